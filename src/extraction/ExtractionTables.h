@@ -1,0 +1,47 @@
+#pragma once
+
+// The program-wide person data of the current extraction. They are filled by
+// LoadExtraction only and read directly by the selection window, the label
+// rules and the print job; the tables have fixed sizes and live for the run.
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "Text.h"
+
+constexpr int kMaxRecords = 600;
+constexpr int kFieldsPerRecord = 33;
+// A person row carries fields 0 to 20 of its record; fields 21 to 32 stay empty.
+constexpr int kPersonFields = 21;
+constexpr int kMaxClasses = 31;
+
+constexpr int32_t kNoKind = 0;
+constexpr int32_t kGuardians = 1;
+constexpr int32_t kPupils = 2;
+
+using Record = std::array<Text, kFieldsPerRecord>;
+
+struct ColumnMapRecord {
+    int32_t NameColumn = 0;
+    int32_t FirstNameColumn = 0;
+    int32_t Line2Column = 0;
+    int32_t Line3Column = 0;
+    int32_t Line3SuffixColumn = 0;
+};
+
+extern std::array<Record, kMaxRecords> RawTable;
+extern std::array<Record, kMaxRecords> PersonTable;
+extern int32_t PersonCount;
+extern ColumnMapRecord ColumnMap;
+extern int32_t ExtractionKind;
+extern std::array<Text, kMaxClasses> ClassList;
+extern int32_t ClassCount;
+
+// Raised during the header scan when a kind (kGuardians or kPupils) is
+// recognised, before any data line is read. Empty: nobody listens.
+extern std::function<void(int32_t kind)> KindRecognised;
+
+// The field at column of a record. A column that the header lacks (-1) or one
+// beyond the record reads as a field that is always empty.
+const Text& FieldAt(const Record& record, int32_t column);

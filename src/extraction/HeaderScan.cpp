@@ -1,0 +1,85 @@
+#include "HeaderScan.h"
+
+#include <initializer_list>
+#include <string_view>
+
+#include "ExtractionTables.h"
+
+namespace {
+
+// Titles as they read once upper-cased: é is E9, è is E8. The second pupils
+// spellings come from the database's current export, which writes the
+// titles with lower-case accents ("Nom élève", "Libellé classe").
+constexpr std::string_view kGuardianName[] = {"NOM RESPONSABLE", "NOM R\xE9SPONSABLE"};
+constexpr std::string_view kPupilName[] = {"NOM ELEVE", "NOM EL\xE8VE", "NOM \xE9L\xE8VE"};
+constexpr std::string_view kGuardianFirstName[] = {"PRENOM RESPONSABLE",
+                                                   "PR\xE9NOM RESPONSABLE"};
+constexpr std::string_view kPupilFirstName[] = {"PRENOM ELEVE", "PR\xE9NOM EL\xE8VE",
+                                                "PR\xE9NOM \xE9L\xE8VE"};
+constexpr std::string_view kPupilClass[] = {"CLASSE", "LIBELL\xE9 CLASSE"};
+
+template <std::size_t N> bool IsOneOf(const Text& title, const std::string_view (&titles)[N]) {
+    for (std::string_view t : titles) {
+        if (title == t) {
+            return true;
+        }
+    }
+    return false;
+}
+
+void MapGuardianTitle(const Text& title, int32_t column) {
+    if (IsOneOf(title, kGuardianFirstName)) {
+        ColumnMap.FirstNameColumn = column;
+    } else if (title == "ADRESSE RESPONSABLE") {
+        ColumnMap.Line2Column = column;
+    } else if (title == "CP RESPONSABLE") {
+        ColumnMap.Line3Column = column;
+    } else if (title == "COMMUNE RESPONSABLE") {
+        ColumnMap.Line3SuffixColumn = column;
+    }
+}
+
+void MapPupilTitle(const Text& title, int32_t column) {
+    if (IsOneOf(title, kPupilFirstName)) {
+        ColumnMap.FirstNameColumn = column;
+    } else if (title == "NIVEAU") {
+        ColumnMap.Line2Column = column;
+    } else if (IsOneOf(title, kPupilClass)) {
+        ColumnMap.Line3Column = column;
+    }
+}
+
+} // namespace
+
+void ScanHeader(const Text& header) {
+    std::size_t start = 0;
+    int32_t column = 0;
+    for (;;) {
+        const std::size_t semicolon = header.find(';', start);
+        if (semicolon == Text::npos) {
+            return;
+        }
+        const Text title = UpperCaseAscii(
+            WithoutQuotes(std::string_view(header).substr(start, semicolon - start)));
+        if (ExtractionKind == kNoKind &&
+            (IsOneOf(title, kGuardianName) || IsOneOf(title, kPupilName))) {
+            ExtractionKind = IsOneOf(title, kGuardianName) ? kGuardians : kPupils;
+            ColumnMap.NameColumn = column;
+            if (KindRecognised) {
+                KindRecognised(ExtractionKind);
+            }
+            // The other titles may stand left of the name title: scan the
+            // whole header again, counting columns from its first title.
+            start = 0;
+            column = 0;
+            continue;
+        }
+        if (ExtractionKind == kGuardians) {
+            MapGuardianTitle(title, column);
+        } else if (ExtractionKind == kPupils) {
+            MapPupilTitle(title, column);
+        }
+        start = semicolon + 1;
+        ++column;
+    }
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+// Reads one extraction file into the program-wide tables (ExtractionTables.h):
+// header scan, records, classes, duplicates removed, sorted by name. Showing
+// the result is left to the windows and the command-line tool.
+
+#include <cstdint>
+#include <string>
+
+#include "LineSource.h"
+
+// What the table limits left out of a load, for the user to be told.
+struct LoadReport {
+    int32_t linesNotRead = 0;     // data lines beyond the 600th record
+    int32_t classesNotListed = 0; // distinct classes beyond the 31st
+};
+
+// Precondition: the caller has set ClassCount and ExtractionKind to 0; the
+// classes are added from ClassCount on. Throws IoError. When the file cannot be
+// opened or read, the previous load stays whole in PersonTable, PersonCount,
+// ColumnMap and ClassList, and ExtractionKind and ClassCount are as the caller
+// left them.
+LoadReport LoadExtraction(const std::string& path);
+LoadReport LoadExtraction(LineSource& source);

@@ -1,0 +1,64 @@
+#pragma once
+
+// Splits a byte stream into lines: a line ends at LF or CR LF; a CR not
+// followed by LF is dropped from the line; a byte 1A at a line start ends the
+// text, inside a line it ends that line's text and the rest of the line is
+// skipped. The last line needs no line end. Where the bytes come from is left
+// to the subclasses.
+
+#include <cstddef>
+#include <string>
+
+#include "LineSource.h"
+
+class LineSplitter : public LineSource {
+public:
+    bool AtEnd() override;
+    Text ReadLine() override;
+
+protected:
+    // Reads up to size bytes into buffer; 0 at the end. Throws IoError.
+    virtual std::size_t ReadBytes(char* buffer, std::size_t size) = 0;
+
+private:
+    // The next byte without consuming it, or -1 at the end of the bytes.
+    int Peek();
+    void Skip() { ++position_; }
+
+    char buffer_[64 * 1024];
+    std::size_t position_ = 0;
+    std::size_t filled_ = 0;
+    bool exhausted_ = false;
+};
+
+// A file opened for reading only. Opening throws IoError ("File not found" for
+// a missing file).
+class TextFileReader final : public LineSplitter {
+public:
+    explicit TextFileReader(const std::string& path);
+    ~TextFileReader() override;
+    TextFileReader(const TextFileReader&) = delete;
+    TextFileReader& operator=(const TextFileReader&) = delete;
+
+    void Close() override;
+
+protected:
+    std::size_t ReadBytes(char* buffer, std::size_t size) override;
+
+private:
+    int descriptor_ = -1;
+};
+
+// Bytes held in memory, for tests and for texts already read.
+class TextBufferReader final : public LineSplitter {
+public:
+    explicit TextBufferReader(std::string bytes) : bytes_(std::move(bytes)) {}
+    void Close() override {}
+
+protected:
+    std::size_t ReadBytes(char* buffer, std::size_t size) override;
+
+private:
+    std::string bytes_;
+    std::size_t offset_ = 0;
+};

@@ -1,0 +1,40 @@
+#include "Cp1252.h"
+
+#include <gtest/gtest.h>
+
+TEST(Cp1252, RangeEightyToNinetyFiveHoldsWindowsCharacters) {
+    // € ‚ ƒ „ … † ‡ ˆ ‰ Š ‹ Œ Ž ‘ ’ “ ” • – — ˜ ™ š › œ ž Ÿ
+    const struct {
+        unsigned char byte;
+        char16_t unicode;
+    } cases[] = {{0x80, u'\u20AC'}, {0x82, u'\u201A'}, {0x83, u'\u0192'}, {0x84, u'\u201E'},
+                 {0x85, u'\u2026'}, {0x86, u'\u2020'}, {0x87, u'\u2021'}, {0x88, u'\u02C6'},
+                 {0x89, u'\u2030'}, {0x8A, u'\u0160'}, {0x8B, u'\u2039'}, {0x8C, u'\u0152'},
+                 {0x8E, u'\u017D'}, {0x91, u'\u2018'}, {0x92, u'\u2019'}, {0x93, u'\u201C'},
+                 {0x94, u'\u201D'}, {0x95, u'\u2022'}, {0x96, u'\u2013'}, {0x97, u'\u2014'},
+                 {0x98, u'\u02DC'}, {0x99, u'\u2122'}, {0x9A, u'\u0161'}, {0x9B, u'\u203A'},
+                 {0x9C, u'\u0153'}, {0x9E, u'\u017E'}, {0x9F, u'\u0178'}, {0xE9, u'\u00E9'},
+                 {0xA0, u'\u00A0'}, {0xFF, u'\u00FF'}};
+    for (const auto& c : cases) {
+        const std::u16string wide = Cp1252ToUtf16(std::string(1, static_cast<char>(c.byte)));
+        ASSERT_EQ(wide.size(), 1u);
+        EXPECT_EQ(wide[0], c.unicode) << std::hex << int(c.byte);
+    }
+}
+
+TEST(Cp1252, AllBytesSurviveTheRoundTrip) {
+    std::string all;
+    for (int b = 0; b < 256; ++b) {
+        all.push_back(static_cast<char>(b));
+    }
+    const std::u16string wide = Cp1252ToUtf16(all);
+    ASSERT_EQ(wide.size(), 256u);
+    EXPECT_EQ(Utf16ToCp1252(wide), all);
+    EXPECT_EQ(Utf8ToCp1252(Cp1252ToUtf8(all)), all);
+}
+
+TEST(Cp1252, Utf8TextsOfFrenchNames) {
+    EXPECT_EQ(Cp1252ToUtf8("C\xE9line L\x92H\xF4pital \x9C"), "Céline L’Hôpital œ");
+    EXPECT_EQ(Utf8ToCp1252("Gaëlle Œuvré"), "Ga\xEBlle \x8Cuvr\xE9");
+    EXPECT_EQ(Utf8ToCp1252("日"), "?");
+}

@@ -1,0 +1,357 @@
+#include "LoadExtraction.h"
+
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "ExtractionTables.h"
+#include "IoError.h"
+#include "TextFileReader.h"
+
+namespace {
+
+// A line source that fails at a chosen step: the n-th ReadLine, the n-th
+// AtEnd, or Close.
+class FailingSource : public LineSource {
+public:
+    enum class Step { ReadLine, AtEnd, Close };
+    FailingSource(std::string bytes, Step step, int n) : inner_(std::move(bytes)), step_(step), n_(n) {}
+
+    bool AtEnd() override {
+        if (step_ == Step::AtEnd && ++atEnds_ == n_) {
+            throw IoError("I/O error 5");
+        }
+        return inner_.AtEnd();
+    }
+    Text ReadLine() override {
+        if (step_ == Step::ReadLine && ++reads_ == n_) {
+            throw IoError("I/O error 5");
+        }
+        return inner_.ReadLine();
+    }
+    void Close() override {
+        if (step_ == Step::Close) {
+            throw IoError("I/O error 5");
+        }
+    }
+
+private:
+    TextBufferReader inner_;
+    Step step_;
+    int n_;
+    int reads_ = 0;
+    int atEnds_ = 0;
+};
+
+struct Columns {
+    int32_t name, first, line2, line3, suffix;
+    bool operator==(const Columns&) const = default;
+};
+
+Columns CurrentColumns() {
+    return {ColumnMap.NameColumn, ColumnMap.FirstNameColumn, ColumnMap.Line2Column,
+            ColumnMap.Line3Column, ColumnMap.Line3SuffixColumn};
+}
+
+void PrintTo(const Columns& c, std::ostream* os) {
+    *os << "{" << c.name << "," << c.first << "," << c.line2 << "," << c.line3 << ","
+        << c.suffix << "}";
+}
+
+class Extraction : public testing::Test {
+protected:
+    void SetUp() override {
+        ClassCount = 0;
+        ExtractionKind = 0;
+        notified.clear();
+        KindRecognised = [this](int32_t kind) { notified.push_back(kind); };
+    }
+    void TearDown() override { KindRecognised = nullptr; }
+
+    LoadReport Load(const std::string& bytes) {
+        ClassCount = 0;
+        ExtractionKind = 0;
+        TextBufferReader reader(bytes);
+        return LoadExtraction(reader);
+    }
+
+    std::vector<std::string> Names() const {
+        std::vector<std::string> names;
+        for (int32_t i = 0; i < PersonCount; ++i) {
+            const Record& row = PersonTable[static_cast<std::size_t>(i)];
+            names.push_back(FieldAt(row, ColumnMap.NameColumn) + " " +
+                            FieldAt(row, ColumnMap.FirstNameColumn));
+        }
+        return names;
+    }
+
+    std::vector<std::string> Classes() const {
+        return {ClassList.begin(), ClassList.begin() + ClassCount};
+    }
+
+    std::vector<int32_t> notified;
+};
+
+const std::string kGuardianHeader =
+    "Nom responsable;Pr\xE9nom responsable;Adresse responsable;CP responsable;Commune responsable";
+const std::string kPupilHeader = "Nom \xE9l\xE8ve;Pr\xE9nom \xE9l\xE8ve;Niveau;Classe";
+
+struct HeaderCase {
+    const char* name;
+    std::string header;
+    int32_t kind;
+    Columns columns;
+};
+
+void PrintTo(const HeaderCase& c, std::ostream* os) {
+    *os << c.name;
+}
+
+class HeaderRecognition : public Extraction, public testing::WithParamInterface<HeaderCase> {};
+
+TEST_P(HeaderRecognition, SetsKindAndColumns) {
+    Load(GetParam().header + "\r\n");
+    EXPECT_EQ(ExtractionKind, GetParam().kind);
+    EXPECT_EQ(CurrentColumns(), GetParam().columns);
+    if (GetParam().kind == 0) {
+        EXPECT_TRUE(notified.empty());
+    } else {
+        EXPECT_EQ(notified, std::vector<int32_t>{GetParam().kind});
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, HeaderRecognition,
+    testing::Values(
+        HeaderCase{"Guardians", kGuardianHeader, 1, {0, 1, 2, 3, 4}},
+        HeaderCase{"GuardiansFinalSemicolon", kGuardianHeader + ";", 1, {0, 1, 2, 3, 4}},
+        HeaderCase{"GuardiansAccentedName", "NOM R\xC9SPONSABLE;Nom r\xE9sponsable", 1,
+                   {1, -1, -1, -1, -1}},
+        HeaderCase{"PupilsPlain", "NOM ELEVE;PRENOM ELEVE;NIVEAU;CLASSE;", 2, {0, 1, 2, 3, -1}},
+        HeaderCase{"PupilsCurrentExport", "Nom \xE9l\xE8ve;Pr\xE9nom \xE9l\xE8ve;Niveau;Libell\xE9 classe",
+                   2, {0, 1, 2, 3, -1}},
+        HeaderCase{"PrenomEleveLowerAccents", "Nom El\xE8ve;Pr\xE9nom El\xE8ve", 2,
+                   {0, 1, -1, -1, -1}},
+        HeaderCase{"UpperCaseAccentsMatchNothing", "NOM ELEVE;PR\xC9NOM EL\xC8VE;NIV\xC9" "AU", 2,
+                   {0, -1, -1, -1, -1}},
+        HeaderCase{"UpperCaseAccentedNameIsNoKind", "NOM EL\xC8VE;PRENOM ELEVE", 0,
+                   {-1, -1, -1, -1, -1}},
+        HeaderCase{"TitlesLeftOfNameTitle", "Classe;Niveau;Pr\xE9nom \xE9l\xE8ve;x;Nom \xE9l\xE8ve",
+                   2, {4, 2, 1, 0, -1}},
+        HeaderCase{"LeftmostNameTitleDecidesPupils",
+                   "Nom eleve;Nom responsable;Prenom responsable;Adresse responsable;Niveau", 2,
+                   {0, -1, 4, -1, -1}},
+        HeaderCase{"LeftmostNameTitleDecidesGuardians",
+                   "Classe;Nom responsable;Nom eleve;Prenom eleve;CP responsable", 1,
+                   {1, -1, -1, 4, -1}},
+        HeaderCase{"RightmostDuplicatesLeftmostName",
+                   "Nom eleve;Classe;Prenom eleve;Nom eleve;Classe;Libell\xE9 classe;Prenom eleve",
+                   2, {0, 6, -1, 5, -1}},
+        HeaderCase{"ClassRightmostOfEitherSpelling", "Nom eleve;Libell\xE9 classe;Classe", 2,
+                   {0, -1, -1, 2, -1}},
+        HeaderCase{"CaseMix", "nOm ReSpOnSaBlE;pReNoM rEsPoNsAbLe;cp RESPONSABLE", 1,
+                   {0, 1, -1, 2, -1}},
+        HeaderCase{"QuotesRemoved", "\"Nom eleve\";\"Pre\"nom eleve\";\"Niveau\"", 2,
+                   {0, 1, 2, -1, -1}},
+        HeaderCase{"ByteOrderMarkSpoilsFirstTitle",
+                   "\xEF\xBB\xBFNom responsable;Prenom responsable", 0, {-1, -1, -1, -1, -1}},
+        HeaderCase{"BlanksAroundTitlesMatchNothing", "Nom eleve; Prenom eleve;Niveau ;Classe", 2,
+                   {0, -1, -1, 3, -1}},
+        HeaderCase{"NoNameTitle", "Prenom eleve;Classe;Adresse responsable", 0,
+                   {-1, -1, -1, -1, -1}},
+        HeaderCase{"EmptyHeader", "", 0, {-1, -1, -1, -1, -1}}),
+    [](const testing::TestParamInfo<HeaderCase>& info) { return info.param.name; });
+
+TEST_F(Extraction, DataLinesFollowTheQuoteRule) {
+    Load(kGuardianHeader + "\n\"DUPONT\";Jo\"\"e;\" 3 rue\";; ;\"Paris\"\n");
+    ASSERT_EQ(PersonCount, 1);
+    const Record& row = PersonTable[0];
+    EXPECT_EQ(row[0], "DUPONT");
+    EXPECT_EQ(row[1], "Joe");
+    EXPECT_EQ(row[2], " 3 rue");
+    EXPECT_EQ(row[3], "");
+    EXPECT_EQ(row[4], " ");
+    EXPECT_EQ(row[5], "\"Paris\""); // the text after the last ";" keeps its quotes
+    EXPECT_EQ(row[6], "");
+}
+
+TEST_F(Extraction, LineEndsAndEndOfFileMark) {
+    Load(kPupilHeader + "\r\nA;a;CP;c1\nB;b;CE1;c2\r\n\x1A" "C;c;CM2;c3\n");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"A a", "B b"}));
+    Load(kPupilHeader + "\nA;a;CP;c1\x1A;ignored\nB;b;CE1;c2");
+    EXPECT_EQ(PersonTable[0][3], "c1");
+    EXPECT_EQ(PersonTable[0][4], "");
+    EXPECT_EQ(PersonCount, 2);
+}
+
+TEST_F(Extraction, RecordsEndAtBlankOrSemicolonOnlyLine) {
+    for (const std::string ending : {"\r\n", " \t \r\n", ";;;\r\n", " ;;\t\r\n"}) {
+        Load(kGuardianHeader + "\r\nA;a\r\n" + ending + "B;b\r\n");
+        EXPECT_EQ(Names(), std::vector<std::string>{"A a"}) << ending;
+    }
+    Load(kGuardianHeader + "\r\nA;a\r\n; ;\r\n"); // a blank between two ";" is no end
+    EXPECT_EQ(PersonCount, 2);
+    Load(kGuardianHeader + "\r\nA;a\r\n;x\r\n");
+    EXPECT_EQ(PersonCount, 2);
+}
+
+TEST_F(Extraction, ShortLineLeavesNoFieldOfAnEarlierLoad) {
+    Load(kGuardianHeader + "\nA;a;1 rue;75001;PARIS;extra\n");
+    Load(kGuardianHeader + "\nB;b\n");
+    ASSERT_EQ(PersonCount, 1);
+    for (int f = 2; f < kFieldsPerRecord; ++f) {
+        EXPECT_EQ(PersonTable[0][static_cast<std::size_t>(f)], "") << f;
+    }
+}
+
+TEST_F(Extraction, DuplicatesKeepTheFirstAndClassesOfBoth) {
+    Load(kPupilHeader + "\nMARTIN;L\xE9o;CP;CP-A\nMARTIN;L\xE9o;CE1;CE1-B\nmartin;L\xE9o;CP;CP-A\n"
+                        "MARTIN;Leo;CP;CP-A\n");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"MARTIN Leo", "MARTIN L\xE9o", "martin L\xE9o"}));
+    EXPECT_EQ(PersonTable[1][2], "CP");
+    EXPECT_EQ(Classes(), (std::vector<std::string>{"CP-A", "CE1-B"}));
+}
+
+TEST_F(Extraction, SortIsBytewiseOnNameBlankFirstName) {
+    Load(kGuardianHeader + "\n"
+                           "\xC9MILE;Anne\n" // É after every ASCII letter
+                           "zola;Anne\n"
+                           "ZOLA;Anne\n"
+                           "DUPONT;Anne\n"
+                           "DUPON;Zo\xE9\n" // a prefix sorts first, whatever the first name
+                           "DUPONT;\n");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"DUPON Zo\xE9", "DUPONT ", "DUPONT Anne",
+                                                 "ZOLA Anne", "zola Anne", "\xC9MILE Anne"}));
+}
+
+TEST_F(Extraction, EqualKeysEndInTheOrderOfTheExchangeProcedure) {
+    // The first-name title stands at field 22, which rows never carry: two
+    // records with the same name and different first names then stay two
+    // persons (their first names differ in the records) with equal keys "B ".
+    // The exchange of B-first with A moves it behind B-second, where a stable
+    // sort would keep it first.
+    std::string header = "Nom responsable;Adresse responsable";
+    for (int i = 2; i < 22; ++i) {
+        header += ";x";
+    }
+    header += ";Prenom responsable";
+    const std::string gap(21, ';');
+    Load(header + "\nB;first" + gap + "1\nB;second" + gap + "2\nA;third\n");
+    EXPECT_EQ(ColumnMap.FirstNameColumn, 22);
+    ASSERT_EQ(PersonCount, 3);
+    EXPECT_EQ(PersonTable[0][1], "third");
+    EXPECT_EQ(PersonTable[1][1], "second");
+    EXPECT_EQ(PersonTable[2][1], "first");
+    EXPECT_EQ(PersonTable[1][22], ""); // fields beyond 20 are never carried
+}
+
+TEST_F(Extraction, MissingColumnsReadAsEmptyFields) {
+    Load("Nom eleve;Classe\nB;CM1\nA;CP\nA;CE1\n");
+    EXPECT_EQ(ColumnMap.FirstNameColumn, -1);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"A ", "B "})); // the second A is a duplicate
+    EXPECT_EQ(Classes(), (std::vector<std::string>{"CM1", "CP", "CE1"}));
+
+    Load("Nom eleve;Prenom eleve\nB;b\n"); // no class column: one empty class
+    EXPECT_EQ(Classes(), std::vector<std::string>{""});
+}
+
+TEST_F(Extraction, LimitsOfTheTables) {
+    std::string lines = kPupilHeader + "\n";
+    for (int i = 0; i < 603; ++i) {
+        lines += "N" + std::to_string(1000 + i) + ";p;CP;C" + std::to_string(i % 33) + "\n";
+    }
+    const LoadReport report = Load(lines);
+    EXPECT_EQ(PersonCount, kMaxRecords);
+    EXPECT_EQ(report.linesNotRead, 3);
+    EXPECT_EQ(ClassCount, kMaxClasses);
+    EXPECT_EQ(report.classesNotListed, 2);
+    EXPECT_EQ(ClassList[30], "C30");
+    EXPECT_EQ(PersonTable[599][0], "N1599");
+
+    std::string wide = "Nom eleve";
+    std::string record = "W";
+    for (int f = 1; f < 40; ++f) {
+        wide += ";t";
+        record += ";" + std::to_string(f);
+    }
+    const LoadReport clean = Load(wide + "\n" + record + "\n");
+    EXPECT_EQ(clean.linesNotRead, 0);
+    EXPECT_EQ(clean.classesNotListed, 0);
+    EXPECT_EQ(PersonTable[0][20], "20");
+    EXPECT_EQ(RawTable[0][32], "32"); // the 34th field and beyond are dropped
+}
+
+TEST_F(Extraction, EmptyFileAndHeaderWithoutData) {
+    Load(kPupilHeader + "\n");
+    Load("");
+    EXPECT_EQ(ExtractionKind, 0);
+    EXPECT_EQ(PersonCount, 0);
+    EXPECT_EQ(ClassCount, 0);
+    EXPECT_EQ(notified, std::vector<int32_t>{2}); // only from the first load
+
+    Load(kGuardianHeader);
+    EXPECT_EQ(ExtractionKind, 1);
+    EXPECT_EQ(CurrentColumns(), (Columns{0, 1, 2, 3, 4}));
+    EXPECT_EQ(PersonCount, 0);
+}
+
+TEST_F(Extraction, GuardiansLeaveClassListUntouched) {
+    Load(kPupilHeader + "\nA;a;CP;CP-A\n");
+    ClassCount = 0;
+    ExtractionKind = 0;
+    TextBufferReader reader(kGuardianHeader + "\nB;b\n");
+    LoadExtraction(reader);
+    EXPECT_EQ(ClassCount, 0);
+    EXPECT_EQ(ClassList[0], "CP-A");
+}
+
+TEST_F(Extraction, FailedLoadLeavesThePreviousLoadWhole) {
+    const std::string previous = kPupilHeader + "\nB;b;CE1;CE1-A\nA;a;CP;CP-A\n";
+    const std::string next = kGuardianHeader + "\nX;x\nY;y\nZ;z\n";
+    struct {
+        FailingSource::Step step;
+        int n;
+    } failures[] = {{FailingSource::Step::ReadLine, 1}, // the header
+                    {FailingSource::Step::ReadLine, 3},
+                    {FailingSource::Step::AtEnd, 2},
+                    {FailingSource::Step::Close, 0}};
+    for (const auto& failure : failures) {
+        Load(previous);
+        ClassCount = 0;
+        ExtractionKind = 0;
+        FailingSource source(next, failure.step, failure.n);
+        EXPECT_THROW(LoadExtraction(source), IoError);
+        EXPECT_EQ(Names(), (std::vector<std::string>{"A a", "B b"}));
+        EXPECT_EQ(CurrentColumns(), (Columns{0, 1, 2, 3, -1}));
+        EXPECT_EQ(ExtractionKind, 0);
+        EXPECT_EQ(ClassCount, 0);
+        EXPECT_EQ(ClassList[0], "CE1-A");
+        EXPECT_EQ(ClassList[1], "CP-A");
+    }
+}
+
+TEST_F(Extraction, MissingFileRaisesFileNotFound) {
+    Load(kGuardianHeader + "\nA;a\n");
+    try {
+        LoadExtraction(std::string("/nonexistent/eleves.csv"));
+        FAIL();
+    } catch (const IoError& e) {
+        EXPECT_STREQ(e.what(), "File not found");
+    }
+    EXPECT_EQ(PersonCount, 1);
+}
+
+TEST_F(Extraction, BundledExamplesLoad) {
+    LoadExtraction(std::string(PASTILLON_EXAMPLES "/eleves.csv"));
+    EXPECT_EQ(ExtractionKind, 2);
+    EXPECT_GT(ClassCount, 2);
+    const int32_t pupils = PersonCount;
+    ClassCount = 0;
+    ExtractionKind = 0;
+    LoadExtraction(std::string(PASTILLON_EXAMPLES "/responsables.csv"));
+    EXPECT_EQ(ExtractionKind, 1);
+    EXPECT_GT(PersonCount, 5);
+    EXPECT_GT(pupils, 5);
+}
+
+} // namespace

@@ -1,0 +1,54 @@
+#!/bin/sh
+# Sets up a Debian 12 machine for Pastillon, builds it, and then either runs
+# the program's main job ("run") or every test ("test").
+set -eu
+
+mode=${1:-run}
+top=$(cd "$(dirname "$0")/.." && pwd)
+cd "$top"
+
+packages="cmake ninja-build g++ pkg-config libicu-dev libgtest-dev libgmock-dev
+qt6-base-dev fonts-liberation fontconfig poppler-utils"
+
+missing=""
+for p in $packages; do
+    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed"; then
+        missing="$missing $p"
+    fi
+done
+if [ -n "$missing" ]; then
+    if [ "$(id -u)" -eq 0 ]; then
+        echo "Installation des paquets manquants :$missing"
+        apt-get update
+        DEBIAN_FRONTEND=noninteractive apt-get install -y $missing
+    else
+        echo "Paquets manquants. Installez-les d'abord avec :"
+        echo "  sudo apt-get install$missing"
+        exit 1
+    fi
+fi
+
+jobs=$(nproc 2>/dev/null || echo 2)
+
+case "$mode" in
+run)
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+    cmake --build build --parallel "$jobs"
+    out="$top/build/etiquettes-exemple.pdf"
+    ./build/src/app/pastillon-pdf -o "$out" examples/responsables.csv
+    echo "Étiquettes des responsables de l'exemple : $out"
+    ;;
+test)
+    # The cores alone first, with no toolkit in the build, then everything.
+    cmake -S . -B build-core -G Ninja -DPASTILLON_CORE_ONLY=ON
+    cmake --build build-core --parallel "$jobs"
+    ctest --test-dir build-core --output-on-failure --parallel "$jobs"
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+    cmake --build build --parallel "$jobs"
+    QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --parallel "$jobs"
+    ;;
+*)
+    echo "usage : $0 run|test" >&2
+    exit 2
+    ;;
+esac
