@@ -1,0 +1,47 @@
+#pragma once
+
+// The sheet geometry: an A4 portrait sheet of Columns x Rows labels between
+// four margins, and the program-wide sheet settings. Drawing the labels is
+// left to LabelRule.h, choosing the settings to the print configuration.
+
+#include <cstdint>
+
+constexpr int32_t kSheetWidthMm = 210;
+constexpr int32_t kSheetHeightMm = 297;
+
+struct LabelLayoutRecord {
+    int32_t MarginLeft = 0;
+    int32_t MarginRight = 0;
+    int32_t MarginTop = 0;
+    int32_t MarginBottom = 0;
+    int32_t Columns = 0;
+    int32_t Rows = 0;
+    float LabelWidth = 0; // mm
+    float LabelHeight = 0;
+};
+
+enum : int32_t { kAlignLeft = 0, kAlignCentre = 1, kAlignRight = 2 };
+
+extern LabelLayoutRecord LabelLayout;
+extern int32_t StartLabel;
+extern int32_t TextAlignment;
+
+// Derives LabelWidth and LabelHeight from the margins and the grid.
+void DeriveLabelSize(LabelLayoutRecord& layout);
+
+// A layout from margins and grid, sizes derived.
+LabelLayoutRecord MakeLabelLayout(int32_t left, int32_t right, int32_t top, int32_t bottom,
+                                  int32_t columns, int32_t rows);
+
+// The initial settings: margins of 10 mm, 4 labels across, 10 down.
+LabelLayoutRecord InitialLabelLayout();
+
+inline int32_t LabelsPerSheet(const LabelLayoutRecord& layout) {
+    return layout.Columns * layout.Rows;
+}
+inline int32_t LabelColumn(const LabelLayoutRecord& layout, int32_t index) {
+    return index % layout.Columns;
+}
+inline int32_t LabelRow(const LabelLayoutRecord& layout, int32_t index) {
+    return index / layout.Columns;
+}

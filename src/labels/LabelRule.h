@@ -1,0 +1,66 @@
+#pragma once
+
+// The rule that lays out the lines of one label inside a frame: which lines,
+// their slots, the largest size at which each fits, and where it starts. The
+// printed label and the label preview differ only in their TextFrame.
+// Choosing the frame's place on a page is left to the print job.
+
+#include <array>
+#include <cstdint>
+
+#include "DrawingSurface.h"
+#include "Font.h"
+#include "Text.h"
+
+using LabelLines = std::array<Text, 3>;
+
+// The three lines of PersonTable row `row`: name blank first name; line 2;
+// line 3, with a blank and the suffix when the extraction has one.
+LabelLines LabelTexts(int32_t row);
+
+struct LineSettings {
+    bool ShowLine2 = true;
+    bool ShowLine3 = true;
+    int32_t Alignment = 0; // TextAlignment
+    std::array<FontDescription, 3> LineFont;
+};
+
+// The box the lines are laid out in, in the surface's units.
+struct TextFrame {
+    int32_t X0 = 0;
+    int32_t Y0 = 0;
+    long double H = 0; // frame height
+    int32_t StartSize = 0;
+    int32_t HeightLimit = 0;
+    int32_t WidthLimit = 0;
+    int32_t LeftX = 0;       // x of a left-aligned line, from X0
+    int32_t RightEdge = 0;   // a right-aligned line ends here, from X0
+    int32_t CentreWidth = 0; // a centred line starts at (CentreWidth - w) div 2
+};
+
+// A printed label: W and H in dots (single precision), dotsPerMmX across.
+TextFrame PrintedTextFrame(int32_t x0, int32_t y0, float w, float h, float dotsPerMmX);
+// The magnified label preview, an image of width x height pixels.
+TextFrame PreviewTextFrame(int32_t width, int32_t height);
+
+// Four 22nds of the frame height.
+int32_t HeightLimitOf(long double h);
+
+// The LineSlot k of each line (in 22nds of the frame height), -1 for a line
+// that is not drawn.
+std::array<int32_t, 3> LineSlots(bool showLine2, bool showLine3);
+
+// Top of a line's cell, from the frame's top.
+int32_t LineTop(long double h, int32_t slot);
+
+// Leaves the surface's font at the largest size below startSize at which the
+// text is at most heightLimit high and widthLimit wide; at 1 point when none
+// fits. Returns that size.
+int32_t FitFontSize(DrawingSurface& surface, const FontDescription& font, const Text& text,
+                    int32_t startSize, int32_t heightLimit, int32_t widthLimit);
+
+// x of a line of width w fitted in the frame.
+int32_t LineX(const TextFrame& frame, int32_t alignment, int32_t w);
+
+void DrawLabel(DrawingSurface& surface, const TextFrame& frame, const LabelLines& texts,
+               const LineSettings& lines);

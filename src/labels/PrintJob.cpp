@@ -1,0 +1,135 @@
+#include "PrintJob.h"
+
+#include "ExtractionTables.h"
+#include "Numbers.h"
+
+std::optional<std::string> NothingToPrintMessage(const Selection& selection) {
+    if (selection.ClassesMode) {
+        for (const Selection::ClassEntry& entry : selection.Classes) {
+            if (entry.Ticked) {
+                return std::nullopt;
+            }
+        }
+        return std::string("Il n'y a rien à imprimer\nSélectionnez au moins une classe!");
+    }
+    for (bool ticked : selection.PersonTicks) {
+        if (ticked) {
+            return std::nullopt;
+        }
+    }
+    return std::string(
+        "Il n'y a rien à imprimer\nSélectionnez au moins un élève ou un responsable!");
+}
+
+static bool IsSelected(const Selection& selection, int32_t row) {
+    if (!selection.ClassesMode) {
+        return selection.PersonTicks[static_cast<std::size_t>(row)];
+    }
+    const Text& className =
+        FieldAt(PersonTable[static_cast<std::size_t>(row)], ColumnMap.Line3Column);
+    for (const Selection::ClassEntry& entry : selection.Classes) {
+        if (entry.Ticked && entry.Name == className) {
+            return true;
+        }
+    }
+    return false;
+}
+
+std::vector<int32_t> SelectedRows(const Selection& selection) {
+    std::vector<int32_t> rows;
+    const auto entries = static_cast<int32_t>(selection.PersonTicks.size());
+    for (int32_t row = 0; row < entries && row < kMaxRecords; ++row) {
+        if (IsSelected(selection, row)) {
+            rows.push_back(row);
+        }
+    }
+    return rows;
+}
+
+PrintPlan PlanPrintJob(const std::vector<int32_t>& rows, int32_t startLabel,
+                       int32_t labelsPerSheet) {
+    PrintPlan plan;
+    int32_t position = (startLabel >= 0 && startLabel < labelsPerSheet) ? startLabel : 0;
+    int32_t page = 0;
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        plan.Labels.push_back({page, position, rows[i]});
+        if (++position == labelsPerSheet) {
+            position = 0;
+            if (i + 1 < rows.size()) {
+                ++page;
+            }
+        }
+    }
+    plan.Pages = page + 1;
+    return plan;
+}
+
+PrintWorkingValues ComputeWorkingValues(Printer& printer, const LabelLayoutRecord& layout) {
+    PrintWorkingValues v;
+    v.OffsetX = printer.DeviceCaps(DeviceValue::PhysicalOffsetX);
+    v.OffsetY = printer.DeviceCaps(DeviceValue::PhysicalOffsetY);
+    v.DotsPerMmX = Single(printer.DeviceCaps(DeviceValue::LogPixelsX) / 25.4L);
+    v.DotsPerMmY = Single(printer.DeviceCaps(DeviceValue::LogPixelsY) / 25.4L);
+    v.W = Single(static_cast<long double>(layout.LabelWidth) * v.DotsPerMmX);
+    v.H = Single(static_cast<long double>(layout.LabelHeight) * v.DotsPerMmY);
+    v.LeftMarginDots = Single(static_cast<long double>(layout.MarginLeft) * v.DotsPerMmX);
+    v.TopMarginDots = Single(static_cast<long double>(layout.MarginTop) * v.DotsPerMmY);
+    return v;
+}
+
+TextFrame PrintedLabelFrame(const PrintWorkingValues& values, const LabelLayoutRecord& layout,
+                            int32_t position) {
+    const int32_t c = LabelColumn(layout, position);
+    const int32_t r = LabelRow(layout, position);
+    const int32_t x0 =
+        Round(static_cast<long double>(c) * values.W + values.LeftMarginDots) - values.OffsetX;
+    const int32_t y0 =
+        Round(static_cast<long double>(r) * values.H + values.TopMarginDots) - values.OffsetY;
+    return PrintedTextFrame(x0, y0, values.W, values.H, values.DotsPerMmX);
+}
+
+namespace {
+
+bool jobRunning = false;
+
+class RunningJob {
+public:
+    RunningJob() { jobRunning = true; }
+    ~RunningJob() { jobRunning = false; }
+    RunningJob(const RunningJob&) = delete;
+    RunningJob& operator=(const RunningJob&) = delete;
+};
+
+} // namespace
+
+bool PrintLabels(Printer& printer, const PrintPlan& plan, const LabelLayoutRecord& layout,
+                 const LineSettings& lines) {
+    // The printer service may hand control back to the event loop while a
+    // page is spooled; a second click must not start a job inside this one.
+    if (jobRunning) {
+        return false;
+    }
+    RunningJob running;
+    const PrintWorkingValues values = ComputeWorkingValues(printer, layout);
+    printer.BeginDoc();
+    try {
+        int32_t page = 0;
+        for (const PlacedLabel& label : plan.Labels) {
+            if (label.Page != page) {
+                printer.NewPage();
+                page = label.Page;
+            }
+            DrawLabel(printer.Canvas(), PrintedLabelFrame(values, layout, label.Position),
+                      LabelTexts(label.Row), lines);
+        }
+        printer.EndDoc();
+    } catch (...) {
+        try {
+            printer.Abort();
+        } catch (...) {
+            // The first failure is the one the user is told of.
+        }
+        throw;
+    }
+    return true;
+}

@@ -1,0 +1,33 @@
+#pragma once
+
+// What the label rule and the previews draw on: a printer page or an image.
+// Units are the surface's own (printer dots, image pixels); a text's cell is
+// its line height, and (x, y) of TextOut is the cell's top-left corner.
+
+#include <cstdint>
+
+#include "Font.h"
+#include "Text.h"
+
+class DrawingSurface {
+public:
+    virtual ~DrawingSurface() = default;
+
+    // Takes face, style, colour and character set of font, and its size.
+    virtual void AssignFont(const FontDescription& font) = 0;
+    virtual void SetFontSize(int32_t points) = 0;
+    virtual int32_t FontSize() const = 0;
+
+    // Neither grows when the size falls.
+    virtual int32_t TextHeight(const Text& text) = 0;
+    virtual int32_t TextWidth(const Text& text) = 0;
+    virtual void TextOut(int32_t x, int32_t y, const Text& text) = 0;
+
+    // Colours are 0x00BBGGRR.
+    virtual void SetBrushColor(int32_t color) = 0;
+    virtual void SetPenColor(int32_t color) = 0;
+    // Right and bottom are excluded.
+    virtual void FillRect(int32_t left, int32_t top, int32_t right, int32_t bottom) = 0;
+    // An outline in the pen colour, filled with the brush colour.
+    virtual void Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom) = 0;
+};

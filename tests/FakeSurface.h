@@ -1,0 +1,95 @@
+#pragma once
+
+// A drawing surface and a printer with deterministic metrics that record every
+// call, for the label rule and the print job.
+
+#include <cmath>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "DrawingSurface.h"
+#include "IoError.h"
+#include "Printer.h"
+
+class FakeSurface : public DrawingSurface {
+public:
+    struct Drawn {
+        int32_t x, y;
+        Text text;
+        int32_t size;
+        Text face;
+        bool operator==(const Drawn&) const = default;
+    };
+
+    // A text's cell is ceil(size * heightPerPoint) high and each byte
+    // ceil(size * widthPerPoint) wide, so the metrics fall with the size.
+    double heightPerPoint = 1.2;
+    double widthPerPoint = 0.5;
+    std::function<void()> onTextOut;
+
+    std::vector<Drawn> drawn;
+    int measurements = 0;
+
+    void AssignFont(const FontDescription& font) override {
+        font_ = font;
+    }
+    void SetFontSize(int32_t points) override { font_.size = points; }
+    int32_t FontSize() const override { return font_.size; }
+    int32_t TextHeight(const Text&) override {
+        ++measurements;
+        return static_cast<int32_t>(std::ceil(font_.size * heightPerPoint));
+    }
+    int32_t TextWidth(const Text& text) override {
+        ++measurements;
+        return static_cast<int32_t>(text.size()) *
+               static_cast<int32_t>(std::ceil(font_.size * widthPerPoint));
+    }
+    void TextOut(int32_t x, int32_t y, const Text& text) override {
+        if (onTextOut) {
+            onTextOut();
+        }
+        drawn.push_back({x, y, text, font_.size, font_.face});
+    }
+    void SetBrushColor(int32_t) override {}
+    void SetPenColor(int32_t) override {}
+    void FillRect(int32_t, int32_t, int32_t, int32_t) override {}
+    void Rectangle(int32_t, int32_t, int32_t, int32_t) override {}
+
+private:
+    FontDescription font_;
+};
+
+class FakePrinter : public Printer {
+public:
+    int32_t offsetX = 0, offsetY = 0, dpiX = 600, dpiY = 600;
+    std::vector<std::string> calls; // "begin", "page", "end", "abort"
+    FakeSurface canvas;
+
+    int32_t DeviceCaps(DeviceValue value) override {
+        switch (value) {
+        case DeviceValue::PhysicalOffsetX:
+            return offsetX;
+        case DeviceValue::PhysicalOffsetY:
+            return offsetY;
+        case DeviceValue::LogPixelsX:
+            return dpiX;
+        case DeviceValue::LogPixelsY:
+            return dpiY;
+        }
+        return 0;
+    }
+    void BeginDoc() override { calls.push_back("begin"); }
+    void NewPage() override { calls.push_back("page"); }
+    void EndDoc() override { calls.push_back("end"); }
+    void Abort() override { calls.push_back("abort"); }
+    DrawingSurface& Canvas() override { return canvas; }
+
+    int Pages() const {
+        int pages = 0;
+        for (const std::string& c : calls) {
+            pages += (c == "begin" || c == "page") ? 1 : 0;
+        }
+        return pages;
+    }
+};

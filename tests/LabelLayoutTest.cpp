@@ -1,0 +1,26 @@
+#include "LabelLayout.h"
+
+#include <gtest/gtest.h>
+
+TEST(LabelLayout, InitialSettingsGiveFortyLabelsOfTheExactSize) {
+    const LabelLayoutRecord layout = InitialLabelLayout();
+    EXPECT_EQ(LabelsPerSheet(layout), 40);
+    EXPECT_EQ(layout.LabelWidth, 47.5f);
+    EXPECT_EQ(static_cast<double>(layout.LabelHeight), 27.700000762939453);
+}
+
+TEST(LabelLayout, DerivationDividesTheIntegerDifference) {
+    const LabelLayoutRecord layout = MakeLabelLayout(7, 0, 0, 100, 3, 7);
+    EXPECT_EQ(layout.LabelWidth, static_cast<float>(203.0L / 3));
+    EXPECT_EQ(layout.LabelHeight, static_cast<float>(197.0L / 7));
+    // Margins are not limited here: a negative width is what it is.
+    EXPECT_EQ(MakeLabelLayout(150, 100, 0, 0, 2, 1).LabelWidth, -20.0f);
+}
+
+TEST(LabelLayout, IndexToColumnAndRow) {
+    const LabelLayoutRecord layout = InitialLabelLayout();
+    EXPECT_EQ(LabelColumn(layout, 5), 1);
+    EXPECT_EQ(LabelRow(layout, 5), 1);
+    EXPECT_EQ(LabelColumn(layout, 39), 3);
+    EXPECT_EQ(LabelRow(layout, 39), 9);
+}

@@ -1,0 +1,152 @@
+#include "LabelRule.h"
+
+#include <gtest/gtest.h>
+
+#include "ExtractionTables.h"
+#include "FakeSurface.h"
+#include "LabelLayout.h"
+#include "Numbers.h"
+
+namespace {
+
+TEST(Rounding, HalvesGoToTheEvenNeighbour) {
+    EXPECT_EQ(Round(2.5L), 2);
+    EXPECT_EQ(Round(3.5L), 4);
+    EXPECT_EQ(Round(-2.5L), -2);
+    EXPECT_EQ(Round(22.5L), 22);
+    EXPECT_EQ(Div(-5, 2), -2);
+}
+
+TEST(LabelTexts, ComposeLinesFromTheColumnMap) {
+    PersonTable[0] = Record{};
+    PersonTable[0][0] = "DUPONT";
+    PersonTable[0][2] = "12 rue Haute";
+    PersonTable[0][3] = "59000";
+    PersonTable[0][4] = "LILLE";
+    ColumnMap = {0, 1, 2, 3, 4};
+    EXPECT_EQ(LabelTexts(0), (LabelLines{"DUPONT ", "12 rue Haute", "59000 LILLE"}));
+    ColumnMap = {0, -1, -1, 3, -1}; // missing columns read as empty cells
+    EXPECT_EQ(LabelTexts(0), (LabelLines{"DUPONT ", "", "59000"}));
+}
+
+TEST(LineSlots, EachCombinationOfSwitches) {
+    EXPECT_EQ(LineSlots(false, false), (std::array<int32_t, 3>{9, -1, -1}));
+    EXPECT_EQ(LineSlots(true, false), (std::array<int32_t, 3>{6, 13, -1}));
+    EXPECT_EQ(LineSlots(false, true), (std::array<int32_t, 3>{6, -1, 13}));
+    EXPECT_EQ(LineSlots(true, true), (std::array<int32_t, 3>{4, 9, 14}));
+}
+
+TEST(TextFrame, PrintedFramesAtSixHundredAndThreeHundredDots) {
+    struct Case {
+        int32_t dpi;
+        double w, h;
+        int32_t heightLimit, widthLimit, left, right;
+        int32_t tops[5]; // slots 4, 6, 9, 13, 14
+    } cases[] = {
+        {600, 1122.0472412109375, 654.3307495117188, 119, 886, 118, 1004, {119, 178, 268, 387, 416}},
+        {300, 561.0236206054688, 327.1653747558594, 59, 443, 59, 502, {59, 89, 134, 193, 208}},
+    };
+    const LabelLayoutRecord layout = InitialLabelLayout();
+    for (const Case& c : cases) {
+        const float dotsPerMm = Single(c.dpi / 25.4L);
+        const float w = Single(static_cast<long double>(layout.LabelWidth) * dotsPerMm);
+        const float h = Single(static_cast<long double>(layout.LabelHeight) * dotsPerMm);
+        EXPECT_EQ(static_cast<double>(w), c.w);
+        EXPECT_EQ(static_cast<double>(h), c.h);
+        const TextFrame frame = PrintedTextFrame(1000, 2000, w, h, dotsPerMm);
+        EXPECT_EQ(frame.HeightLimit, c.heightLimit);
+        EXPECT_EQ(frame.WidthLimit, c.widthLimit);
+        EXPECT_EQ(LineX(frame, kAlignLeft, 300), 1000 + c.left);
+        EXPECT_EQ(LineX(frame, kAlignRight, 300), 1000 + c.right - 300);
+        EXPECT_EQ(LineX(frame, kAlignCentre, 301), 1000 + (Round(w) - 301) / 2);
+        const int32_t slots[5] = {4, 6, 9, 13, 14};
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(LineTop(frame.H, slots[i]), c.tops[i]) << c.dpi << " slot " << slots[i];
+        }
+    }
+}
+
+TEST(TextFrame, PreviewFrame) {
+    const TextFrame frame = PreviewTextFrame(100, 55);
+    EXPECT_EQ(frame.HeightLimit, 10);
+    EXPECT_EQ(LineTop(frame.H, 9), 22); // 22.5 rounds to the even 22
+    EXPECT_EQ(frame.WidthLimit, 80);
+    EXPECT_EQ(LineX(frame, kAlignLeft, 50), 10);
+    EXPECT_EQ(LineX(frame, kAlignRight, 50), 40);
+    EXPECT_EQ(LineX(frame, kAlignCentre, 105), -2); // -5 div 2 truncates toward zero
+}
+
+// The rule as it reads: one point at a time from the start size down.
+int32_t FitOnePointAtATime(DrawingSurface& surface, const Text& text, int32_t start,
+                           int32_t heightLimit, int32_t widthLimit) {
+    int32_t size = start;
+    do {
+        --size;
+        surface.SetFontSize(size);
+    } while (size > 1 && (surface.TextHeight(text) > heightLimit ||
+                          surface.TextWidth(text) > widthLimit));
+    return size;
+}
+
+TEST(FitFontSize, FindsTheSizeOfTheOnePointRule) {
+    FakeSurface surface;
+    const FontDescription font;
+    for (double perPoint : {0.3, 0.55, 1.0, 1.37}) {
+        surface.widthPerPoint = perPoint;
+        for (int32_t start : {2, 3, 50, 100}) {
+            for (int32_t limit = -3; limit < 400; limit += 7) {
+                for (const Text text : {"", "A", "DUPONT Jean", "12 avenue de la R\xE9publique"}) {
+                    surface.AssignFont(font);
+                    const int32_t expected =
+                        FitOnePointAtATime(surface, text, start, limit / 3, limit);
+                    EXPECT_EQ(FitFontSize(surface, font, text, start, limit / 3, limit), expected)
+                        << start << " " << limit << " " << text;
+                    EXPECT_EQ(surface.FontSize(), expected);
+                }
+            }
+        }
+    }
+}
+
+TEST(FitFontSize, StartSizeIsNeverUsedAndNothingGoesBelowOnePoint) {
+    FakeSurface surface;
+    EXPECT_EQ(FitFontSize(surface, FontDescription{}, "x", 100, 10000, 10000), 99);
+    EXPECT_EQ(FitFontSize(surface, FontDescription{}, "x", 50, 10000, 10000), 49);
+    EXPECT_EQ(FitFontSize(surface, FontDescription{}, "long text", 100, 0, 0), 1);
+    EXPECT_EQ(surface.FontSize(), 1);
+}
+
+TEST(FitFontSize, NeedsAHandfulOfMeasurements) {
+    FakeSurface surface;
+    surface.measurements = 0;
+    FitFontSize(surface, FontDescription{}, "CE2-CM1 Mme Ru\xEBl", 100, 119, 886);
+    EXPECT_LE(surface.measurements, 12);
+}
+
+TEST(DrawLabel, PrintedLabelWithEachLineFittedOnItsOwn) {
+    FakeSurface surface;
+    LineSettings lines;
+    lines.LineFont[1].face = "Courier";
+    const TextFrame frame = PrintedTextFrame(136, 136, 1122.0472412109375f, 654.3307495117188f,
+                                             23.622047424316406f);
+    DrawLabel(surface, frame, {"A", "a much longer second line of text", "x"}, lines);
+    ASSERT_EQ(surface.drawn.size(), 3u);
+    EXPECT_EQ(surface.drawn[0], (FakeSurface::Drawn{254, 136 + 119, "A", 99, "Arial"}));
+    EXPECT_EQ(surface.drawn[1].y, 136 + 268);
+    EXPECT_EQ(surface.drawn[1].face, "Courier");
+    EXPECT_LT(surface.drawn[1].size, 99);
+    EXPECT_EQ(surface.drawn[2].y, 136 + 416);
+
+    surface.drawn.clear();
+    lines.ShowLine2 = false; // line 2 is neither fitted nor drawn
+    lines.Alignment = kAlignRight;
+    DrawLabel(surface, PreviewTextFrame(326, 190), {"A", "B", "C"}, lines);
+    ASSERT_EQ(surface.drawn.size(), 2u);
+    EXPECT_EQ(surface.drawn[0].size, 29); // 29 x 1.2 reaches the limit of 35
+    EXPECT_EQ(surface.drawn[0].x, 326 - 10 - 15);
+    EXPECT_EQ(surface.drawn[0].y, LineTop(190, 6));
+    EXPECT_EQ(surface.drawn[1].text, "C");
+    EXPECT_EQ(surface.drawn[1].y, LineTop(190, 13));
+}
+
+} // namespace

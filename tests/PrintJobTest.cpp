@@ -1,0 +1,177 @@
+#include "PrintJob.h"
+
+#include <gtest/gtest.h>
+
+#include "ExtractionTables.h"
+#include "FakeSurface.h"
+
+namespace {
+
+std::vector<int32_t> Range(int32_t n) {
+    std::vector<int32_t> rows;
+    for (int32_t i = 0; i < n; ++i) {
+        rows.push_back(i);
+    }
+    return rows;
+}
+
+std::vector<PlacedLabel> Placed(const PrintPlan& plan) {
+    return plan.Labels;
+}
+
+TEST(PrintPlan, PagesFollowFullSheets) {
+    PrintPlan forty = PlanPrintJob(Range(40), 0, 40);
+    EXPECT_EQ(forty.Pages, 1); // no empty page at the end
+    PrintPlan fortyOne = PlanPrintJob(Range(41), 0, 40);
+    EXPECT_EQ(fortyOne.Pages, 2);
+    EXPECT_EQ(fortyOne.Labels.back(), (PlacedLabel{1, 0, 40}));
+
+    EXPECT_EQ(Placed(PlanPrintJob(Range(5), 38, 40)),
+              (std::vector<PlacedLabel>{{0, 38, 0}, {0, 39, 1}, {1, 0, 2}, {1, 1, 3}, {1, 2, 4}}));
+    EXPECT_EQ(Placed(PlanPrintJob({2, 7}, 0, 40)),
+              (std::vector<PlacedLabel>{{0, 0, 2}, {0, 1, 7}}));
+    EXPECT_EQ(PlanPrintJob({}, 0, 40).Pages, 1);
+    EXPECT_EQ(PlanPrintJob({3}, 40, 40).Labels[0].Position, 0); // outside the sheet
+    EXPECT_EQ(PlanPrintJob({3}, -1, 40).Labels[0].Position, 0);
+}
+
+class Job : public testing::Test {
+protected:
+    void SetUp() override {
+        ColumnMap = {0, 1, 2, 3, -1};
+        PersonCount = 45;
+        for (int32_t i = 0; i < PersonCount; ++i) {
+            Record& row = PersonTable[static_cast<std::size_t>(i)];
+            row = Record{};
+            row[0] = "N" + std::to_string(i);
+            row[1] = "p";
+            row[2] = "CP";
+            row[3] = i % 2 ? "CE1" : "CP";
+        }
+        selection.PersonTicks.assign(static_cast<std::size_t>(PersonCount), false);
+        selection.Classes = {{"CP", false}, {"CE1", false}, {"cp", false}, {"CM2", false}};
+    }
+    Selection selection;
+};
+
+TEST_F(Job, NothingTickedInTheListShown) {
+    EXPECT_EQ(NothingToPrintMessage(selection),
+              "Il n'y a rien à imprimer\nSélectionnez au moins un élève ou un responsable!");
+    EXPECT_EQ(NothingToPrintMessage(Selection{}), NothingToPrintMessage(selection));
+    selection.PersonTicks[3] = true;
+    EXPECT_EQ(NothingToPrintMessage(selection), std::nullopt);
+    selection.ClassesMode = true; // ticks of the person list do not count
+    EXPECT_EQ(NothingToPrintMessage(selection),
+              "Il n'y a rien à imprimer\nSélectionnez au moins une classe!");
+    selection.Classes[3].Ticked = true;
+    EXPECT_EQ(NothingToPrintMessage(selection), std::nullopt);
+}
+
+TEST_F(Job, ClassesModeSelectsRowsByExactClass) {
+    selection.ClassesMode = true;
+    selection.Classes[2].Ticked = true; // "cp" differs in case only
+    EXPECT_TRUE(SelectedRows(selection).empty());
+    selection.Classes[1].Ticked = true;
+    const std::vector<int32_t> rows = SelectedRows(selection);
+    ASSERT_EQ(rows.size(), 22u);
+    EXPECT_EQ(rows.front(), 1);
+    EXPECT_EQ(rows.back(), 43);
+    // With no person ticked, a job longer than one sheet still goes on.
+    selection.Classes[0].Ticked = true;
+    EXPECT_EQ(PlanPrintJob(SelectedRows(selection), 0, 40).Pages, 2);
+    selection.PersonTicks[0] = true; // person ticks play no part here
+    EXPECT_EQ(SelectedRows(selection).size(), 45u);
+}
+
+TEST_F(Job, PrintsTheFramesOfTheSheetWithThePrinterOffsets) {
+    FakePrinter printer;
+    printer.offsetX = 100;
+    printer.offsetY = 100;
+    LineSettings lines;
+    lines.ShowLine2 = false;
+    lines.ShowLine3 = false;
+    const LabelLayoutRecord layout = InitialLabelLayout();
+    const PrintWorkingValues values = ComputeWorkingValues(printer, layout);
+    EXPECT_EQ(static_cast<double>(values.DotsPerMmX), 23.622047424316406);
+    const TextFrame label0 = PrintedLabelFrame(values, layout, 0);
+    const TextFrame label5 = PrintedLabelFrame(values, layout, 5);
+    EXPECT_EQ(label0.X0, 136);
+    EXPECT_EQ(label0.Y0, 136);
+    EXPECT_EQ(label5.X0, 1258);
+    EXPECT_EQ(label5.Y0, 791);
+
+    ASSERT_TRUE(PrintLabels(printer, PlanPrintJob({4}, 0, 40), layout, lines));
+    EXPECT_EQ(printer.calls, (std::vector<std::string>{"begin", "end"}));
+    ASSERT_EQ(printer.canvas.drawn.size(), 1u);
+    EXPECT_EQ(printer.canvas.drawn[0].x, 254);
+    EXPECT_EQ(printer.canvas.drawn[0].y, 404);
+    EXPECT_EQ(printer.canvas.drawn[0].text, "N4 p");
+}
+
+TEST_F(Job, ResolutionsAcrossAndDownMayDiffer) {
+    FakePrinter printer;
+    printer.dpiY = 300;
+    const LabelLayoutRecord layout = InitialLabelLayout();
+    const PrintWorkingValues values = ComputeWorkingValues(printer, layout);
+    EXPECT_EQ(static_cast<double>(values.W), 1122.0472412109375);
+    EXPECT_EQ(static_cast<double>(values.H), 327.1653747558594);
+    const TextFrame frame = PrintedLabelFrame(values, layout, 0);
+    EXPECT_EQ(frame.WidthLimit, 886);
+    EXPECT_EQ(frame.HeightLimit, 59);
+    EXPECT_EQ(frame.Y0, 118);
+}
+
+TEST_F(Job, ATickedClassWithoutRowsGivesOneEmptyPage) {
+    FakePrinter printer;
+    selection.ClassesMode = true;
+    selection.Classes[3].Ticked = true;
+    ASSERT_TRUE(
+        PrintLabels(printer, PlanPrintJob(SelectedRows(selection), 0, 40), InitialLabelLayout(), {}));
+    EXPECT_EQ(printer.calls, (std::vector<std::string>{"begin", "end"}));
+    EXPECT_TRUE(printer.canvas.drawn.empty());
+}
+
+TEST_F(Job, FortyOneLabelsOnTwoPagesAndTwiceTheSame) {
+    FakePrinter first;
+    FakePrinter second;
+    const PrintPlan plan = PlanPrintJob(Range(41), 0, 40);
+    PrintLabels(first, plan, InitialLabelLayout(), {});
+    PrintLabels(second, plan, InitialLabelLayout(), {});
+    EXPECT_EQ(first.Pages(), 2);
+    EXPECT_EQ(first.canvas.drawn.size(), 41u * 3);
+    EXPECT_EQ(first.calls, second.calls);
+    EXPECT_EQ(first.canvas.drawn, second.canvas.drawn);
+}
+
+TEST_F(Job, APrinterFailureAbortsTheDocument) {
+    FakePrinter printer;
+    int drawn = 0;
+    printer.canvas.onTextOut = [&] {
+        if (++drawn == 5) {
+            throw IoError("I/O error 28");
+        }
+    };
+    EXPECT_THROW(PrintLabels(printer, PlanPrintJob(Range(3), 0, 40), InitialLabelLayout(), {}),
+                 IoError);
+    EXPECT_EQ(printer.calls, (std::vector<std::string>{"begin", "abort"}));
+}
+
+TEST_F(Job, NoSecondJobWhileOneIsPrinted) {
+    FakePrinter printer;
+    FakePrinter inner;
+    bool innerStarted = true;
+    bool tried = false;
+    printer.canvas.onTextOut = [&] {
+        if (tried) {
+            return;
+        }
+        tried = true;
+        innerStarted = PrintLabels(inner, PlanPrintJob({0}, 0, 40), InitialLabelLayout(), {});
+    };
+    EXPECT_TRUE(PrintLabels(printer, PlanPrintJob({0}, 0, 40), InitialLabelLayout(), {}));
+    EXPECT_FALSE(innerStarted);
+    EXPECT_TRUE(inner.calls.empty());
+    EXPECT_TRUE(PrintLabels(inner, PlanPrintJob({0}, 0, 40), InitialLabelLayout(), {}));
+}
+
+} // namespace

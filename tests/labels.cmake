@@ -1,0 +1,6 @@
+pastillon_core_test(LabelLayoutTest)
+target_link_libraries(LabelLayoutTest PRIVATE labels_core)
+pastillon_core_test(LabelRuleTest)
+target_link_libraries(LabelRuleTest PRIVATE labels_core)
+pastillon_core_test(PrintJobTest)
+target_link_libraries(PrintJobTest PRIVATE labels_core)
