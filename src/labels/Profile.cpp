@@ -1,0 +1,90 @@
+#include "Profile.h"
+
+#include "IoError.h"
+
+namespace {
+
+constexpr const char* kMargins = "Marges";
+constexpr const char* kLabels = "Etiquettes";
+constexpr const char* kFontSections[3] = {"Police1", "Police2", "Police3"};
+// "Souligné" and "Barré" with the Windows-1252 é.
+constexpr const char* kUnderline = "Soulign\xE9";
+constexpr const char* kStrikeOut = "Barr\xE9";
+constexpr std::size_t kMaxFaceLength = 31;
+
+} // namespace
+
+void WriteProfile(IniDocument& document, const LabelLayoutRecord& layout, const LineFonts& fonts) {
+    document.WriteInteger(kMargins, "gauche", layout.MarginLeft);
+    document.WriteInteger(kMargins, "droite", layout.MarginRight);
+    document.WriteInteger(kMargins, "haut", layout.MarginTop);
+    document.WriteInteger(kMargins, "bas", layout.MarginBottom);
+    document.WriteInteger(kLabels, "Horizontales", layout.Columns);
+    document.WriteInteger(kLabels, "Verticales", layout.Rows);
+    for (std::size_t i = 0; i < 3; ++i) {
+        const FontDescription& font = fonts[i];
+        document.WriteString(kFontSections[i], "Nom", font.face.substr(0, kMaxFaceLength));
+        document.WriteInteger(kFontSections[i], "Taille", font.size);
+        document.WriteInteger(kFontSections[i], "Gras", font.bold ? 1 : 0);
+        document.WriteInteger(kFontSections[i], "Italique", font.italic ? 1 : 0);
+        document.WriteInteger(kFontSections[i], kUnderline, font.underline ? 1 : 0);
+        document.WriteInteger(kFontSections[i], kStrikeOut, font.strikeOut ? 1 : 0);
+        document.WriteInteger(kFontSections[i], "Couleur", font.color);
+    }
+}
+
+void SaveProfile(const std::string& path, const LabelLayoutRecord& layout, const LineFonts& fonts) {
+    IniDocument document;
+    try {
+        document = IniDocument::Load(path);
+    } catch (const IoError&) {
+        throw IoError("Impossible d'enregistrer le fichier « " + path +
+                      " » : il ne peut pas être lu.");
+    }
+    WriteProfile(document, layout, fonts);
+    document.Save(path);
+}
+
+ProfileSettings ReadProfile(const IniDocument& document, const LineFonts& current) {
+    ProfileSettings s;
+    s.MarginLeft = document.ReadInteger(kMargins, "gauche", 10);
+    s.MarginRight = document.ReadInteger(kMargins, "droite", 10);
+    s.MarginTop = document.ReadInteger(kMargins, "haut", 10);
+    s.MarginBottom = document.ReadInteger(kMargins, "bas", 10);
+    s.Columns = document.ReadInteger(kLabels, "Horizontales", 4);
+    s.Rows = document.ReadInteger(kLabels, "Verticales", 10);
+    for (std::size_t i = 0; i < 3; ++i) {
+        FontDescription& font = s.Fonts[i];
+        font = current[i];
+        const Text face = document.ReadString(kFontSections[i], "Nom", "Arial");
+        if (!face.empty()) {
+            font.face = face.substr(0, kMaxFaceLength);
+        }
+        font.size = document.ReadInteger(kFontSections[i], "Taille", 15);
+        font.bold = document.ReadInteger(kFontSections[i], "Gras", 0) != 0;
+        font.italic = document.ReadInteger(kFontSections[i], "Italique", 0) != 0;
+        font.underline = document.ReadInteger(kFontSections[i], kUnderline, 0) != 0;
+        font.strikeOut = document.ReadInteger(kFontSections[i], kStrikeOut, 0) != 0;
+        // Asked for with a small c: names match whatever their case.
+        font.color = document.ReadInteger(kFontSections[i], "couleur", 0);
+    }
+    return s;
+}
+
+ProfileSettings LoadProfile(const std::string& path, const LineFonts& current) {
+    IniDocument document;
+    try {
+        document = IniDocument::Load(path);
+    } catch (const IoError&) {
+        // A file that cannot be read loads like a missing one: the defaults.
+    }
+    return ReadProfile(document, current);
+}
+
+LabelLayoutRecord ClampedLayout(const ProfileSettings& settings) {
+    return MakeLabelLayout(kMarginRange.Clamp(settings.MarginLeft),
+                           kMarginRange.Clamp(settings.MarginRight),
+                           kMarginRange.Clamp(settings.MarginTop),
+                           kMarginRange.Clamp(settings.MarginBottom),
+                           kColumnsRange.Clamp(settings.Columns), kRowsRange.Clamp(settings.Rows));
+}

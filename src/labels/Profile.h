@@ -1,0 +1,53 @@
+#pragma once
+
+// The print profile file: the four margins, the grid and the three line fonts
+// of one sheet set-up, as an INI text. The dialogs and controls around it are
+// left to the print configuration window.
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "Font.h"
+#include "IniDocument.h"
+#include "LabelLayout.h"
+
+// The ranges of the window's spin controls; a value outside goes to the
+// nearest bound. The window and the command-line tool apply these same ones.
+struct SpinRange {
+    int32_t Min;
+    int32_t Max;
+    int32_t Clamp(int32_t value) const { return value < Min ? Min : value > Max ? Max : value; }
+};
+constexpr SpinRange kMarginRange{0, 100};
+constexpr SpinRange kColumnsRange{1, 10};
+constexpr SpinRange kRowsRange{1, 20};
+
+using LineFonts = std::array<FontDescription, 3>;
+
+// What a load gives: the six numbers as the file holds them (not clamped) and
+// the three fonts.
+struct ProfileSettings {
+    int32_t MarginLeft = 10;
+    int32_t MarginRight = 10;
+    int32_t MarginTop = 10;
+    int32_t MarginBottom = 10;
+    int32_t Columns = 4;
+    int32_t Rows = 10;
+    LineFonts Fonts;
+};
+
+// Writes the 27 entries into document, keeping everything else it holds.
+void WriteProfile(IniDocument& document, const LabelLayoutRecord& layout, const LineFonts& fonts);
+
+// Updates the file at path in place, or creates it; atomic. Throws IoError.
+void SaveProfile(const std::string& path, const LabelLayoutRecord& layout, const LineFonts& fonts);
+
+// Never fails: each entry that is missing or does not read falls back on its
+// own default. current gives what an empty typeface and the character sets
+// keep.
+ProfileSettings ReadProfile(const IniDocument& document, const LineFonts& current);
+ProfileSettings LoadProfile(const std::string& path, const LineFonts& current);
+
+// The layout the settings give once brought into the spin controls' ranges.
+LabelLayoutRecord ClampedLayout(const ProfileSettings& settings);

@@ -1,0 +1,238 @@
+#include "IniDocument.h"
+
+#include <limits>
+
+#include "AtomicFile.h"
+
+namespace {
+
+bool IsBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+    while (!text.empty() && IsBlank(text.front())) {
+        text.remove_prefix(1);
+    }
+    while (!text.empty() && IsBlank(text.back())) {
+        text.remove_suffix(1);
+    }
+    return text;
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    return a.size() == b.size() && UpperCaseAscii(a) == UpperCaseAscii(b);
+}
+
+std::string_view SectionName(const Text& text) {
+    std::string_view line = TrimBlanks(text);
+    line.remove_prefix(1); // the "["
+    const std::size_t close = line.find(']');
+    return TrimBlanks(line.substr(0, close));
+}
+
+std::string_view KeyOf(const Text& text) {
+    return TrimBlanks(std::string_view(text).substr(0, text.find('=')));
+}
+
+Text ValueOf(const Text& text) {
+    std::string_view value = TrimBlanks(std::string_view(text).substr(text.find('=') + 1));
+    if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
+        value.back() == value.front()) {
+        value = value.substr(1, value.size() - 2);
+    }
+    return Text(value);
+}
+
+} // namespace
+
+IniDocument::IniDocument(const std::string& bytes) {
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t end = bytes.find_first_of("\r\n", start);
+        if (end == std::string::npos) {
+            lines_.push_back({bytes.substr(start), ""});
+            break;
+        }
+        std::size_t next = end + 1;
+        if (bytes[end] == '\r' && next < bytes.size() && bytes[next] == '\n') {
+            ++next;
+        }
+        lines_.push_back({bytes.substr(start, end - start), bytes.substr(end, next - end)});
+        start = next;
+    }
+}
+
+IniDocument IniDocument::Load(const std::string& path) {
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes)) {
+        return IniDocument();
+    }
+    return IniDocument(bytes);
+}
+
+void IniDocument::Save(const std::string& path) const {
+    WriteFileAtomically(path, Bytes());
+}
+
+std::string IniDocument::Bytes() const {
+    std::string bytes;
+    for (const Line& line : lines_) {
+        bytes += line.text;
+        bytes += line.ending;
+    }
+    return bytes;
+}
+
+IniDocument::Kind IniDocument::KindOf(const Text& text) {
+    const std::string_view line = TrimBlanks(text);
+    if (line.empty()) {
+        return Kind::Blank;
+    }
+    if (line.front() == ';') {
+        return Kind::Comment;
+    }
+    if (line.front() == '[') {
+        return Kind::Section;
+    }
+    return line.find('=') == std::string_view::npos ? Kind::Other : Kind::Entry;
+}
+
+int IniDocument::FindSection(std::string_view section) const {
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        if (KindOf(lines_[i].text) == Kind::Section && SameName(SectionName(lines_[i].text), section)) {
+            return static_cast<int>(i);
+        }
+    }
+    return -1;
+}
+
+int IniDocument::SectionEnd(int sectionLine) const {
+    std::size_t i = static_cast<std::size_t>(sectionLine) + 1;
+    while (i < lines_.size() && KindOf(lines_[i].text) != Kind::Section) {
+        ++i;
+    }
+    return static_cast<int>(i);
+}
+
+int IniDocument::FindKey(int sectionLine, std::string_view key) const {
+    const int end = SectionEnd(sectionLine);
+    for (int i = sectionLine + 1; i < end; ++i) {
+        const Text& text = lines_[static_cast<std::size_t>(i)].text;
+        if (KindOf(text) == Kind::Entry && SameName(KeyOf(text), key)) {
+            return i;
+        }
+    }
+    return -1;
+}
+
+std::optional<Text> IniDocument::Read(std::string_view section, std::string_view key) const {
+    const int sectionLine = FindSection(section);
+    if (sectionLine < 0) {
+        return std::nullopt;
+    }
+    const int keyLine = FindKey(sectionLine, key);
+    if (keyLine < 0) {
+        return std::nullopt;
+    }
+    return ValueOf(lines_[static_cast<std::size_t>(keyLine)].text);
+}
+
+Text IniDocument::ReadString(std::string_view section, std::string_view key,
+                             const Text& fallback) const {
+    return Read(section, key).value_or(fallback);
+}
+
+int32_t IniDocument::ReadInteger(std::string_view section, std::string_view key,
+                                 int32_t fallback) const {
+    const std::optional<Text> value = Read(section, key);
+    if (!value) {
+        return fallback;
+    }
+    return ParseInteger(*value).value_or(fallback);
+}
+
+void IniDocument::WriteString(std::string_view section, std::string_view key,
+                              std::string_view value) {
+    const int sectionLine = FindSection(section);
+    if (sectionLine < 0) {
+        if (!lines_.empty() && lines_.back().ending.empty()) {
+            lines_.back().ending = "\r\n";
+        }
+        lines_.push_back({"[" + Text(section) + "]", "\r\n"});
+        lines_.push_back({Text(key) + "=" + Text(value), "\r\n"});
+        return;
+    }
+    const int keyLine = FindKey(sectionLine, key);
+    if (keyLine >= 0) {
+        Line& line = lines_[static_cast<std::size_t>(keyLine)];
+        line.text = Text(KeyOf(line.text)) + "=" + Text(value);
+        line.ending = "\r\n";
+        return;
+    }
+    // After the section's last line that is not blank or a comment.
+    int after = sectionLine;
+    const int end = SectionEnd(sectionLine);
+    for (int i = sectionLine + 1; i < end; ++i) {
+        const Kind kind = KindOf(lines_[static_cast<std::size_t>(i)].text);
+        if (kind != Kind::Blank && kind != Kind::Comment) {
+            after = i;
+        }
+    }
+    Line& previous = lines_[static_cast<std::size_t>(after)];
+    if (previous.ending.empty()) {
+        previous.ending = "\r\n";
+    }
+    lines_.insert(lines_.begin() + after + 1, Line{Text(key) + "=" + Text(value), "\r\n"});
+}
+
+void IniDocument::WriteInteger(std::string_view section, std::string_view key, int32_t value) {
+    WriteString(section, key, std::to_string(value));
+}
+
+std::optional<int32_t> ParseInteger(std::string_view text) {
+    text = TrimBlanks(text);
+    bool negative = false;
+    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
+        negative = text.front() == '-';
+        text.remove_prefix(1);
+    }
+    int base = 10;
+    if (!text.empty() && text.front() == '$') {
+        base = 16;
+        text.remove_prefix(1);
+    } else if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
+        base = 16;
+        text.remove_prefix(2);
+    }
+    if (text.empty()) {
+        return std::nullopt;
+    }
+    uint64_t magnitude = 0;
+    for (char c : text) {
+        int digit;
+        if (c >= '0' && c <= '9') {
+            digit = c - '0';
+        } else if (base == 16 && c >= 'a' && c <= 'f') {
+            digit = c - 'a' + 10;
+        } else if (base == 16 && c >= 'A' && c <= 'F') {
+            digit = c - 'A' + 10;
+        } else {
+            return std::nullopt;
+        }
+        magnitude = magnitude * static_cast<uint64_t>(base) + static_cast<uint64_t>(digit);
+        if (magnitude > 0xFFFFFFFFull) {
+            return std::nullopt;
+        }
+    }
+    if (base == 16) {
+        // Hexadecimal gives the 32-bit pattern, as "$FFFFFFFF" for -1.
+        const auto pattern = static_cast<int32_t>(static_cast<uint32_t>(magnitude));
+        return negative ? static_cast<int32_t>(0u - static_cast<uint32_t>(pattern)) : pattern;
+    }
+    const int64_t value = negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
+    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) {
+        return std::nullopt;
+    }
+    return static_cast<int32_t>(value);
+}

@@ -1,0 +1,60 @@
+#pragma once
+
+// An INI text in Windows-1252, read and updated the way the system's profile
+// functions do, so that files round-trip with other programs that use them:
+// names match without regard to ASCII letter case; an update changes only
+// the values it writes and keeps every other byte of the file. Knowing which
+// entries a program stores is left to its callers.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Text.h"
+
+class IniDocument {
+public:
+    IniDocument() = default;
+    explicit IniDocument(const std::string& bytes);
+
+    // A missing file gives an empty document; other failures throw IoError.
+    static IniDocument Load(const std::string& path);
+    // Writes the whole document atomically (AtomicFile.h).
+    void Save(const std::string& path) const;
+
+    // The first entry named key in the first section named section.
+    std::optional<Text> Read(std::string_view section, std::string_view key) const;
+    Text ReadString(std::string_view section, std::string_view key, const Text& fallback) const;
+    int32_t ReadInteger(std::string_view section, std::string_view key, int32_t fallback) const;
+
+    // Replaces the value of the first entry named key in the first section named
+    // section, or adds the entry to that section, or adds the section at the
+    // end. Written lines end in CR LF.
+    void WriteString(std::string_view section, std::string_view key, std::string_view value);
+    void WriteInteger(std::string_view section, std::string_view key, int32_t value);
+
+    std::string Bytes() const;
+
+private:
+    struct Line {
+        Text text;
+        std::string ending; // "\r\n", "\n", "\r" or "" for a last line without end
+    };
+    enum class Kind { Blank, Comment, Section, Entry, Other };
+    static Kind KindOf(const Text& text);
+
+    // Index of the first section header named section, or -1.
+    int FindSection(std::string_view section) const;
+    // Index of the first entry named key in the section whose header is at
+    // sectionLine, or -1.
+    int FindKey(int sectionLine, std::string_view key) const;
+    int SectionEnd(int sectionLine) const;
+
+    std::vector<Line> lines_;
+};
+
+// Reads a whole number as the profile functions' callers do: blanks around
+// removed; decimal with an optional sign, or hexadecimal after "$" or "0x";
+// it must fit 32 bits. nullopt for anything else.
+std::optional<int32_t> ParseInteger(std::string_view text);

@@ -1,0 +1,149 @@
+#include "Profile.h"
+
+#include <filesystem>
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "AtomicFile.h"
+#include "IoError.h"
+
+namespace fs = std::filesystem;
+
+void PrintTo(const FontDescription& f, std::ostream* os) {
+    *os << f.face << " " << f.size << " " << f.bold << f.italic << f.underline << f.strikeOut
+        << " " << f.color << " " << f.charset;
+}
+
+namespace {
+
+std::string DefaultProfileBytes() {
+    std::string bytes = "[Marges]\r\ngauche=10\r\ndroite=10\r\nhaut=10\r\nbas=10\r\n"
+                        "[Etiquettes]\r\nHorizontales=4\r\nVerticales=10\r\n";
+    for (int i = 1; i <= 3; ++i) {
+        bytes += "[Police" + std::to_string(i) +
+                 "]\r\nNom=Arial\r\nTaille=15\r\nGras=0\r\nItalique=0\r\n"
+                 "Soulign\xE9=0\r\nBarr\xE9=0\r\nCouleur=0\r\n";
+    }
+    return bytes;
+}
+
+class Profile : public testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::path(testing::TempDir()) / ("profile-" + std::to_string(::getpid()));
+        fs::create_directories(folder);
+        path = (folder / "profil.pst").string();
+        fs::remove(path);
+    }
+    void TearDown() override { fs::remove_all(folder); }
+    std::string Content() const {
+        std::string bytes;
+        ReadWholeFile(path, bytes);
+        return bytes;
+    }
+    void Write(const std::string& bytes) const { std::ofstream(path, std::ios::binary) << bytes; }
+
+    fs::path folder;
+    std::string path;
+    LineFonts fonts{};
+};
+
+TEST_F(Profile, DefaultSetUpSavesTheDefaultFileByteForByte) {
+    SaveProfile(path, InitialLabelLayout(), fonts);
+    EXPECT_EQ(Content(), DefaultProfileBytes());
+}
+
+TEST_F(Profile, SaveLoadSaveRoundTrip) {
+    LabelLayoutRecord layout = MakeLabelLayout(5, 6, 7, 8, 3, 8);
+    fonts[0] = {"Liberation Serif", 12, true, false, true, false, 0x0000FF, kDefaultCharset};
+    fonts[1] = {"DejaVu Sans", 9, false, true, false, true, 16777215, kDefaultCharset};
+    fonts[2] = {"Arial", 20, true, true, true, true, 0x123456, kDefaultCharset};
+    SaveProfile(path, layout, fonts);
+    const std::string first = Content();
+    const ProfileSettings loaded = LoadProfile(path, LineFonts{});
+    EXPECT_EQ(loaded.Fonts, fonts);
+    const LabelLayoutRecord again = ClampedLayout(loaded);
+    fs::remove(path);
+    SaveProfile(path, again, loaded.Fonts);
+    EXPECT_EQ(Content(), first);
+}
+
+TEST_F(Profile, SaveUpdatesAnExistingFileInPlace) {
+    const std::string before = "; Planche Avery\r\n"
+                               "[Imprimante]\r\n"
+                               "nom=Bureau\r\n"
+                               "\r\n"
+                               "[MARGES]\r\n"
+                               "GAUCHE=3\r\n"
+                               "remarque=garder\r\n"
+                               "[Police2]\r\n"
+                               "Nom=Courier\r\n"
+                               "Couleur=255\r\n";
+    Write(before);
+    SaveProfile(path, InitialLabelLayout(), fonts);
+    std::string expected = "; Planche Avery\r\n"
+                           "[Imprimante]\r\n"
+                           "nom=Bureau\r\n"
+                           "\r\n"
+                           "[MARGES]\r\n"
+                           "GAUCHE=10\r\n"
+                           "remarque=garder\r\n"
+                           "droite=10\r\nhaut=10\r\nbas=10\r\n"
+                           "[Police2]\r\n"
+                           "Nom=Arial\r\n"
+                           "Couleur=0\r\n"
+                           "Taille=15\r\nGras=0\r\nItalique=0\r\nSoulign\xE9=0\r\nBarr\xE9=0\r\n"
+                           "[Etiquettes]\r\nHorizontales=4\r\nVerticales=10\r\n"
+                           "[Police1]\r\nNom=Arial\r\nTaille=15\r\nGras=0\r\nItalique=0\r\n"
+                           "Soulign\xE9=0\r\nBarr\xE9=0\r\nCouleur=0\r\n"
+                           "[Police3]\r\nNom=Arial\r\nTaille=15\r\nGras=0\r\nItalique=0\r\n"
+                           "Soulign\xE9=0\r\nBarr\xE9=0\r\nCouleur=0\r\n";
+    EXPECT_EQ(Content(), expected);
+}
+
+TEST_F(Profile, MissingFileAndMissingEntriesGiveTheDefaults) {
+    fonts[0].face = "Courier";
+    fonts[0].bold = true;
+    fonts[0].charset = 0;
+    ProfileSettings missing = LoadProfile((folder / "absent.pst").string(), fonts);
+    EXPECT_EQ(ClampedLayout(missing).LabelHeight, InitialLabelLayout().LabelHeight);
+    EXPECT_EQ(missing.Columns, 4);
+    EXPECT_EQ(missing.Fonts[0].face, "Arial");
+    EXPECT_FALSE(missing.Fonts[0].bold);
+    EXPECT_EQ(missing.Fonts[0].size, 15);
+    EXPECT_EQ(missing.Fonts[0].charset, 0); // left as it was
+
+    Write("[marges]\r\nGAUCHE=150\r\nDroite=-5\r\n[ETIQUETTES]\r\nhorizontales=0\r\n"
+          "VERTICALES=25\r\n[police1]\r\nnom=\r\ntaille=grand\r\ngras=2\r\n"
+          "Italique=oui\r\nCOULEUR=$FF\r\n[Police2]\r\nNom=" +
+          std::string(40, 'x') + "\r\nTaille=-3\r\nBarr\xE9=1\r\n");
+    const ProfileSettings s = LoadProfile(path, fonts);
+    EXPECT_EQ(s.MarginLeft, 150); // clamped by the spin controls, not here
+    EXPECT_EQ(s.MarginRight, -5);
+    EXPECT_EQ(s.MarginTop, 10);
+    const LabelLayoutRecord layout = ClampedLayout(s);
+    EXPECT_EQ(layout.MarginLeft, 100);
+    EXPECT_EQ(layout.MarginRight, 0);
+    EXPECT_EQ(layout.Columns, 1);
+    EXPECT_EQ(layout.Rows, 20);
+    EXPECT_EQ(s.Fonts[0].face, "Courier"); // an empty name keeps the typeface
+    EXPECT_EQ(s.Fonts[0].size, 15);
+    EXPECT_TRUE(s.Fonts[0].bold);
+    EXPECT_FALSE(s.Fonts[0].italic);
+    EXPECT_EQ(s.Fonts[0].color, 255);
+    EXPECT_EQ(s.Fonts[1].face, std::string(31, 'x'));
+    EXPECT_EQ(s.Fonts[1].size, -3); // taken as read
+    EXPECT_TRUE(s.Fonts[1].strikeOut);
+    EXPECT_EQ(s.Fonts[2], FontDescription{});
+}
+
+TEST_F(Profile, ASaveThatCannotWriteChangesNothing) {
+    Write("[Marges]\r\ngauche=1\r\n");
+    fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);
+    EXPECT_THROW(SaveProfile(path, InitialLabelLayout(), fonts), IoError);
+    EXPECT_EQ(Content(), "[Marges]\r\ngauche=1\r\n");
+    fs::permissions(path, fs::perms::owner_all);
+}
+
+} // namespace
