@@ -32,11 +32,6 @@ std::string Reason(int error) {
     }
 }
 
-[[noreturn]] void Fail(const std::string& path, int error) {
-    throw IoError("Impossible d'enregistrer le fichier « " + path + " » : " + Reason(error) +
-                  ".");
-}
-
 std::string FolderOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     if (slash == std::string::npos) {
@@ -45,94 +40,99 @@ std::string FolderOf(const std::string& path) {
     return slash == 0 ? "/" : path.substr(0, slash);
 }
 
-class TemporaryFile {
-public:
-    explicit TemporaryFile(const std::string& target) {
-        const std::string folder = FolderOf(target);
-        const std::size_t slash = target.rfind('/');
-        const std::string name = slash == std::string::npos ? target : target.substr(slash + 1);
-        std::string pattern = folder + "/." + name + ".XXXXXX";
-        std::vector<char> buffer(pattern.begin(), pattern.end());
-        buffer.push_back('\0');
-        descriptor_ = ::mkostemp(buffer.data(), O_CLOEXEC);
-        if (descriptor_ >= 0) {
-            path_ = buffer.data();
-        }
-    }
-    ~TemporaryFile() {
-        if (descriptor_ >= 0) {
-            ::close(descriptor_);
-        }
-        if (!path_.empty()) {
-            ::unlink(path_.c_str());
-        }
-    }
-    TemporaryFile(const TemporaryFile&) = delete;
-    TemporaryFile& operator=(const TemporaryFile&) = delete;
-
-    int Descriptor() const { return descriptor_; }
-    const std::string& Path() const { return path_; }
-    int Close() {
-        const int result = ::close(descriptor_);
-        descriptor_ = -1;
-        return result;
-    }
-    // Once renamed, the file is the target and must stay.
-    void Keep() { path_.clear(); }
-
-private:
-    int descriptor_ = -1;
-    std::string path_;
-};
+std::string NameOf(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
 
 } // namespace
 
-void WriteFileAtomically(const std::string& path, const std::string& bytes,
-                         const WriteCall& write) {
+void PendingFile::Fail(int error) const {
+    throw IoError("Impossible d'enregistrer le fichier « " + target_ + " » : " + Reason(error) +
+                  ".");
+}
+
+PendingFile::PendingFile(const std::string& target) : target_(target) {
     struct stat existing {};
-    const bool exists = ::stat(path.c_str(), &existing) == 0;
+    const bool exists = ::stat(target.c_str(), &existing) == 0;
     if (exists) {
         if (S_ISDIR(existing.st_mode)) {
-            Fail(path, EISDIR);
+            Fail(EISDIR);
         }
-        if ((existing.st_mode & 0222) == 0 || ::access(path.c_str(), W_OK) != 0) {
-            Fail(path, EACCES);
+        if ((existing.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0) {
+            Fail(EACCES);
         }
-    }
-
-    TemporaryFile temporary(path);
-    if (temporary.Descriptor() < 0) {
-        Fail(path, errno);
-    }
-    mode_t mode = existing.st_mode & 07777;
-    if (!exists) {
+        mode_ = existing.st_mode & 07777;
+    } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
-        mode = 0666 & ~mask;
+        mode_ = 0666 & ~mask;
     }
-    if (::fchmod(temporary.Descriptor(), mode) != 0) {
-        Fail(path, errno);
+    std::string pattern = FolderOf(target) + "/." + NameOf(target) + ".XXXXXX";
+    std::vector<char> buffer(pattern.begin(), pattern.end());
+    buffer.push_back('\0');
+    descriptor_ = ::mkostemp(buffer.data(), O_CLOEXEC);
+    if (descriptor_ < 0) {
+        Fail(errno);
     }
+    temporary_ = buffer.data();
+}
+
+PendingFile::~PendingFile() {
+    if (descriptor_ >= 0) {
+        ::close(descriptor_);
+    }
+    if (!temporary_.empty()) {
+        ::unlink(temporary_.c_str());
+    }
+}
+
+void PendingFile::CloseDescriptor() {
+    const int descriptor = descriptor_;
+    descriptor_ = -1;
+    if (descriptor >= 0 && ::close(descriptor) != 0) {
+        Fail(errno);
+    }
+}
+
+void PendingFile::Commit() {
+    CloseDescriptor();
+    // Whoever wrote the content may have closed its own descriptor only:
+    // flush the file to the disk before it replaces the target.
+    const int descriptor = ::open(temporary_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) {
+        Fail(errno);
+    }
+    const bool flushed = ::fsync(descriptor) == 0 && ::fchmod(descriptor, mode_) == 0;
+    const int error = errno;
+    ::close(descriptor);
+    if (!flushed) {
+        Fail(error);
+    }
+    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+        Fail(errno);
+    }
+    temporary_.clear();
+}
+
+void WriteFileAtomically(const std::string& path, const std::string& bytes,
+                         const WriteCall& write) {
+    PendingFile pending(path);
     std::size_t done = 0;
     while (done < bytes.size()) {
-        const ssize_t n = write ? write(temporary.Descriptor(), bytes.data() + done, bytes.size() - done)
-                                : ::write(temporary.Descriptor(), bytes.data() + done,
-                                          bytes.size() - done);
+        const void* data = bytes.data() + done;
+        const std::size_t size = bytes.size() - done;
+        const ssize_t n = write ? write(pending.Descriptor(), data, size)
+                                : ::write(pending.Descriptor(), data, size);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
             }
-            Fail(path, errno);
+            pending.Fail(errno);
         }
         done += static_cast<std::size_t>(n);
     }
-    if (::fsync(temporary.Descriptor()) != 0 || temporary.Close() != 0) {
-        Fail(path, errno);
-    }
-    if (::rename(temporary.Path().c_str(), path.c_str()) != 0) {
-        Fail(path, errno);
-    }
-    temporary.Keep();
+    pending.Commit();
 }
 
 bool ReadWholeFile(const std::string& path, std::string& bytes) {

@@ -1,0 +1,335 @@
+#include "PdfCommand.h"
+
+#include <QCommandLineParser>
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "AtomicFile.h"
+#include "Cp1252.h"
+#include "ExtractionTables.h"
+#include "IniDocument.h"
+#include "IoError.h"
+#include "LoadExtraction.h"
+#include "LoadReport.h"
+#include "PrintJob.h"
+#include "Profile.h"
+#include "QtPrinter.h"
+#include "QtText.h"
+
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kUnusable = 1;
+constexpr int kUsage = 2;
+constexpr int kMinResolution = 72;
+constexpr int kMaxResolution = 2400;
+
+// A file, profile or value that cannot be used; the message says which.
+struct Unusable {
+    std::string message;
+};
+
+void PrintError(const std::string& message) {
+    std::fprintf(stderr, "pastillon-pdf : %s\n", message.c_str());
+}
+
+std::string Local(const QString& path) {
+    return QFile::encodeName(path).toStdString();
+}
+
+std::string Quoted(const QString& text) {
+    return "« " + text.toStdString() + " »";
+}
+
+// The platform's texts for a failed read, said in French.
+std::string ReadFailure(const IoError& error) {
+    const std::string text = error.what();
+    if (text == "File not found") {
+        return "fichier introuvable";
+    }
+    if (text.rfind("I/O error ", 0) == 0) {
+        return "erreur d'entrée-sortie " + text.substr(10);
+    }
+    return text;
+}
+
+struct Options {
+    QString input;
+    QString output = QStringLiteral("etiquettes.pdf");
+    QString profile;
+    QStringList classes;
+    int start = 1;
+    int32_t alignment = kAlignLeft;
+    bool showLine2 = true;
+    bool showLine3 = true;
+    int resolution = 600;
+    bool list = false;
+};
+
+int ParseNumber(const QString& text, const char* what) {
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok) {
+        throw Unusable{std::string(what) + " : " + Quoted(text) + " n'est pas un nombre entier."};
+    }
+    return value;
+}
+
+std::string KindName(int32_t kind) {
+    switch (kind) {
+    case kGuardians:
+        return "responsables";
+    case kPupils:
+        return "élèves";
+    default:
+        return "inconnu";
+    }
+}
+
+void PrintListing() {
+    std::printf("type: %s\n", KindName(ExtractionKind).c_str());
+    std::printf("colonnes: %d %d %d %d %d\n", ColumnMap.NameColumn, ColumnMap.FirstNameColumn,
+                ColumnMap.Line2Column, ColumnMap.Line3Column, ColumnMap.Line3SuffixColumn);
+    std::printf("classes: %d\n", ClassCount);
+    for (int32_t i = 0; i < ClassCount; ++i) {
+        std::printf("%s\n", Cp1252ToUtf8(ClassList[static_cast<std::size_t>(i)]).c_str());
+    }
+    std::printf("personnes: %d\n", PersonCount);
+    for (int32_t row = 0; row < PersonCount; ++row) {
+        const LabelLines lines = LabelTexts(row);
+        std::printf("%s\t%s\t%s\n", Cp1252ToUtf8(lines[0]).c_str(), Cp1252ToUtf8(lines[1]).c_str(),
+                    Cp1252ToUtf8(lines[2]).c_str());
+    }
+}
+
+std::string ClassNames() {
+    std::string names;
+    for (int32_t i = 0; i < ClassCount; ++i) {
+        names += (i ? ", " : "") + ("« " + Cp1252ToUtf8(ClassList[static_cast<std::size_t>(i)]) + " »");
+    }
+    return names;
+}
+
+Selection ChooseSelection(const Options& options) {
+    Selection selection;
+    selection.PersonTicks.assign(static_cast<std::size_t>(PersonCount), options.classes.isEmpty());
+    if (options.classes.isEmpty()) {
+        return selection;
+    }
+    if (ExtractionKind != kPupils) {
+        throw Unusable{"--classe : " + Quoted(options.input) +
+                       " n'est pas une extraction d'élèves et ne compte aucune classe."};
+    }
+    selection.ClassesMode = true;
+    for (int32_t i = 0; i < ClassCount; ++i) {
+        selection.Classes.push_back({ClassList[static_cast<std::size_t>(i)], false});
+    }
+    for (const QString& name : options.classes) {
+        const Text wanted = Utf8ToCp1252(name.toStdString());
+        bool found = false;
+        for (Selection::ClassEntry& entry : selection.Classes) {
+            if (entry.Name == wanted) {
+                entry.Ticked = true;
+                found = true;
+            }
+        }
+        if (!found) {
+            throw Unusable{"--classe : classe inconnue " + Quoted(name) +
+                           ". Classes du fichier : " + ClassNames() + "."};
+        }
+    }
+    return selection;
+}
+
+struct SheetSetUp {
+    LabelLayoutRecord layout = InitialLabelLayout();
+    LineFonts fonts{};
+};
+
+SheetSetUp ReadSheetSetUp(const Options& options) {
+    SheetSetUp setUp;
+    if (options.profile.isEmpty()) {
+        return setUp;
+    }
+    std::string bytes;
+    try {
+        if (!ReadWholeFile(Local(options.profile), bytes)) {
+            throw Unusable{"--profil : " + Quoted(options.profile) + " : fichier introuvable."};
+        }
+    } catch (const IoError& error) {
+        throw Unusable{"--profil : " + Quoted(options.profile) + " : " + ReadFailure(error) + "."};
+    }
+    const ProfileSettings settings = ReadProfile(IniDocument(bytes), setUp.fonts);
+    setUp.layout = ClampedLayout(settings);
+    setUp.fonts = settings.Fonts;
+    return setUp;
+}
+
+void LoadInput(const Options& options) {
+    ClassCount = 0;
+    ExtractionKind = 0;
+    try {
+        const LoadReport report = LoadExtraction(Local(options.input));
+        for (const std::string& warning : LoadWarnings(report)) {
+            std::fprintf(stderr, "pastillon-pdf : attention : %s\n", warning.c_str());
+        }
+    } catch (const IoError& error) {
+        throw Unusable{Quoted(options.input) + " : " + ReadFailure(error) + "."};
+    }
+}
+
+int PrintPdf(const Options& options) {
+    if (ExtractionKind == kNoKind) {
+        throw Unusable{Quoted(options.input) +
+                       " n'est pas une extraction Base-Elèves : aucune colonne « Nom élève » ni "
+                       "« Nom responsable ». Aucun fichier n'a été écrit."};
+    }
+    if (PersonCount == 0) {
+        throw Unusable{Quoted(options.input) +
+                       " ne contient aucune personne. Aucun fichier n'a été écrit."};
+    }
+    const SheetSetUp setUp = ReadSheetSetUp(options);
+    const int32_t perSheet = LabelsPerSheet(setUp.layout);
+    if (options.start < 1 || options.start > perSheet) {
+        throw Unusable{"--depart : la première étiquette libre doit être comprise entre 1 et " +
+                       std::to_string(perSheet) + "."};
+    }
+    const Selection selection = ChooseSelection(options);
+
+    LineSettings lines;
+    lines.ShowLine2 = options.showLine2;
+    lines.ShowLine3 = options.showLine3;
+    lines.Alignment = options.alignment;
+    lines.LineFont = setUp.fonts;
+    const PrintPlan plan = PlanPrintJob(SelectedRows(selection), options.start - 1, perSheet);
+
+    PendingFile pending(Local(options.output));
+    pending.CloseDescriptor();
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPdfPrinter(printer, QFile::decodeName(pending.TemporaryPath().c_str()),
+                    options.resolution,
+                    QStringLiteral("Étiquettes – ") + QFileInfo(options.input).fileName());
+    QtPrinter device(printer);
+    PrintLabels(device, plan, setUp.layout, lines);
+    pending.Commit();
+    std::printf("%zu étiquette%s sur %d page%s : %s\n", plan.Labels.size(),
+                plan.Labels.size() > 1 ? "s" : "", plan.Pages, plan.Pages > 1 ? "s" : "",
+                options.output.toStdString().c_str());
+    return kDone;
+}
+
+} // namespace
+
+int RunPdfCommand(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Imprime dans un fichier PDF une étiquette par personne d'une extraction Base-Elèves "
+        "(élèves ou responsables), sur des planches A4."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("sortie")},
+                                    QStringLiteral("Le fichier PDF à écrire (par défaut etiquettes.pdf)."),
+                                    QStringLiteral("FICHIER.pdf"));
+    const QCommandLineOption profile({QStringLiteral("p"), QStringLiteral("profil")},
+                                     QStringLiteral("Un profil d'impression (marges, planche, polices)."),
+                                     QStringLiteral("FICHIER.pst"));
+    const QCommandLineOption classOption(
+        {QStringLiteral("c"), QStringLiteral("classe")},
+        QStringLiteral("N'imprime que les élèves de cette classe ; peut être répété."),
+        QStringLiteral("NOM"));
+    const QCommandLineOption start({QStringLiteral("d"), QStringLiteral("depart")},
+                                   QStringLiteral("La première étiquette libre de la première planche, "
+                                                  "comptée à partir de 1 (par défaut 1)."),
+                                   QStringLiteral("N"));
+    const QCommandLineOption alignment({QStringLiteral("a"), QStringLiteral("alignement")},
+                                       QStringLiteral("L'alignement des lignes : gauche, centre ou droite."),
+                                       QStringLiteral("gauche|centre|droite"));
+    const QCommandLineOption noLine2(QStringLiteral("sans-ligne2"),
+                                     QStringLiteral("N'imprime pas la ligne 2."));
+    const QCommandLineOption noLine3(QStringLiteral("sans-ligne3"),
+                                     QStringLiteral("N'imprime pas la ligne 3."));
+    const QCommandLineOption resolution({QStringLiteral("r"), QStringLiteral("resolution")},
+                                        QStringLiteral("Points par pouce (par défaut 600)."),
+                                        QStringLiteral("PPP"));
+    const QCommandLineOption list({QStringLiteral("l"), QStringLiteral("liste")},
+                                  QStringLiteral("Affiche ce qui a été lu au lieu d'écrire le PDF."));
+    parser.addOptions({output, profile, classOption, start, alignment, noLine2, noLine3,
+                       resolution, list});
+    parser.addPositionalArgument(QStringLiteral("EXTRACTION.csv"),
+                                 QStringLiteral("L'extraction Base-Elèves (fichier .csv)."));
+
+    if (!parser.parse(arguments)) {
+        PrintError(parser.errorText().toStdString());
+        std::fprintf(stderr, "Essayez « pastillon-pdf --help ».\n");
+        return kUsage;
+    }
+    if (parser.isSet(help)) {
+        std::printf("%s", parser.helpText().toStdString().c_str());
+        return kDone;
+    }
+    if (parser.isSet(version)) {
+        std::printf("pastillon-pdf %s\n", PASTILLON_VERSION);
+        return kDone;
+    }
+    if (parser.positionalArguments().size() != 1) {
+        PrintError(parser.positionalArguments().isEmpty()
+                       ? "indiquez le fichier d'extraction à lire."
+                       : "un seul fichier d'extraction à la fois.");
+        std::fprintf(stderr, "Essayez « pastillon-pdf --help ».\n");
+        return kUsage;
+    }
+
+    try {
+        Options options;
+        options.input = parser.positionalArguments().front();
+        if (parser.isSet(output)) {
+            options.output = parser.value(output);
+        }
+        options.profile = parser.value(profile);
+        options.classes = parser.values(classOption);
+        if (parser.isSet(start)) {
+            options.start = ParseNumber(parser.value(start), "--depart");
+        }
+        if (parser.isSet(alignment)) {
+            const QString value = parser.value(alignment);
+            if (value == QStringLiteral("gauche")) {
+                options.alignment = kAlignLeft;
+            } else if (value == QStringLiteral("centre")) {
+                options.alignment = kAlignCentre;
+            } else if (value == QStringLiteral("droite")) {
+                options.alignment = kAlignRight;
+            } else {
+                throw Unusable{"--alignement : " + Quoted(value) +
+                               " n'est pas gauche, centre ou droite."};
+            }
+        }
+        options.showLine2 = !parser.isSet(noLine2);
+        options.showLine3 = !parser.isSet(noLine3);
+        if (parser.isSet(resolution)) {
+            options.resolution = ParseNumber(parser.value(resolution), "--resolution");
+            if (options.resolution < kMinResolution || options.resolution > kMaxResolution) {
+                throw Unusable{"--resolution : la résolution doit être comprise entre " +
+                               std::to_string(kMinResolution) + " et " +
+                               std::to_string(kMaxResolution) + " points par pouce."};
+            }
+        }
+        options.list = parser.isSet(list);
+
+        LoadInput(options);
+        if (options.list) {
+            PrintListing();
+            return kDone;
+        }
+        return PrintPdf(options);
+    } catch (const Unusable& error) {
+        PrintError(error.message);
+    } catch (const IoError& error) {
+        PrintError(error.what());
+    }
+    return kUnusable;
+}

@@ -1,0 +1,73 @@
+#include "PainterSurface.h"
+
+#include <QFontMetrics>
+
+#include "QtText.h"
+
+namespace {
+
+QColor ToQColor(int32_t color) {
+    const auto value = static_cast<uint32_t>(color);
+    return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
+                  static_cast<int>((value >> 16) & 0xFF));
+}
+
+} // namespace
+
+QFont ToQFont(const FontDescription& font) {
+    QFont result(ToQString(font.face));
+    result.setPointSize(font.size > 0 ? font.size : 1);
+    result.setBold(font.bold);
+    result.setItalic(font.italic);
+    result.setUnderline(font.underline);
+    result.setStrikeOut(font.strikeOut);
+    return result;
+}
+
+void PainterSurface::AssignFont(const FontDescription& font) {
+    font_ = ToQFont(font);
+    size_ = font.size;
+    fontColor_ = font.color;
+}
+
+void PainterSurface::SetFontSize(int32_t points) {
+    size_ = points;
+    // Qt knows no size below one point; the size search never goes there.
+    font_.setPointSize(points > 0 ? points : 1);
+}
+
+QFontMetrics PainterSurface::Metrics() const {
+    return QFontMetrics(font_, painter_.device());
+}
+
+int32_t PainterSurface::TextHeight(const Text&) {
+    return Metrics().height();
+}
+
+int32_t PainterSurface::TextWidth(const Text& text) {
+    return Metrics().horizontalAdvance(ToQString(text));
+}
+
+void PainterSurface::TextOut(int32_t x, int32_t y, const Text& text) {
+    painter_.setFont(font_);
+    painter_.setPen(ToQColor(fontColor_));
+    painter_.drawText(QPoint(x, y + Metrics().ascent()), ToQString(text));
+}
+
+void PainterSurface::SetBrushColor(int32_t color) {
+    brushColor_ = color;
+}
+
+void PainterSurface::SetPenColor(int32_t color) {
+    penColor_ = color;
+}
+
+void PainterSurface::FillRect(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    painter_.fillRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), ToQColor(brushColor_));
+}
+
+void PainterSurface::Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    painter_.setPen(QPen(ToQColor(penColor_), 0));
+    painter_.setBrush(ToQColor(brushColor_));
+    painter_.drawRect(QRect(QPoint(left, top), QPoint(right - 2, bottom - 2)));
+}

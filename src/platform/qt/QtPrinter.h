@@ -1,0 +1,35 @@
+#pragma once
+
+// The printer over a QPrinter, set up by a print dialog or for a PDF file.
+// The physical offsets are the printable area's offset from the paper's
+// corner in device dots, and the page surface has its origin at that corner.
+// Choosing the printer and its settings is left to the callers.
+
+#include <QPainter>
+#include <QPrinter>
+#include <memory>
+
+#include "PainterSurface.h"
+#include "Printer.h"
+
+class QtPrinter final : public Printer {
+public:
+    explicit QtPrinter(QPrinter& printer) : printer_(printer) {}
+
+    int32_t DeviceCaps(DeviceValue value) override;
+    void BeginDoc() override;
+    void NewPage() override;
+    void EndDoc() override;
+    void Abort() override;
+    DrawingSurface& Canvas() override;
+
+private:
+    QPrinter& printer_;
+    QPainter painter_;
+    std::unique_ptr<PainterSurface> surface_;
+};
+
+// A QPrinter that writes an A4 portrait PDF at dotsPerInch, without margins,
+// to path, with title as the document's title.
+void SetUpPdfPrinter(QPrinter& printer, const QString& path, int dotsPerInch,
+                     const QString& title);

@@ -1,0 +1,12 @@
+#pragma once
+
+// The crossing of the program's Windows-1252 texts into Qt and back.
+
+#include <QString>
+
+#include "Text.h"
+
+QString ToQString(const Text& text);
+Text FromQString(const QString& text);
+// For the program's own texts, which are UTF-8.
+QString Utf8(const std::string& text);
