@@ -31,9 +31,7 @@ public:
     std::vector<Drawn> drawn;
     int measurements = 0;
 
-    void AssignFont(const FontDescription& font) override {
-        font_ = font;
-    }
+    void AssignFont(const FontDescription& font) override { font_ = font; }
     void SetFontSize(int32_t points) override { font_.size = points; }
     int32_t FontSize() const override { return font_.size; }
     int32_t TextHeight(const Text&) override {

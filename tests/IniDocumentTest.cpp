@@ -36,16 +36,26 @@ TEST(IniDocument, NumberReadings) {
     const struct {
         const char* text;
         std::optional<int32_t> value;
-    } cases[] = {{" 12", 12},          {"+5", 5},
-                 {"-5", -5},           {"$1F", 31},
-                 {"0x10", 16},         {"0X1f", 31},
-                 {"0x", std::nullopt}, {"$", std::nullopt},
-                 {"12a", std::nullopt}, {"2147483647", 2147483647},
-                 {"2147483648", std::nullopt}, {"-2147483648", INT32_MIN},
-                 {"-2147483649", std::nullopt}, {"$FFFFFFFF", -1},
-                 {"$100000000", std::nullopt}, {"abc", std::nullopt},
-                 {"", std::nullopt},   {"1 2", std::nullopt},
-                 {"- 5", std::nullopt}, {"12.5", std::nullopt}};
+    } cases[] = {{" 12", 12},
+                 {"+5", 5},
+                 {"-5", -5},
+                 {"$1F", 31},
+                 {"0x10", 16},
+                 {"0X1f", 31},
+                 {"0x", std::nullopt},
+                 {"$", std::nullopt},
+                 {"12a", std::nullopt},
+                 {"2147483647", 2147483647},
+                 {"2147483648", std::nullopt},
+                 {"-2147483648", INT32_MIN},
+                 {"-2147483649", std::nullopt},
+                 {"$FFFFFFFF", -1},
+                 {"$100000000", std::nullopt},
+                 {"abc", std::nullopt},
+                 {"", std::nullopt},
+                 {"1 2", std::nullopt},
+                 {"- 5", std::nullopt},
+                 {"12.5", std::nullopt}};
     for (const auto& c : cases) {
         EXPECT_EQ(ParseInteger(c.text), c.value) << '"' << c.text << '"';
     }

@@ -43,7 +43,14 @@ TEST(TextFrame, PrintedFramesAtSixHundredAndThreeHundredDots) {
         int32_t heightLimit, widthLimit, left, right;
         int32_t tops[5]; // slots 4, 6, 9, 13, 14
     } cases[] = {
-        {600, 1122.0472412109375, 654.3307495117188, 119, 886, 118, 1004, {119, 178, 268, 387, 416}},
+        {600,
+         1122.0472412109375,
+         654.3307495117188,
+         119,
+         886,
+         118,
+         1004,
+         {119, 178, 268, 387, 416}},
         {300, 561.0236206054688, 327.1653747558594, 59, 443, 59, 502, {59, 89, 134, 193, 208}},
     };
     const LabelLayoutRecord layout = InitialLabelLayout();
@@ -83,8 +90,8 @@ int32_t FitOnePointAtATime(DrawingSurface& surface, const Text& text, int32_t st
     do {
         --size;
         surface.SetFontSize(size);
-    } while (size > 1 && (surface.TextHeight(text) > heightLimit ||
-                          surface.TextWidth(text) > widthLimit));
+    } while (size > 1 &&
+             (surface.TextHeight(text) > heightLimit || surface.TextWidth(text) > widthLimit));
     return size;
 }
 
@@ -127,8 +134,8 @@ TEST(DrawLabel, PrintedLabelWithEachLineFittedOnItsOwn) {
     FakeSurface surface;
     LineSettings lines;
     lines.LineFont[1].face = "Courier";
-    const TextFrame frame = PrintedTextFrame(136, 136, 1122.0472412109375f, 654.3307495117188f,
-                                             23.622047424316406f);
+    const TextFrame frame =
+        PrintedTextFrame(136, 136, 1122.0472412109375f, 654.3307495117188f, 23.622047424316406f);
     DrawLabel(surface, frame, {"A", "a much longer second line of text", "x"}, lines);
     ASSERT_EQ(surface.drawn.size(), 3u);
     EXPECT_EQ(surface.drawn[0], (FakeSurface::Drawn{254, 136 + 119, "A", 99, "Arial"}));

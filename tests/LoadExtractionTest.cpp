@@ -15,7 +15,8 @@ namespace {
 class FailingSource : public LineSource {
 public:
     enum class Step { ReadLine, AtEnd, Close };
-    FailingSource(std::string bytes, Step step, int n) : inner_(std::move(bytes)), step_(step), n_(n) {}
+    FailingSource(std::string bytes, Step step, int n)
+        : inner_(std::move(bytes)), step_(step), n_(n) {}
 
     bool AtEnd() override {
         if (step_ == Step::AtEnd && ++atEnds_ == n_) {
@@ -54,8 +55,8 @@ Columns CurrentColumns() {
 }
 
 void PrintTo(const Columns& c, std::ostream* os) {
-    *os << "{" << c.name << "," << c.first << "," << c.line2 << "," << c.line3 << ","
-        << c.suffix << "}";
+    *os << "{" << c.name << "," << c.first << "," << c.line2 << "," << c.line3 << "," << c.suffix
+        << "}";
 }
 
 class Extraction : public testing::Test {
@@ -125,40 +126,58 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         HeaderCase{"Guardians", kGuardianHeader, 1, {0, 1, 2, 3, 4}},
         HeaderCase{"GuardiansFinalSemicolon", kGuardianHeader + ";", 1, {0, 1, 2, 3, 4}},
-        HeaderCase{"GuardiansAccentedName", "NOM R\xC9SPONSABLE;Nom r\xE9sponsable", 1,
+        HeaderCase{"GuardiansAccentedName",
+                   "NOM R\xC9SPONSABLE;Nom r\xE9sponsable",
+                   1,
                    {1, -1, -1, -1, -1}},
         HeaderCase{"PupilsPlain", "NOM ELEVE;PRENOM ELEVE;NIVEAU;CLASSE;", 2, {0, 1, 2, 3, -1}},
-        HeaderCase{"PupilsCurrentExport", "Nom \xE9l\xE8ve;Pr\xE9nom \xE9l\xE8ve;Niveau;Libell\xE9 classe",
-                   2, {0, 1, 2, 3, -1}},
-        HeaderCase{"PrenomEleveLowerAccents", "Nom El\xE8ve;Pr\xE9nom El\xE8ve", 2,
-                   {0, 1, -1, -1, -1}},
-        HeaderCase{"UpperCaseAccentsMatchNothing", "NOM ELEVE;PR\xC9NOM EL\xC8VE;NIV\xC9" "AU", 2,
+        HeaderCase{"PupilsCurrentExport",
+                   "Nom \xE9l\xE8ve;Pr\xE9nom \xE9l\xE8ve;Niveau;Libell\xE9 classe",
+                   2,
+                   {0, 1, 2, 3, -1}},
+        HeaderCase{
+            "PrenomEleveLowerAccents", "Nom El\xE8ve;Pr\xE9nom El\xE8ve", 2, {0, 1, -1, -1, -1}},
+        HeaderCase{"UpperCaseAccentsMatchNothing",
+                   "NOM ELEVE;PR\xC9NOM EL\xC8VE;NIV\xC9"
+                   "AU",
+                   2,
                    {0, -1, -1, -1, -1}},
-        HeaderCase{"UpperCaseAccentedNameIsNoKind", "NOM EL\xC8VE;PRENOM ELEVE", 0,
-                   {-1, -1, -1, -1, -1}},
-        HeaderCase{"TitlesLeftOfNameTitle", "Classe;Niveau;Pr\xE9nom \xE9l\xE8ve;x;Nom \xE9l\xE8ve",
-                   2, {4, 2, 1, 0, -1}},
+        HeaderCase{
+            "UpperCaseAccentedNameIsNoKind", "NOM EL\xC8VE;PRENOM ELEVE", 0, {-1, -1, -1, -1, -1}},
+        HeaderCase{"TitlesLeftOfNameTitle",
+                   "Classe;Niveau;Pr\xE9nom \xE9l\xE8ve;x;Nom \xE9l\xE8ve",
+                   2,
+                   {4, 2, 1, 0, -1}},
         HeaderCase{"LeftmostNameTitleDecidesPupils",
-                   "Nom eleve;Nom responsable;Prenom responsable;Adresse responsable;Niveau", 2,
+                   "Nom eleve;Nom responsable;Prenom responsable;Adresse responsable;Niveau",
+                   2,
                    {0, -1, 4, -1, -1}},
         HeaderCase{"LeftmostNameTitleDecidesGuardians",
-                   "Classe;Nom responsable;Nom eleve;Prenom eleve;CP responsable", 1,
+                   "Classe;Nom responsable;Nom eleve;Prenom eleve;CP responsable",
+                   1,
                    {1, -1, -1, 4, -1}},
         HeaderCase{"RightmostDuplicatesLeftmostName",
                    "Nom eleve;Classe;Prenom eleve;Nom eleve;Classe;Libell\xE9 classe;Prenom eleve",
-                   2, {0, 6, -1, 5, -1}},
-        HeaderCase{"ClassRightmostOfEitherSpelling", "Nom eleve;Libell\xE9 classe;Classe", 2,
+                   2,
+                   {0, 6, -1, 5, -1}},
+        HeaderCase{"ClassRightmostOfEitherSpelling",
+                   "Nom eleve;Libell\xE9 classe;Classe",
+                   2,
                    {0, -1, -1, 2, -1}},
-        HeaderCase{"CaseMix", "nOm ReSpOnSaBlE;pReNoM rEsPoNsAbLe;cp RESPONSABLE", 1,
-                   {0, 1, -1, 2, -1}},
-        HeaderCase{"QuotesRemoved", "\"Nom eleve\";\"Pre\"nom eleve\";\"Niveau\"", 2,
-                   {0, 1, 2, -1, -1}},
+        HeaderCase{
+            "CaseMix", "nOm ReSpOnSaBlE;pReNoM rEsPoNsAbLe;cp RESPONSABLE", 1, {0, 1, -1, 2, -1}},
+        HeaderCase{
+            "QuotesRemoved", "\"Nom eleve\";\"Pre\"nom eleve\";\"Niveau\"", 2, {0, 1, 2, -1, -1}},
         HeaderCase{"ByteOrderMarkSpoilsFirstTitle",
-                   "\xEF\xBB\xBFNom responsable;Prenom responsable", 0, {-1, -1, -1, -1, -1}},
-        HeaderCase{"BlanksAroundTitlesMatchNothing", "Nom eleve; Prenom eleve;Niveau ;Classe", 2,
-                   {0, -1, -1, 3, -1}},
-        HeaderCase{"NoNameTitle", "Prenom eleve;Classe;Adresse responsable", 0,
+                   "\xEF\xBB\xBFNom responsable;Prenom responsable",
+                   0,
                    {-1, -1, -1, -1, -1}},
+        HeaderCase{"BlanksAroundTitlesMatchNothing",
+                   "Nom eleve; Prenom eleve;Niveau ;Classe",
+                   2,
+                   {0, -1, -1, 3, -1}},
+        HeaderCase{
+            "NoNameTitle", "Prenom eleve;Classe;Adresse responsable", 0, {-1, -1, -1, -1, -1}},
         HeaderCase{"EmptyHeader", "", 0, {-1, -1, -1, -1, -1}}),
     [](const testing::TestParamInfo<HeaderCase>& info) { return info.param.name; });
 
@@ -176,7 +195,8 @@ TEST_F(Extraction, DataLinesFollowTheQuoteRule) {
 }
 
 TEST_F(Extraction, LineEndsAndEndOfFileMark) {
-    Load(kPupilHeader + "\r\nA;a;CP;c1\nB;b;CE1;c2\r\n\x1A" "C;c;CM2;c3\n");
+    Load(kPupilHeader + "\r\nA;a;CP;c1\nB;b;CE1;c2\r\n\x1A"
+                        "C;c;CM2;c3\n");
     EXPECT_EQ(Names(), (std::vector<std::string>{"A a", "B b"}));
     Load(kPupilHeader + "\nA;a;CP;c1\x1A;ignored\nB;b;CE1;c2");
     EXPECT_EQ(PersonTable[0][3], "c1");

@@ -125,8 +125,8 @@ TEST_F(Job, ATickedClassWithoutRowsGivesOneEmptyPage) {
     FakePrinter printer;
     selection.ClassesMode = true;
     selection.Classes[3].Ticked = true;
-    ASSERT_TRUE(
-        PrintLabels(printer, PlanPrintJob(SelectedRows(selection), 0, 40), InitialLabelLayout(), {}));
+    ASSERT_TRUE(PrintLabels(printer, PlanPrintJob(SelectedRows(selection), 0, 40),
+                            InitialLabelLayout(), {}));
     EXPECT_EQ(printer.calls, (std::vector<std::string>{"begin", "end"}));
     EXPECT_TRUE(printer.canvas.drawn.empty());
 }

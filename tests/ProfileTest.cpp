@@ -11,8 +11,8 @@
 namespace fs = std::filesystem;
 
 void PrintTo(const FontDescription& f, std::ostream* os) {
-    *os << f.face << " " << f.size << " " << f.bold << f.italic << f.underline << f.strikeOut
-        << " " << f.color << " " << f.charset;
+    *os << f.face << " " << f.size << " " << f.bold << f.italic << f.underline << f.strikeOut << " "
+        << f.color << " " << f.charset;
 }
 
 namespace {

@@ -33,17 +33,26 @@ TEST_P(LineFormat, SplitsAsExpected) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, LineFormat,
-    testing::Values(LineCase{"LineFeed", "a\nb\n", {"a", "b"}},
-                    LineCase{"CarriageReturnLineFeed", "a\r\nb\r\n", {"a", "b"}},
-                    LineCase{"LoneCarriageReturnDropped", "a\rb\r\r\nc", {"ab", "c"}},
-                    LineCase{"LastLineWithoutEnd", "a\nb", {"a", "b"}},
-                    LineCase{"EmptyLinesKept", "a\n\n\nb", {"a", "", "", "b"}},
-                    LineCase{"MarkAtLineStartEndsFile", "a\n\x1A" "b\nc\n", {"a"}},
-                    LineCase{"MarkInsideLineEndsItsText", "ab\x1A" "cd\r\ne\n", {"ab", "e"}},
-                    LineCase{"MarkInLastLine", "ab\x1A" "cd", {"ab"}},
-                    LineCase{"Empty", "", {}},
-                    LineCase{"LongLine", std::string(200000, 'x') + "\ny",
-                             {std::string(200000, 'x'), "y"}}),
+    testing::Values(
+        LineCase{"LineFeed", "a\nb\n", {"a", "b"}},
+        LineCase{"CarriageReturnLineFeed", "a\r\nb\r\n", {"a", "b"}},
+        LineCase{"LoneCarriageReturnDropped", "a\rb\r\r\nc", {"ab", "c"}},
+        LineCase{"LastLineWithoutEnd", "a\nb", {"a", "b"}},
+        LineCase{"EmptyLinesKept", "a\n\n\nb", {"a", "", "", "b"}},
+        LineCase{"MarkAtLineStartEndsFile",
+                 "a\n\x1A"
+                 "b\nc\n",
+                 {"a"}},
+        LineCase{"MarkInsideLineEndsItsText",
+                 "ab\x1A"
+                 "cd\r\ne\n",
+                 {"ab", "e"}},
+        LineCase{"MarkInLastLine",
+                 "ab\x1A"
+                 "cd",
+                 {"ab"}},
+        LineCase{"Empty", "", {}},
+        LineCase{"LongLine", std::string(200000, 'x') + "\ny", {std::string(200000, 'x'), "y"}}),
     [](const testing::TestParamInfo<LineCase>& info) { return info.param.name; });
 
 TEST(TextFileReader, ReadLineAtEndGivesEmptyText) {

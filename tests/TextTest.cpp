@@ -16,7 +16,10 @@ TEST(Text, UpperCasingChangesAsciiLettersOnly) {
 }
 
 TEST(Text, TrimmingRemovesBytesUpToBlankButNotNoBreakSpace) {
-    EXPECT_EQ(TrimControlsAndBlanks(std::string("\x00\x01\t \x1F" "a b\x20\r\n", 11)), "a b");
+    EXPECT_EQ(TrimControlsAndBlanks(std::string("\x00\x01\t \x1F"
+                                                "a b\x20\r\n",
+                                                11)),
+              "a b");
     EXPECT_EQ(TrimControlsAndBlanks("\xA0x\xA0"), "\xA0x\xA0");
     EXPECT_EQ(TrimControlsAndBlanks(" \t "), "");
 }

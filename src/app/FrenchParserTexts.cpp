@@ -2,8 +2,8 @@
 
 #include <cstring>
 
-QString FrenchParserTexts::translate(const char* context, const char* sourceText,
-                                     const char*, int) const {
+QString FrenchParserTexts::translate(const char* context, const char* sourceText, const char*,
+                                     int) const {
     if (std::strcmp(context, "QCommandLineParser") != 0) {
         return {};
     }
@@ -16,8 +16,10 @@ QString FrenchParserTexts::translate(const char* context, const char* sourceText
         {"Arguments:", "Arguments :"},
         {"[options]", "[options]"},
         {"Displays help on commandline options.", "Affiche cette aide."},
-        {"Displays help, including generic Qt options.", "Affiche l'aide, options de Qt comprises."},
-        {"Displays help including Qt specific options.", "Affiche l'aide, options de Qt comprises."},
+        {"Displays help, including generic Qt options.",
+         "Affiche l'aide, options de Qt comprises."},
+        {"Displays help including Qt specific options.",
+         "Affiche l'aide, options de Qt comprises."},
         {"Displays version information.", "Affiche la version."},
         {"Unknown option '%1'.", "Option inconnue « %1 »."},
         {"Unknown options: %1.", "Options inconnues : %1."},

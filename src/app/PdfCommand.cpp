@@ -110,7 +110,8 @@ void PrintListing() {
 std::string ClassNames() {
     std::string names;
     for (int32_t i = 0; i < ClassCount; ++i) {
-        names += (i ? ", " : "") + ("« " + Cp1252ToUtf8(ClassList[static_cast<std::size_t>(i)]) + " »");
+        names +=
+            (i ? ", " : "") + ("« " + Cp1252ToUtf8(ClassList[static_cast<std::size_t>(i)]) + " »");
     }
     return names;
 }
@@ -211,8 +212,7 @@ int PrintPdf(const Options& options) {
     PendingFile pending(Local(options.output));
     pending.CloseDescriptor();
     QPrinter printer(QPrinter::HighResolution);
-    SetUpPdfPrinter(printer, QFile::decodeName(pending.TemporaryPath().c_str()),
-                    options.resolution,
+    SetUpPdfPrinter(printer, QFile::decodeName(pending.TemporaryPath().c_str()), options.resolution,
                     QStringLiteral("Étiquettes – ") + QFileInfo(options.input).fileName());
     QtPrinter device(printer);
     PrintLabels(device, plan, setUp.layout, lines);
@@ -232,23 +232,27 @@ int RunPdfCommand(const QStringList& arguments) {
         "(élèves ou responsables), sur des planches A4."));
     const QCommandLineOption help = parser.addHelpOption();
     const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption output({QStringLiteral("o"), QStringLiteral("sortie")},
-                                    QStringLiteral("Le fichier PDF à écrire (par défaut etiquettes.pdf)."),
-                                    QStringLiteral("FICHIER.pdf"));
-    const QCommandLineOption profile({QStringLiteral("p"), QStringLiteral("profil")},
-                                     QStringLiteral("Un profil d'impression (marges, planche, polices)."),
-                                     QStringLiteral("FICHIER.pst"));
+    const QCommandLineOption output(
+        {QStringLiteral("o"), QStringLiteral("sortie")},
+        QStringLiteral("Le fichier PDF à écrire (par défaut etiquettes.pdf)."),
+        QStringLiteral("FICHIER.pdf"));
+    const QCommandLineOption profile(
+        {QStringLiteral("p"), QStringLiteral("profil")},
+        QStringLiteral("Un profil d'impression (marges, planche, polices)."),
+        QStringLiteral("FICHIER.pst"));
     const QCommandLineOption classOption(
         {QStringLiteral("c"), QStringLiteral("classe")},
         QStringLiteral("N'imprime que les élèves de cette classe ; peut être répété."),
         QStringLiteral("NOM"));
-    const QCommandLineOption start({QStringLiteral("d"), QStringLiteral("depart")},
-                                   QStringLiteral("La première étiquette libre de la première planche, "
-                                                  "comptée à partir de 1 (par défaut 1)."),
-                                   QStringLiteral("N"));
-    const QCommandLineOption alignment({QStringLiteral("a"), QStringLiteral("alignement")},
-                                       QStringLiteral("L'alignement des lignes : gauche, centre ou droite."),
-                                       QStringLiteral("gauche|centre|droite"));
+    const QCommandLineOption start(
+        {QStringLiteral("d"), QStringLiteral("depart")},
+        QStringLiteral("La première étiquette libre de la première planche, "
+                       "comptée à partir de 1 (par défaut 1)."),
+        QStringLiteral("N"));
+    const QCommandLineOption alignment(
+        {QStringLiteral("a"), QStringLiteral("alignement")},
+        QStringLiteral("L'alignement des lignes : gauche, centre ou droite."),
+        QStringLiteral("gauche|centre|droite"));
     const QCommandLineOption noLine2(QStringLiteral("sans-ligne2"),
                                      QStringLiteral("N'imprime pas la ligne 2."));
     const QCommandLineOption noLine3(QStringLiteral("sans-ligne3"),
@@ -256,10 +260,11 @@ int RunPdfCommand(const QStringList& arguments) {
     const QCommandLineOption resolution({QStringLiteral("r"), QStringLiteral("resolution")},
                                         QStringLiteral("Points par pouce (par défaut 600)."),
                                         QStringLiteral("PPP"));
-    const QCommandLineOption list({QStringLiteral("l"), QStringLiteral("liste")},
-                                  QStringLiteral("Affiche ce qui a été lu au lieu d'écrire le PDF."));
-    parser.addOptions({output, profile, classOption, start, alignment, noLine2, noLine3,
-                       resolution, list});
+    const QCommandLineOption list(
+        {QStringLiteral("l"), QStringLiteral("liste")},
+        QStringLiteral("Affiche ce qui a été lu au lieu d'écrire le PDF."));
+    parser.addOptions(
+        {output, profile, classOption, start, alignment, noLine2, noLine3, resolution, list});
     parser.addPositionalArgument(QStringLiteral("EXTRACTION.csv"),
                                  QStringLiteral("L'extraction Base-Elèves (fichier .csv)."));
 

@@ -12,8 +12,7 @@ namespace {
 // titles with lower-case accents ("Nom élève", "Libellé classe").
 constexpr std::string_view kGuardianName[] = {"NOM RESPONSABLE", "NOM R\xE9SPONSABLE"};
 constexpr std::string_view kPupilName[] = {"NOM ELEVE", "NOM EL\xE8VE", "NOM \xE9L\xE8VE"};
-constexpr std::string_view kGuardianFirstName[] = {"PRENOM RESPONSABLE",
-                                                   "PR\xE9NOM RESPONSABLE"};
+constexpr std::string_view kGuardianFirstName[] = {"PRENOM RESPONSABLE", "PR\xE9NOM RESPONSABLE"};
 constexpr std::string_view kPupilFirstName[] = {"PRENOM ELEVE", "PR\xE9NOM EL\xE8VE",
                                                 "PR\xE9NOM \xE9L\xE8VE"};
 constexpr std::string_view kPupilClass[] = {"CLASSE", "LIBELL\xE9 CLASSE"};

@@ -27,8 +27,7 @@ void SplitRecord(const Text& line, Record& record) {
             break;
         }
         if (field < record.size()) {
-            record[field] =
-                WithoutQuotes(std::string_view(line).substr(start, semicolon - start));
+            record[field] = WithoutQuotes(std::string_view(line).substr(start, semicolon - start));
         }
         ++field;
         start = semicolon + 1;

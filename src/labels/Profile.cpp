@@ -82,9 +82,8 @@ ProfileSettings LoadProfile(const std::string& path, const LineFonts& current) {
 }
 
 LabelLayoutRecord ClampedLayout(const ProfileSettings& settings) {
-    return MakeLabelLayout(kMarginRange.Clamp(settings.MarginLeft),
-                           kMarginRange.Clamp(settings.MarginRight),
-                           kMarginRange.Clamp(settings.MarginTop),
-                           kMarginRange.Clamp(settings.MarginBottom),
-                           kColumnsRange.Clamp(settings.Columns), kRowsRange.Clamp(settings.Rows));
+    return MakeLabelLayout(
+        kMarginRange.Clamp(settings.MarginLeft), kMarginRange.Clamp(settings.MarginRight),
+        kMarginRange.Clamp(settings.MarginTop), kMarginRange.Clamp(settings.MarginBottom),
+        kColumnsRange.Clamp(settings.Columns), kRowsRange.Clamp(settings.Rows));
 }

@@ -36,10 +36,9 @@ std::u16string Cp1252ToUtf16(std::string_view text) {
     }
     std::u16string result(text.size(), u'\0');
     UErrorCode status = U_ZERO_ERROR;
-    const int32_t length =
-        ucnv_toUChars(Windows1252(), reinterpret_cast<UChar*>(result.data()),
-                      static_cast<int32_t>(result.size()), text.data(),
-                      static_cast<int32_t>(text.size()), &status);
+    const int32_t length = ucnv_toUChars(Windows1252(), reinterpret_cast<UChar*>(result.data()),
+                                         static_cast<int32_t>(result.size()), text.data(),
+                                         static_cast<int32_t>(text.size()), &status);
     if (U_FAILURE(status) && status != U_STRING_NOT_TERMINATED_WARNING) {
         throw std::runtime_error("Windows-1252 conversion failed");
     }

@@ -100,7 +100,8 @@ IniDocument::Kind IniDocument::KindOf(const Text& text) {
 
 int IniDocument::FindSection(std::string_view section) const {
     for (std::size_t i = 0; i < lines_.size(); ++i) {
-        if (KindOf(lines_[i].text) == Kind::Section && SameName(SectionName(lines_[i].text), section)) {
+        if (KindOf(lines_[i].text) == Kind::Section &&
+            SameName(SectionName(lines_[i].text), section)) {
             return static_cast<int>(i);
         }
     }
@@ -230,8 +231,10 @@ std::optional<int32_t> ParseInteger(std::string_view text) {
         const auto pattern = static_cast<int32_t>(static_cast<uint32_t>(magnitude));
         return negative ? static_cast<int32_t>(0u - static_cast<uint32_t>(pattern)) : pattern;
     }
-    const int64_t value = negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
-    if (value < std::numeric_limits<int32_t>::min() || value > std::numeric_limits<int32_t>::max()) {
+    const int64_t value =
+        negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
+    if (value < std::numeric_limits<int32_t>::min() ||
+        value > std::numeric_limits<int32_t>::max()) {
         return std::nullopt;
     }
     return static_cast<int32_t>(value);

@@ -63,7 +63,8 @@ void PainterSurface::SetPenColor(int32_t color) {
 }
 
 void PainterSurface::FillRect(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-    painter_.fillRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), ToQColor(brushColor_));
+    painter_.fillRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)),
+                      ToQColor(brushColor_));
 }
 
 void PainterSurface::Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom) {

@@ -31,5 +31,4 @@ private:
 
 // A QPrinter that writes an A4 portrait PDF at dotsPerInch, without margins,
 // to path, with title as the document's title.
-void SetUpPdfPrinter(QPrinter& printer, const QString& path, int dotsPerInch,
-                     const QString& title);
+void SetUpPdfPrinter(QPrinter& printer, const QString& path, int dotsPerInch, const QString& title);

@@ -1,0 +1,169 @@
+#include "PainterSurface.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "LabelRule.h"
+#include "QtPrinter.h"
+
+namespace {
+
+const Text kTexts[] = {"DUPONT Jean-Fran\xE7ois",
+                       "I",
+                       "W",
+                       "12 avenue de la R\xE9publique",
+                       "59650 VILLENEUVE-D\x92"
+                       "ASCQ",
+                       "\x8C"
+                       "uvres \xE0 l\x92\xE9"
+                       "cole",
+                       ""};
+
+std::vector<FontDescription> Fonts() {
+    FontDescription arial;
+    FontDescription bold = arial;
+    bold.bold = true;
+    FontDescription serif;
+    serif.face = "Liberation Serif";
+    serif.italic = true;
+    FontDescription mono;
+    mono.face = "Liberation Mono";
+    mono.underline = true;
+    mono.strikeOut = true;
+    return {arial, bold, serif, mono};
+}
+
+// Runs body on a surface over an image at 96 dpi and over PDF pages at 300,
+// 600 and 1200 dpi.
+template <typename Body> void OnEachDevice(Body body) {
+    QImage image(326, 190, QImage::Format_RGB32);
+    {
+        QPainter painter(&image);
+        PainterSurface surface(painter);
+        body(surface, "image");
+    }
+    QTemporaryDir folder;
+    for (int dpi : {300, 600, 1200}) {
+        QPrinter printer(QPrinter::HighResolution);
+        SetUpPdfPrinter(printer, folder.filePath(QStringLiteral("metrics.pdf")), dpi, {});
+        QPainter painter(&printer);
+        PainterSurface surface(painter);
+        body(surface, std::to_string(dpi) + " dpi");
+    }
+}
+
+TEST(PainterSurface, MetricsNeverGrowWhenTheSizeFalls) {
+    OnEachDevice([](PainterSurface& surface, const std::string& device) {
+        for (const FontDescription& font : Fonts()) {
+            surface.AssignFont(font);
+            for (const Text& text : kTexts) {
+                int32_t height = INT32_MAX;
+                int32_t width = INT32_MAX;
+                for (int32_t size = 99; size >= 1; --size) {
+                    surface.SetFontSize(size);
+                    EXPECT_LE(surface.TextHeight(text), height) << device << " " << size;
+                    EXPECT_LE(surface.TextWidth(text), width) << device << " " << size;
+                    height = surface.TextHeight(text);
+                    width = surface.TextWidth(text);
+                }
+            }
+        }
+    });
+}
+
+TEST(PainterSurface, MetricsScaleWithTheDeviceResolution) {
+    OnEachDevice([](PainterSurface& surface, const std::string& device) {
+        surface.AssignFont(FontDescription{});
+        surface.SetFontSize(72); // one inch
+        const int32_t height = surface.TextHeight("x");
+        if (device == "image") {
+            EXPECT_NEAR(height, 96 * 1.15, 6);
+        } else {
+            const double dpi = std::stod(device);
+            EXPECT_NEAR(height, dpi * 1.15, dpi * 0.05) << device; // Arial's cell is 1.15 em
+        }
+    });
+}
+
+// The size rule as it reads, one point at a time from the start size down.
+int32_t FitOnePointAtATime(DrawingSurface& surface, const FontDescription& font, const Text& text,
+                           int32_t start, int32_t heightLimit, int32_t widthLimit) {
+    surface.AssignFont(font);
+    int32_t size = start;
+    do {
+        --size;
+        surface.SetFontSize(size);
+    } while (size > 1 &&
+             (surface.TextHeight(text) > heightLimit || surface.TextWidth(text) > widthLimit));
+    return size;
+}
+
+TEST(PainterSurface, SizeSearchMatchesTheOnePointRuleOnRealFonts) {
+    OnEachDevice([](PainterSurface& surface, const std::string& device) {
+        const int32_t scale = device == "image" ? 1 : std::stoi(device) / 96;
+        for (const FontDescription& font : Fonts()) {
+            for (const Text& text : kTexts) {
+                for (int32_t heightLimit : {2, 10, 35, 59, 119}) {
+                    for (int32_t widthLimit : {5, 60, 306, 443, 886}) {
+                        for (int32_t start : {50, 100}) {
+                            const int32_t h = heightLimit * scale / 2;
+                            const int32_t w = widthLimit * scale / 2;
+                            const int32_t expected =
+                                FitOnePointAtATime(surface, font, text, start, h, w);
+                            ASSERT_EQ(FitFontSize(surface, font, text, start, h, w), expected)
+                                << device << " " << font.face << " " << text << " " << h << " "
+                                << w;
+                            ASSERT_EQ(surface.FontSize(), expected);
+                        }
+                    }
+                }
+            }
+        }
+    });
+}
+
+TEST(PainterSurface, TextOutPutsTheCellTopAtY) {
+    QImage image(200, 100, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        PainterSurface surface(painter);
+        FontDescription red;
+        red.color = 0x0000FF; // 0x00BBGGRR
+        surface.AssignFont(red);
+        surface.SetFontSize(30);
+        surface.TextOut(10, 20, "\xC9");
+    }
+    int top = -1;
+    int left = -1;
+    for (int y = 0; y < image.height() && top < 0; ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) != QColor(Qt::white)) {
+                top = y;
+                break;
+            }
+        }
+    }
+    for (int x = 0; x < image.width() && left < 0; ++x) {
+        for (int y = 0; y < image.height(); ++y) {
+            const QColor c = image.pixelColor(x, y);
+            if (c != QColor(Qt::white)) {
+                left = x;
+                EXPECT_GT(c.red(), c.blue());
+                break;
+            }
+        }
+    }
+    // The accent of É stands a little below the top of the cell, the letter's
+    // stem a little right of x.
+    EXPECT_GE(top, 20);
+    EXPECT_LT(top, 30);
+    EXPECT_GE(left, 10);
+    EXPECT_LT(left, 16);
+}
+
+} // namespace

@@ -1,0 +1,214 @@
+// pastillon-pdf end to end: the program run as a user runs it.
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <fstream>
+#include <sstream>
+
+#include <gtest/gtest.h>
+
+#include "PdfText.h"
+
+namespace {
+
+std::string ReadText(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+class PastillonPdf : public testing::Test {
+protected:
+    ProcessResult Run(std::vector<std::string> arguments) {
+        return RunProcess(PASTILLON_PDF, arguments, Folder());
+    }
+    std::string Folder() const { return folder.path().toStdString(); }
+    std::string In(const std::string& name) const { return Folder() + "/" + name; }
+    void Write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(In(name), std::ios::binary) << bytes;
+    }
+    std::vector<std::string> FilesInFolder() const {
+        std::vector<std::string> names;
+        for (const QString& n : QDir(folder.path()).entryList(QDir::Files | QDir::Hidden)) {
+            names.push_back(n.toStdString());
+        }
+        return names;
+    }
+
+    QTemporaryDir folder;
+    const std::string pupils = PASTILLON_EXAMPLES "/eleves.csv";
+    const std::string guardians = PASTILLON_EXAMPLES "/responsables.csv";
+};
+
+TEST_F(PastillonPdf, ListingOfTheExamplesByteForByte) {
+    for (const char* name : {"eleves", "responsables"}) {
+        const ProcessResult r =
+            Run({"--liste", std::string(PASTILLON_EXAMPLES "/") + name + ".csv"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.out, ReadText(std::string(PASTILLON_TEST_DATA "/") + name + "-liste.txt"))
+            << name;
+    }
+}
+
+TEST_F(PastillonPdf, DefaultRunWritesEveryPersonIntoEtiquettesPdf) {
+    const ProcessResult r = Run({guardians});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    const std::string pdf = In("etiquettes.pdf");
+    EXPECT_EQ(PdfPages(pdf), 1);
+    EXPECT_EQ(PdfTitle(pdf), "Étiquettes – responsables.csv");
+    const std::vector<PdfWord> words = PdfWords(pdf);
+    EXPECT_EQ(std::count_if(words.begin(), words.end(),
+                            [](const PdfWord& w) { return w.text == "LILLE"; }),
+              7);
+    // The first label is the first person of the sorted table, at 15 mm from
+    // the left and 10 mm plus slot 4 (119 dots) from the top.
+    const auto first =
+        std::min_element(words.begin(), words.end(), [](const PdfWord& a, const PdfWord& b) {
+            return a.yMin + a.xMin < b.yMin + b.xMin;
+        });
+    ASSERT_NE(first, words.end());
+    EXPECT_EQ(first->text, "ARCELIN");
+    EXPECT_NEAR(first->xMin, 354 * 72.0 / 600, 0.05);
+    const ProcessResult fonts = RunProcess("pdffonts", {pdf});
+    EXPECT_NE(fonts.out.find(" yes "), std::string::npos) << fonts.out; // embedded
+    EXPECT_EQ(FilesInFolder(), std::vector<std::string>{"etiquettes.pdf"});
+}
+
+TEST_F(PastillonPdf, ClassesStartLabelAlignmentAndLineSwitches) {
+    const ProcessResult r =
+        Run({"-o", "cp.pdf", "-c", "CP Mme Bécourt", "--classe", "CM2 M. Gonçalves", "-d", "40",
+             "-a", "droite", "--sans-ligne2", pupils});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string pdf = In("cp.pdf");
+    EXPECT_EQ(PdfPages(pdf), 2); // the last label of the first sheet, then a new one
+    const std::vector<PdfWord> words = PdfWords(pdf);
+    ASSERT_GE(words.size(), 2u);
+    EXPECT_EQ(words[0].page, 1);
+    EXPECT_EQ(words[0].text, "BRAQUEMONT"); // CM2, first in table order
+    EXPECT_GT(words[0].xMin, 400);          // label 40 is bottom right, right-aligned
+    EXPECT_GT(words[0].yMin, 740);
+    int names = 0;
+    for (const PdfWord& w : words) {
+        EXPECT_NE(w.text, "CE1"); // no other class, and no line 2 (the level)
+        names += w.text == "Mme" || w.text == "M." ? 1 : 0;
+    }
+    EXPECT_EQ(names, 6); // three CP pupils, three CM2 pupils
+    EXPECT_EQ(words.back().page, 2);
+}
+
+TEST_F(PastillonPdf, AProfileSetsTheSheet) {
+    Write("planche.pst", "[Marges]\r\ngauche=0\r\n[Etiquettes]\r\nHorizontales=1\r\n"
+                         "Verticales=20\r\n[Police1]\r\nNom=Liberation Serif\r\nGras=1\r\n");
+    const ProcessResult r = Run({"-p", "planche.pst", "-o", "p.pdf", pupils});
+    ASSERT_EQ(r.status, 0) << r.err;
+    const std::string pdf = In("p.pdf");
+    EXPECT_EQ(PdfPages(pdf), 1);
+    const std::vector<std::string> lines = PdfLines(pdf, 1);
+    ASSERT_EQ(lines.size(), 13u * 3);
+    EXPECT_EQ(lines[0], "ARCELIN Jérôme");
+    EXPECT_EQ(lines[1], "CE1");
+    EXPECT_EQ(lines[2], "CE1 M. Œillet");
+    EXPECT_NE(RunProcess("pdffonts", {pdf}).out.find("LiberationSerif-Bold"), std::string::npos);
+    const std::vector<PdfWord> words = PdfWords(pdf);
+    EXPECT_NEAR(words[0].xMin, 118 * 72.0 / 600, 0.05); // margin 0, inset 5 mm
+
+    const ProcessResult bundled =
+        Run({"-p", PASTILLON_EXAMPLES "/planche-3x8.pst", "-o", "b.pdf", guardians});
+    EXPECT_EQ(bundled.status, 0) << bundled.err;
+}
+
+TEST_F(PastillonPdf, ErrorsSayWhatAndWhereWithTheirStatus) {
+    Write("vide.csv", "");
+    Write("titres.csv", "Nom responsable;Prénom responsable\r\n");
+    Write("binaire.bin", std::string("\x00\x01\x02\xFF\xFE;;\n\x1A\x00", 10));
+    Write("aucun.csv", "Nom;Prénom\r\nDUPONT;Jean\r\n");
+    const struct {
+        std::vector<std::string> arguments;
+        int status;
+        const char* message;
+    } cases[] = {
+        {{}, 2, "indiquez le fichier d'extraction"},
+        {{"a.csv", "b.csv"}, 2, "un seul fichier"},
+        {{"--inconnue", pupils}, 2, "Option inconnue « inconnue »"},
+        {{"-o"}, 2, "Valeur manquante après « -o »"},
+        {{"absent.csv"}, 1, "« absent.csv » : fichier introuvable."},
+        {{"vide.csv"}, 1, "« vide.csv » n'est pas une extraction Base-Elèves"},
+        {{"binaire.bin"}, 1, "« binaire.bin » n'est pas une extraction Base-Elèves"},
+        {{"aucun.csv"}, 1, "n'est pas une extraction Base-Elèves"},
+        {{"titres.csv"}, 1, "« titres.csv » ne contient aucune personne"},
+        {{"-c", "CP", pupils},
+         1,
+         "classe inconnue « CP ». Classes du fichier : « CP Mme Bécourt », « CE1"},
+        {{"-c", "CP", guardians}, 1, "n'est pas une extraction d'élèves"},
+        {{"-d", "0", pupils},
+         1,
+         "--depart : la première étiquette libre doit être comprise entre 1 et 40"},
+        {{"-d", "41", pupils}, 1, "entre 1 et 40"},
+        {{"-d", "x", pupils}, 1, "--depart : « x » n'est pas un nombre entier."},
+        {{"-a", "milieu", pupils},
+         1,
+         "--alignement : « milieu » n'est pas gauche, centre ou droite."},
+        {{"-r", "10", pupils},
+         1,
+         "--resolution : la résolution doit être comprise entre 72 et 2400"},
+        {{"-p", "absent.pst", pupils}, 1, "--profil : « absent.pst » : fichier introuvable."},
+        {{"-o", "/nonexistent/dir/x.pdf", pupils},
+         1,
+         "Impossible d'enregistrer le fichier « /nonexistent/dir/x.pdf » : dossier introuvable."},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult r = Run(c.arguments);
+        std::string call;
+        for (const std::string& a : c.arguments) {
+            call += a + " ";
+        }
+        EXPECT_EQ(r.status, c.status) << call << r.err;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << call << "\n" << r.err;
+        EXPECT_EQ(r.err.rfind("pastillon-pdf : ", 0), 0u) << r.err;
+    }
+    // Nothing was written by any of them.
+    EXPECT_EQ(FilesInFolder(),
+              (std::vector<std::string>{"aucun.csv", "binaire.bin", "titres.csv", "vide.csv"}));
+}
+
+TEST_F(PastillonPdf, AFailedRunLeavesAnExistingPdfUntouched) {
+    Write("etiquettes.pdf", "previous");
+    EXPECT_EQ(Run({"-d", "99", pupils}).status, 1);
+    Write("lecture-seule.pdf", "kept");
+    QFile::setPermissions(QString::fromStdString(In("lecture-seule.pdf")), QFile::ReadOwner);
+    const ProcessResult r = Run({"-o", "lecture-seule.pdf", pupils});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("« lecture-seule.pdf » : accès refusé"), std::string::npos) << r.err;
+    EXPECT_EQ(ReadText(In("etiquettes.pdf")), "previous");
+    EXPECT_EQ(ReadText(In("lecture-seule.pdf")), "kept");
+    EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{"etiquettes.pdf", "lecture-seule.pdf"}));
+}
+
+TEST_F(PastillonPdf, LimitsAreToldOnStandardError) {
+    std::string file = "Nom \xE9l\xE8ve;Pr\xE9nom \xE9l\xE8ve;Classe\n";
+    for (int i = 0; i < 602; ++i) {
+        file += "N" + std::to_string(i) + ";p;C" + std::to_string(i % 32) + "\n";
+    }
+    Write("grand.csv", file);
+    const ProcessResult r = Run({"--liste", "grand.csv"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.err.find("attention : 2 lignes n'ont pas été lues : le fichier compte plus de 600"),
+              std::string::npos)
+        << r.err;
+    EXPECT_NE(r.err.find("attention : 1 classe n'a pas été listée"), std::string::npos) << r.err;
+    EXPECT_NE(r.out.find("personnes: 600\n"), std::string::npos);
+}
+
+TEST_F(PastillonPdf, HelpAndVersion) {
+    const ProcessResult help = Run({"--help"});
+    EXPECT_EQ(help.status, 0);
+    EXPECT_NE(help.out.find("Utilisation :"), std::string::npos);
+    EXPECT_NE(help.out.find("--sortie <FICHIER.pdf>"), std::string::npos);
+    EXPECT_EQ(Run({"--version"}).out.rfind("pastillon-pdf ", 0), 0u);
+}
+
+} // namespace

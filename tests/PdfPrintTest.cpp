@@ -1,0 +1,103 @@
+#include "QtPrinter.h"
+
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "ExtractionTables.h"
+#include "LoadExtraction.h"
+#include "PdfText.h"
+#include "PrintJob.h"
+#include "TextFileReader.h"
+
+namespace {
+
+class PdfPrint : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string file = "Nom responsable;Pr\xE9nom responsable;Adresse responsable;"
+                           "CP responsable;Commune responsable\r\n";
+        for (int i = 0; i < 12; ++i) {
+            file += "NOM" + std::to_string(10 + i) + ";Z\xE9lie;" + std::to_string(i + 1) +
+                    " rue de l\x92\xC9glise;59000;LILLE\r\n";
+        }
+        ClassCount = 0;
+        ExtractionKind = 0;
+        TextBufferReader reader(file);
+        LoadExtraction(reader);
+        path = folder.filePath(QStringLiteral("job.pdf")).toStdString();
+    }
+
+    void Print(const LabelLayoutRecord& layout, const LineSettings& lines, int32_t start = 0) {
+        QPrinter printer(QPrinter::HighResolution);
+        SetUpPdfPrinter(printer, QString::fromStdString(path), 600, QStringLiteral("essai"));
+        QtPrinter device(printer);
+        std::vector<int32_t> rows;
+        for (int32_t i = 0; i < PersonCount; ++i) {
+            rows.push_back(i);
+        }
+        ASSERT_TRUE(
+            PrintLabels(device, PlanPrintJob(rows, start, LabelsPerSheet(layout)), layout, lines));
+    }
+
+    static double Points(int32_t dots) { return dots * 72.0 / 600; }
+
+    QTemporaryDir folder;
+    std::string path;
+};
+
+TEST_F(PdfPrint, PagesTextsAndOrderOfAOneColumnSheet) {
+    // One label a row: every printed line is a line of the page.
+    Print(MakeLabelLayout(10, 10, 10, 10, 1, 10), LineSettings{}, 3);
+    EXPECT_EQ(PdfPages(path), 2);
+    const std::vector<std::string> first = PdfLines(path, 1);
+    ASSERT_EQ(first.size(), 21u); // labels at positions 3 to 9
+    EXPECT_EQ(first[0], "NOM10 Zélie");
+    EXPECT_EQ(first[1], "1 rue de l’Église");
+    EXPECT_EQ(first[2], "59000 LILLE");
+    EXPECT_EQ(first[3], "NOM11 Zélie");
+    const std::vector<std::string> second = PdfLines(path, 2);
+    ASSERT_EQ(second.size(), 15u);
+    EXPECT_EQ(second[0], "NOM17 Zélie");
+    EXPECT_EQ(second[14], "59000 LILLE");
+}
+
+TEST_F(PdfPrint, LinesStartWhereTheRulePutsThem) {
+    const LabelLayoutRecord layout = InitialLabelLayout();
+    LineSettings lines;
+    Print(layout, lines);
+    // Column c starts at Round(c x 1122.047 + 236.22) dots, its lines 118
+    // dots further right.
+    const int32_t columnStart[4] = {236, 1358, 2480, 3602};
+    const std::vector<PdfWord> words = PdfWords(path);
+    for (int label = 0; label < 12; ++label) {
+        const std::string name = "NOM" + std::to_string(10 + label);
+        const auto word = std::find_if(words.begin(), words.end(),
+                                       [&](const PdfWord& w) { return w.text == name; });
+        ASSERT_NE(word, words.end()) << name;
+        EXPECT_NEAR(word->xMin, Points(columnStart[label % 4] + 118), 0.05) << name;
+    }
+}
+
+TEST_F(PdfPrint, RightAndCentredLinesEndAndCentreOnTheFrame) {
+    const LabelLayoutRecord layout = MakeLabelLayout(10, 10, 10, 10, 1, 10);
+    LineSettings lines;
+    lines.ShowLine2 = false;
+    lines.ShowLine3 = false;
+    lines.Alignment = kAlignRight;
+    Print(layout, lines);
+    // W = 4488.19 dots: the right edge is 236 + Round(W - 118.11) = 4606.
+    std::vector<PdfWord> words = PdfWords(path);
+    ASSERT_GE(words.size(), 2u);
+    EXPECT_EQ(words[1].text, "Zélie");
+    EXPECT_NEAR(words[1].xMax, Points(4606), 0.3);
+
+    lines.Alignment = kAlignCentre;
+    Print(layout, lines);
+    words = PdfWords(path);
+    ASSERT_GE(words.size(), 2u);
+    EXPECT_NEAR((words[0].xMin + words[1].xMax) / 2, Points(236 + 4488 / 2), 0.5);
+}
+
+} // namespace

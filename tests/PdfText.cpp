@@ -1,0 +1,94 @@
+#include "PdfText.h"
+
+#include <QProcess>
+#include <QRegularExpression>
+#include <QString>
+#include <QStringList>
+
+#include <cmath>
+#include <algorithm>
+
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
+                         const std::string& workingFolder) {
+    QProcess process;
+    QStringList args;
+    for (const std::string& a : arguments) {
+        args << QString::fromStdString(a);
+    }
+    if (!workingFolder.empty()) {
+        process.setWorkingDirectory(QString::fromStdString(workingFolder));
+    }
+    process.start(QString::fromStdString(program), args);
+    process.closeWriteChannel();
+    process.waitForFinished(120000);
+    return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
+            process.readAllStandardOutput().toStdString(),
+            process.readAllStandardError().toStdString()};
+}
+
+std::vector<PdfWord> PdfWords(const std::string& path) {
+    const ProcessResult result = RunProcess("pdftotext", {"-bbox", path, "-"});
+    std::vector<PdfWord> words;
+    int page = 0;
+    const QRegularExpression word(QStringLiteral(
+        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re"));
+    for (const QString& line : QString::fromStdString(result.out).split(QLatin1Char('\n'))) {
+        if (line.contains(QStringLiteral("<page "))) {
+            ++page;
+        }
+        const QRegularExpressionMatch m = word.match(line);
+        if (m.hasMatch()) {
+            QString text = m.captured(4);
+            text.replace(QStringLiteral("&amp;"), QStringLiteral("&"))
+                .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
+                .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
+                .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
+                .replace(QStringLiteral("&gt;"), QStringLiteral(">"));
+            words.push_back({page, m.captured(1).toDouble(), m.captured(3).toDouble(),
+                             m.captured(2).toDouble(), text.toStdString()});
+        }
+    }
+    return words;
+}
+
+int PdfPages(const std::string& path) {
+    const ProcessResult result = RunProcess("pdfinfo", {path});
+    const QRegularExpression pages(QStringLiteral(R"(Pages:\s+(\d+))"));
+    const QRegularExpressionMatch m = pages.match(QString::fromStdString(result.out));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+std::string PdfTitle(const std::string& path) {
+    const ProcessResult result = RunProcess("pdfinfo", {path});
+    const QRegularExpression title(QStringLiteral(R"(Title:\s+([^\n]*))"));
+    const QRegularExpressionMatch m = title.match(QString::fromStdString(result.out));
+    return m.hasMatch() ? m.captured(1).toStdString() : std::string();
+}
+
+std::vector<std::string> PdfLines(const std::string& path, int page) {
+    std::vector<PdfWord> words;
+    for (const PdfWord& w : PdfWords(path)) {
+        if (w.page == page) {
+            words.push_back(w);
+        }
+    }
+    std::stable_sort(words.begin(), words.end(),
+                     [](const PdfWord& a, const PdfWord& b) { return a.yMin < b.yMin; });
+    std::vector<std::string> lines;
+    for (std::size_t i = 0; i < words.size();) {
+        std::size_t end = i;
+        while (end < words.size() && words[end].yMin - words[i].yMin < 0.5) {
+            ++end;
+        }
+        std::stable_sort(words.begin() + static_cast<long>(i),
+                         words.begin() + static_cast<long>(end),
+                         [](const PdfWord& a, const PdfWord& b) { return a.xMin < b.xMin; });
+        std::string line;
+        for (std::size_t j = i; j < end; ++j) {
+            line += (j > i ? " " : "") + words[j].text;
+        }
+        lines.push_back(line);
+        i = end;
+    }
+    return lines;
+}

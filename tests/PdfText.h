@@ -1,0 +1,31 @@
+#pragma once
+
+// What a PDF holds, read back with poppler's command-line tools.
+
+#include <string>
+#include <vector>
+
+struct PdfWord {
+    int page;    // from 1
+    double xMin; // points from the page's left edge
+    double xMax;
+    double yMin;
+    std::string text; // UTF-8
+};
+
+std::vector<PdfWord> PdfWords(const std::string& path);
+int PdfPages(const std::string& path);
+std::string PdfTitle(const std::string& path);
+
+// The words of each text line of a page, joined by blanks, top to bottom;
+// words of equal height on the page make one line, so a sheet of one column
+// gives the label lines as they were printed.
+std::vector<std::string> PdfLines(const std::string& path, int page);
+
+struct ProcessResult {
+    int status;
+    std::string out;
+    std::string err;
+};
+ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
+                         const std::string& workingFolder = {});

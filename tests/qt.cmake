@@ -1,0 +1,22 @@
+# Tests over Qt run on the offscreen platform with a pinned locale.
+function(pastillon_qt_test name)
+  add_executable(${name} ${name}.cpp QtTestMain.cpp ${ARGN})
+  target_link_libraries(${name} PRIVATE GTest::gtest Qt6::Gui)
+  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  target_compile_definitions(${name} PRIVATE
+    PASTILLON_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
+    PASTILLON_EXAMPLES="${CMAKE_SOURCE_DIR}/examples")
+  gtest_discover_tests(${name}
+    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+    DISCOVERY_TIMEOUT 60)
+endfunction()
+
+pastillon_qt_test(PainterSurfaceTest)
+target_link_libraries(PainterSurfaceTest PRIVATE labels_core platform_qt)
+pastillon_qt_test(PdfPrintTest PdfText.cpp)
+target_link_libraries(PdfPrintTest PRIVATE labels_core platform_qt)
+pastillon_qt_test(PastillonPdfTest PdfText.cpp)
+add_dependencies(PastillonPdfTest pastillon-pdf)
+target_compile_definitions(PastillonPdfTest PRIVATE
+  PASTILLON_PDF="$<TARGET_FILE:pastillon-pdf>")
+target_link_libraries(PastillonPdfTest PRIVATE platform_core)
