@@ -106,7 +106,8 @@ TEST(FitFontSize, FindsTheSizeOfTheOnePointRule) {
                     surface.AssignFont(font);
                     const int32_t expected =
                         FitOnePointAtATime(surface, text, start, limit / 3, limit);
-                    EXPECT_EQ(FitFontSize(surface, font, text, start, limit / 3, limit), expected)
+                    EXPECT_EQ(FitFontSize(surface, font, text, start, limit / 3, limit).Size,
+                              expected)
                         << start << " " << limit << " " << text;
                     EXPECT_EQ(surface.FontSize(), expected);
                 }
@@ -117,9 +118,9 @@ TEST(FitFontSize, FindsTheSizeOfTheOnePointRule) {
 
 TEST(FitFontSize, StartSizeIsNeverUsedAndNothingGoesBelowOnePoint) {
     FakeSurface surface;
-    EXPECT_EQ(FitFontSize(surface, FontDescription{}, "x", 100, 10000, 10000), 99);
-    EXPECT_EQ(FitFontSize(surface, FontDescription{}, "x", 50, 10000, 10000), 49);
-    EXPECT_EQ(FitFontSize(surface, FontDescription{}, "long text", 100, 0, 0), 1);
+    EXPECT_EQ(FitFontSize(surface, FontDescription{}, "x", 100, 10000, 10000).Size, 99);
+    EXPECT_EQ(FitFontSize(surface, FontDescription{}, "x", 50, 10000, 10000).Size, 49);
+    EXPECT_EQ(FitFontSize(surface, FontDescription{}, "long text", 100, 0, 0).Size, 1);
     EXPECT_EQ(surface.FontSize(), 1);
 }
 

@@ -114,7 +114,7 @@ TEST(PainterSurface, SizeSearchMatchesTheOnePointRuleOnRealFonts) {
                             const int32_t w = widthLimit * scale / 2;
                             const int32_t expected =
                                 FitOnePointAtATime(surface, font, text, start, h, w);
-                            ASSERT_EQ(FitFontSize(surface, font, text, start, h, w), expected)
+                            ASSERT_EQ(FitFontSize(surface, font, text, start, h, w).Size, expected)
                                 << device << " " << font.face << " " << text << " " << h << " "
                                 << w;
                             ASSERT_EQ(surface.FontSize(), expected);

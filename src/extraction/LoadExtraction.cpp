@@ -92,54 +92,72 @@ int32_t ReadRecords(LineSource& source, ClassGatherer& classes, LoadReport& repo
     return records;
 }
 
-bool IsDuplicate(const Record& record) {
-    const Text& name = FieldAt(record, ColumnMap.NameColumn);
-    const Text& firstName = FieldAt(record, ColumnMap.FirstNameColumn);
-    for (int32_t q = 0; q < PersonCount; ++q) {
-        const Record& row = PersonTable[static_cast<std::size_t>(q)];
-        if (FieldAt(row, ColumnMap.NameColumn) == name &&
-            FieldAt(row, ColumnMap.FirstNameColumn) == firstName) {
-            return true;
-        }
-    }
-    return false;
+// A field as the person row made from the record holds it: only fields 0 to
+// 20 are carried, so a column beyond them reads as empty.
+const Text& CarriedField(const Record& record, int32_t column) {
+    static const Text empty;
+    return column < kPersonFields ? FieldAt(record, column) : empty;
 }
 
-void BuildPersonTable(int32_t records) {
-    PersonCount = 0;
+// The persons are worked out on record numbers and copied into PersonTable
+// once, in their final order: RawTable indices of the persons, and the sort
+// key of each record ("name blank first name").
+std::array<int32_t, kMaxRecords> Persons;
+std::array<Text, kMaxRecords> SortKeys;
+
+// Drops every record whose name and first name equal those of an earlier
+// person; returns the number of persons.
+int32_t SelectPersons(int32_t records) {
+    int32_t count = 0;
     for (int32_t r = 0; r < records; ++r) {
         const Record& record = RawTable[static_cast<std::size_t>(r)];
-        if (IsDuplicate(record)) {
-            continue;
+        const Text& name = FieldAt(record, ColumnMap.NameColumn);
+        const Text& firstName = FieldAt(record, ColumnMap.FirstNameColumn);
+        bool duplicate = false;
+        for (int32_t q = 0; q < count && !duplicate; ++q) {
+            const Record& person =
+                RawTable[static_cast<std::size_t>(Persons[static_cast<std::size_t>(q)])];
+            duplicate = CarriedField(person, ColumnMap.NameColumn) == name &&
+                        CarriedField(person, ColumnMap.FirstNameColumn) == firstName;
         }
-        Record& row = PersonTable[static_cast<std::size_t>(PersonCount++)];
-        std::copy_n(record.begin(), kPersonFields, row.begin());
-        std::fill(row.begin() + kPersonFields, row.end(), Text());
+        if (!duplicate) {
+            Persons[static_cast<std::size_t>(count++)] = r;
+        }
     }
+    return count;
 }
 
-void BuildSortKey(const Record& row, Text& key) {
-    key.assign(FieldAt(row, ColumnMap.NameColumn));
-    key.push_back(' ');
-    key.append(FieldAt(row, ColumnMap.FirstNameColumn));
-}
-
-// The exchange sort: the order of rows with equal keys is the one that this
-// exact procedure gives, which a library sort would not reproduce.
-void SortPersonTable() {
-    Text keyA;
-    Text keyB;
-    for (int32_t i = 0; i + 1 < PersonCount; ++i) {
-        for (int32_t k = i + 1; k < PersonCount; ++k) {
-            Record& a = PersonTable[static_cast<std::size_t>(i)];
-            Record& b = PersonTable[static_cast<std::size_t>(k)];
-            BuildSortKey(a, keyA);
-            BuildSortKey(b, keyB);
-            if (CompareBytes(keyA, keyB) > 0) {
-                std::swap_ranges(a.begin(), a.begin() + kPersonFields, b.begin());
+// The exchange sort: the order of persons with equal keys is the one that
+// this exact procedure gives, which a library sort would not reproduce.
+void SortPersons(int32_t count) {
+    for (int32_t i = 0; i < count; ++i) {
+        const auto r = static_cast<std::size_t>(Persons[static_cast<std::size_t>(i)]);
+        Text& key = SortKeys[r];
+        key.assign(CarriedField(RawTable[r], ColumnMap.NameColumn));
+        key.push_back(' ');
+        key.append(CarriedField(RawTable[r], ColumnMap.FirstNameColumn));
+    }
+    for (int32_t i = 0; i + 1 < count; ++i) {
+        for (int32_t k = i + 1; k < count; ++k) {
+            int32_t& a = Persons[static_cast<std::size_t>(i)];
+            int32_t& b = Persons[static_cast<std::size_t>(k)];
+            if (CompareBytes(SortKeys[static_cast<std::size_t>(a)],
+                             SortKeys[static_cast<std::size_t>(b)]) > 0) {
+                std::swap(a, b);
             }
         }
     }
+}
+
+void FillPersonTable(int32_t count) {
+    for (int32_t i = 0; i < count; ++i) {
+        const Record& record =
+            RawTable[static_cast<std::size_t>(Persons[static_cast<std::size_t>(i)])];
+        Record& row = PersonTable[static_cast<std::size_t>(i)];
+        std::copy_n(record.begin(), kPersonFields, row.begin());
+        std::fill(row.begin() + kPersonFields, row.end(), Text());
+    }
+    PersonCount = count;
 }
 
 } // namespace
@@ -164,8 +182,9 @@ LoadReport LoadExtraction(LineSource& source) {
         source.Close();
 
         classes.Commit();
-        BuildPersonTable(records);
-        SortPersonTable();
+        const int32_t persons = SelectPersons(records);
+        SortPersons(persons);
+        FillPersonTable(persons);
     } catch (...) {
         ColumnMap = previousColumns;
         ExtractionKind = callerKind;

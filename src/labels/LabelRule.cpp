@@ -1,5 +1,7 @@
 #include "LabelRule.h"
 
+#include <algorithm>
+
 #include "ExtractionTables.h"
 #include "LabelLayout.h"
 #include "Numbers.h"
@@ -66,75 +68,91 @@ std::array<int32_t, 3> LineSlots(bool showLine2, bool showLine3) {
 
 namespace {
 
-bool Fits(DrawingSurface& surface, const Text& text, int32_t size, int32_t heightLimit,
-          int32_t widthLimit) {
+// One try of a size: the height is measured first, the width only when the
+// height fits, as the rule measures them.
+struct Try {
+    bool fits;
+    int32_t height;
+    int32_t width; // -1 when not measured
+};
+
+Try TrySize(DrawingSurface& surface, const Text& text, int32_t size, int32_t heightLimit,
+            int32_t widthLimit) {
     surface.SetFontSize(size);
-    return surface.TextHeight(text) <= heightLimit && surface.TextWidth(text) <= widthLimit;
+    const int32_t height = surface.TextHeight(text);
+    if (height > heightLimit) {
+        return {false, height, -1};
+    }
+    const int32_t width = surface.TextWidth(text);
+    return {width <= widthLimit, height, width};
 }
 
 } // namespace
 
+// The size below which the limit that try broke would hold, if the metric
+// were proportional to the size; at least 1.
+static int32_t ProportionalGuess(const Try& t, int32_t size, int32_t heightLimit,
+                                 int32_t widthLimit) {
+    const bool byHeight = t.width < 0;
+    const int32_t measured = byHeight ? t.height : t.width;
+    const int32_t limit = byHeight ? heightLimit : widthLimit;
+    if (measured <= 0 || limit <= 0) {
+        return 1;
+    }
+    return std::max(1, static_cast<int32_t>(static_cast<long double>(size) * limit / measured));
+}
+
 // The rule is "from the start size down, one point at a time, take the first
 // size that fits". Since a text's height and width never grow when the size
 // falls, whether a size fits is true below some size and false above it, so
-// that size can be found with a handful of measurements: a guess from the
-// proportions measured at the first size, then a bracket and a bisection.
-int32_t FitFontSize(DrawingSurface& surface, const FontDescription& font, const Text& text,
-                    int32_t startSize, int32_t heightLimit, int32_t widthLimit) {
+// that size can be found with a handful of measurements: each size that does
+// not fit gives a guess from the proportion of the limit it broke, each size
+// that fits is followed by a larger one, and a bisection closes what is left.
+// A size whose height does not fit is never measured across, which saves
+// the costly width of most sizes tried.
+FittedLine FitFontSize(DrawingSurface& surface, const FontDescription& font, const Text& text,
+                       int32_t startSize, int32_t heightLimit, int32_t widthLimit) {
     surface.AssignFont(font);
-    const int32_t top = startSize - 1;
-    if (top < 1) {
-        surface.SetFontSize(1);
-        return 1;
+    const int32_t top = std::max(startSize - 1, 1);
+    const Try first = TrySize(surface, text, top, heightLimit, widthLimit);
+    if (first.fits) {
+        return {top, first.width};
     }
-    surface.SetFontSize(top);
-    const int32_t height = surface.TextHeight(text);
-    if (height <= heightLimit) {
-        const int32_t width = surface.TextWidth(text);
-        if (width <= widthLimit) {
-            return top;
-        }
-    }
-
-    // fits(good) holds or good is 1; fits(bad) fails; good < bad.
+    // good fits (0: no size known to fit yet), bad does not.
+    int32_t good = 0;
+    int32_t goodWidth = 0;
     int32_t bad = top;
-    int32_t good = 1;
-    long double guess = top;
-    if (height > 0) {
-        guess = std::min(guess, static_cast<long double>(top) * heightLimit / height);
-    }
-    const int32_t width = surface.TextWidth(text);
-    if (width > 0) {
-        guess = std::min(guess, static_cast<long double>(top) * widthLimit / width);
-    }
-    int32_t probe = static_cast<int32_t>(guess);
-    probe = std::max(1, std::min(probe, top - 1));
-    // Widen around the guess until the first size that fits is bracketed.
-    for (int32_t step = 1;; step *= 2) {
-        if (probe <= good) {
-            break;
-        }
-        if (Fits(surface, text, probe, heightLimit, widthLimit)) {
+    int32_t probe = std::min(ProportionalGuess(first, top, heightLimit, widthLimit), bad - 1);
+    for (int32_t up = 1; probe > good && probe < bad;) {
+        const Try t = TrySize(surface, text, probe, heightLimit, widthLimit);
+        if (t.fits) {
             good = probe;
-            probe = std::min(bad - 1, probe + step);
-            if (probe <= good) {
-                break;
-            }
+            goodWidth = t.width;
+            probe = good + up;
+            up *= 2;
         } else {
             bad = probe;
-            probe = std::max(good, probe - step);
+            probe = std::min(ProportionalGuess(t, probe, heightLimit, widthLimit), bad - 1);
+            up = 1;
         }
     }
     while (bad - good > 1) {
         const int32_t middle = good + (bad - good) / 2;
-        if (Fits(surface, text, middle, heightLimit, widthLimit)) {
+        const Try t = TrySize(surface, text, middle, heightLimit, widthLimit);
+        if (t.fits) {
             good = middle;
+            goodWidth = t.width;
         } else {
             bad = middle;
         }
     }
+    if (good == 0) {
+        // Nothing fits: the line is drawn at 1 point.
+        surface.SetFontSize(1);
+        return {1, surface.TextWidth(text)};
+    }
     surface.SetFontSize(good);
-    return good;
+    return {good, goodWidth};
 }
 
 int32_t LineX(const TextFrame& frame, int32_t alignment, int32_t w) {
@@ -156,9 +174,9 @@ void DrawLabel(DrawingSurface& surface, const TextFrame& frame, const LabelLines
             continue;
         }
         const Text& text = texts[line];
-        FitFontSize(surface, lines.LineFont[line], text, frame.StartSize, frame.HeightLimit,
-                    frame.WidthLimit);
-        const int32_t x = LineX(frame, lines.Alignment, surface.TextWidth(text));
+        const FittedLine fitted = FitFontSize(surface, lines.LineFont[line], text, frame.StartSize,
+                                              frame.HeightLimit, frame.WidthLimit);
+        const int32_t x = LineX(frame, lines.Alignment, fitted.Width);
         surface.TextOut(x, frame.Y0 + LineTop(frame.H, slots[line]), text);
     }
 }

@@ -53,11 +53,16 @@ std::array<int32_t, 3> LineSlots(bool showLine2, bool showLine3);
 // Top of a line's cell, from the frame's top.
 int32_t LineTop(long double h, int32_t slot);
 
+struct FittedLine {
+    int32_t Size;
+    int32_t Width; // of the text at that size
+};
+
 // Leaves the surface's font at the largest size below startSize at which the
 // text is at most heightLimit high and widthLimit wide; at 1 point when none
-// fits. Returns that size.
-int32_t FitFontSize(DrawingSurface& surface, const FontDescription& font, const Text& text,
-                    int32_t startSize, int32_t heightLimit, int32_t widthLimit);
+// fits. Returns that size and the text's width there.
+FittedLine FitFontSize(DrawingSurface& surface, const FontDescription& font, const Text& text,
+                       int32_t startSize, int32_t heightLimit, int32_t widthLimit);
 
 // x of a line of width w fitted in the frame.
 int32_t LineX(const TextFrame& frame, int32_t alignment, int32_t w);
