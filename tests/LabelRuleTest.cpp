@@ -4,6 +4,7 @@
 
 #include "ExtractionTables.h"
 #include "FakeSurface.h"
+#include "OnePointRule.h"
 #include "LabelLayout.h"
 #include "Numbers.h"
 
@@ -83,18 +84,6 @@ TEST(TextFrame, PreviewFrame) {
     EXPECT_EQ(LineX(frame, kAlignCentre, 105), -2); // -5 div 2 truncates toward zero
 }
 
-// The rule as it reads: one point at a time from the start size down.
-int32_t FitOnePointAtATime(DrawingSurface& surface, const Text& text, int32_t start,
-                           int32_t heightLimit, int32_t widthLimit) {
-    int32_t size = start;
-    do {
-        --size;
-        surface.SetFontSize(size);
-    } while (size > 1 &&
-             (surface.TextHeight(text) > heightLimit || surface.TextWidth(text) > widthLimit));
-    return size;
-}
-
 TEST(FitFontSize, FindsTheSizeOfTheOnePointRule) {
     FakeSurface surface;
     const FontDescription font;
@@ -103,9 +92,8 @@ TEST(FitFontSize, FindsTheSizeOfTheOnePointRule) {
         for (int32_t start : {2, 3, 50, 100}) {
             for (int32_t limit = -3; limit < 400; limit += 7) {
                 for (const Text text : {"", "A", "DUPONT Jean", "12 avenue de la R\xE9publique"}) {
-                    surface.AssignFont(font);
                     const int32_t expected =
-                        FitOnePointAtATime(surface, text, start, limit / 3, limit);
+                        FitOnePointAtATime(surface, font, text, start, limit / 3, limit);
                     EXPECT_EQ(FitFontSize(surface, font, text, start, limit / 3, limit).Size,
                               expected)
                         << start << " " << limit << " " << text;

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include "LabelRule.h"
+#include "OnePointRule.h"
 #include "QtPrinter.h"
 
 namespace {
@@ -87,19 +88,6 @@ TEST(PainterSurface, MetricsScaleWithTheDeviceResolution) {
             EXPECT_NEAR(height, dpi * 1.15, dpi * 0.05) << device; // Arial's cell is 1.15 em
         }
     });
-}
-
-// The size rule as it reads, one point at a time from the start size down.
-int32_t FitOnePointAtATime(DrawingSurface& surface, const FontDescription& font, const Text& text,
-                           int32_t start, int32_t heightLimit, int32_t widthLimit) {
-    surface.AssignFont(font);
-    int32_t size = start;
-    do {
-        --size;
-        surface.SetFontSize(size);
-    } while (size > 1 &&
-             (surface.TextHeight(text) > heightLimit || surface.TextWidth(text) > widthLimit));
-    return size;
 }
 
 TEST(PainterSurface, SizeSearchMatchesTheOnePointRuleOnRealFonts) {
