@@ -34,7 +34,8 @@ TextFrame PrintedTextFrame(int32_t x0, int32_t y0, float w, float h, float dotsP
     frame.H = h;
     frame.StartSize = 100;
     frame.HeightLimit = HeightLimitOf(h);
-    frame.WidthLimit = Round(w - Round(10 * static_cast<long double>(dotsPerMmX)));
+    frame.WidthLimit =
+        Round(static_cast<long double>(w) - Round(10 * static_cast<long double>(dotsPerMmX)));
     frame.LeftX = Round(5 * static_cast<long double>(dotsPerMmX));
     frame.RightEdge = Round(w - 5 * static_cast<long double>(dotsPerMmX));
     frame.CentreWidth = Round(w);
@@ -87,12 +88,9 @@ Try TrySize(DrawingSurface& surface, const Text& text, int32_t size, int32_t hei
     return {width <= widthLimit, height, width};
 }
 
-} // namespace
-
 // The size below which the limit that try broke would hold, if the metric
 // were proportional to the size; at least 1.
-static int32_t ProportionalGuess(const Try& t, int32_t size, int32_t heightLimit,
-                                 int32_t widthLimit) {
+int32_t ProportionalGuess(const Try& t, int32_t size, int32_t heightLimit, int32_t widthLimit) {
     const bool byHeight = t.width < 0;
     const int32_t measured = byHeight ? t.height : t.width;
     const int32_t limit = byHeight ? heightLimit : widthLimit;
@@ -101,6 +99,8 @@ static int32_t ProportionalGuess(const Try& t, int32_t size, int32_t heightLimit
     }
     return std::max(1, static_cast<int32_t>(static_cast<long double>(size) * limit / measured));
 }
+
+} // namespace
 
 // The rule is "from the start size down, one point at a time, take the first
 // size that fits". Since a text's height and width never grow when the size
