@@ -203,6 +203,14 @@ TEST_F(PastillonPdf, LimitsAreToldOnStandardError) {
     EXPECT_NE(r.out.find("personnes: 600\n"), std::string::npos);
 }
 
+TEST_F(PastillonPdf, RunsWithoutADisplay) {
+    const ProcessResult r = RunProcess(PASTILLON_PDF, {"-o", "sans-ecran.pdf", pupils}, Folder(),
+                                       {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(PdfPages(In("sans-ecran.pdf")), 1);
+}
+
 TEST_F(PastillonPdf, HelpAndVersion) {
     const ProcessResult help = Run({"--help"});
     EXPECT_EQ(help.status, 0);

@@ -9,8 +9,13 @@
 #include <algorithm>
 
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
-                         const std::string& workingFolder) {
+                         const std::string& workingFolder, const std::vector<std::string>& unset) {
     QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const std::string& name : unset) {
+        environment.remove(QString::fromStdString(name));
+    }
+    process.setProcessEnvironment(environment);
     QStringList args;
     for (const std::string& a : arguments) {
         args << QString::fromStdString(a);

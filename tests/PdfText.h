@@ -27,5 +27,7 @@ struct ProcessResult {
     std::string out;
     std::string err;
 };
+// Runs program to its end; unset names variables taken out of its environment.
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
-                         const std::string& workingFolder = {});
+                         const std::string& workingFolder = {},
+                         const std::vector<std::string>& unset = {});
