@@ -1,9 +1,7 @@
 #include "AtomicFile.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <filesystem>
-#include <fstream>
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -5,7 +5,6 @@
 #include <QString>
 #include <QStringList>
 
-#include <cmath>
 #include <algorithm>
 
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,

@@ -19,10 +19,6 @@ LabelLines LabelTexts(int32_t row) {
     return lines;
 }
 
-int32_t HeightLimitOf(long double h) {
-    return Round(h / 22 * 4);
-}
-
 int32_t LineTop(long double h, int32_t slot) {
     return Round(h / 22 * slot);
 }
@@ -33,7 +29,7 @@ TextFrame PrintedTextFrame(int32_t x0, int32_t y0, float w, float h, float dotsP
     frame.Y0 = y0;
     frame.H = h;
     frame.StartSize = 100;
-    frame.HeightLimit = HeightLimitOf(h);
+    frame.HeightLimit = LineTop(h, 4); // four 22nds, like a slot
     frame.WidthLimit =
         Round(static_cast<long double>(w) - Round(10 * static_cast<long double>(dotsPerMmX)));
     frame.LeftX = Round(5 * static_cast<long double>(dotsPerMmX));
@@ -46,7 +42,7 @@ TextFrame PreviewTextFrame(int32_t width, int32_t height) {
     TextFrame frame;
     frame.H = height;
     frame.StartSize = 50;
-    frame.HeightLimit = HeightLimitOf(height);
+    frame.HeightLimit = LineTop(height, 4);
     frame.WidthLimit = width - 20;
     frame.LeftX = 10;
     frame.RightEdge = width - 10;

@@ -43,9 +43,6 @@ TextFrame PrintedTextFrame(int32_t x0, int32_t y0, float w, float h, float dotsP
 // The magnified label preview, an image of width x height pixels.
 TextFrame PreviewTextFrame(int32_t width, int32_t height);
 
-// Four 22nds of the frame height.
-int32_t HeightLimitOf(long double h);
-
 // The LineSlot k of each line (in 22nds of the frame height), -1 for a line
 // that is not drawn.
 std::array<int32_t, 3> LineSlots(bool showLine2, bool showLine3);
