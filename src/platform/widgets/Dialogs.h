@@ -1,0 +1,43 @@
+#pragma once
+
+// The modal dialogs and the plain message box that the windows use, behind
+// one interface handed to each window when it is made. QtDialogs shows the
+// real ones; the tests hand in a scripted double instead. Texts are UTF-8.
+
+#include <optional>
+#include <string>
+
+#include "Font.h"
+
+class QPrinter;
+class QWidget;
+
+struct FileDialogRequest {
+    std::string Filter;        // "Extractions Base-Elèves|*.csv": name, bar, pattern
+    std::string InitialFolder; // empty: the dialog's own choice
+    std::string DefaultSuffix; // added to a name typed without extension; empty: none
+};
+
+class Dialogs {
+public:
+    virtual ~Dialogs() = default;
+
+    // A modal box captioned "Pastillon" with the text and one OK button, no
+    // icon, centred on the screen; returns when it is closed.
+    virtual void ShowMessage(QWidget* parent, const std::string& text) = 0;
+
+    // The path chosen, or nothing when the user cancelled. The open dialog does
+    // not insist that the file exists; the save dialog asks nothing when the
+    // file exists.
+    virtual std::optional<std::string> OpenFile(QWidget* parent, const FileDialogRequest& request) = 0;
+    virtual std::optional<std::string> SaveFile(QWidget* parent, const FileDialogRequest& request) = 0;
+
+    // Face, size, bold, italic, underline, strike-out and colour, confirmed or
+    // cancelled once; the character set comes back as it went in.
+    virtual std::optional<FontDescription> ChooseFont(QWidget* parent,
+                                                      const FontDescription& initial) = 0;
+
+    // The print dialog on printer; true when the user confirmed, and the
+    // printer then carries the choice made there.
+    virtual bool SetUpPrinter(QWidget* parent, QPrinter& printer) = 0;
+};

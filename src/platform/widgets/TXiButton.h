@@ -1,0 +1,60 @@
+#pragma once
+
+// A push button that paints a gradient face in a named colour scheme, with a
+// hover look (hot tracking), a pressed look and a disabled look (greyed; a
+// disabled button ignores clicks). It shows a pointing-hand cursor, never
+// takes the keyboard focus, and carries no picture. Placing it is left to its
+// window (setGeometry), its click to the window's guarded connection
+// (QAbstractButton::clicked).
+
+#include <QAbstractButton>
+#include <QColor>
+
+enum class XiColorScheme { csNeoGrass, csNeoSky, csNeoRose, csSky, csDesert };
+
+enum class XiLook { Normal, Hot, Pressed, Disabled };
+
+// The colours of one look of one scheme: a face running from Top to Bottom
+// (Top alone when the gradient is off), its frame, and the caption colour
+// that the look forces (invalid: the button's own caption colour).
+struct XiLookColors {
+    QColor Top;
+    QColor Bottom;
+    QColor Frame;
+    QColor ForcedCaption;
+};
+XiLookColors XiButtonColors(XiColorScheme scheme, XiLook look, bool gradient);
+
+class TXiButton : public QAbstractButton {
+    Q_OBJECT
+public:
+    explicit TXiButton(QWidget* parent = nullptr);
+
+    void SetColorScheme(XiColorScheme scheme);
+    void SetGradient(bool on);
+    void SetHotTrack(bool on);
+    // A typeface, a character height in pixels and bold or not.
+    void SetCaptionFont(const QString& face, int pixelHeight, bool bold);
+    void SetCaptionColor(const QColor& color);
+    void SetHint(const QString& hint); // tooltip; empty: none
+
+    XiColorScheme ColorScheme() const { return scheme_; }
+    bool Gradient() const { return gradient_; }
+    QColor CaptionColor() const { return caption_; }
+    // The look the button shows now.
+    XiLook CurrentLook() const;
+
+    QSize sizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void enterEvent(QEnterEvent* event) override;
+    void leaveEvent(QEvent* event) override;
+
+private:
+    XiColorScheme scheme_ = XiColorScheme::csNeoGrass;
+    bool gradient_ = true;
+    bool hotTrack_ = true;
+    bool hovered_ = false;
+    QColor caption_ = Qt::black;
+};

@@ -1,0 +1,20 @@
+#pragma once
+
+// Small helpers shared by the windows: fonts given as typeface, character
+// height in pixels and style, and the fixed frames of the program's windows.
+
+#include <QColor>
+#include <QFont>
+#include <QString>
+
+class QWidget;
+
+QFont PixelFont(const QString& face, int pixelHeight, bool bold = false);
+
+// A dialog window with a caption bar but no caption-bar buttons, a fixed
+// client size, the button-face background and "MS Sans Serif" 11 px.
+void SetUpDialogFrame(QWidget& window, const QString& caption, int clientWidth, int clientHeight);
+// A window without border or caption bar, of a fixed client size.
+void SetUpBorderless(QWidget& window, int clientWidth, int clientHeight);
+// Puts the window at the centre of the screen it is on.
+void CentreOnScreen(QWidget& window);
