@@ -79,9 +79,7 @@ protected:
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
         for (int32_t i = 0; i < PersonCount; ++i) {
-            const Record& row = PersonTable[static_cast<std::size_t>(i)];
-            names.push_back(FieldAt(row, ColumnMap.NameColumn) + " " +
-                            FieldAt(row, ColumnMap.FirstNameColumn));
+            names.push_back(PersonName(PersonTable[static_cast<std::size_t>(i)]));
         }
         return names;
     }

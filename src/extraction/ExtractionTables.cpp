@@ -16,3 +16,14 @@ const Text& FieldAt(const Record& record, int32_t column) {
     }
     return record[static_cast<std::size_t>(column)];
 }
+
+Text PersonName(const Record& row) {
+    const Text& name = FieldAt(row, ColumnMap.NameColumn);
+    const Text& firstName = FieldAt(row, ColumnMap.FirstNameColumn);
+    Text result;
+    result.reserve(name.size() + 1 + firstName.size());
+    result.append(name);
+    result.push_back(' ');
+    result.append(firstName);
+    return result;
+}

@@ -45,3 +45,7 @@ extern std::function<void(int32_t kind)> KindRecognised;
 // The field at column of a record. A column that the header lacks (-1) or one
 // beyond the record reads as a field that is always empty.
 const Text& FieldAt(const Record& record, int32_t column);
+
+// "Name, blank, first name" of a person row: its list entry, its sort key and
+// the first line of its label.
+Text PersonName(const Record& row);
