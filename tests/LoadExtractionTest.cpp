@@ -62,16 +62,14 @@ void PrintTo(const Columns& c, std::ostream* os) {
 class Extraction : public testing::Test {
 protected:
     void SetUp() override {
-        ClassCount = 0;
-        ExtractionKind = 0;
+        BeginOpen();
         notified.clear();
         KindRecognised = [this](int32_t kind) { notified.push_back(kind); };
     }
     void TearDown() override { KindRecognised = nullptr; }
 
     LoadReport Load(const std::string& bytes) {
-        ClassCount = 0;
-        ExtractionKind = 0;
+        BeginOpen();
         TextBufferReader reader(bytes);
         return LoadExtraction(reader);
     }
@@ -315,8 +313,7 @@ TEST_F(Extraction, EmptyFileAndHeaderWithoutData) {
 
 TEST_F(Extraction, GuardiansLeaveClassListUntouched) {
     Load(kPupilHeader + "\nA;a;CP;CP-A\n");
-    ClassCount = 0;
-    ExtractionKind = 0;
+    BeginOpen();
     TextBufferReader reader(kGuardianHeader + "\nB;b\n");
     LoadExtraction(reader);
     EXPECT_EQ(ClassCount, 0);
@@ -335,8 +332,7 @@ TEST_F(Extraction, FailedLoadLeavesThePreviousLoadWhole) {
                     {FailingSource::Step::Close, 0}};
     for (const auto& failure : failures) {
         Load(previous);
-        ClassCount = 0;
-        ExtractionKind = 0;
+        BeginOpen();
         FailingSource source(next, failure.step, failure.n);
         EXPECT_THROW(LoadExtraction(source), IoError);
         EXPECT_EQ(Names(), (std::vector<std::string>{"A a", "B b"}));
@@ -364,8 +360,7 @@ TEST_F(Extraction, BundledExamplesLoad) {
     EXPECT_EQ(ExtractionKind, 2);
     EXPECT_GT(ClassCount, 2);
     const int32_t pupils = PersonCount;
-    ClassCount = 0;
-    ExtractionKind = 0;
+    BeginOpen();
     LoadExtraction(std::string(PASTILLON_EXAMPLES "/responsables.csv"));
     EXPECT_EQ(ExtractionKind, 1);
     EXPECT_GT(PersonCount, 5);

@@ -172,8 +172,7 @@ SheetSetUp ReadSheetSetUp(const Options& options) {
 }
 
 void LoadInput(const Options& options) {
-    ClassCount = 0;
-    ExtractionKind = 0;
+    BeginOpen();
     try {
         const LoadReport report = LoadExtraction(Local(options.input));
         for (const std::string& warning : LoadWarnings(report)) {

@@ -170,6 +170,11 @@ void SortPersons(int32_t count) {
 
 } // namespace
 
+void BeginOpen() {
+    ClassCount = 0;
+    ExtractionKind = kNoKind;
+}
+
 LoadReport LoadExtraction(LineSource& source) {
     Text header = source.ReadLine();
     if (header.empty() || header.back() != ';') {
