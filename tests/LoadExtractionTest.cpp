@@ -64,14 +64,12 @@ protected:
     void SetUp() override {
         BeginOpen();
         notified.clear();
-        KindRecognised = [this](int32_t kind) { notified.push_back(kind); };
     }
-    void TearDown() override { KindRecognised = nullptr; }
 
     LoadReport Load(const std::string& bytes) {
         BeginOpen();
         TextBufferReader reader(bytes);
-        return LoadExtraction(reader);
+        return LoadExtraction(reader, [this](int32_t kind) { notified.push_back(kind); });
     }
 
     std::vector<std::string> Names() const {
@@ -356,13 +354,15 @@ TEST_F(Extraction, MissingFileRaisesFileNotFound) {
 }
 
 TEST_F(Extraction, BundledExamplesLoad) {
-    LoadExtraction(std::string(PASTILLON_EXAMPLES "/eleves.csv"));
+    const KindListener listener = [this](int32_t kind) { notified.push_back(kind); };
+    LoadExtraction(std::string(PASTILLON_EXAMPLES "/eleves.csv"), listener);
     EXPECT_EQ(ExtractionKind, 2);
     EXPECT_GT(ClassCount, 2);
     const int32_t pupils = PersonCount;
     BeginOpen();
-    LoadExtraction(std::string(PASTILLON_EXAMPLES "/responsables.csv"));
+    LoadExtraction(std::string(PASTILLON_EXAMPLES "/responsables.csv"), listener);
     EXPECT_EQ(ExtractionKind, 1);
+    EXPECT_EQ(notified, (std::vector<int32_t>{2, 1}));
     EXPECT_GT(PersonCount, 5);
     EXPECT_GT(pupils, 5);
 }

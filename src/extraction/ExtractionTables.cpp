@@ -7,7 +7,6 @@ ColumnMapRecord ColumnMap;
 int32_t ExtractionKind = kNoKind;
 std::array<Text, kMaxClasses> ClassList;
 int32_t ClassCount = 0;
-std::function<void(int32_t)> KindRecognised;
 
 const Text& FieldAt(const Record& record, int32_t column) {
     static const Text empty;

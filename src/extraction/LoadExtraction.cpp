@@ -175,7 +175,7 @@ void BeginOpen() {
     ExtractionKind = kNoKind;
 }
 
-LoadReport LoadExtraction(LineSource& source) {
+LoadReport LoadExtraction(LineSource& source, const KindListener& kindRecognised) {
     Text header = source.ReadLine();
     if (header.empty() || header.back() != ';') {
         header.push_back(';');
@@ -188,7 +188,7 @@ LoadReport LoadExtraction(LineSource& source) {
     try {
         ColumnMap = ColumnMapRecord{-1, -1, -1, -1, -1};
         ExtractionKind = kNoKind;
-        ScanHeader(header);
+        ScanHeader(header, kindRecognised);
 
         ClassGatherer classes;
         const int32_t records = ReadRecords(source, classes, report);
@@ -206,7 +206,7 @@ LoadReport LoadExtraction(LineSource& source) {
     return report;
 }
 
-LoadReport LoadExtraction(const std::string& path) {
+LoadReport LoadExtraction(const std::string& path, const KindListener& kindRecognised) {
     TextFileReader file(path);
-    return LoadExtraction(file);
+    return LoadExtraction(file, kindRecognised);
 }

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ExtractionTables.h"
 #include "LineSource.h"
 
 // What the table limits left out of a load, for the user to be told.
@@ -23,6 +24,6 @@ void BeginOpen();
 // caller; the classes are added from ClassCount on. Throws IoError. When the file cannot be
 // opened or read, the previous load stays whole in PersonTable, PersonCount,
 // ColumnMap and ClassList, and ExtractionKind and ClassCount are as the caller
-// left them.
-LoadReport LoadExtraction(const std::string& path);
-LoadReport LoadExtraction(LineSource& source);
+// left them. kindRecognised, if set, is told the kind during the header scan.
+LoadReport LoadExtraction(const std::string& path, const KindListener& kindRecognised = {});
+LoadReport LoadExtraction(LineSource& source, const KindListener& kindRecognised = {});
