@@ -118,6 +118,7 @@ std::string ClassNames() {
 
 Selection ChooseSelection(const Options& options) {
     Selection selection;
+    selection.RowCount = PersonCount;
     selection.PersonTicks.assign(static_cast<std::size_t>(PersonCount), options.classes.isEmpty());
     if (options.classes.isEmpty()) {
         return selection;
