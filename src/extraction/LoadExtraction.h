@@ -21,9 +21,9 @@ struct LoadReport {
 void BeginOpen();
 
 // Precondition: BeginOpen, or ClassCount and ExtractionKind set to 0 by the
-// caller; the classes are added from ClassCount on. Throws IoError. When the file cannot be
-// opened or read, the previous load stays whole in PersonTable, PersonCount,
-// ColumnMap and ClassList, and ExtractionKind and ClassCount are as the caller
-// left them. kindRecognised, if set, is told the kind during the header scan.
+// caller; the classes are added from ClassCount on. Throws IoError. When the
+// file cannot be opened or read, the previous load stays whole in
+// PersonTable, PersonCount, ColumnMap and ClassList, and ExtractionKind and
+// ClassCount are as the caller left them. kindRecognised, if set, is told the kind during the header scan.
 LoadReport LoadExtraction(const std::string& path, const KindListener& kindRecognised = {});
 LoadReport LoadExtraction(LineSource& source, const KindListener& kindRecognised = {});
