@@ -20,19 +20,19 @@ public:
 
     bool AtEnd() override {
         if (step_ == Step::AtEnd && ++atEnds_ == n_) {
-            throw IoError("I/O error 5");
+            throw IoError::FromErrno(EIO);
         }
         return inner_.AtEnd();
     }
     Text ReadLine() override {
         if (step_ == Step::ReadLine && ++reads_ == n_) {
-            throw IoError("I/O error 5");
+            throw IoError::FromErrno(EIO);
         }
         return inner_.ReadLine();
     }
     void Close() override {
         if (step_ == Step::Close) {
-            throw IoError("I/O error 5");
+            throw IoError::FromErrno(EIO);
         }
     }
 

@@ -167,7 +167,7 @@ TEST_F(Job, APrinterFailureAbortsTheDocument) {
     int drawn = 0;
     printer.canvas.onTextOut = [&] {
         if (++drawn == 5) {
-            throw IoError("I/O error 28");
+            throw IoError::FromErrno(ENOSPC);
         }
     };
     EXPECT_THROW(PrintLabels(printer, PlanPrintJob(Range(3), 0, 40), InitialLabelLayout(), {}),
