@@ -24,6 +24,7 @@ void BeginOpen();
 // caller; the classes are added from ClassCount on. Throws IoError. When the
 // file cannot be opened or read, the previous load stays whole in
 // PersonTable, PersonCount, ColumnMap and ClassList, and ExtractionKind and
-// ClassCount are as the caller left them. kindRecognised, if set, is told the kind during the header scan.
+// ClassCount are as the caller left them. kindRecognised, if set, is told
+// the kind during the header scan.
 LoadReport LoadExtraction(const std::string& path, const KindListener& kindRecognised = {});
 LoadReport LoadExtraction(LineSource& source, const KindListener& kindRecognised = {});
