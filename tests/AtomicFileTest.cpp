@@ -42,11 +42,15 @@ protected:
         std::sort(names.begin(), names.end());
         return names;
     }
-    // The message of the IoError that body throws, or "" when it throws none.
-    template <typename Body> static std::string ErrorOf(Body body) {
+    // The message of the IoError that body throws, or "" when it throws none;
+    // its error number goes to number.
+    template <typename Body> static std::string ErrorOf(Body body, int* number = nullptr) {
         try {
             body();
         } catch (const IoError& e) {
+            if (number) {
+                *number = e.Error();
+            }
             return e.what();
         }
         return "";
@@ -77,25 +81,31 @@ TEST_F(AtomicFile, AFailureAtAnyStepLeavesTheOldFileAndNoTemporary) {
     const struct {
         const char* step;
         FileCalls calls;
+        int error;
         const char* reason;
     } cases[] = {
         {"write",
          {.write = [](int, const void*, size_t) { return Failing(ENOSPC); }},
+         ENOSPC,
          "disque plein"},
         {"write after a short one",
          {.write =
               [&](int fd, const void* data, size_t size) {
                   return ++calls == 1 ? ::write(fd, data, size / 2) : Failing(ENOSPC);
               }},
+         ENOSPC,
          "disque plein"},
         {"write that takes nothing",
          {.write = [](int, const void*, size_t) { return ssize_t{0}; }},
+         EIO,
          "erreur d'entrée-sortie 5"},
         {"sync",
          {.fsync = [](int) { return static_cast<int>(Failing(EIO)); }},
+         EIO,
          "erreur d'entrée-sortie 5"},
         {"sync of a full disk",
          {.fsync = [](int) { return static_cast<int>(Failing(ENOSPC)); }},
+         ENOSPC,
          "disque plein"},
         {"close",
          {.close =
@@ -103,18 +113,23 @@ TEST_F(AtomicFile, AFailureAtAnyStepLeavesTheOldFileAndNoTemporary) {
                   ::close(fd);
                   return static_cast<int>(Failing(EDQUOT));
               }},
+         EDQUOT,
          "quota de disque dépassé"},
         {"rename",
          {.rename = [](const char*, const char*) { return static_cast<int>(Failing(EACCES)); }},
+         EACCES,
          "accès refusé"},
     };
     WriteFileAtomically(target, "old content");
     for (const auto& c : cases) {
         calls = 0;
+        int error = 0;
         EXPECT_EQ(
-            ErrorOf([&] { WriteFileAtomically(target, "a much longer new content", c.calls); }),
+            ErrorOf([&] { WriteFileAtomically(target, "a much longer new content", c.calls); },
+                    &error),
             "Impossible d'enregistrer le fichier « " + target + " » : " + c.reason + ".")
             << c.step;
+        EXPECT_EQ(error, c.error) << c.step;
         EXPECT_EQ(Content(target), "old content") << c.step;
         EXPECT_EQ(Entries(folder), std::vector<std::string>{"profil.pst"}) << c.step;
     }

@@ -54,8 +54,7 @@ std::string NotAFile(mode_t mode) {
 }
 
 [[noreturn]] void Refuse(const std::string& target, const std::string& reason, int error) {
-    (void)error;
-    throw IoError("Impossible d'enregistrer le fichier « " + target + " » : " + reason + ".");
+    throw IoError("Impossible d'enregistrer le fichier « " + target + " » : " + reason + ".", error);
 }
 
 std::string FolderOf(const std::string& path) {
