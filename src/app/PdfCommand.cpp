@@ -3,7 +3,6 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
-#include <QPrinter>
 
 #include <cerrno>
 #include <cstdio>
@@ -19,7 +18,7 @@
 #include "LoadReport.h"
 #include "PrintJob.h"
 #include "Profile.h"
-#include "QtPrinter.h"
+#include "PdfBufferPrinter.h"
 #include "QtText.h"
 
 namespace {
@@ -184,6 +183,20 @@ void LoadInput(const Options& options) {
     }
 }
 
+// The PDF must not take the place of a file the run reads, under whatever
+// name or link the user gives it.
+void RefuseOutputOverInputs(const Options& options) {
+    const std::string output = Local(options.output);
+    if (IsSameFile(output, Local(options.input))) {
+        throw Unusable{"--sortie : " + Quoted(options.output) +
+                       " est l'extraction à lire ; elle ne sera pas remplacée par le PDF."};
+    }
+    if (!options.profile.isEmpty() && IsSameFile(output, Local(options.profile))) {
+        throw Unusable{"--sortie : " + Quoted(options.output) +
+                       " est le profil d'impression à lire ; il ne sera pas remplacé par le PDF."};
+    }
+}
+
 int PrintPdf(const Options& options) {
     if (ExtractionKind == kNoKind) {
         throw Unusable{Quoted(options.input) +
@@ -209,13 +222,13 @@ int PrintPdf(const Options& options) {
     lines.LineFont = setUp.fonts;
     const PrintPlan plan = PlanPrintJob(SelectedRows(selection), options.start - 1, perSheet);
 
+    // The output is checked before any work, and replaced only by a whole PDF.
     PendingFile pending(Local(options.output));
-    pending.CloseDescriptor();
-    QPrinter printer(QPrinter::HighResolution);
-    SetUpPdfPrinter(printer, QFile::decodeName(pending.TemporaryPath().c_str()), options.resolution,
-                    QStringLiteral("Étiquettes – ") + QFileInfo(options.input).fileName());
-    QtPrinter device(printer);
+    PdfBufferPrinter device(options.resolution,
+                            QStringLiteral("Étiquettes – ") + QFileInfo(options.input).fileName());
     PrintLabels(device, plan, setUp.layout, lines);
+    pending.Write(std::string_view(device.Bytes().constData(),
+                                   static_cast<std::size_t>(device.Bytes().size())));
     pending.Commit();
     std::printf("%zu étiquette%s sur %d page%s : %s\n", plan.Labels.size(),
                 plan.Labels.size() > 1 ? "s" : "", plan.Pages, plan.Pages > 1 ? "s" : "",
@@ -325,6 +338,9 @@ int RunPdfCommand(const QStringList& arguments) {
         }
         options.list = parser.isSet(list);
 
+        if (!options.list) {
+            RefuseOutputOverInputs(options);
+        }
         LoadInput(options);
         if (options.list) {
             PrintListing();
