@@ -54,7 +54,8 @@ std::string NotAFile(mode_t mode) {
 }
 
 [[noreturn]] void Refuse(const std::string& target, const std::string& reason, int error) {
-    throw IoError("Impossible d'enregistrer le fichier « " + target + " » : " + reason + ".", error);
+    throw IoError("Impossible d'enregistrer le fichier « " + target + " » : " + reason + ".",
+                  error);
 }
 
 std::string FolderOf(const std::string& path) {
@@ -110,8 +111,12 @@ PendingFile::PendingFile(const std::string& target, const FileCalls& calls)
         if (!S_ISREG(existing.st_mode)) {
             Refuse(target_, NotAFile(existing.st_mode), 0);
         }
-        if ((existing.st_mode & 0222) == 0 || ::access(resolved_.c_str(), W_OK) != 0) {
+        // Root may write any file: one that nobody may write is refused all the same.
+        if ((existing.st_mode & 0222) == 0) {
             Fail(EACCES);
+        }
+        if (::access(resolved_.c_str(), W_OK) != 0) {
+            Fail(errno);
         }
         mode_ = existing.st_mode & 07777;
     } else {
