@@ -25,3 +25,8 @@ std::string Cp1252ToUtf8(std::string_view text);
 // Characters with no Windows-1252 byte become "?".
 Text Utf16ToCp1252(std::u16string_view text);
 Text Utf8ToCp1252(std::string_view text);
+
+// Every small letter of the code page becomes its capital: a-z, à to þ (not
+// the sign ÷), š, œ, ž and ÿ. ß and µ, which have no capital here, stay; so
+// does every other byte.
+Text UpperCaseCp1252(std::string_view text);
