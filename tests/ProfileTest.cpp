@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "AtomicFile.h"
@@ -144,6 +146,28 @@ TEST_F(Profile, ASaveThatCannotWriteChangesNothing) {
     EXPECT_THROW(SaveProfile(path, InitialLabelLayout(), fonts), IoError);
     EXPECT_EQ(Content(), "[Marges]\r\ngauche=1\r\n");
     fs::permissions(path, fs::perms::owner_all);
+
+    // A pipe is refused before it is opened, which would wait for a writer.
+    const std::string pipe = (folder / "tube.pst").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    try {
+        SaveProfile(pipe, InitialLabelLayout(), fonts);
+        ADD_FAILURE();
+    } catch (const IoError& e) {
+        EXPECT_STREQ(e.what(), ("Impossible d'enregistrer le fichier « " + pipe +
+                                " » : c'est un tube nommé, pas un fichier.")
+                                   .c_str());
+    }
+    EXPECT_TRUE(fs::is_fifo(pipe));
+}
+
+TEST_F(Profile, ASaveThroughALinkKeepsTheLink) {
+    Write("[Autre]\r\ncle=1\r\n");
+    const fs::path link = folder / "lien.pst";
+    fs::create_symlink(path, link);
+    SaveProfile(link.string(), InitialLabelLayout(), fonts);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Content(), "[Autre]\r\ncle=1\r\n" + DefaultProfileBytes());
 }
 
 TEST_F(Profile, KeysInCapitalsWithAccentsAreReadAndUpdatedInPlace) {
