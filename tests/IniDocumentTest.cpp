@@ -146,6 +146,12 @@ TEST(IniDocument, WrittenValuesReadBackAsTheyWere) {
         EXPECT_EQ(ini.Bytes(), std::string("[Police1]\r\n") + c.line + "\r\n") << c.value;
         EXPECT_EQ(IniDocument(ini.Bytes()).Read("Police1", "Nom"), c.value) << c.value;
     }
+
+    // What follows a line end is no value of the entry, nor an entry.
+    IniDocument ini;
+    ini.WriteString("Police1", "Nom", "Arial\r\n[Marges]\r\ngauche=0");
+    ini.WriteString("Police1", "Taille", "12\n");
+    EXPECT_EQ(ini.Bytes(), "[Police1]\r\nNom=Arial\r\nTaille=12\r\n");
 }
 
 } // namespace

@@ -50,8 +50,11 @@ Text ValueOf(const Text& text) {
 }
 
 // The value as it must stand in the file to read back as it is: in double
-// quotes when the reading would take blanks or quotes off its ends.
+// quotes when the reading would take blanks or quotes off its ends. A line
+// end cannot stand in a value: the value ends there, and nothing after it
+// can become an entry of its own.
 Text WrittenValue(std::string_view value) {
+    value = value.substr(0, value.find_first_of("\r\n"));
     if (ReadValue(value) == value) {
         return Text(value);
     }

@@ -33,7 +33,8 @@ public:
     // section, or adds the entry to that section, or adds the section at the
     // end. Written lines end in CR LF. A value that the reading would change
     // (blanks at its ends, quotes round it) is written in double quotes, so
-    // that it reads back as it was written.
+    // that it reads back as it was written; a value ends at its first line
+    // end.
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
     void WriteInteger(std::string_view section, std::string_view key, int32_t value);
 
