@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{
             "QuotesRemoved", "\"Nom eleve\";\"Pre\"nom eleve\";\"Niveau\"", 2, {0, 1, 2, -1, -1}},
         HeaderCase{"ByteOrderMarkSpoilsFirstTitle",
-                   "\xEF\xBB\xBFNom responsable;Prenom responsable",
+                   "\xEF\xBB\xBFNom responsable;Pr\xE9nom responsable",
                    0,
                    {-1, -1, -1, -1, -1}},
         HeaderCase{"BlanksAroundTitlesMatchNothing",
