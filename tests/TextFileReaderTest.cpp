@@ -70,6 +70,7 @@ TEST(TextFileReader, MissingFileIsFileNotFound) {
         FAIL();
     } catch (const IoError& e) {
         EXPECT_STREQ(e.what(), "File not found");
+        EXPECT_EQ(e.Error(), ENOENT);
     }
 }
 
@@ -89,11 +90,12 @@ TEST(TextFileReader, RefusesWhatIsNotARegularFileBeforeReading) {
     const struct {
         std::string path;
         const char* message;
+        int error;
     } cases[] = {
-        {"/", "I/O error 21"}, // EISDIR
-        {"/dev/zero", "n'est pas un fichier ordinaire"},
-        {"/dev/null", "n'est pas un fichier ordinaire"},
-        {fifo, "n'est pas un fichier ordinaire"}, // no writer: would wait forever
+        {"/", "I/O error 21", EISDIR},
+        {"/dev/zero", "n'est pas un fichier ordinaire", 0},
+        {"/dev/null", "n'est pas un fichier ordinaire", 0},
+        {fifo, "n'est pas un fichier ordinaire", 0}, // no writer: opening would wait
     };
     for (const auto& c : cases) {
         try {
@@ -102,6 +104,7 @@ TEST(TextFileReader, RefusesWhatIsNotARegularFileBeforeReading) {
         } catch (const IoError& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
                 << c.path << ": " << e.what();
+            EXPECT_EQ(e.Error(), c.error) << c.path;
         }
     }
     std::remove(fifo.c_str());

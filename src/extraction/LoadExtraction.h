@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ExtractionTables.h"
 #include "LineSource.h"
 
 // What a load left out or changed, for the user to be told. Lines are data
@@ -23,10 +24,15 @@ struct LoadReport {
     int32_t charactersReplaced = 0; // characters of a UTF-8 file read as "?"
 };
 
-// Precondition: the caller has set ClassCount and ExtractionKind to 0; the
-// classes are added from ClassCount on. Throws IoError. When the file cannot be
-// opened or read, the previous load stays whole in PersonTable, PersonCount,
-// ColumnMap and ClassList, and ExtractionKind and ClassCount are as the caller
-// left them.
-LoadReport LoadExtraction(const std::string& path);
-LoadReport LoadExtraction(LineSource& source);
+// The start of every open: ClassCount and ExtractionKind back to 0, as
+// LoadExtraction expects them.
+void BeginOpen();
+
+// Precondition: BeginOpen, or ClassCount and ExtractionKind set to 0 by the
+// caller; the classes are added from ClassCount on. Throws IoError. When the
+// file cannot be opened or read, the previous load stays whole in
+// PersonTable, PersonCount, ColumnMap and ClassList, and ExtractionKind and
+// ClassCount are as the caller left them. kindRecognised, if set, is told
+// the kind during the header scan.
+LoadReport LoadExtraction(const std::string& path, const KindListener& kindRecognised = {});
+LoadReport LoadExtraction(LineSource& source, const KindListener& kindRecognised = {});
