@@ -7,7 +7,7 @@ function(pastillon_widget_test name)
     PASTILLON_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
     PASTILLON_EXAMPLES="${CMAKE_SOURCE_DIR}/examples")
   gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+    PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
