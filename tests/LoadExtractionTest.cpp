@@ -20,19 +20,19 @@ public:
 
     bool AtEnd() override {
         if (step_ == Step::AtEnd && ++atEnds_ == n_) {
-            throw IoError("I/O error 5");
+            throw IoError::FromErrno(EIO);
         }
         return inner_.AtEnd();
     }
     Text ReadLine() override {
         if (step_ == Step::ReadLine && ++reads_ == n_) {
-            throw IoError("I/O error 5");
+            throw IoError::FromErrno(EIO);
         }
         return inner_.ReadLine();
     }
     void Close() override {
         if (step_ == Step::Close) {
-            throw IoError("I/O error 5");
+            throw IoError::FromErrno(EIO);
         }
     }
 
@@ -62,26 +62,20 @@ void PrintTo(const Columns& c, std::ostream* os) {
 class Extraction : public testing::Test {
 protected:
     void SetUp() override {
-        ClassCount = 0;
-        ExtractionKind = 0;
+        BeginOpen();
         notified.clear();
-        KindRecognised = [this](int32_t kind) { notified.push_back(kind); };
     }
-    void TearDown() override { KindRecognised = nullptr; }
 
     LoadReport Load(const std::string& bytes) {
-        ClassCount = 0;
-        ExtractionKind = 0;
+        BeginOpen();
         TextBufferReader reader(bytes);
-        return LoadExtraction(reader);
+        return LoadExtraction(reader, [this](int32_t kind) { notified.push_back(kind); });
     }
 
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
         for (int32_t i = 0; i < PersonCount; ++i) {
-            const Record& row = PersonTable[static_cast<std::size_t>(i)];
-            names.push_back(FieldAt(row, ColumnMap.NameColumn) + " " +
-                            FieldAt(row, ColumnMap.FirstNameColumn));
+            names.push_back(PersonName(PersonTable[static_cast<std::size_t>(i)]));
         }
         return names;
     }
@@ -317,8 +311,7 @@ TEST_F(Extraction, EmptyFileAndHeaderWithoutData) {
 
 TEST_F(Extraction, GuardiansLeaveClassListUntouched) {
     Load(kPupilHeader + "\nA;a;CP;CP-A\n");
-    ClassCount = 0;
-    ExtractionKind = 0;
+    BeginOpen();
     TextBufferReader reader(kGuardianHeader + "\nB;b\n");
     LoadExtraction(reader);
     EXPECT_EQ(ClassCount, 0);
@@ -337,8 +330,7 @@ TEST_F(Extraction, FailedLoadLeavesThePreviousLoadWhole) {
                     {FailingSource::Step::Close, 0}};
     for (const auto& failure : failures) {
         Load(previous);
-        ClassCount = 0;
-        ExtractionKind = 0;
+        BeginOpen();
         FailingSource source(next, failure.step, failure.n);
         EXPECT_THROW(LoadExtraction(source), IoError);
         EXPECT_EQ(Names(), (std::vector<std::string>{"A a", "B b"}));
@@ -362,14 +354,15 @@ TEST_F(Extraction, MissingFileRaisesFileNotFound) {
 }
 
 TEST_F(Extraction, BundledExamplesLoad) {
-    LoadExtraction(std::string(PASTILLON_EXAMPLES "/eleves.csv"));
+    const KindListener listener = [this](int32_t kind) { notified.push_back(kind); };
+    LoadExtraction(std::string(PASTILLON_EXAMPLES "/eleves.csv"), listener);
     EXPECT_EQ(ExtractionKind, 2);
     EXPECT_GT(ClassCount, 2);
     const int32_t pupils = PersonCount;
-    ClassCount = 0;
-    ExtractionKind = 0;
-    LoadExtraction(std::string(PASTILLON_EXAMPLES "/responsables.csv"));
+    BeginOpen();
+    LoadExtraction(std::string(PASTILLON_EXAMPLES "/responsables.csv"), listener);
     EXPECT_EQ(ExtractionKind, 1);
+    EXPECT_EQ(notified, (std::vector<int32_t>{2, 1}));
     EXPECT_GT(PersonCount, 5);
     EXPECT_GT(pupils, 5);
 }

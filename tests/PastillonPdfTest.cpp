@@ -136,6 +136,7 @@ TEST_F(PastillonPdf, ErrorsSayWhatAndWhereWithTheirStatus) {
         {{"--inconnue", pupils}, 2, "Option inconnue « inconnue »"},
         {{"-o"}, 2, "Valeur manquante après « -o »"},
         {{"absent.csv"}, 1, "« absent.csv » : fichier introuvable."},
+        {{"/"}, 1, "« / » : erreur d'entrée-sortie 21."}, // EISDIR
         {{"vide.csv"}, 1, "« vide.csv » n'est pas une extraction Base-Elèves"},
         {{"binaire.bin"}, 1, "« binaire.bin » n'est pas une extraction Base-Elèves"},
         {{"aucun.csv"}, 1, "n'est pas une extraction Base-Elèves"},

@@ -68,6 +68,7 @@ TEST(TextFileReader, MissingFileIsFileNotFound) {
         FAIL();
     } catch (const IoError& e) {
         EXPECT_STREQ(e.what(), "File not found");
+        EXPECT_EQ(e.Error(), ENOENT);
     }
 }
 
@@ -84,7 +85,8 @@ TEST(TextFileReader, ReadsAFileAndADirectoryFailsWithItsNumber) {
         directory.ReadLine();
         FAIL();
     } catch (const IoError& e) {
-        EXPECT_STREQ(e.what(), "I/O error 21"); // EISDIR
+        EXPECT_STREQ(e.what(), "I/O error 21");
+        EXPECT_EQ(e.Error(), EISDIR);
     }
 }
 

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QPrinter>
 
+#include <cerrno>
 #include <cstdio>
 #include <optional>
 #include <string>
@@ -48,14 +49,13 @@ std::string Quoted(const QString& text) {
 
 // The platform's texts for a failed read, said in French.
 std::string ReadFailure(const IoError& error) {
-    const std::string text = error.what();
-    if (text == "File not found") {
+    if (error.Error() == ENOENT) {
         return "fichier introuvable";
     }
-    if (text.rfind("I/O error ", 0) == 0) {
-        return "erreur d'entrée-sortie " + text.substr(10);
+    if (error.Error() != 0) {
+        return "erreur d'entrée-sortie " + std::to_string(error.Error());
     }
-    return text;
+    return error.what();
 }
 
 struct Options {
@@ -118,6 +118,7 @@ std::string ClassNames() {
 
 Selection ChooseSelection(const Options& options) {
     Selection selection;
+    selection.RowCount = PersonCount;
     selection.PersonTicks.assign(static_cast<std::size_t>(PersonCount), options.classes.isEmpty());
     if (options.classes.isEmpty()) {
         return selection;
@@ -172,8 +173,7 @@ SheetSetUp ReadSheetSetUp(const Options& options) {
 }
 
 void LoadInput(const Options& options) {
-    ClassCount = 0;
-    ExtractionKind = 0;
+    BeginOpen();
     try {
         const LoadReport report = LoadExtraction(Local(options.input));
         for (const std::string& warning : LoadWarnings(report)) {
@@ -334,6 +334,8 @@ int RunPdfCommand(const QStringList& arguments) {
     } catch (const Unusable& error) {
         PrintError(error.message);
     } catch (const IoError& error) {
+        PrintError(error.what());
+    } catch (const CodePageError& error) {
         PrintError(error.what());
     }
     return kUnusable;

@@ -38,10 +38,14 @@ extern int32_t ExtractionKind;
 extern std::array<Text, kMaxClasses> ClassList;
 extern int32_t ClassCount;
 
-// Raised during the header scan when a kind (kGuardians or kPupils) is
+// Told by the header scan of a load when a kind (kGuardians or kPupils) is
 // recognised, before any data line is read. Empty: nobody listens.
-extern std::function<void(int32_t kind)> KindRecognised;
+using KindListener = std::function<void(int32_t kind)>;
 
 // The field at column of a record. A column that the header lacks (-1) or one
 // beyond the record reads as a field that is always empty.
 const Text& FieldAt(const Record& record, int32_t column);
+
+// "Name, blank, first name" of a person row: its list entry, its sort key and
+// the first line of its label.
+Text PersonName(const Record& row);

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <string>
 
+#include "ExtractionTables.h"
 #include "LineSource.h"
 
 // What the table limits left out of a load, for the user to be told.
@@ -15,10 +16,15 @@ struct LoadReport {
     int32_t classesNotListed = 0; // distinct classes beyond the 31st
 };
 
-// Precondition: the caller has set ClassCount and ExtractionKind to 0; the
-// classes are added from ClassCount on. Throws IoError. When the file cannot be
-// opened or read, the previous load stays whole in PersonTable, PersonCount,
-// ColumnMap and ClassList, and ExtractionKind and ClassCount are as the caller
-// left them.
-LoadReport LoadExtraction(const std::string& path);
-LoadReport LoadExtraction(LineSource& source);
+// The start of every open: ClassCount and ExtractionKind back to 0, as
+// LoadExtraction expects them.
+void BeginOpen();
+
+// Precondition: BeginOpen, or ClassCount and ExtractionKind set to 0 by the
+// caller; the classes are added from ClassCount on. Throws IoError. When the
+// file cannot be opened or read, the previous load stays whole in
+// PersonTable, PersonCount, ColumnMap and ClassList, and ExtractionKind and
+// ClassCount are as the caller left them. kindRecognised, if set, is told
+// the kind during the header scan.
+LoadReport LoadExtraction(const std::string& path, const KindListener& kindRecognised = {});
+LoadReport LoadExtraction(LineSource& source, const KindListener& kindRecognised = {});

@@ -1,7 +1,6 @@
 #include "Cp1252.h"
 
 #include <memory>
-#include <stdexcept>
 
 #include <unicode/ucnv.h>
 #include <unicode/ustring.h>
@@ -19,7 +18,7 @@ UConverter* Windows1252() {
         UErrorCode status = U_ZERO_ERROR;
         Converter c(ucnv_open("windows-1252", &status));
         if (U_FAILURE(status)) {
-            throw std::runtime_error("windows-1252 converter unavailable");
+            throw CodePageError("Le convertisseur Windows-1252 est indisponible.");
         }
         UErrorCode subStatus = U_ZERO_ERROR;
         ucnv_setSubstChars(c.get(), "?", 1, &subStatus);
@@ -40,7 +39,7 @@ std::u16string Cp1252ToUtf16(std::string_view text) {
                                          static_cast<int32_t>(result.size()), text.data(),
                                          static_cast<int32_t>(text.size()), &status);
     if (U_FAILURE(status) && status != U_STRING_NOT_TERMINATED_WARNING) {
-        throw std::runtime_error("Windows-1252 conversion failed");
+        throw CodePageError("La conversion d'un texte Windows-1252 a échoué.");
     }
     result.resize(static_cast<std::size_t>(length));
     return result;
@@ -56,7 +55,7 @@ Text Utf16ToCp1252(std::u16string_view text) {
         Windows1252(), result.data(), static_cast<int32_t>(result.size()),
         reinterpret_cast<const UChar*>(text.data()), static_cast<int32_t>(text.size()), &status);
     if (U_FAILURE(status) && status != U_STRING_NOT_TERMINATED_WARNING) {
-        throw std::runtime_error("Windows-1252 conversion failed");
+        throw CodePageError("La conversion d'un texte en Windows-1252 a échoué.");
     }
     result.resize(static_cast<std::size_t>(length));
     return result;
@@ -70,7 +69,7 @@ static std::u16string Utf8ToUtf16(std::string_view text) {
                          static_cast<int32_t>(result.size()), &length, text.data(),
                          static_cast<int32_t>(text.size()), 0xFFFD, nullptr, &status);
     if (U_FAILURE(status)) {
-        throw std::runtime_error("UTF-8 conversion failed");
+        throw CodePageError("La conversion d'un texte UTF-8 a échoué.");
     }
     result.resize(static_cast<std::size_t>(length));
     return result;
@@ -85,7 +84,7 @@ std::string Cp1252ToUtf8(std::string_view text) {
                 reinterpret_cast<const UChar*>(wide.data()), static_cast<int32_t>(wide.size()),
                 &status);
     if (U_FAILURE(status)) {
-        throw std::runtime_error("UTF-8 conversion failed");
+        throw CodePageError("La conversion d'un texte en UTF-8 a échoué.");
     }
     result.resize(static_cast<std::size_t>(length));
     return result;

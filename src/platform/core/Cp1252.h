@@ -6,11 +6,19 @@
 // control characters of the same number, as the system's own tables do, so
 // any byte string survives the round trip.
 
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "Text.h"
 
+// A conversion that the code page library could not make; its text is French.
+class CodePageError : public std::runtime_error {
+public:
+    explicit CodePageError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// All four throw CodePageError.
 std::u16string Cp1252ToUtf16(std::string_view text);
 std::string Cp1252ToUtf8(std::string_view text);
 

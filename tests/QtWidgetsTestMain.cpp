@@ -1,5 +1,5 @@
-// The tests of controls and windows need a widget application, on the
-// offscreen platform whatever the developer's desktop is.
+// The window tests need a widgets application, on the offscreen platform
+// whatever the developer's desktop is, with a pinned locale.
 
 #include <QApplication>
 #include <QLocale>
