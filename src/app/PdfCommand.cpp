@@ -18,9 +18,9 @@
 #include "IoError.h"
 #include "LoadExtraction.h"
 #include "LoadReport.h"
+#include "PdfBufferPrinter.h"
 #include "PrintJob.h"
 #include "Profile.h"
-#include "PdfBufferPrinter.h"
 #include "QtText.h"
 
 namespace {

@@ -71,7 +71,7 @@ FittedLine FitFontSize(DrawingSurface& surface, const FontDescription& font, con
 // x of a line of width w fitted in the frame.
 int32_t LineX(const TextFrame& frame, int32_t alignment, int32_t w);
 
-// A line that does not fit even at 1 point is cut at the edges of the
-// label's cell; the others are drawn whole, as they are.
+// A line that would pass the edges of the label's cell, which only one that
+// fits at no size can, is cut at those edges; the others are drawn whole.
 void DrawLabel(DrawingSurface& surface, const TextFrame& frame, const LabelLines& texts,
                const LineSettings& lines);
