@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "IoError.h"
+#include "ReadFile.h"
 
 namespace fs = std::filesystem;
 
@@ -241,12 +242,6 @@ TEST_F(AtomicFile, SameFileThroughOtherNamesLinksAndHardLinks) {
     EXPECT_FALSE(IsSameFile(target, (folder / "autre.pst").string()));
     EXPECT_FALSE(IsSameFile(target, (folder / "absent").string()));
     EXPECT_FALSE(IsSameFile((folder / "absent").string(), (folder / "absent").string()));
-}
-
-TEST_F(AtomicFile, ReadWholeFileTellsAMissingFile) {
-    std::string bytes = "unchanged";
-    EXPECT_FALSE(ReadWholeFile(target, bytes));
-    EXPECT_THROW(ReadWholeFile(folder.string(), bytes), IoError); // a folder
 }
 
 } // namespace

@@ -204,6 +204,7 @@ TEST_F(PastillonPdf, ErrorsSayWhatAndWhereWithTheirStatus) {
     Write("titres.csv", "Nom responsable;Prénom responsable\r\n");
     Write("binaire.bin", std::string("\x00\x01\x02\xFF\xFE;;\n\x1A\x00", 10));
     Write("aucun.csv", "Nom;Prénom\r\nDUPONT;Jean\r\n");
+    ASSERT_EQ(::mkfifo(In("tube.pst").c_str(), 0600), 0);
     const struct {
         std::vector<std::string> arguments;
         int status;
@@ -234,6 +235,12 @@ TEST_F(PastillonPdf, ErrorsSayWhatAndWhereWithTheirStatus) {
          1,
          "--resolution : la résolution doit être comprise entre 72 et 2400"},
         {{"-p", "absent.pst", pupils}, 1, "--profil : « absent.pst » : fichier introuvable."},
+        {{"-p", "/dev/zero", pupils},
+         1,
+         "--profil : « /dev/zero » n'est pas un fichier ordinaire mais un périphérique ou un "
+         "tube : il n'a pas été lu."},
+        {{"-p", "tube.pst", pupils}, 1, "--profil : « tube.pst » n'est pas un fichier ordinaire"},
+        {{"-p", ".", pupils}, 1, "--profil : « . » : c'est un dossier."},
         {{"-o", "/nonexistent/dir/x.pdf", pupils},
          1,
          "Impossible d'enregistrer le fichier « /nonexistent/dir/x.pdf » : dossier introuvable."},

@@ -7,8 +7,8 @@
 
 #include <gtest/gtest.h>
 
-#include "AtomicFile.h"
 #include "IoError.h"
+#include "ReadFile.h"
 
 namespace fs = std::filesystem;
 
@@ -108,13 +108,21 @@ TEST_F(Profile, MissingFileAndMissingEntriesGiveTheDefaults) {
     fonts[0].face = "Courier";
     fonts[0].bold = true;
     fonts[0].charset = 0;
-    ProfileSettings missing = LoadProfile((folder / "absent.pst").string(), fonts);
-    EXPECT_EQ(ClampedLayout(missing).LabelHeight, InitialLabelLayout().LabelHeight);
-    EXPECT_EQ(missing.Columns, 4);
-    EXPECT_EQ(missing.Fonts[0].face, "Arial");
-    EXPECT_FALSE(missing.Fonts[0].bold);
-    EXPECT_EQ(missing.Fonts[0].size, 15);
-    EXPECT_EQ(missing.Fonts[0].charset, 0); // left as it was
+    // What cannot be read as a file loads at once as a missing one: a pipe
+    // without a writer and a device that never ends among them.
+    const std::string pipe = (folder / "tube.pst").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    for (const std::string& unreadable :
+         {(folder / "absent.pst").string(), pipe, std::string("/dev/zero"), folder.string()}) {
+        const ProfileSettings missing = LoadProfile(unreadable, fonts);
+        EXPECT_EQ(ClampedLayout(missing).LabelHeight, InitialLabelLayout().LabelHeight)
+            << unreadable;
+        EXPECT_EQ(missing.Columns, 4) << unreadable;
+        EXPECT_EQ(missing.Fonts[0].face, "Arial") << unreadable;
+        EXPECT_FALSE(missing.Fonts[0].bold) << unreadable;
+        EXPECT_EQ(missing.Fonts[0].size, 15) << unreadable;
+        EXPECT_EQ(missing.Fonts[0].charset, 0) << unreadable; // left as it was
+    }
 
     Write("[marges]\r\nGAUCHE=150\r\nDroite=-5\r\n[ETIQUETTES]\r\nhorizontales=0\r\n"
           "VERTICALES=25\r\n[police1]\r\nnom=\r\ntaille=grand\r\ngras=2\r\n"

@@ -9,8 +9,6 @@
 #include <optional>
 #include <string>
 
-#include <sys/stat.h>
-
 #include "AtomicFile.h"
 #include "Cp1252.h"
 #include "ExtractionTables.h"
@@ -22,6 +20,7 @@
 #include "PrintJob.h"
 #include "Profile.h"
 #include "QtText.h"
+#include "ReadFile.h"
 
 namespace {
 
@@ -48,12 +47,8 @@ std::string Quoted(const QString& text) {
     return "« " + text.toStdString() + " »";
 }
 
-// A failed read in the user's words; the number alone only for the rare
-// failures.
-std::string ReadFailure(const IoError& error) {
-    switch (error.Error()) {
-    case 0:
-        return error.what();
+std::string FailureInWords(int error) {
+    switch (error) {
     case ENOENT:
         return "fichier introuvable";
     case EACCES:
@@ -64,8 +59,15 @@ std::string ReadFailure(const IoError& error) {
     case ENOSPC:
         return "disque plein";
     default:
-        return "erreur d'entrée-sortie " + std::to_string(error.Error());
+        return "erreur d'entrée-sortie " + std::to_string(error);
     }
+}
+
+// A failed read of path in the user's words; the number alone only for the
+// rare failures. A refusal without a system number names the file itself.
+std::string ReadFailure(const QString& path, const IoError& error) {
+    return error.Error() == 0 ? std::string(error.what())
+                              : Quoted(path) + " : " + FailureInWords(error.Error()) + ".";
 }
 
 struct Options {
@@ -171,10 +173,10 @@ SheetSetUp ReadSheetSetUp(const Options& options) {
     std::string bytes;
     try {
         if (!ReadWholeFile(Local(options.profile), bytes)) {
-            throw Unusable{"--profil : " + Quoted(options.profile) + " : fichier introuvable."};
+            throw IoError::FromErrno(ENOENT);
         }
     } catch (const IoError& error) {
-        throw Unusable{"--profil : " + Quoted(options.profile) + " : " + ReadFailure(error) + "."};
+        throw Unusable{"--profil : " + ReadFailure(options.profile, error)};
     }
     const ProfileSettings settings = ReadProfile(IniDocument(bytes), setUp.fonts);
     setUp.layout = ClampedLayout(settings);
@@ -182,25 +184,7 @@ SheetSetUp ReadSheetSetUp(const Options& options) {
     return setUp;
 }
 
-// A folder, a device or a pipe is refused before anything is read from it:
-// a pipe would make the load wait, a device such as /dev/zero never ends.
-void RefuseIfNotARegularFile(const QString& input) {
-    struct stat info {};
-    if (::stat(Local(input).c_str(), &info) != 0) {
-        return; // the load says why it cannot open the file
-    }
-    if (S_ISDIR(info.st_mode)) {
-        throw Unusable{Quoted(input) +
-                       " est un dossier : indiquez le fichier d'extraction à lire."};
-    }
-    if (!S_ISREG(info.st_mode)) {
-        throw Unusable{Quoted(input) + " n'est pas un fichier ordinaire mais un périphérique ou "
-                                       "un tube : il n'a pas été lu."};
-    }
-}
-
 LoadReport LoadInput(const Options& options) {
-    RefuseIfNotARegularFile(options.input);
     BeginOpen();
     try {
         const LoadReport report = LoadExtraction(Local(options.input));
@@ -209,7 +193,11 @@ LoadReport LoadInput(const Options& options) {
         }
         return report;
     } catch (const IoError& error) {
-        throw Unusable{Quoted(options.input) + " : " + ReadFailure(error) + "."};
+        if (error.Error() == EISDIR) {
+            throw Unusable{Quoted(options.input) +
+                           " est un dossier : indiquez le fichier d'extraction à lire."};
+        }
+        throw Unusable{ReadFailure(options.input, error)};
     }
 }
 

@@ -58,7 +58,3 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes,
 
 // Whether both paths name one existing file, through links or other names.
 bool IsSameFile(const std::string& a, const std::string& b);
-
-// Reads the whole content of a file into bytes; false when there is no such
-// file. Throws IoError for any other failure.
-bool ReadWholeFile(const std::string& path, std::string& bytes);

@@ -4,6 +4,7 @@
 
 #include "AtomicFile.h"
 #include "Cp1252.h"
+#include "ReadFile.h"
 
 namespace {
 
