@@ -47,27 +47,11 @@ std::string Quoted(const QString& text) {
     return "« " + text.toStdString() + " »";
 }
 
-std::string FailureInWords(int error) {
-    switch (error) {
-    case ENOENT:
-        return "fichier introuvable";
-    case EACCES:
-    case EPERM:
-        return "accès refusé";
-    case EISDIR:
-        return "c'est un dossier";
-    case ENOSPC:
-        return "disque plein";
-    default:
-        return "erreur d'entrée-sortie " + std::to_string(error);
-    }
-}
-
-// A failed read of path in the user's words; the number alone only for the
-// rare failures. A refusal without a system number names the file itself.
+// A failed read of path in the user's words. A refusal without a system
+// number names the file itself.
 std::string ReadFailure(const QString& path, const IoError& error) {
     return error.Error() == 0 ? std::string(error.what())
-                              : Quoted(path) + " : " + FailureInWords(error.Error()) + ".";
+                              : Quoted(path) + " : " + ErrorInWords(error.Error()) + ".";
 }
 
 struct Options {

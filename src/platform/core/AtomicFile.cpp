@@ -14,29 +14,9 @@ namespace {
 // As many links as the system itself follows in one path.
 constexpr int kMaxLinks = 40;
 
+// A missing file is created: what a write finds missing is its folder.
 std::string Reason(int error) {
-    switch (error) {
-    case EACCES:
-    case EPERM:
-        return "accès refusé";
-    case EROFS:
-        return "support en lecture seule";
-    case ENOSPC:
-        return "disque plein";
-    case EDQUOT:
-        return "quota de disque dépassé";
-    case EFBIG:
-        return "fichier trop grand";
-    case ENOENT:
-    case ENOTDIR:
-        return "dossier introuvable";
-    case EISDIR:
-        return "c'est un dossier";
-    case ELOOP:
-        return "trop de liens symboliques";
-    default:
-        return "erreur d'entrée-sortie " + std::to_string(error);
-    }
+    return ErrorInWords(error == ENOENT ? ENOTDIR : error);
 }
 
 // Why an existing target that is not a regular file cannot be replaced.
