@@ -3,13 +3,7 @@
 function(pastillon_qt_test name)
   add_executable(${name} ${name}.cpp QtTestMain.cpp ${ARGN})
   target_link_libraries(${name} PRIVATE GTest::gtest Qt6::Gui)
-  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-  target_compile_definitions(${name} PRIVATE
-    PASTILLON_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
-    PASTILLON_EXAMPLES="${CMAKE_SOURCE_DIR}/examples")
-  gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8"
-    DISCOVERY_TIMEOUT 60)
+  pastillon_test_setup(${name})
 endfunction()
 
 pastillon_qt_test(PainterSurfaceTest)
