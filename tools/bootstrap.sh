@@ -8,7 +8,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 
 packages="cmake ninja-build g++ pkg-config libicu-dev libgtest-dev libgmock-dev
-qt6-base-dev fonts-liberation fontconfig poppler-utils"
+qt6-base-dev qt6-translations-l10n fonts-liberation fontconfig poppler-utils"
 
 missing=""
 for p in $packages; do
