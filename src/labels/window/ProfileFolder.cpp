@@ -5,9 +5,13 @@
 #include <QStandardPaths>
 
 std::string ProfileFolder() {
-    const QString own = QCoreApplication::applicationDirPath();
-    if (QFileInfo(own).isWritable()) {
-        return own.toStdString();
+    return ProfileFolderFor(QCoreApplication::applicationDirPath());
+}
+
+std::string ProfileFolderFor(const QString& programFolder) {
+    const QFileInfo folder(programFolder);
+    if (folder.isDir() && folder.isWritable()) {
+        return programFolder.toStdString();
     }
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
 }

@@ -5,6 +5,11 @@
 // user's documents folder, since an installed program lives where no user
 // writes. UTF-8, without a trailing separator.
 
+#include <QString>
+
 #include <string>
 
 std::string ProfileFolder();
+
+// The same choice for a program in programFolder.
+std::string ProfileFolderFor(const QString& programFolder);
