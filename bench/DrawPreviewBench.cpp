@@ -62,7 +62,9 @@ struct Windows {
         Fmarges = &window;
         selection.XiButton1Click();
         window.show();
-        QTest::qWaitForWindowExposed(&window);
+        if (!QTest::qWaitForWindowExposed(&window)) {
+            qFatal("The window was not shown");
+        }
     }
     void Set(const Setting& s) {
         TEdit* edits[] = {window.MG, window.MD, window.MH, window.MB};

@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 
 #include "ExtractionTables.h"
@@ -18,6 +19,7 @@
 #include "LabelLayout.h"
 #include "PainterSurface.h"
 #include "PdfText.h"
+#include "PreviewGeometry.h"
 #include "PrintJob.h"
 #include "QtPrinter.h"
 #include "QtText.h"
@@ -43,6 +45,48 @@ constexpr int32_t kY2[] = {39, 67, 94, 122, 150, 178, 205, 233, 261, 288};
 
 QColor Pixel(const QImage& image, int x, int y) {
     return image.pixelColor(x, y);
+}
+
+// The cells of the initial grid, from the rounded edges above.
+std::vector<SheetCell> InitialCells(int32_t startLabel) {
+    std::vector<SheetCell> cells;
+    for (int32_t i = 0; i < 40; ++i) {
+        cells.push_back({kX1[i % 4], kY1[i / 4], kX2[i % 4], kY2[i / 4], i < startLabel});
+    }
+    return cells;
+}
+
+// The sheet as the toolkit's rectangles draw it: each cell's outline on
+// columns X1 and X2 - 1 and rows Y1 and Y2 - 1, its inside silver or white,
+// later cells over earlier ones, all clipped to the 210 x 297 image.
+QImage ModelSheet(const std::vector<SheetCell>& cells) {
+    QImage sheet(210, 297, QImage::Format_RGB32);
+    sheet.fill(kWhite);
+    for (const SheetCell& cell : cells) {
+        for (int y = std::max(cell.Y1, 0); y < std::min(cell.Y2, 297); ++y) {
+            for (int x = std::max(cell.X1, 0); x < std::min(cell.X2, 210); ++x) {
+                const bool outline =
+                    x == cell.X1 || x == cell.X2 - 1 || y == cell.Y1 || y == cell.Y2 - 1;
+                sheet.setPixelColor(x, y, outline ? kBlack : cell.Used ? kSilver : kWhite);
+            }
+        }
+    }
+    return sheet;
+}
+
+// Where two images first differ, for the failure message.
+std::string FirstDifference(const QImage& shown, const QImage& expected) {
+    if (shown.size() != expected.size()) {
+        return "sizes differ";
+    }
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) != expected.pixel(x, y)) {
+                return "first at " + std::to_string(x) + ", " + std::to_string(y);
+            }
+        }
+    }
+    return "none";
 }
 
 // The label preview the rule draws for row on an image of that size.
@@ -125,51 +169,48 @@ protected:
 TEST_F(Window, InitialSheetHasFortyFreeLabelsWhereTheRoundingPutsThem) {
     EXPECT_EQ(LabelLayout.LabelWidth, 47.5f);
     EXPECT_EQ(static_cast<double>(LabelLayout.LabelHeight), 27.700000762939453);
-    const QImage& sheet = Sheet();
-    ASSERT_EQ(sheet.size(), QSize(210, 297));
-    for (int c = 0; c < 4; ++c) {
-        for (int r = 0; r < 10; ++r) {
-            const int midX = (kX1[c] + kX2[c]) / 2;
-            const int midY = (kY1[r] + kY2[r]) / 2;
-            EXPECT_EQ(Pixel(sheet, kX1[c], midY), kBlack) << c << " " << r;
-            EXPECT_EQ(Pixel(sheet, kX2[c] - 1, midY), kBlack) << c << " " << r;
-            EXPECT_EQ(Pixel(sheet, midX, kY1[r]), kBlack) << c << " " << r;
-            EXPECT_EQ(Pixel(sheet, midX, kY2[r] - 1), kBlack) << c << " " << r;
-            EXPECT_EQ(Pixel(sheet, kX1[c] + 1, kY1[r] + 1), kWhite) << c << " " << r;
-            EXPECT_EQ(Pixel(sheet, kX2[c] - 2, kY2[r] - 2), kWhite) << c << " " << r;
-        }
-    }
-    // Nothing outside the grid: the outline stops at X2 - 1 and Y2 - 1.
-    for (int y = 0; y < 297; ++y) {
-        EXPECT_EQ(Pixel(sheet, 9, y), kWhite) << y;
-        EXPECT_EQ(Pixel(sheet, 201, y), kWhite) << y;
-    }
-    for (int x = 0; x < 210; ++x) {
-        EXPECT_EQ(Pixel(sheet, x, 9), kWhite) << x;
-        EXPECT_EQ(Pixel(sheet, x, 288), kWhite) << x;
-    }
+    ASSERT_EQ(Sheet().size(), QSize(210, 297));
+    const QImage expected = ModelSheet(InitialCells(0));
+    EXPECT_EQ(Rgb(Sheet()), expected) << FirstDifference(Rgb(Sheet()), expected);
+    // The first and last rows and columns, where no later label covers them.
+    EXPECT_EQ(Pixel(Sheet(), 10, 20), kBlack);
+    EXPECT_EQ(Pixel(Sheet(), 9, 20), kWhite);
+    EXPECT_EQ(Pixel(Sheet(), 200, 280), kBlack);
+    EXPECT_EQ(Pixel(Sheet(), 201, 280), kWhite);
+    EXPECT_EQ(Pixel(Sheet(), 100, 10), kBlack);
+    EXPECT_EQ(Pixel(Sheet(), 100, 287), kBlack);
+    EXPECT_EQ(Pixel(Sheet(), 100, 288), kWhite);
 }
 
 TEST_F(Window, LabelPreviewIsCentredInItsBandAndShowsTheFirstPerson) {
-    // No frame offscreen: 3 pixels a side, a window 403 pixels wide.
-    EXPECT_EQ(window->OuterWidth(), 403);
-    EXPECT_EQ(window->MET->geometry(), QRect(38, 384, 326, 190));
+    // The frame the platform reports once the window is shown.
+    const int outer = window->frameGeometry().width();
+    ASSERT_GE(outer, 397);
+    EXPECT_EQ(window->OuterWidth(), outer > 397 ? outer : 403);
+    EXPECT_EQ(window->MET->geometry(), QRect((window->OuterWidth() - 326) / 2, 384, 326, 190));
     EXPECT_EQ(window->MET->Picture().size(), QSize(326, 190));
     ExpectLabelPreviewOf(0);
 
     window->EL->setText(QStringLiteral("1"));
     window->EH->setText(QStringLiteral("20"));
-    EXPECT_EQ(window->MET->geometry(), QRect(11, 465, 380, 28));
+    EXPECT_EQ(window->MET->geometry(), QRect((window->OuterWidth() - 380) / 2, 465, 380, 28));
     ExpectLabelPreviewOf(0);
+}
+
+TEST_F(Window, WithoutAReportedFrameThreePixelsASideAreCounted) {
+    TFmarges hidden(dialogs);
+    EXPECT_EQ(hidden.OuterWidth(), 403);
+    hidden.DrawPreview();
+    EXPECT_EQ(hidden.MET->geometry(), QRect(38, 384, 326, 190));
 }
 
 TEST_F(Window, UsedLabelsAreShadedUpToTheStartLabel) {
     for (int32_t start : {0, 5, 40}) {
         StartLabel = start;
         window->DrawPreview();
-        for (int32_t i = 0; i < 40; ++i) {
-            EXPECT_EQ(Inside(i), i < start ? kSilver : kWhite) << start << " " << i;
-        }
+        const QImage expected = ModelSheet(InitialCells(start));
+        EXPECT_EQ(Rgb(Sheet()), expected)
+            << start << ": " << FirstDifference(Rgb(Sheet()), expected);
     }
 }
 
@@ -282,6 +323,7 @@ TEST_F(Window, ABoldRedFontShowsInTheSampleAndTheLabelAtTheirOwnSizes) {
     chosen.color = 0x0000FF;
     dialogs.ExpectFont(chosen);
     StartLabel = 6;
+    window->DrawPreview();
     const QImage sheet = Sheet();
     QTest::mouseClick(window->XiButton1, Qt::LeftButton);
     ASSERT_EQ(dialogs.FontRequests().size(), 1u);
@@ -331,13 +373,17 @@ TEST_F(Window, ThePreviewPersonOfATickedClassIsItsFirstRow) {
     Open(PASTILLON_EXAMPLES "/eleves.csv");
     selection->BclassesClick();
     ASSERT_FALSE(selection->PersonsMode());
-    ASSERT_GE(selection->ListeC->Count(), 2);
-    selection->ListeC->SetChecked(1, true);
-    const Text second = selection->ListeC->ItemText(1);
+    // The first class, after the first, whose first pupil is not row 0.
     int32_t first = -1;
-    for (int32_t row = 0; row < PersonCount && first < 0; ++row) {
-        if (RowIsInClass(row, second)) {
-            first = row;
+    for (int32_t entry = 1; entry < selection->ListeC->Count() && first <= 0; ++entry) {
+        first = -1;
+        for (int32_t row = 0; row < PersonCount && first < 0; ++row) {
+            if (RowIsInClass(row, selection->ListeC->ItemText(entry))) {
+                first = row;
+            }
+        }
+        if (first > 0) {
+            selection->ListeC->SetChecked(entry, true);
         }
     }
     ASSERT_GT(first, 0);
@@ -397,6 +443,8 @@ TEST_F(Window, SettingsThatLeaveNoRoomShowNoLabelsAndNeverHang) {
             }
         }
         EXPECT_EQ(black, e.labels) << e.margins[0] << " " << e.margins[2];
+        const QImage expected = ModelSheet(SheetPreviewCells(LabelLayout, StartLabel));
+        EXPECT_EQ(Rgb(Sheet()), expected) << FirstDifference(Rgb(Sheet()), expected);
         const QSize shown = window->MET->Picture().size();
         if (!e.labels) {
             EXPECT_EQ(window->MET->width(), 0);
@@ -407,6 +455,7 @@ TEST_F(Window, SettingsThatLeaveNoRoomShowNoLabelsAndNeverHang) {
     // With no room, printing says so and shows no print dialog.
     selection->Liste->SetChecked(0, true);
     window->MG->setText(QStringLiteral("110"));
+    window->MD->setText(QStringLiteral("100"));
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
     EXPECT_EQ(dialogs.Messages(),
               std::vector<std::string>{"Les marges ne laissent pas de place aux étiquettes."});
@@ -548,14 +597,17 @@ protected:
 
 TEST_F(Printing, NothingTickedSaysSoBeforeAnyDialog) {
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
+    const std::vector<std::string> persons = dialogs.Messages();
     Open(PASTILLON_EXAMPLES "/eleves.csv");
     selection->Liste->SetChecked(0, true);
     selection->BclassesClick();
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
-    EXPECT_EQ(dialogs.Messages(),
-              (std::vector<std::string>{
-                  "Il n'y a rien à imprimer\nSélectionnez au moins un élève ou un responsable!",
-                  "Il n'y a rien à imprimer\nSélectionnez au moins une classe!"}));
+    EXPECT_EQ(persons,
+              std::vector<std::string>{
+                  "Il n'y a rien à imprimer\nSélectionnez au moins un élève ou un responsable!"});
+    EXPECT_EQ(
+        dialogs.Messages(),
+        std::vector<std::string>{"Il n'y a rien à imprimer\nSélectionnez au moins une classe!"});
 }
 
 TEST_F(Printing, ThePagesMatchThoseOfTheCommandLineTool) {
@@ -563,18 +615,18 @@ TEST_F(Printing, ThePagesMatchThoseOfTheCommandLineTool) {
         selection->Liste->SetChecked(row, true);
     }
     window->EL->setText(QStringLiteral("3"));
-    window->EH->setText(QStringLiteral("6"));
+    window->EH->setText(QStringLiteral("5"));
     QTest::mouseClick(window->Bal, Qt::LeftButton);
-    ClickSheet(80, 62); // column 1, row 1: label 4
+    ClickSheet(80, 70); // column 1, row 1: label 4
     ASSERT_EQ(StartLabel, 4);
     dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("fenetre.pdf")));
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
     EXPECT_TRUE(dialogs.Messages().empty());
-    EXPECT_FALSE(window->testAttribute(Qt::WA_SetCursor));
+    EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
 
     QFile profile(folder.filePath(QStringLiteral("planche.pst")));
     ASSERT_TRUE(profile.open(QIODevice::WriteOnly));
-    profile.write("[Etiquettes]\r\nHorizontales=3\r\nVerticales=6\r\n");
+    profile.write("[Etiquettes]\r\nHorizontales=3\r\nVerticales=5\r\n");
     profile.close();
     const ProcessResult tool =
         RunProcess(PASTILLON_PDF, {"-o", PathOf("outil.pdf"), "-p", PathOf("planche.pst"), "-d",
@@ -619,7 +671,7 @@ TEST_F(Printing, AFailedJobIsShownAndTheCursorComesBack) {
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
     ASSERT_EQ(dialogs.Messages().size(), 1u);
     EXPECT_NE(dialogs.Messages()[0].find("L'impression n'a pas pu commencer"), std::string::npos);
-    EXPECT_FALSE(window->testAttribute(Qt::WA_SetCursor));
+    EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("absent/etiquettes.pdf"))));
 
     // A cancelled print dialog prints nothing and says nothing.
@@ -636,9 +688,10 @@ TEST_F(Printing, TheCursorIsBusyWhileTheJobRunsAndComesBackAfter) {
         explicit CursorLog(QWidget* window) : window_(window) {}
         bool eventFilter(QObject* watched, QEvent* event) override {
             if (watched == window_ && event->type() == QEvent::CursorChange) {
-                shapes.push_back(window_->testAttribute(Qt::WA_SetCursor)
-                                     ? window_->cursor().shape()
-                                     : Qt::ArrowCursor);
+                const Qt::CursorShape shape = window_->cursor().shape();
+                if (shapes.empty() || shapes.back() != shape) {
+                    shapes.push_back(shape);
+                }
             }
             return false;
         }

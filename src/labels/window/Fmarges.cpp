@@ -109,6 +109,15 @@ TImage* MakeImage(QWidget* parent, QRect place) {
     return image;
 }
 
+// The profile dialogs: their filter and folder, and the extension a save adds.
+FileDialogRequest ProfileRequest(const char* defaultSuffix) {
+    FileDialogRequest request;
+    request.Filter = kProfileFilter;
+    request.InitialFolder = ProfileFolder();
+    request.DefaultSuffix = defaultSuffix;
+    return request;
+}
+
 std::string LocalPath(const std::string& utf8) {
     return QFile::encodeName(QString::fromStdString(utf8)).toStdString();
 }
@@ -326,8 +335,7 @@ void TFmarges::XiButton5Click() {
 }
 
 void TFmarges::XiButton2Click() {
-    const std::optional<std::string> path =
-        dialogs_.OpenFile(this, {kProfileFilter, ProfileFolder(), ""});
+    const std::optional<std::string> path = dialogs_.OpenFile(this, ProfileRequest(""));
     if (!path) {
         return;
     }
@@ -360,8 +368,7 @@ void TFmarges::XiButton2Click() {
 }
 
 void TFmarges::XiButton3Click() {
-    const std::optional<std::string> path =
-        dialogs_.SaveFile(this, {kProfileFilter, ProfileFolder(), "pst"});
+    const std::optional<std::string> path = dialogs_.SaveFile(this, ProfileRequest("pst"));
     if (!path) {
         return;
     }
