@@ -3,6 +3,7 @@
 #include <functional>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -16,6 +17,8 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include "FontColorDialog.h"
 
 namespace {
 
@@ -151,4 +154,23 @@ TEST(QtDialogsTest, MessageBoxIsCaptionedPastillonWithOneOkAndNoIconCentred) {
     EXPECT_EQ(icon, QMessageBox::NoIcon);
     const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
     EXPECT_LE((centre - screenCentre).manhattanLength(), 4);
+}
+
+TEST(QtDialogsTest, FontChoiceOffersTheColoursAndKeepsTheCharset) {
+    QtDialogs dialogs;
+    FontDescription initial;
+    initial.charset = 0;
+    WhenModal chooseRed([](QWidget& modal) {
+        auto* dialog = qobject_cast<FontColorDialog*>(&modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->Color->setCurrentIndex(dialog->Color->findData(0x0000FF));
+        dialog->Ok->click();
+    });
+    const auto chosen = dialogs.ChooseFont(nullptr, initial);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->color, 0x0000FF);
+    EXPECT_EQ(chosen->charset, 0);
+
+    WhenModal cancel([](QWidget& modal) { qobject_cast<QDialog*>(&modal)->reject(); });
+    EXPECT_FALSE(dialogs.ChooseFont(nullptr, initial).has_value());
 }

@@ -10,6 +10,8 @@
 #include <optional>
 #include <string>
 
+#include <sys/stat.h>
+
 #include "AtomicFile.h"
 #include "Cp1252.h"
 #include "ExtractionTables.h"
@@ -47,15 +49,24 @@ std::string Quoted(const QString& text) {
     return "« " + text.toStdString() + " »";
 }
 
-// The platform's texts for a failed read, said in French.
+// A failed read in the user's words; the number alone only for the rare
+// failures.
 std::string ReadFailure(const IoError& error) {
-    if (error.Error() == ENOENT) {
+    switch (error.Error()) {
+    case 0:
+        return error.what();
+    case ENOENT:
         return "fichier introuvable";
-    }
-    if (error.Error() != 0) {
+    case EACCES:
+    case EPERM:
+        return "accès refusé";
+    case EISDIR:
+        return "c'est un dossier";
+    case ENOSPC:
+        return "disque plein";
+    default:
         return "erreur d'entrée-sortie " + std::to_string(error.Error());
     }
-    return error.what();
 }
 
 struct Options {
@@ -172,13 +183,32 @@ SheetSetUp ReadSheetSetUp(const Options& options) {
     return setUp;
 }
 
-void LoadInput(const Options& options) {
+// A folder, a device or a pipe is refused before anything is read from it:
+// a pipe would make the load wait, a device such as /dev/zero never ends.
+void RefuseIfNotARegularFile(const QString& input) {
+    struct stat info {};
+    if (::stat(Local(input).c_str(), &info) != 0) {
+        return; // the load says why it cannot open the file
+    }
+    if (S_ISDIR(info.st_mode)) {
+        throw Unusable{Quoted(input) +
+                       " est un dossier : indiquez le fichier d'extraction à lire."};
+    }
+    if (!S_ISREG(info.st_mode)) {
+        throw Unusable{Quoted(input) + " n'est pas un fichier ordinaire mais un périphérique ou "
+                                       "un tube : il n'a pas été lu."};
+    }
+}
+
+LoadReport LoadInput(const Options& options) {
+    RefuseIfNotARegularFile(options.input);
     BeginOpen();
     try {
         const LoadReport report = LoadExtraction(Local(options.input));
         for (const std::string& warning : LoadWarnings(report)) {
             std::fprintf(stderr, "pastillon-pdf : attention : %s\n", warning.c_str());
         }
+        return report;
     } catch (const IoError& error) {
         throw Unusable{Quoted(options.input) + " : " + ReadFailure(error) + "."};
     }
@@ -325,9 +355,10 @@ int RunPdfCommand(const QStringList& arguments) {
         }
         options.list = parser.isSet(list);
 
-        LoadInput(options);
+        const LoadReport report = LoadInput(options);
         if (options.list) {
             PrintListing();
+            std::fprintf(stderr, "%s\n", LoadSummary(report, ExtractionKind).c_str());
             return kDone;
         }
         return PrintPdf(options);

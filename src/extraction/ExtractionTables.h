@@ -12,8 +12,6 @@
 
 constexpr int kMaxRecords = 600;
 constexpr int kFieldsPerRecord = 33;
-// A person row carries fields 0 to 20 of its record; fields 21 to 32 stay empty.
-constexpr int kPersonFields = 21;
 constexpr int kMaxClasses = 31;
 
 constexpr int32_t kNoKind = 0;
@@ -31,6 +29,7 @@ struct ColumnMapRecord {
 };
 
 extern std::array<Record, kMaxRecords> RawTable;
+// Rows 0 to PersonCount - 1: the persons, each the whole record it came from.
 extern std::array<Record, kMaxRecords> PersonTable;
 extern int32_t PersonCount;
 extern ColumnMapRecord ColumnMap;

@@ -71,12 +71,28 @@ private:
     std::vector<Text> surplus_;
 };
 
+// Counts the lines after the one that ended the records that are not of its
+// kind: lines that the user may have expected to be read.
+int32_t LinesAfterTheEnd(LineSource& source) {
+    int32_t lines = 0;
+    while (!source.AtEnd()) {
+        if (!EndsRecords(TrimControlsAndBlanks(source.ReadLine()))) {
+            ++lines;
+        }
+    }
+    return lines;
+}
+
 // Reads the data lines into RawTable; returns the number of records.
 int32_t ReadRecords(LineSource& source, ClassGatherer& classes, LoadReport& report) {
     int32_t records = 0;
+    int32_t lineNumber = 1; // the header
     while (!source.AtEnd()) {
         const Text line = TrimControlsAndBlanks(source.ReadLine());
+        ++lineNumber;
         if (EndsRecords(line)) {
+            report.endLine = lineNumber;
+            report.linesAfterEnd = LinesAfterTheEnd(source);
             break;
         }
         if (records == kMaxRecords) {
@@ -94,8 +110,8 @@ int32_t ReadRecords(LineSource& source, ClassGatherer& classes, LoadReport& repo
 }
 
 // Drops every record whose name and first name equal those of an earlier
-// person and copies fields 0 to 20 of the others into PersonTable, in file
-// order; returns the number of persons.
+// person and copies the others whole into PersonTable, in file order; returns
+// the number of persons.
 int32_t SelectPersons(int32_t records) {
     int32_t count = 0;
     for (int32_t r = 0; r < records; ++r) {
@@ -109,9 +125,7 @@ int32_t SelectPersons(int32_t records) {
                         FieldAt(person, ColumnMap.FirstNameColumn) == firstName;
         }
         if (!duplicate) {
-            Record& row = PersonTable[static_cast<std::size_t>(count++)];
-            std::copy_n(record.begin(), kPersonFields, row.begin());
-            std::fill(row.begin() + kPersonFields, row.end(), Text());
+            PersonTable[static_cast<std::size_t>(count++)] = record;
         }
     }
     return count;
@@ -197,6 +211,11 @@ LoadReport LoadExtraction(LineSource& source, const KindListener& kindRecognised
         classes.Commit();
         PersonCount = SelectPersons(records);
         SortPersons(PersonCount);
+        report.linesRead = records;
+        report.personsKept = PersonCount;
+        report.duplicatesRemoved = records - PersonCount;
+        report.readAsUtf8 = source.Encoding().FromUtf8;
+        report.charactersReplaced = source.Encoding().CharactersReplaced;
     } catch (...) {
         ColumnMap = previousColumns;
         ExtractionKind = callerKind;
