@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QFile>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
@@ -60,6 +61,12 @@ void SetTextColour(QWidget* widget, const QColor& colour) {
 QLabel* MakeLabel(QWidget* parent, const char* caption, QRect place, const QFont& font,
                   const QColor& colour, Qt::Alignment alignment) {
     auto* label = new QLabel(Utf8(caption), parent);
+    // A right-aligned caption wider than its place grows to the left, so
+    // that none of it is cut off where this system's faces run wider.
+    const int needed = QFontMetrics(font).horizontalAdvance(label->text());
+    if ((alignment & Qt::AlignRight) && needed > place.width()) {
+        place.setLeft(place.right() + 1 - needed);
+    }
     label->setGeometry(place);
     label->setFont(font);
     label->setAlignment(alignment);
