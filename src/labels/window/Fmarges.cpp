@@ -46,7 +46,12 @@ constexpr int kSampleSize = 14; // points
 
 const char* const kProfileFilter = "FIchiers étiquettes Base-Elèves|*.pst";
 
+// The colour of a line font for its sample; a value no font dialog gives
+// (a profile may hold any number) shows black, as the labels do.
 QColor Colour(int32_t bgr) {
+    if (bgr < 0 || bgr > 0xFFFFFF) {
+        return Qt::black;
+    }
     const auto value = static_cast<uint32_t>(bgr);
     return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
                   static_cast<int>((value >> 16) & 0xFF));
