@@ -17,3 +17,6 @@ pastillon_widgets_test(TXiPanelTest)
 pastillon_widgets_test(TCheckListBoxTest)
 pastillon_widgets_test(HandlerGuardTest)
 pastillon_widgets_test(QtDialogsTest)
+
+pastillon_widgets_test(FouvertureTest)
+target_link_libraries(FouvertureTest PRIVATE extraction_window)
