@@ -1,6 +1,7 @@
 #include "QtDialogs.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 
 #include <gtest/gtest.h>
 
+#include "FontColorDialog.h"
 #include "WhenModal.h"
 
 namespace {
@@ -126,4 +128,23 @@ TEST(QtDialogsTest, MessageBoxIsCaptionedPastillonWithOneOkAndNoIconCentred) {
     EXPECT_EQ(icon, QMessageBox::NoIcon);
     const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
     EXPECT_LE((centre - screenCentre).manhattanLength(), 4);
+}
+
+TEST(QtDialogsTest, FontChoiceOffersTheColoursAndKeepsTheCharset) {
+    QtDialogs dialogs;
+    FontDescription initial;
+    initial.charset = 0;
+    WhenModal chooseRed([](QWidget& modal) {
+        auto* dialog = qobject_cast<FontColorDialog*>(&modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->Color->setCurrentIndex(dialog->Color->findData(0x0000FF));
+        dialog->Ok->click();
+    });
+    const auto chosen = dialogs.ChooseFont(nullptr, initial);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->color, 0x0000FF);
+    EXPECT_EQ(chosen->charset, 0);
+
+    WhenModal cancel([](QWidget& modal) { qobject_cast<QDialog*>(&modal)->reject(); });
+    EXPECT_FALSE(dialogs.ChooseFont(nullptr, initial).has_value());
 }
