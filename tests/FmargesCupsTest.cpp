@@ -59,6 +59,7 @@ TEST(FmargesCups, TheWindowPrintsOnTheQueueChosenByName) {
     Fouverture = selection.get();
     dialogs.ExpectOpen(PASTILLON_EXAMPLES "/responsables.csv");
     selection->XiButton1Click();
+    dialogs.ClearMessages(); // what the load left out
     auto window = std::make_unique<TFmarges>(dialogs);
     Fmarges = window.get();
     window->show();

@@ -46,17 +46,6 @@ constexpr int kSampleSize = 14; // points
 
 const char* const kProfileFilter = "FIchiers étiquettes Base-Elèves|*.pst";
 
-// The colour of a line font for its sample; a value no font dialog gives
-// (a profile may hold any number) shows black, as the labels do.
-QColor Colour(int32_t bgr) {
-    if (bgr < 0 || bgr > 0xFFFFFF) {
-        return Qt::black;
-    }
-    const auto value = static_cast<uint32_t>(bgr);
-    return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
-                  static_cast<int>((value >> 16) & 0xFF));
-}
-
 void SetTextColour(QWidget* widget, const QColor& colour) {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::WindowText, colour);
@@ -316,7 +305,7 @@ void TFmarges::ShowFontSample(std::size_t line) {
     QFont font = ToQFont(LineFont[line]);
     font.setPointSize(kSampleSize);
     samples[line]->setFont(font);
-    SetTextColour(samples[line], Colour(LineFont[line].color));
+    SetTextColour(samples[line], ToQColor(LineFont[line].color));
 }
 
 void TFmarges::XiButton1Click() {
