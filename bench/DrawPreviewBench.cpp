@@ -16,6 +16,7 @@
 #include "Dialogs.h"
 #include "Fmarges.h"
 #include "Fouverture.h"
+#include "TCheckListBox.h"
 #include "TEdit.h"
 
 namespace {
@@ -61,6 +62,9 @@ struct Windows {
         Fouverture = &selection;
         Fmarges = &window;
         selection.XiButton1Click();
+        if (selection.Liste->Count() == 0) {
+            qFatal("The example extraction was not read");
+        }
         window.show();
         if (!QTest::qWaitForWindowExposed(&window)) {
             qFatal("The window was not shown");
