@@ -4,14 +4,14 @@
 // up to the previews painted on screen. Targets: under 2 ms initial, under
 // 20 ms for the worst extreme.
 
+#include <array>
+#include <optional>
+#include <string>
+
 #include <QApplication>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
-
-#include <array>
-#include <optional>
-#include <string>
 
 #include "Dialogs.h"
 #include "Fmarges.h"

@@ -4,6 +4,10 @@
 
 #include "Fmarges.h"
 
+#include <algorithm>
+#include <cstdlib>
+#include <memory>
+
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QPrinter>
@@ -12,10 +16,6 @@
 #include <QThread>
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cstdlib>
-#include <memory>
 
 #include "ExtractionTables.h"
 #include "Fouverture.h"

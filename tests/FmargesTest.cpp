@@ -1,5 +1,8 @@
 #include "Fmarges.h"
 
+#include <algorithm>
+#include <memory>
+
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -10,9 +13,6 @@
 #include <QTest>
 
 #include <gtest/gtest.h>
-
-#include <algorithm>
-#include <memory>
 
 #include "ExtractionTables.h"
 #include "Fouverture.h"

@@ -8,12 +8,12 @@
 // job, the profile file) live in the labels core; this class only takes
 // their inputs from its controls and shows their results.
 
-#include <QDialog>
-#include <QPoint>
-
 #include <array>
 #include <cstdint>
 #include <memory>
+
+#include <QDialog>
+#include <QPoint>
 
 #include "Font.h"
 #include "LabelRule.h"

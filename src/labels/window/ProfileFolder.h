@@ -5,9 +5,9 @@
 // user's documents folder, since an installed program lives where no user
 // writes. UTF-8, without a trailing separator.
 
-#include <QString>
-
 #include <string>
+
+#include <QString>
 
 std::string ProfileFolder();
 
