@@ -2,42 +2,12 @@
 
 #include <limits>
 
-namespace {
-
-int DigitValue(char c, int base) {
-    if (c >= '0' && c <= '9') {
-        return c - '0';
-    }
-    if (base == 16 && c >= 'a' && c <= 'f') {
-        return c - 'a' + 10;
-    }
-    if (base == 16 && c >= 'A' && c <= 'F') {
-        return c - 'A' + 10;
-    }
-    return -1;
-}
-
-} // namespace
+#include "NumberStart.h"
 
 std::optional<int32_t> ReadWholeNumber(std::string_view text) {
-    size_t i = 0;
-    while (i < text.size() && text[i] == ' ') {
-        ++i;
-    }
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    int base = 10;
-    if (i < text.size() && (text[i] == '$' || text[i] == 'x' || text[i] == 'X')) {
-        base = 16;
-        ++i;
-    } else if (i + 1 < text.size() && text[i] == '0' &&
-               (text[i + 1] == 'x' || text[i + 1] == 'X')) {
-        base = 16;
-        i += 2;
-    }
+    const NumberStart start = ReadNumberStart(text);
+    std::size_t i = start.digitsAt;
+    const int base = start.base;
     if (i == text.size()) {
         return std::nullopt;
     }
@@ -52,7 +22,7 @@ std::optional<int32_t> ReadWholeNumber(std::string_view text) {
             return std::nullopt;
         }
     }
-    const int64_t value = negative ? -magnitude : magnitude;
+    const int64_t value = start.negative ? -magnitude : magnitude;
     if (value > std::numeric_limits<int32_t>::max()) {
         return std::nullopt;
     }
