@@ -13,3 +13,14 @@ pastillon_qt_test(ContactMailTest)
 target_link_libraries(ContactMailTest PRIVATE app_mail)
 pastillon_qt_test(DesktopMailLinkTest)
 target_link_libraries(DesktopMailLinkTest PRIVATE app_mail)
+
+# The program's windows, driven on the offscreen platform with scripted
+# dialogs and a mail link that only records.
+pastillon_widgets_test(Form1Test)
+target_link_libraries(Form1Test PRIVATE app_windows)
+pastillon_widgets_test(Form4Test)
+target_link_libraries(Form4Test PRIVATE app_windows)
+pastillon_widgets_test(StartupTest)
+target_link_libraries(StartupTest PRIVATE app_windows)
+pastillon_widgets_test(PastillonUseTest PdfText.cpp)
+target_link_libraries(PastillonUseTest PRIVATE app_windows)
