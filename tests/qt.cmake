@@ -1,4 +1,5 @@
-# Tests over Qt run on the offscreen platform with a pinned locale.
+# Tests over Qt run on the offscreen platform (their main sets it) with a
+# pinned locale.
 function(pastillon_qt_test name)
   add_executable(${name} ${name}.cpp QtTestMain.cpp ${ARGN})
   target_link_libraries(${name} PRIVATE GTest::gtest Qt6::Gui)
@@ -7,7 +8,7 @@ function(pastillon_qt_test name)
     PASTILLON_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
     PASTILLON_EXAMPLES="${CMAKE_SOURCE_DIR}/examples")
   gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
+    PROPERTIES ENVIRONMENT "LC_ALL=C.UTF-8"
     DISCOVERY_TIMEOUT 60)
 endfunction()
 
@@ -20,3 +21,10 @@ add_dependencies(PastillonPdfTest pastillon-pdf)
 target_compile_definitions(PastillonPdfTest PRIVATE
   PASTILLON_PDF="$<TARGET_FILE:pastillon-pdf>")
 target_link_libraries(PastillonPdfTest PRIVATE platform_core)
+
+include(cups/cups.cmake)
+add_executable(CupsPrintTest CupsPrintTest.cpp QtTestMain.cpp PdfText.cpp)
+target_link_libraries(CupsPrintTest PRIVATE GTest::gtest labels_core platform_qt)
+target_include_directories(CupsPrintTest PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_compile_definitions(CupsPrintTest PRIVATE PASTILLON_EXAMPLES="${CMAKE_SOURCE_DIR}/examples")
+pastillon_cups_tests(CupsPrintTest)

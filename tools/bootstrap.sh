@@ -8,8 +8,13 @@ mode=${1:-run}
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 
+# The print tests run their own print scheduler (tests/cups) and read the
+# printed PostScript back through Ghostscript and poppler. The desktop entry
+# is checked by desktop-file-utils; xdg-utils (the mail link) and qt6-wayland
+# serve the program on a desktop.
 packages="cmake ninja-build g++ pkg-config libicu-dev libgtest-dev libgmock-dev
-qt6-base-dev fonts-liberation fontconfig poppler-utils
+qt6-base-dev qt6-translations-l10n fonts-liberation fontconfig poppler-utils
+cups-daemon cups-client cups-filters cups-core-drivers ghostscript
 desktop-file-utils xdg-utils qt6-wayland"
 
 missing=""
