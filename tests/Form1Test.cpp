@@ -47,6 +47,7 @@ protected:
         OnNextShow(*Fouverture, [this, path] {
             dialogs.ExpectOpen(path);
             Fouverture->XiButton1->click();
+            dialogs.ClearMessages(); // what the load has to say of the file
             Fouverture->XiButton5->click();
         });
         Form1->XiButton1->click();
@@ -106,8 +107,11 @@ TEST_F(MainWindow, ButtonsAreAsDesignedAndNeverTakeTheFocus) {
         bool gradient;
     };
     const Row rows[] = {
-        {Form1->XiButton1, {40, 56, 249, 33}, "Ouvrez le fichier Base-Elèves",
-         XiColorScheme::csNeoGrass, true},
+        {Form1->XiButton1,
+         {40, 56, 249, 33},
+         "Ouvrez le fichier Base-Elèves",
+         XiColorScheme::csNeoGrass,
+         true},
         {Form1->XiButton2, {40, 104, 249, 33}, "Imprimez", XiColorScheme::csNeoGrass, true},
         {Form1->XiButton4, {248, 8, 25, 25}, "?", XiColorScheme::csSky, false},
         {Form1->XiButton5, {280, 8, 25, 25}, "X", XiColorScheme::csNeoRose, true},

@@ -14,7 +14,8 @@
 
 class ShowStep : public QObject {
 public:
-    ShowStep(QWidget& window, std::function<void()> step) : QObject(&window), step_(std::move(step)) {
+    ShowStep(QWidget& window, std::function<void()> step)
+        : QObject(&window), step_(std::move(step)) {
         window.installEventFilter(this);
     }
 

@@ -50,6 +50,7 @@ TEST(PastillonUse, TwoClassesOfPupilsPrintedOnTwoSheetsWithTheMarginsSet) {
         OnNextShow(*Fouverture, [&dialogs] {
             dialogs.ExpectOpen(PASTILLON_EXAMPLES "/eleves.csv");
             Fouverture->XiButton1->click();
+            dialogs.ClearMessages(); // what the load has to say of the file
             Fouverture->Bclasses->click();
             ASSERT_TRUE(Fouverture->ListeC->isVisibleTo(Fouverture));
             ASSERT_EQ(Fouverture->ListeC->ItemText(0), "CP Mme B\xE9"

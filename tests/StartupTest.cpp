@@ -76,6 +76,7 @@ TEST_F(Startup, XEndsTheProgramAfterALoadAndModalWindows) {
         OnNextShow(*Fouverture, [this] {
             dialogs.ExpectOpen(PASTILLON_EXAMPLES "/eleves.csv");
             Fouverture->XiButton1->click();
+            dialogs.ClearMessages(); // what the load has to say of the file
             Fouverture->Liste->SetChecked(0, true);
             Fouverture->XiButton5->click();
         });
@@ -105,8 +106,9 @@ TEST_F(Startup, AnErrorInAHandlerIsShownAndTheProgramGoesOn) {
     });
     EXPECT_EQ(code, 0);
     EXPECT_TRUE(selectionStayedOpen);
-    EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{
-                                      "File not found", "Ouvrez d'abord un fichier Base-Elèves..."}));
+    EXPECT_EQ(
+        dialogs.Messages(),
+        (std::vector<std::string>{"File not found", "Ouvrez d'abord un fichier Base-Elèves..."}));
 }
 
 } // namespace
