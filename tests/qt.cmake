@@ -21,6 +21,8 @@ add_dependencies(PastillonPdfTest pastillon-pdf)
 target_compile_definitions(PastillonPdfTest PRIVATE
   PASTILLON_PDF="$<TARGET_FILE:pastillon-pdf>")
 target_link_libraries(PastillonPdfTest PRIVATE platform_core)
+pastillon_qt_test(PdfBufferPrinterTest PdfText.cpp)
+target_link_libraries(PdfBufferPrinterTest PRIVATE labels_core platform_qt)
 
 include(cups/cups.cmake)
 add_executable(CupsPrintTest CupsPrintTest.cpp QtTestMain.cpp PdfText.cpp)

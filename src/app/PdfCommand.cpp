@@ -3,7 +3,6 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
-#include <QPrinter>
 
 #include <cerrno>
 #include <cstdio>
@@ -19,9 +18,9 @@
 #include "IoError.h"
 #include "LoadExtraction.h"
 #include "LoadReport.h"
+#include "PdfBufferPrinter.h"
 #include "PrintJob.h"
 #include "Profile.h"
-#include "QtPrinter.h"
 #include "QtText.h"
 
 namespace {
@@ -214,6 +213,20 @@ LoadReport LoadInput(const Options& options) {
     }
 }
 
+// The PDF must not take the place of a file the run reads, under whatever
+// name or link the user gives it.
+void RefuseOutputOverInputs(const Options& options) {
+    const std::string output = Local(options.output);
+    if (IsSameFile(output, Local(options.input))) {
+        throw Unusable{"--sortie : " + Quoted(options.output) +
+                       " est l'extraction à lire ; elle ne sera pas remplacée par le PDF."};
+    }
+    if (!options.profile.isEmpty() && IsSameFile(output, Local(options.profile))) {
+        throw Unusable{"--sortie : " + Quoted(options.output) +
+                       " est le profil d'impression à lire ; il ne sera pas remplacé par le PDF."};
+    }
+}
+
 int PrintPdf(const Options& options) {
     if (ExtractionKind == kNoKind) {
         throw Unusable{Quoted(options.input) +
@@ -239,13 +252,13 @@ int PrintPdf(const Options& options) {
     lines.LineFont = setUp.fonts;
     const PrintPlan plan = PlanPrintJob(SelectedRows(selection), options.start - 1, perSheet);
 
+    // The output is checked before any work, and replaced only by a whole PDF.
     PendingFile pending(Local(options.output));
-    pending.CloseDescriptor();
-    QPrinter printer(QPrinter::HighResolution);
-    SetUpPdfPrinter(printer, QFile::decodeName(pending.TemporaryPath().c_str()), options.resolution,
-                    QStringLiteral("Étiquettes – ") + QFileInfo(options.input).fileName());
-    QtPrinter device(printer);
+    PdfBufferPrinter device(options.resolution,
+                            QStringLiteral("Étiquettes – ") + QFileInfo(options.input).fileName());
     PrintLabels(device, plan, setUp.layout, lines);
+    pending.Write(std::string_view(device.Bytes().constData(),
+                                   static_cast<std::size_t>(device.Bytes().size())));
     pending.Commit();
     std::printf("%zu étiquette%s sur %d page%s : %s\n", plan.Labels.size(),
                 plan.Labels.size() > 1 ? "s" : "", plan.Pages, plan.Pages > 1 ? "s" : "",
@@ -355,6 +368,9 @@ int RunPdfCommand(const QStringList& arguments) {
         }
         options.list = parser.isSet(list);
 
+        if (!options.list) {
+            RefuseOutputOverInputs(options);
+        }
         const LoadReport report = LoadInput(options);
         if (options.list) {
             PrintListing();

@@ -4,15 +4,10 @@
 
 #include "QtText.h"
 
-namespace {
-
 QColor ToQColor(int32_t color) {
-    const auto value = static_cast<uint32_t>(color);
-    return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
-                  static_cast<int>((value >> 16) & 0xFF));
+    const int32_t drawn = DrawnColor(color);
+    return QColor(drawn & 0xFF, (drawn >> 8) & 0xFF, (drawn >> 16) & 0xFF);
 }
-
-} // namespace
 
 QFont ToQFont(const FontDescription& font) {
     QFont result(ToQString(font.face));
@@ -71,4 +66,14 @@ void PainterSurface::Rectangle(int32_t left, int32_t top, int32_t right, int32_t
     painter_.setPen(QPen(ToQColor(penColor_), 0));
     painter_.setBrush(ToQColor(brushColor_));
     painter_.drawRect(QRect(QPoint(left, top), QPoint(right - 2, bottom - 2)));
+}
+
+void PainterSurface::PushClip(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    painter_.save();
+    painter_.setClipRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)),
+                         painter_.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+}
+
+void PainterSurface::PopClip() {
+    painter_.restore();
 }
