@@ -75,6 +75,7 @@ protected:
 
 TEST_F(MainWindow, IsABorderlessPanelCentredOnTheScreenWhateverTheStoredSize) {
     EXPECT_TRUE(Form1->windowFlags() & Qt::FramelessWindowHint);
+    EXPECT_EQ(Form1->windowType(), Qt::Window);
     EXPECT_EQ(Form1->size(), QSize(313, 161));
     EXPECT_EQ(Form1->P->geometry(), QRect(0, 0, 313, 161));
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();

@@ -83,6 +83,9 @@ TForm1::TForm1(Dialogs& dialogs, QWidget* parent)
 
 void TForm1::FormCreate() {
     SetUpBorderless(*this, P->width(), P->height());
+    // The launcher is the program's main window, not a dialog: it is the one
+    // with the task bar entry.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
 }
 
 void TForm1::XiButton1Click() {
