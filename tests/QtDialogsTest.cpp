@@ -1,7 +1,5 @@
 #include "QtDialogs.h"
 
-#include <functional>
-
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -14,37 +12,13 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
 #include "FontColorDialog.h"
+#include "WhenModal.h"
 
 namespace {
-
-// Runs act on the modal dialog that the call under test shows, once it runs;
-// a dialog still open after a few seconds fails the test and is closed.
-class WhenModal {
-public:
-    explicit WhenModal(std::function<void(QWidget&)> act) {
-        QTimer::singleShot(0, [act = std::move(act)] {
-            QWidget* modal = QApplication::activeModalWidget();
-            ASSERT_NE(modal, nullptr);
-            act(*modal);
-        });
-        watchdog_.setSingleShot(true);
-        QObject::connect(&watchdog_, &QTimer::timeout, [] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                ADD_FAILURE() << "a dialog was left open";
-                dialog->reject();
-            }
-        });
-        watchdog_.start(5000);
-    }
-
-private:
-    QTimer watchdog_;
-};
 
 QStringList PatternsOf(const QString& nameFilter) {
     const QRegularExpression inParentheses(QStringLiteral("\\(([^)]*)\\)$"));

@@ -23,3 +23,6 @@ pastillon_widgets_test(TSpeedButtonTest)
 pastillon_widgets_test(TImageTest)
 pastillon_widgets_test(AlignmentPicturesTest)
 pastillon_widgets_test(FontColorDialogTest)
+
+pastillon_widgets_test(FouvertureTest)
+target_link_libraries(FouvertureTest PRIVATE extraction_window)
