@@ -63,9 +63,16 @@ void PainterSurface::FillRect(int32_t left, int32_t top, int32_t right, int32_t 
 }
 
 void PainterSurface::Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-    painter_.setPen(QPen(ToQColor(penColor_), 0));
-    painter_.setBrush(ToQColor(brushColor_));
-    painter_.drawRect(QRect(QPoint(left, top), QPoint(right - 2, bottom - 2)));
+    // Two fills rather than a drawn outline: Qt's outline of a rectangle that
+    // runs off the device loses its far corner pixel.
+    if (right <= left || bottom <= top) {
+        return;
+    }
+    painter_.fillRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), ToQColor(penColor_));
+    if (right - left > 2 && bottom - top > 2) {
+        painter_.fillRect(QRect(QPoint(left + 1, top + 1), QPoint(right - 2, bottom - 2)),
+                          ToQColor(brushColor_));
+    }
 }
 
 void PainterSurface::PushClip(int32_t left, int32_t top, int32_t right, int32_t bottom) {
