@@ -12,6 +12,7 @@
 
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "FakeMailLink.h"
@@ -156,17 +157,23 @@ TEST_F(MainWindow, PrintGuardLetsThroughALoadWithNothingTicked) {
 
 TEST_F(MainWindow, SelectionKeepsItsListsAndTicksBetweenShowings) {
     LoadThroughStepOne(PASTILLON_EXAMPLES "/responsables.csv");
-    Fouverture->Liste->SetChecked(2, true);
-    std::vector<std::string> entries;
-    OnNextShow(*Fouverture, [&entries] {
+    auto entries = [] {
+        std::vector<std::pair<std::string, bool>> shown;
         for (int32_t i = 0; i < Fouverture->Liste->Count(); ++i) {
-            entries.push_back(Fouverture->Liste->ItemText(i));
+            shown.emplace_back(Fouverture->Liste->ItemText(i), Fouverture->Liste->Checked(i));
         }
+        return shown;
+    };
+    Fouverture->Liste->SetChecked(2, true);
+    const auto before = entries();
+    std::vector<std::pair<std::string, bool>> reopened;
+    OnNextShow(*Fouverture, [&reopened, &entries] {
+        reopened = entries();
         Fouverture->XiButton5->click();
     });
     Form1->XiButton1->click();
-    ASSERT_EQ(static_cast<int32_t>(entries.size()), Fouverture->Liste->Count());
-    EXPECT_TRUE(Fouverture->Liste->Checked(2));
+    EXPECT_EQ(reopened, before);
+    EXPECT_TRUE(reopened.at(2).second);
 }
 
 TEST_F(MainWindow, AboutOpensAndOkComesBack) {
