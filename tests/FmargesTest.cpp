@@ -4,11 +4,16 @@
 #include <memory>
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +26,7 @@
 #include "PdfText.h"
 #include "PreviewGeometry.h"
 #include "PrintJob.h"
+#include "QtDialogs.h"
 #include "QtPrinter.h"
 #include "QtText.h"
 #include "ScriptedDialogs.h"
@@ -30,6 +36,7 @@
 #include "TSpeedButton.h"
 #include "TUpDown.h"
 #include "TXiButton.h"
+#include "WhenModal.h"
 
 namespace {
 
@@ -574,6 +581,13 @@ TEST_F(Profiles, AFailedSaveNamesTheFileAndKeepsTheSettings) {
 
 class Printing : public Window {
 protected:
+    void SetUp() override {
+        // No print service answers here: the machine has no printer, and
+        // whatever service the system runs is left alone.
+        qputenv("CUPS_SERVER", PASTILLON_TEST_BINARY_DIR "/no-print-service/cups.sock");
+        Window::SetUp();
+    }
+
     // The print dialog's answer: a PDF at 600 dots per inch, with page
     // margins of marginMm on each side.
     ScriptedDialogs::PrintAnswer PrintToPdf(const std::string& path, qreal marginMm = 0) {
@@ -594,6 +608,68 @@ protected:
 
     QTemporaryDir folder;
 };
+
+// The real print dialog, the other dialogs scripted.
+class RealPrintDialog final : public Dialogs {
+public:
+    explicit RealPrintDialog(ScriptedDialogs& scripted) : scripted_(scripted) {}
+    void ShowMessage(QWidget* parent, const std::string& text) override {
+        scripted_.ShowMessage(parent, text);
+    }
+    std::optional<std::string> OpenFile(QWidget* parent, const FileDialogRequest& r) override {
+        return scripted_.OpenFile(parent, r);
+    }
+    std::optional<std::string> SaveFile(QWidget* parent, const FileDialogRequest& r) override {
+        return scripted_.SaveFile(parent, r);
+    }
+    std::optional<FontDescription> ChooseFont(QWidget* parent,
+                                              const FontDescription& initial) override {
+        return scripted_.ChooseFont(parent, initial);
+    }
+    bool SetUpPrinter(QWidget* parent, QPrinter& printer) override {
+        return real_.SetUpPrinter(parent, printer);
+    }
+
+private:
+    ScriptedDialogs& scripted_;
+    QtDialogs real_;
+};
+
+TEST_F(Printing, WithoutAnyPrinterTheDialogOffersAPdfFile) {
+    RealPrintDialog realPrint(dialogs);
+    TFmarges printing(realPrint);
+    printing.show();
+    selection->Liste->SetChecked(1, true);
+    const std::string path = PathOf("sans-imprimante.pdf");
+    QStringList offered;
+    int chosen = -1;
+    WhenModal printToFile([&](QWidget& modal) {
+        auto* dialog = qobject_cast<QPrintDialog*>(&modal);
+        ASSERT_NE(dialog, nullptr);
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        ASSERT_TRUE(printers != nullptr && fileName != nullptr && buttons != nullptr);
+        for (int i = 0; i < printers->count(); ++i) {
+            offered << printers->itemText(i);
+        }
+        chosen = printers->currentIndex();
+        fileName->setText(QString::fromStdString(path));
+        buttons->button(QDialogButtonBox::Ok)->click();
+    });
+    QTest::mouseClick(printing.Pimp, Qt::LeftButton);
+    ASSERT_EQ(offered.size(), 1) << offered.join(u'|').toStdString();
+    EXPECT_TRUE(offered[0].contains(QStringLiteral("PDF"))) << offered[0].toStdString();
+    EXPECT_EQ(chosen, 0);
+    EXPECT_TRUE(dialogs.Messages().empty());
+    ASSERT_EQ(PdfPages(path), 1);
+    const std::vector<PdfWord> words = PdfWords(path);
+    const std::string name =
+        ToQString(PersonTable[1][static_cast<std::size_t>(ColumnMap.NameColumn)]).toStdString();
+    EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const PdfWord& word) {
+        return word.text == name;
+    })) << name;
+}
 
 TEST_F(Printing, NothingTickedSaysSoBeforeAnyDialog) {
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
