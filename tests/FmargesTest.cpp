@@ -861,7 +861,9 @@ TEST_F(Printing, AFailedJobIsShownAndTheCursorComesBack) {
     dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("absent/etiquettes.pdf")));
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
     ASSERT_EQ(dialogs.Messages().size(), 1u);
-    EXPECT_NE(dialogs.Messages()[0].find("L'impression n'a pas pu commencer"), std::string::npos);
+    EXPECT_EQ(dialogs.Messages()[0], "L'impression n'a pas pu commencer : le fichier « " +
+                                         PathOf("absent/etiquettes.pdf") +
+                                         " » ne peut pas être écrit.");
     EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("absent/etiquettes.pdf"))));
 

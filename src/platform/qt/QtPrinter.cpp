@@ -50,9 +50,12 @@ int32_t QtPrinter::DeviceCaps(DeviceValue value) {
 
 void QtPrinter::BeginDoc() {
     if (!painter_.begin(&printer_)) {
-        throw IoError("L'impression n'a pas pu commencer : l'imprimante « " +
-                      printer_.printerName().toStdString() + " » ou le fichier « " +
-                      printer_.outputFileName().toStdString() + " » n'est pas accessible.");
+        const QString file = printer_.outputFileName();
+        throw IoError(file.isEmpty()
+                          ? "L'impression n'a pas pu commencer : l'imprimante « " +
+                                printer_.printerName().toStdString() + " » n'est pas accessible."
+                          : "L'impression n'a pas pu commencer : le fichier « " +
+                                file.toStdString() + " » ne peut pas être écrit.");
     }
     surface_ = std::make_unique<PainterSurface>(painter_);
 }
