@@ -69,6 +69,7 @@ TEST_F(AtomicFile, AFailedWriteLeavesTheOldFileAndNoTemporary) {
     } catch (const IoError& e) {
         EXPECT_NE(std::string(e.what()).find(target), std::string::npos);
         EXPECT_NE(std::string(e.what()).find("disque plein"), std::string::npos);
+        EXPECT_EQ(e.Error(), ENOSPC);
     }
     EXPECT_EQ(Content(), "old content");
     EXPECT_EQ(Entries(), 1u);

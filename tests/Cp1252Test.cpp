@@ -38,3 +38,50 @@ TEST(Cp1252, Utf8TextsOfFrenchNames) {
     EXPECT_EQ(Utf8ToCp1252("Gaëlle Œuvré"), "Ga\xEBlle \x8Cuvr\xE9");
     EXPECT_EQ(Utf8ToCp1252("日"), "?");
 }
+
+TEST(Cp1252, Utf8FileTextsInWindows1252) {
+    const struct {
+        const char* name;
+        std::string utf8;
+        std::string cp1252;
+        int32_t replaced;
+    } cases[] = {
+        {"FrenchTypography", "œ Œ € ’ « » É", "\x9C \x8C \x80 \x92 \xAB \xBB \xC9", 0},
+        {"ByteOrderMarkDropped", "\xEF\xBB\xBFNom;é\r\n", "Nom;\xE9\r\n", 0},
+        {"InvisibleCharactersDropped",
+         "a\xEF\xBB\xBF\xE2\x80\x8B"
+         "b",
+         "ab", 0},
+        {"CombiningAccentComposed", "Ze\xCC\x81", "Z\xE9", 0},
+        {"OutsideWindows1252", "Ā 日本 😀 ?", "? ?? ? ?", 4},
+        {"ControlsAndEndOfFileMarkKept", std::string("\x00\x1A\r\n", 4),
+         std::string("\x00\x1A\r\n", 4), 0},
+    };
+    for (const auto& c : cases) {
+        const Utf8Conversion converted = Utf8FileToCp1252(c.utf8);
+        EXPECT_EQ(converted.text, c.cp1252) << c.name;
+        EXPECT_EQ(converted.charactersReplaced, c.replaced) << c.name;
+    }
+    // The usual conversion does not count and is not changed by the file's.
+    EXPECT_EQ(Utf8ToCp1252("日"), "?");
+}
+
+TEST(Cp1252, LongUtf8FileConvertsAsAWhole) {
+    // Several times the size of a conversion piece: with ASCII to cut at, and
+    // without any.
+    std::string utf8;
+    std::string cp1252;
+    while (utf8.size() < 3u << 20) {
+        utf8 += "ééééééé e\xCC\x81 ";
+        cp1252 += "\xE9\xE9\xE9\xE9\xE9\xE9\xE9 \xE9 ";
+    }
+    const Utf8Conversion converted = Utf8FileToCp1252(utf8);
+    EXPECT_TRUE(converted.text == cp1252);
+    EXPECT_EQ(converted.charactersReplaced, 0);
+
+    std::string accents;
+    for (int i = 0; i < 3 << 19; ++i) {
+        accents += "é";
+    }
+    EXPECT_TRUE(Utf8FileToCp1252(accents).text == std::string(3 << 19, '\xE9'));
+}

@@ -1,11 +1,15 @@
 #include "LoadExtraction.h"
 
+#include <fstream>
+#include <iterator>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "ExtractionTables.h"
+#include "Cp1252.h"
 #include "IoError.h"
+#include "LoadReport.h"
 #include "TextFileReader.h"
 
 namespace {
@@ -20,19 +24,19 @@ public:
 
     bool AtEnd() override {
         if (step_ == Step::AtEnd && ++atEnds_ == n_) {
-            throw IoError("I/O error 5");
+            throw IoError::FromErrno(EIO);
         }
         return inner_.AtEnd();
     }
     Text ReadLine() override {
         if (step_ == Step::ReadLine && ++reads_ == n_) {
-            throw IoError("I/O error 5");
+            throw IoError::FromErrno(EIO);
         }
         return inner_.ReadLine();
     }
     void Close() override {
         if (step_ == Step::Close) {
-            throw IoError("I/O error 5");
+            throw IoError::FromErrno(EIO);
         }
     }
 
@@ -62,26 +66,20 @@ void PrintTo(const Columns& c, std::ostream* os) {
 class Extraction : public testing::Test {
 protected:
     void SetUp() override {
-        ClassCount = 0;
-        ExtractionKind = 0;
+        BeginOpen();
         notified.clear();
-        KindRecognised = [this](int32_t kind) { notified.push_back(kind); };
     }
-    void TearDown() override { KindRecognised = nullptr; }
 
     LoadReport Load(const std::string& bytes) {
-        ClassCount = 0;
-        ExtractionKind = 0;
+        BeginOpen();
         TextBufferReader reader(bytes);
-        return LoadExtraction(reader);
+        return LoadExtraction(reader, [this](int32_t kind) { notified.push_back(kind); });
     }
 
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
         for (int32_t i = 0; i < PersonCount; ++i) {
-            const Record& row = PersonTable[static_cast<std::size_t>(i)];
-            names.push_back(FieldAt(row, ColumnMap.NameColumn) + " " +
-                            FieldAt(row, ColumnMap.FirstNameColumn));
+            names.push_back(PersonName(PersonTable[static_cast<std::size_t>(i)]));
         }
         return names;
     }
@@ -169,7 +167,7 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{
             "QuotesRemoved", "\"Nom eleve\";\"Pre\"nom eleve\";\"Niveau\"", 2, {0, 1, 2, -1, -1}},
         HeaderCase{"ByteOrderMarkSpoilsFirstTitle",
-                   "\xEF\xBB\xBFNom responsable;Prenom responsable",
+                   "\xEF\xBB\xBFNom responsable;Pr\xE9nom responsable",
                    0,
                    {-1, -1, -1, -1, -1}},
         HeaderCase{"BlanksAroundTitlesMatchNothing",
@@ -245,24 +243,14 @@ TEST_F(Extraction, SortIsBytewiseOnNameBlankFirstName) {
 }
 
 TEST_F(Extraction, EqualKeysEndInTheOrderOfTheExchangeProcedure) {
-    // The first-name title stands at field 22, which rows never carry: two
-    // records with the same name and different first names then stay two
-    // persons (their first names differ in the records) with equal keys "B ".
-    // The exchange of B-first with A moves it behind B-second, where a stable
-    // sort would keep it first.
-    std::string header = "Nom responsable;Adresse responsable";
-    for (int i = 2; i < 22; ++i) {
-        header += ";x";
-    }
-    header += ";Prenom responsable";
-    const std::string gap(21, ';');
-    Load(header + "\nB;first" + gap + "1\nB;second" + gap + "2\nA;third\n");
-    EXPECT_EQ(ColumnMap.FirstNameColumn, 22);
+    // "X Y" with "1" and "X" with "Y 1" are two persons with the same key
+    // "X Y 1". The exchange of the first with A moves it behind the second,
+    // where a stable sort would keep it first.
+    Load(kGuardianHeader + "\nX Y;1;first\nX;Y 1;second\nA;a;third\n");
     ASSERT_EQ(PersonCount, 3);
-    EXPECT_EQ(PersonTable[0][1], "third");
-    EXPECT_EQ(PersonTable[1][1], "second");
-    EXPECT_EQ(PersonTable[2][1], "first");
-    EXPECT_EQ(PersonTable[1][22], ""); // fields beyond 20 are never carried
+    EXPECT_EQ(PersonTable[0][2], "third");
+    EXPECT_EQ(PersonTable[1][2], "second");
+    EXPECT_EQ(PersonTable[2][2], "first");
 }
 
 TEST_F(Extraction, MissingColumnsReadAsEmptyFields) {
@@ -282,6 +270,7 @@ TEST_F(Extraction, LimitsOfTheTables) {
     }
     const LoadReport report = Load(lines);
     EXPECT_EQ(PersonCount, kMaxRecords);
+    EXPECT_EQ(report.linesRead, kMaxRecords);
     EXPECT_EQ(report.linesNotRead, 3);
     EXPECT_EQ(ClassCount, kMaxClasses);
     EXPECT_EQ(report.classesNotListed, 2);
@@ -298,7 +287,7 @@ TEST_F(Extraction, LimitsOfTheTables) {
     EXPECT_EQ(clean.linesNotRead, 0);
     EXPECT_EQ(clean.classesNotListed, 0);
     EXPECT_EQ(PersonTable[0][20], "20");
-    EXPECT_EQ(RawTable[0][32], "32"); // the 34th field and beyond are dropped
+    EXPECT_EQ(PersonTable[0][32], "32"); // the 34th field and beyond are dropped
 }
 
 TEST_F(Extraction, EmptyFileAndHeaderWithoutData) {
@@ -317,8 +306,7 @@ TEST_F(Extraction, EmptyFileAndHeaderWithoutData) {
 
 TEST_F(Extraction, GuardiansLeaveClassListUntouched) {
     Load(kPupilHeader + "\nA;a;CP;CP-A\n");
-    ClassCount = 0;
-    ExtractionKind = 0;
+    BeginOpen();
     TextBufferReader reader(kGuardianHeader + "\nB;b\n");
     LoadExtraction(reader);
     EXPECT_EQ(ClassCount, 0);
@@ -337,8 +325,7 @@ TEST_F(Extraction, FailedLoadLeavesThePreviousLoadWhole) {
                     {FailingSource::Step::Close, 0}};
     for (const auto& failure : failures) {
         Load(previous);
-        ClassCount = 0;
-        ExtractionKind = 0;
+        BeginOpen();
         FailingSource source(next, failure.step, failure.n);
         EXPECT_THROW(LoadExtraction(source), IoError);
         EXPECT_EQ(Names(), (std::vector<std::string>{"A a", "B b"}));
@@ -362,16 +349,218 @@ TEST_F(Extraction, MissingFileRaisesFileNotFound) {
 }
 
 TEST_F(Extraction, BundledExamplesLoad) {
-    LoadExtraction(std::string(PASTILLON_EXAMPLES "/eleves.csv"));
+    const KindListener listener = [this](int32_t kind) { notified.push_back(kind); };
+    LoadExtraction(std::string(PASTILLON_EXAMPLES "/eleves.csv"), listener);
     EXPECT_EQ(ExtractionKind, 2);
     EXPECT_GT(ClassCount, 2);
     const int32_t pupils = PersonCount;
-    ClassCount = 0;
-    ExtractionKind = 0;
-    LoadExtraction(std::string(PASTILLON_EXAMPLES "/responsables.csv"));
+    BeginOpen();
+    LoadExtraction(std::string(PASTILLON_EXAMPLES "/responsables.csv"), listener);
     EXPECT_EQ(ExtractionKind, 1);
+    EXPECT_EQ(notified, (std::vector<int32_t>{2, 1}));
     EXPECT_GT(PersonCount, 5);
     EXPECT_GT(pupils, 5);
+}
+
+std::string FileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
+// Everything a load gives the rest of the program.
+struct Tables {
+    int32_t kind;
+    Columns columns;
+    std::vector<std::string> classes;
+    std::vector<Record> persons;
+    bool operator==(const Tables&) const = default;
+};
+
+Tables CurrentTables() {
+    return {ExtractionKind, CurrentColumns(),
+            std::vector<std::string>(ClassList.begin(), ClassList.begin() + ClassCount),
+            std::vector<Record>(PersonTable.begin(), PersonTable.begin() + PersonCount)};
+}
+
+class Utf8Extraction : public Extraction {
+protected:
+    LoadReport LoadFile(const std::string& bytes) {
+        // One file per test: the tests run in parallel processes.
+        const std::string path = testing::TempDir() +
+                                 testing::UnitTest::GetInstance()->current_test_info()->name() +
+                                 ".csv";
+        {
+            std::ofstream out(path, std::ios::binary);
+            out << bytes;
+        }
+        ClassCount = 0;
+        ExtractionKind = 0;
+        return LoadExtraction(path);
+    }
+};
+
+TEST_F(Utf8Extraction, SameTablesFromWindows1252AndUtf8) {
+    for (const std::string path :
+         {PASTILLON_EXAMPLES "/eleves.csv", PASTILLON_EXAMPLES "/responsables.csv",
+          PASTILLON_TEST_DATA "/typographie.csv"}) {
+        const std::string cp1252 = FileBytes(path);
+        const LoadReport plain = LoadFile(cp1252);
+        const Tables expected = CurrentTables();
+        EXPECT_FALSE(plain.readAsUtf8) << path;
+        EXPECT_GE(expected.persons.size(), 3u) << path;
+        for (const std::string& utf8 :
+             {Cp1252ToUtf8(cp1252), "\xEF\xBB\xBF" + Cp1252ToUtf8(cp1252)}) {
+            ASSERT_NE(utf8, cp1252);
+            const LoadReport report = LoadFile(utf8);
+            EXPECT_TRUE(report.readAsUtf8) << path;
+            EXPECT_EQ(report.charactersReplaced, 0) << path;
+            EXPECT_EQ(report.duplicatesRemoved, plain.duplicatesRemoved) << path;
+            EXPECT_TRUE(CurrentTables() == expected) << path;
+        }
+    }
+}
+
+TEST_F(Utf8Extraction, InvalidUtf8IsReadAsWindows1252) {
+    // UTF-8 titles and names, then one Windows-1252 byte: the whole file is
+    // Windows-1252, so the header's "Pr\xC3\xA9nom" matches no title and the
+    // UTF-8 letters stay two bytes each.
+    const LoadReport report =
+        LoadFile("Nom responsable;Pr\xC3\xA9nom responsable;Adresse responsable\n"
+                 "BO\xC3\x8BL;Ana\xC3\xAF;caf\xE9\n");
+    EXPECT_FALSE(report.readAsUtf8);
+    EXPECT_EQ(CurrentColumns(), (Columns{0, -1, 2, -1, -1}));
+    ASSERT_EQ(PersonCount, 1);
+    EXPECT_EQ(PersonTable[0][0], "BO\xC3\x8BL");
+    EXPECT_EQ(PersonTable[0][2], "caf\xE9");
+}
+
+TEST_F(Utf8Extraction, CharactersOutsideWindows1252BecomeQuestionMarks) {
+    const LoadReport report = LoadFile("Nom responsable;Prénom responsable;Adresse responsable\r\n"
+                                       "NGUYỄN;Thị;12 rue de Huế 日本\r\n");
+    EXPECT_TRUE(report.readAsUtf8);
+    EXPECT_EQ(report.charactersReplaced, 5); // ễ ị ế 日 本
+    ASSERT_EQ(PersonCount, 1);
+    EXPECT_EQ(PersonTable[0][0], "NGUY?N");
+    EXPECT_EQ(PersonTable[0][1], "Th?");
+    EXPECT_EQ(PersonTable[0][2], "12 rue de Hu? ??");
+    EXPECT_EQ(LoadWarnings(report).back(),
+              "5 caractères ne peuvent pas être imprimés : ils ont été remplacés par « ? ».");
+}
+
+TEST_F(Extraction, EndOfRecordsIsReported) {
+    const struct {
+        const char* name;
+        std::string lines;
+        int32_t persons, endLine, linesAfterEnd;
+    } cases[] = {
+        {"NoEndLine", "A;a\nB;b", 2, 0, 0},
+        {"BlankAtTheEnd", "A;a\r\nB;b\r\n\r\n", 2, 4, 0},
+        {"OnlyEndLinesAfter", "A;a\n\n \t\n;;;\n\n", 1, 3, 0},
+        {"LinesAfterTheEnd", "A;a\n;;\nB;b\n\nC;c\n ;x\n", 1, 3, 3},
+        {"EndOfFileMarkStopsCounting",
+         "A;a\n\nB;b\n\x1A"
+         "C;c\n",
+         1, 3, 1},
+        {"BlankRightAfterHeader", "\nA;a\n", 0, 2, 1},
+    };
+    for (const auto& c : cases) {
+        const LoadReport report = Load(kGuardianHeader + "\n" + c.lines);
+        EXPECT_EQ(PersonCount, c.persons) << c.name;
+        EXPECT_EQ(report.linesRead, c.persons) << c.name;
+        EXPECT_EQ(report.endLine, c.endLine) << c.name;
+        EXPECT_EQ(report.linesAfterEnd, c.linesAfterEnd) << c.name;
+    }
+}
+
+TEST_F(Extraction, DuplicatesAreCounted) {
+    const LoadReport report = LoadExtraction(std::string(PASTILLON_EXAMPLES "/responsables.csv"));
+    EXPECT_EQ(report.linesRead, 15);
+    EXPECT_EQ(report.duplicatesRemoved, 2); // LEFÈVRE Céline and ARCELIN Maëlle, twice each
+    EXPECT_EQ(report.personsKept, 13);
+    EXPECT_EQ(PersonCount, 13);
+    EXPECT_EQ(report.linesAfterEnd, 0);
+    EXPECT_EQ(report.linesNotRead, 0);
+}
+
+TEST_F(Extraction, LimitCountsLinesWithTheirDuplicates) {
+    // 760 lines of 560 persons: the first 600 lines hold 500 persons and 100
+    // duplicates; lines 601 to 760 hold the other 60 persons and 100 more
+    // duplicates, and are not read. Then a blank line and two more lines.
+    std::string lines;
+    const auto line = [&](int person) { lines += "P" + std::to_string(person) + ";p\n"; };
+    for (int p = 0; p < 500; ++p) {
+        line(p);
+    }
+    for (int p = 0; p < 100; ++p) {
+        line(p);
+    }
+    for (int p = 500; p < 560; ++p) {
+        line(p);
+    }
+    for (int p = 100; p < 200; ++p) {
+        line(p);
+    }
+    const LoadReport report = Load(kGuardianHeader + "\n" + lines + "\nX;x\nY;y\n");
+    EXPECT_EQ(report.linesRead, 600);
+    EXPECT_EQ(report.linesNotRead, 160);
+    EXPECT_EQ(report.duplicatesRemoved, 100);
+    EXPECT_EQ(report.personsKept, 500);
+    EXPECT_EQ(PersonCount, 500);
+    EXPECT_EQ(report.endLine, 762);
+    EXPECT_EQ(report.linesAfterEnd, 2);
+    EXPECT_EQ(LoadWarnings(report).at(1),
+              "Le fichier dépasse 600 lignes : 600 lignes lues, 160 lignes non lues ; 500 "
+              "personnes retenues après suppression des doublons.");
+}
+
+// A pupils header of 33 titles with the name, first-name, level and class
+// titles at the given columns, and a record line that holds value at each.
+struct WideLayout {
+    int32_t name = 1, first = 2, level = 3, classe = 4;
+};
+
+std::string WideLine(const WideLayout& at, const std::string& name, const std::string& first,
+                     const std::string& level, const std::string& classe) {
+    std::string line;
+    for (int32_t f = 0; f < kFieldsPerRecord; ++f) {
+        line += f == at.name     ? name
+                : f == at.first  ? first
+                : f == at.level  ? level
+                : f == at.classe ? classe
+                                 : "f" + std::to_string(f);
+        line += ";";
+    }
+    return line + "\n";
+}
+
+TEST_F(Extraction, MappedColumnsAnywhereInTheRecord) {
+    for (const int32_t column : {0, 20, 21, 32}) {
+        for (int role = 0; role < 4; ++role) {
+            WideLayout at;
+            int32_t* roles[] = {&at.name, &at.first, &at.level, &at.classe};
+            *roles[role] = column;
+            const std::string header =
+                WideLine(at, "Nom eleve", "Prenom eleve", "Niveau", "Classe");
+            const LoadReport report = Load(header + WideLine(at, "MARTIN", "L\xE9o", "CP", "CP-A") +
+                                           WideLine(at, "MARTIN", "L\xE9o", "CE1", "CE1-B") +
+                                           WideLine(at, "DURAND", "Ana", "CE1", "CE1-B"));
+            const std::string where =
+                "role " + std::to_string(role) + " at " + std::to_string(column);
+            ASSERT_EQ(CurrentColumns(), (Columns{at.name, at.first, at.level, at.classe, -1}))
+                << where;
+            EXPECT_EQ(report.duplicatesRemoved, 1) << where;
+            EXPECT_EQ(Names(), (std::vector<std::string>{"DURAND Ana", "MARTIN L\xE9o"})) << where;
+            EXPECT_EQ(FieldAt(PersonTable[1], ColumnMap.Line2Column), "CP") << where;
+            EXPECT_EQ(FieldAt(PersonTable[1], ColumnMap.Line3Column), "CP-A") << where;
+            EXPECT_EQ(Classes(), (std::vector<std::string>{"CP-A", "CE1-B"})) << where;
+            EXPECT_EQ(PersonTable[0][32], at.classe == 32  ? "CE1-B"
+                                          : at.level == 32 ? "CE1"
+                                          : at.first == 32 ? "Ana"
+                                          : at.name == 32  ? "DURAND"
+                                                           : "f32")
+                << where;
+        }
+    }
 }
 
 } // namespace

@@ -7,8 +7,12 @@
 #include <fstream>
 #include <sstream>
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
+#include "Cp1252.h"
 #include "PdfText.h"
 
 namespace {
@@ -43,20 +47,90 @@ protected:
     const std::string guardians = PASTILLON_EXAMPLES "/responsables.csv";
 };
 
-TEST_F(PastillonPdf, ListingOfTheExamplesByteForByte) {
-    for (const char* name : {"eleves", "responsables"}) {
-        const ProcessResult r =
-            Run({"--liste", std::string(PASTILLON_EXAMPLES "/") + name + ".csv"});
-        EXPECT_EQ(r.status, 0) << r.err;
-        EXPECT_EQ(r.out, ReadText(std::string(PASTILLON_TEST_DATA "/") + name + "-liste.txt"))
-            << name;
+TEST_F(PastillonPdf, ListingOfTheExamplesByteForByteInEitherEncoding) {
+    const struct {
+        const char* name;
+        const char* summary;
+    } examples[] = {{"eleves", "13 élèves, 2 doublons, 0 ligne non lue\n"},
+                    {"responsables", "13 responsables, 2 doublons, 0 ligne non lue\n"}};
+    for (const auto& example : examples) {
+        const std::string cp1252 =
+            ReadText(std::string(PASTILLON_EXAMPLES "/") + example.name + ".csv");
+        Write("utf8.csv", Cp1252ToUtf8(cp1252));
+        Write("bom.csv", "\xEF\xBB\xBF" + Cp1252ToUtf8(cp1252));
+        const std::string listing =
+            ReadText(std::string(PASTILLON_TEST_DATA "/") + example.name + "-liste.txt");
+        for (const std::string input : {std::string(PASTILLON_EXAMPLES "/") + example.name + ".csv",
+                                        std::string("utf8.csv"), std::string("bom.csv")}) {
+            const ProcessResult r = Run({"--liste", input});
+            EXPECT_EQ(r.status, 0) << r.err;
+            EXPECT_EQ(r.out, listing) << input;
+            EXPECT_EQ(r.err, "pastillon-pdf : attention : 2 lignes en double ont été écartées : "
+                             "même nom et même prénom qu'une personne déjà lue.\n" +
+                                 std::string(example.summary))
+                << input;
+        }
     }
+}
+
+TEST_F(PastillonPdf, SameLabelsFromWindows1252AndUtf8) {
+    // œ Œ € ’ « » “ ” – É in Windows-1252, and the same saved as UTF-8.
+    const std::string cp1252 = ReadText(PASTILLON_TEST_DATA "/typographie.csv");
+    Write("utf8.csv", Cp1252ToUtf8(cp1252));
+    Write("bom.csv", "\xEF\xBB\xBF" + Cp1252ToUtf8(cp1252));
+    const ProcessResult listing = Run({"--liste", PASTILLON_TEST_DATA "/typographie.csv"});
+    ASSERT_NE(listing.out.find("CŒURDEROY Zoé\t« Les Tilleuls » 3 rue de l’Œuvre\t59000 LILLE"),
+              std::string::npos)
+        << listing.out;
+    Write("colonne.pst", "[Etiquettes]\r\nHorizontales=1\r\nVerticales=8\r\n");
+    ASSERT_EQ(Run({"-p", "colonne.pst", "-o", "cp1252.pdf", PASTILLON_TEST_DATA "/typographie.csv"})
+                  .status,
+              0);
+    const std::vector<std::string> labels = PdfLines(In("cp1252.pdf"), 1);
+    ASSERT_EQ(labels.size(), 9u);
+    EXPECT_EQ(labels[1], "« Les Tilleuls » 3 rue de l’Œuvre");
+    for (const std::string input : {"utf8.csv", "bom.csv"}) {
+        EXPECT_EQ(Run({"--liste", input}).out, listing.out) << input;
+        const ProcessResult r = Run({"-p", "colonne.pst", "-o", input + ".pdf", input});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "") << input;
+        EXPECT_EQ(PdfLines(In(input + ".pdf"), 1), labels) << input;
+    }
+}
+
+TEST_F(PastillonPdf, NameAndClassColumnsBeyondTheTwentyFirst) {
+    // Name at column 21 (the 22nd), first name at 0, class at 32 (the 33rd).
+    std::string header;
+    for (int c = 0; c < 33; ++c) {
+        header += c == 0 ? "Prénom élève" : c == 21 ? "Nom élève" : c == 32 ? "Classe" : "Autre";
+        header += c < 32 ? ";" : "\r\n";
+    }
+    const auto line = [](const std::string& first, const std::string& name,
+                         const std::string& classe) {
+        std::string l = first;
+        for (int c = 1; c < 33; ++c) {
+            l += ";" + (c == 21 ? name : c == 32 ? classe : std::string("x"));
+        }
+        return l + "\r\n";
+    };
+    Write("large.csv",
+          Utf8ToCp1252(header + line("Zoé", "MARTIN", "CP A") + line("Zoé", "MARTIN", "CE1 B") +
+                       line("Léo", "DURAND", "CE1 B")));
+    const ProcessResult r = Run({"--liste", "large.csv"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "type: élèves\ncolonnes: 21 0 -1 32 -1\nclasses: 2\nCP A\nCE1 B\n"
+                     "personnes: 2\nDURAND Léo\t\tCE1 B\nMARTIN Zoé\t\tCP A\n");
+    EXPECT_NE(r.err.find("\n2 élèves, 1 doublon, 0 ligne non lue\n"), std::string::npos) << r.err;
+
+    ASSERT_EQ(Run({"-o", "ce1.pdf", "-c", "CE1 B", "large.csv"}).status, 0);
+    EXPECT_EQ(PdfLines(In("ce1.pdf"), 1), (std::vector<std::string>{"DURAND Léo", "CE1 B"}));
 }
 
 TEST_F(PastillonPdf, DefaultRunWritesEveryPersonIntoEtiquettesPdf) {
     const ProcessResult r = Run({guardians});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err, "pastillon-pdf : attention : 2 lignes en double ont été écartées : même nom "
+                     "et même prénom qu'une personne déjà lue.\n");
     const std::string pdf = In("etiquettes.pdf");
     EXPECT_EQ(PdfPages(pdf), 1);
     EXPECT_EQ(PdfTitle(pdf), "Étiquettes – responsables.csv");
@@ -196,18 +270,62 @@ TEST_F(PastillonPdf, LimitsAreToldOnStandardError) {
     Write("grand.csv", file);
     const ProcessResult r = Run({"--liste", "grand.csv"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_NE(r.err.find("attention : 2 lignes n'ont pas été lues : le fichier compte plus de 600"),
+    EXPECT_NE(r.err.find("attention : Le fichier dépasse 600 lignes : 600 lignes lues, 2 lignes "
+                         "non lues ; 600 personnes retenues après suppression des doublons."),
               std::string::npos)
         << r.err;
     EXPECT_NE(r.err.find("attention : 1 classe n'a pas été listée"), std::string::npos) << r.err;
     EXPECT_NE(r.out.find("personnes: 600\n"), std::string::npos);
+    EXPECT_NE(r.err.find("\n600 élèves, 0 doublon, 2 lignes non lues\n"), std::string::npos)
+        << r.err;
+
+    Write("coupe.csv", "Nom responsable;Prénom responsable\r\nA;a\r\n\r\nB;b\r\nC;c\r\n\r\n");
+    const ProcessResult cut = Run({"--liste", "coupe.csv"});
+    EXPECT_EQ(cut.err,
+              "pastillon-pdf : attention : La lecture s'est arrêtée à la ligne vide n° 3 : "
+              "2 lignes suivantes n'ont pas été lues.\n"
+              "1 responsable, 0 doublon, 2 lignes non lues\n");
+}
+
+TEST_F(PastillonPdf, InputsThatCannotBeReadAreRefusedAtOnce) {
+    ASSERT_EQ(::mkfifo(In("tube.csv").c_str(), 0600), 0);
+    Write("interdit.csv", "Nom responsable\r\nA\r\n");
+    QFile::setPermissions(QString::fromStdString(In("interdit.csv")), {});
+    const struct {
+        std::string input;
+        const char* message;
+    } cases[] = {
+        {"absent.csv", "« absent.csv » : fichier introuvable."},
+        {"/", "« / » est un dossier : indiquez le fichier d'extraction à lire."},
+        {Folder(), "est un dossier"},
+        {"/dev/zero", "« /dev/zero » n'est pas un fichier ordinaire mais un périphérique ou un "
+                      "tube : il n'a pas été lu."},
+        {"/dev/null", "n'est pas un fichier ordinaire"},
+        {"tube.csv", "« tube.csv » n'est pas un fichier ordinaire"}, // no writer: would wait
+        {"interdit.csv", "« interdit.csv » : accès refusé."},
+    };
+    for (const auto& c : cases) {
+        if (c.input == "interdit.csv" && ::geteuid() == 0) {
+            continue; // the superuser reads any file
+        }
+        for (const char* list : {"--liste", "--sans-ligne2"}) {
+            const ProcessResult r = Run({list, c.input});
+            EXPECT_EQ(r.status, 1) << c.input;
+            EXPECT_EQ(r.out, "") << c.input;
+            EXPECT_EQ(r.err.rfind("pastillon-pdf : ", 0), 0u) << r.err;
+            EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+            EXPECT_NE(r.err.find(c.message), std::string::npos) << c.input << "\n" << r.err;
+        }
+    }
+    EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{"interdit.csv"}));
 }
 
 TEST_F(PastillonPdf, RunsWithoutADisplay) {
     const ProcessResult r = RunProcess(PASTILLON_PDF, {"-o", "sans-ecran.pdf", pupils}, Folder(),
                                        {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"});
     EXPECT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "");
+    EXPECT_EQ(r.err.find("pastillon-pdf : attention : 2 lignes en double"), 0u) << r.err;
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
     EXPECT_EQ(PdfPages(In("sans-ecran.pdf")), 1);
 }
 

@@ -22,8 +22,7 @@ protected:
             file += "NOM" + std::to_string(10 + i) + ";Z\xE9lie;" + std::to_string(i + 1) +
                     " rue de l\x92\xC9glise;59000;LILLE\r\n";
         }
-        ClassCount = 0;
-        ExtractionKind = 0;
+        BeginOpen();
         TextBufferReader reader(file);
         LoadExtraction(reader);
         path = folder.filePath(QStringLiteral("job.pdf")).toStdString();

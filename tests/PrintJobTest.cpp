@@ -48,6 +48,7 @@ protected:
             row[2] = "CP";
             row[3] = i % 2 ? "CE1" : "CP";
         }
+        selection.RowCount = PersonCount;
         selection.PersonTicks.assign(static_cast<std::size_t>(PersonCount), false);
         selection.Classes = {{"CP", false}, {"CE1", false}, {"cp", false}, {"CM2", false}};
     }
@@ -81,6 +82,24 @@ TEST_F(Job, ClassesModeSelectsRowsByExactClass) {
     EXPECT_EQ(PlanPrintJob(SelectedRows(selection), 0, 40).Pages, 2);
     selection.PersonTicks[0] = true; // person ticks play no part here
     EXPECT_EQ(SelectedRows(selection).size(), 45u);
+}
+
+TEST_F(Job, OnlyTheRowsOfThePersonListCount) {
+    EXPECT_TRUE(RowIsInClass(1, "CE1"));
+    EXPECT_FALSE(RowIsInClass(0, "cp"));
+    EXPECT_FALSE(RowIsInClass(0, "CP "));
+    ColumnMap.Line3Column = -1; // no class column: every row is in the empty class
+    EXPECT_TRUE(RowIsInClass(0, ""));
+    ColumnMap.Line3Column = 3;
+
+    selection.RowCount = 10;
+    selection.PersonTicks.assign(4, true); // rows 4 to 9 have no tick: not selected
+    EXPECT_EQ(SelectedRows(selection), Range(4));
+    selection.PersonTicks.assign(45, true);
+    EXPECT_EQ(SelectedRows(selection), Range(10));
+    selection.ClassesMode = true;
+    selection.Classes[0].Ticked = true;
+    EXPECT_EQ(SelectedRows(selection), (std::vector<int32_t>{0, 2, 4, 6, 8}));
 }
 
 TEST_F(Job, PrintsTheFramesOfTheSheetWithThePrinterOffsets) {
@@ -148,7 +167,7 @@ TEST_F(Job, APrinterFailureAbortsTheDocument) {
     int drawn = 0;
     printer.canvas.onTextOut = [&] {
         if (++drawn == 5) {
-            throw IoError("I/O error 28");
+            throw IoError::FromErrno(ENOSPC);
         }
     };
     EXPECT_THROW(PrintLabels(printer, PlanPrintJob(Range(3), 0, 40), InitialLabelLayout(), {}),

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 #include "IoError.h"
@@ -68,24 +70,79 @@ TEST(TextFileReader, MissingFileIsFileNotFound) {
         FAIL();
     } catch (const IoError& e) {
         EXPECT_STREQ(e.what(), "File not found");
+        EXPECT_EQ(e.Error(), ENOENT);
     }
 }
 
-TEST(TextFileReader, ReadsAFileAndADirectoryFailsWithItsNumber) {
+TEST(TextFileReader, ReadsAFile) {
     const std::string path = testing::TempDir() + "reader.csv";
     std::ofstream(path, std::ios::binary) << "x;y\r\nz";
     TextFileReader reader(path);
     EXPECT_EQ(ReadAll(reader), (std::vector<std::string>{"x;y", "z"}));
     reader.Close();
     std::remove(path.c_str());
-
-    TextFileReader directory("/");
-    try {
-        directory.ReadLine();
-        FAIL();
-    } catch (const IoError& e) {
-        EXPECT_STREQ(e.what(), "I/O error 21"); // EISDIR
-    }
 }
+
+TEST(TextFileReader, RefusesWhatIsNotARegularFileBeforeReading) {
+    const std::string fifo = testing::TempDir() + "reader.fifo";
+    std::remove(fifo.c_str());
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const struct {
+        std::string path;
+        const char* message;
+        int error;
+    } cases[] = {
+        {"/", "I/O error 21", EISDIR},
+        {"/dev/zero", "n'est pas un fichier ordinaire", 0},
+        {"/dev/null", "n'est pas un fichier ordinaire", 0},
+        {fifo, "n'est pas un fichier ordinaire", 0}, // no writer: opening would wait
+    };
+    for (const auto& c : cases) {
+        try {
+            TextFileReader reader(c.path);
+            ADD_FAILURE() << c.path;
+        } catch (const IoError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos)
+                << c.path << ": " << e.what();
+            EXPECT_EQ(e.Error(), c.error) << c.path;
+        }
+    }
+    std::remove(fifo.c_str());
+}
+
+struct EncodingCase {
+    const char* name;
+    std::string bytes;
+    std::vector<std::string> lines;
+    SourceEncoding encoding;
+};
+
+class Encodings : public testing::TestWithParam<EncodingCase> {};
+
+TEST_P(Encodings, ServeWindows1252Lines) {
+    TextBufferReader reader(GetParam().bytes);
+    EXPECT_EQ(ReadAll(reader), GetParam().lines);
+    EXPECT_EQ(reader.Encoding().FromUtf8, GetParam().encoding.FromUtf8);
+    EXPECT_EQ(reader.Encoding().CharactersReplaced, GetParam().encoding.CharactersReplaced);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, Encodings,
+    testing::Values(EncodingCase{"Windows1252",
+                                 "Pr\xE9nom\r\n\xEF\xBB\xBF\r\n",
+                                 {"Pr\xE9nom", "\xEF\xBB\xBF"},
+                                 {}},
+                    EncodingCase{"Ascii", "Nom;x\n?", {"Nom;x", "?"}, {}},
+                    EncodingCase{"Utf8",
+                                 "Pr\xC3\xA9nom\r\nl\xE2\x80\x99\xC3\x89glise",
+                                 {"Pr\xE9nom", "l\x92\xC9glise"},
+                                 {true, 0}},
+                    EncodingCase{"Utf8ByteOrderMark",
+                                 "\xEF\xBB\xBFNom\r\n\x1A"
+                                 "x",
+                                 {"Nom"},
+                                 {true, 0}},
+                    EncodingCase{"Utf8Replaced", "\xE6\x97\xA5\n\xC4\x80", {"?", "?"}, {true, 2}}),
+    [](const testing::TestParamInfo<EncodingCase>& info) { return info.param.name; });
 
 } // namespace

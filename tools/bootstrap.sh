@@ -8,7 +8,7 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 
 packages="cmake ninja-build g++ pkg-config libicu-dev libgtest-dev libgmock-dev
-qt6-base-dev fonts-liberation fontconfig poppler-utils"
+qt6-base-dev qt6-translations-l10n fonts-liberation fontconfig poppler-utils"
 # The sanitizer and fuzz build of the cores: clang, its sanitizer and
 # libFuzzer runtimes, and the symbolizer for readable reports.
 packages="$packages clang libclang-rt-14-dev llvm"

@@ -5,9 +5,12 @@
 #include <QFileInfo>
 #include <QPrinter>
 
+#include <cerrno>
 #include <cstdio>
 #include <optional>
 #include <string>
+
+#include <sys/stat.h>
 
 #include "AtomicFile.h"
 #include "Cp1252.h"
@@ -46,16 +49,24 @@ std::string Quoted(const QString& text) {
     return "« " + text.toStdString() + " »";
 }
 
-// The platform's texts for a failed read, said in French.
+// A failed read in the user's words; the number alone only for the rare
+// failures.
 std::string ReadFailure(const IoError& error) {
-    const std::string text = error.what();
-    if (text == "File not found") {
+    switch (error.Error()) {
+    case 0:
+        return error.what();
+    case ENOENT:
         return "fichier introuvable";
+    case EACCES:
+    case EPERM:
+        return "accès refusé";
+    case EISDIR:
+        return "c'est un dossier";
+    case ENOSPC:
+        return "disque plein";
+    default:
+        return "erreur d'entrée-sortie " + std::to_string(error.Error());
     }
-    if (text.rfind("I/O error ", 0) == 0) {
-        return "erreur d'entrée-sortie " + text.substr(10);
-    }
-    return text;
 }
 
 struct Options {
@@ -118,6 +129,7 @@ std::string ClassNames() {
 
 Selection ChooseSelection(const Options& options) {
     Selection selection;
+    selection.RowCount = PersonCount;
     selection.PersonTicks.assign(static_cast<std::size_t>(PersonCount), options.classes.isEmpty());
     if (options.classes.isEmpty()) {
         return selection;
@@ -171,14 +183,32 @@ SheetSetUp ReadSheetSetUp(const Options& options) {
     return setUp;
 }
 
-void LoadInput(const Options& options) {
-    ClassCount = 0;
-    ExtractionKind = 0;
+// A folder, a device or a pipe is refused before anything is read from it:
+// a pipe would make the load wait, a device such as /dev/zero never ends.
+void RefuseIfNotARegularFile(const QString& input) {
+    struct stat info {};
+    if (::stat(Local(input).c_str(), &info) != 0) {
+        return; // the load says why it cannot open the file
+    }
+    if (S_ISDIR(info.st_mode)) {
+        throw Unusable{Quoted(input) +
+                       " est un dossier : indiquez le fichier d'extraction à lire."};
+    }
+    if (!S_ISREG(info.st_mode)) {
+        throw Unusable{Quoted(input) + " n'est pas un fichier ordinaire mais un périphérique ou "
+                                       "un tube : il n'a pas été lu."};
+    }
+}
+
+LoadReport LoadInput(const Options& options) {
+    RefuseIfNotARegularFile(options.input);
+    BeginOpen();
     try {
         const LoadReport report = LoadExtraction(Local(options.input));
         for (const std::string& warning : LoadWarnings(report)) {
             std::fprintf(stderr, "pastillon-pdf : attention : %s\n", warning.c_str());
         }
+        return report;
     } catch (const IoError& error) {
         throw Unusable{Quoted(options.input) + " : " + ReadFailure(error) + "."};
     }
@@ -325,15 +355,18 @@ int RunPdfCommand(const QStringList& arguments) {
         }
         options.list = parser.isSet(list);
 
-        LoadInput(options);
+        const LoadReport report = LoadInput(options);
         if (options.list) {
             PrintListing();
+            std::fprintf(stderr, "%s\n", LoadSummary(report, ExtractionKind).c_str());
             return kDone;
         }
         return PrintPdf(options);
     } catch (const Unusable& error) {
         PrintError(error.message);
     } catch (const IoError& error) {
+        PrintError(error.what());
+    } catch (const CodePageError& error) {
         PrintError(error.what());
     }
     return kUnusable;

@@ -7,7 +7,6 @@ ColumnMapRecord ColumnMap;
 int32_t ExtractionKind = kNoKind;
 std::array<Text, kMaxClasses> ClassList;
 int32_t ClassCount = 0;
-std::function<void(int32_t)> KindRecognised;
 
 const Text& FieldAt(const Record& record, int32_t column) {
     static const Text empty;
@@ -15,4 +14,15 @@ const Text& FieldAt(const Record& record, int32_t column) {
         return empty;
     }
     return record[static_cast<std::size_t>(column)];
+}
+
+Text PersonName(const Record& row) {
+    const Text& name = FieldAt(row, ColumnMap.NameColumn);
+    const Text& firstName = FieldAt(row, ColumnMap.FirstNameColumn);
+    Text result;
+    result.reserve(name.size() + 1 + firstName.size());
+    result.append(name);
+    result.push_back(' ');
+    result.append(firstName);
+    return result;
 }

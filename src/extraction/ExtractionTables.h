@@ -12,8 +12,6 @@
 
 constexpr int kMaxRecords = 600;
 constexpr int kFieldsPerRecord = 33;
-// A person row carries fields 0 to 20 of its record; fields 21 to 32 stay empty.
-constexpr int kPersonFields = 21;
 constexpr int kMaxClasses = 31;
 
 constexpr int32_t kNoKind = 0;
@@ -31,6 +29,7 @@ struct ColumnMapRecord {
 };
 
 extern std::array<Record, kMaxRecords> RawTable;
+// Rows 0 to PersonCount - 1: the persons, each the whole record it came from.
 extern std::array<Record, kMaxRecords> PersonTable;
 extern int32_t PersonCount;
 extern ColumnMapRecord ColumnMap;
@@ -38,10 +37,14 @@ extern int32_t ExtractionKind;
 extern std::array<Text, kMaxClasses> ClassList;
 extern int32_t ClassCount;
 
-// Raised during the header scan when a kind (kGuardians or kPupils) is
+// Told by the header scan of a load when a kind (kGuardians or kPupils) is
 // recognised, before any data line is read. Empty: nobody listens.
-extern std::function<void(int32_t kind)> KindRecognised;
+using KindListener = std::function<void(int32_t kind)>;
 
 // The field at column of a record. A column that the header lacks (-1) or one
 // beyond the record reads as a field that is always empty.
 const Text& FieldAt(const Record& record, int32_t column);
+
+// "Name, blank, first name" of a person row: its list entry, its sort key and
+// the first line of its label.
+Text PersonName(const Record& row);

@@ -50,7 +50,7 @@ void MapPupilTitle(const Text& title, int32_t column) {
 
 } // namespace
 
-void ScanHeader(const Text& header) {
+void ScanHeader(const Text& header, const KindListener& kindRecognised) {
     std::size_t start = 0;
     int32_t column = 0;
     for (;;) {
@@ -64,8 +64,8 @@ void ScanHeader(const Text& header) {
             (IsOneOf(title, kGuardianName) || IsOneOf(title, kPupilName))) {
             ExtractionKind = IsOneOf(title, kGuardianName) ? kGuardians : kPupils;
             ColumnMap.NameColumn = column;
-            if (KindRecognised) {
-                KindRecognised(ExtractionKind);
+            if (kindRecognised) {
+                kindRecognised(ExtractionKind);
             }
             // The other titles may stand left of the name title: scan the
             // whole header again, counting columns from its first title.

@@ -1,9 +1,10 @@
 #pragma once
 
 // Recognises the kind of an extraction and its label columns from the header
-// line. It sets ExtractionKind and ColumnMap and raises KindRecognised.
+// line. It sets ExtractionKind and ColumnMap and tells kindRecognised, if set.
 
+#include "ExtractionTables.h"
 #include "Text.h"
 
 // header already ends with ";".
-void ScanHeader(const Text& header);
+void ScanHeader(const Text& header, const KindListener& kindRecognised);

@@ -1,6 +1,7 @@
 #include "LoadExtraction.h"
 
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 #include "ExtractionTables.h"
@@ -70,12 +71,28 @@ private:
     std::vector<Text> surplus_;
 };
 
+// Counts the lines after the one that ended the records that are not of its
+// kind: lines that the user may have expected to be read.
+int32_t LinesAfterTheEnd(LineSource& source) {
+    int32_t lines = 0;
+    while (!source.AtEnd()) {
+        if (!EndsRecords(TrimControlsAndBlanks(source.ReadLine()))) {
+            ++lines;
+        }
+    }
+    return lines;
+}
+
 // Reads the data lines into RawTable; returns the number of records.
 int32_t ReadRecords(LineSource& source, ClassGatherer& classes, LoadReport& report) {
     int32_t records = 0;
+    int32_t lineNumber = 1; // the header
     while (!source.AtEnd()) {
         const Text line = TrimControlsAndBlanks(source.ReadLine());
+        ++lineNumber;
         if (EndsRecords(line)) {
+            report.endLine = lineNumber;
+            report.linesAfterEnd = LinesAfterTheEnd(source);
             break;
         }
         if (records == kMaxRecords) {
@@ -92,21 +109,9 @@ int32_t ReadRecords(LineSource& source, ClassGatherer& classes, LoadReport& repo
     return records;
 }
 
-// A field as the person row made from the record holds it: only fields 0 to
-// 20 are carried, so a column beyond them reads as empty.
-const Text& CarriedField(const Record& record, int32_t column) {
-    static const Text empty;
-    return column < kPersonFields ? FieldAt(record, column) : empty;
-}
-
-// The persons are worked out on record numbers and copied into PersonTable
-// once, in their final order: RawTable indices of the persons, and the sort
-// key of each record ("name blank first name").
-std::array<int32_t, kMaxRecords> Persons;
-std::array<Text, kMaxRecords> SortKeys;
-
 // Drops every record whose name and first name equal those of an earlier
-// person; returns the number of persons.
+// person and copies the others whole into PersonTable, in file order; returns
+// the number of persons.
 int32_t SelectPersons(int32_t records) {
     int32_t count = 0;
     for (int32_t r = 0; r < records; ++r) {
@@ -115,54 +120,76 @@ int32_t SelectPersons(int32_t records) {
         const Text& firstName = FieldAt(record, ColumnMap.FirstNameColumn);
         bool duplicate = false;
         for (int32_t q = 0; q < count && !duplicate; ++q) {
-            const Record& person =
-                RawTable[static_cast<std::size_t>(Persons[static_cast<std::size_t>(q)])];
-            duplicate = CarriedField(person, ColumnMap.NameColumn) == name &&
-                        CarriedField(person, ColumnMap.FirstNameColumn) == firstName;
+            const Record& person = PersonTable[static_cast<std::size_t>(q)];
+            duplicate = FieldAt(person, ColumnMap.NameColumn) == name &&
+                        FieldAt(person, ColumnMap.FirstNameColumn) == firstName;
         }
         if (!duplicate) {
-            Persons[static_cast<std::size_t>(count++)] = r;
+            PersonTable[static_cast<std::size_t>(count++)] = record;
         }
     }
     return count;
+}
+
+// The sort works on row numbers and moves the rows once, into their final
+// order: the key of each row as it stood before the sort, and the row that
+// each position receives.
+std::array<Text, kMaxRecords> SortKeys;
+std::array<int32_t, kMaxRecords> Order;
+std::array<bool, kMaxRecords> Placed;
+
+// Moves row Order[i] to position i for every i, following each cycle of the
+// permutation once.
+void ApplyOrder(int32_t count) {
+    std::fill_n(Placed.begin(), count, false);
+    for (int32_t i = 0; i < count; ++i) {
+        if (Placed[static_cast<std::size_t>(i)]) {
+            continue;
+        }
+        Record held = std::move(PersonTable[static_cast<std::size_t>(i)]);
+        for (int32_t j = i;;) {
+            Placed[static_cast<std::size_t>(j)] = true;
+            const int32_t from = Order[static_cast<std::size_t>(j)];
+            if (from == i) {
+                PersonTable[static_cast<std::size_t>(j)] = std::move(held);
+                break;
+            }
+            PersonTable[static_cast<std::size_t>(j)] =
+                std::move(PersonTable[static_cast<std::size_t>(from)]);
+            j = from;
+        }
+    }
 }
 
 // The exchange sort: the order of persons with equal keys is the one that
 // this exact procedure gives, which a library sort would not reproduce.
 void SortPersons(int32_t count) {
     for (int32_t i = 0; i < count; ++i) {
-        const auto r = static_cast<std::size_t>(Persons[static_cast<std::size_t>(i)]);
-        Text& key = SortKeys[r];
-        key.assign(CarriedField(RawTable[r], ColumnMap.NameColumn));
-        key.push_back(' ');
-        key.append(CarriedField(RawTable[r], ColumnMap.FirstNameColumn));
+        SortKeys[static_cast<std::size_t>(i)] =
+            PersonName(PersonTable[static_cast<std::size_t>(i)]);
+        Order[static_cast<std::size_t>(i)] = i;
     }
     for (int32_t i = 0; i + 1 < count; ++i) {
         for (int32_t k = i + 1; k < count; ++k) {
-            int32_t& a = Persons[static_cast<std::size_t>(i)];
-            int32_t& b = Persons[static_cast<std::size_t>(k)];
+            int32_t& a = Order[static_cast<std::size_t>(i)];
+            int32_t& b = Order[static_cast<std::size_t>(k)];
             if (CompareBytes(SortKeys[static_cast<std::size_t>(a)],
                              SortKeys[static_cast<std::size_t>(b)]) > 0) {
                 std::swap(a, b);
             }
         }
     }
-}
-
-void FillPersonTable(int32_t count) {
-    for (int32_t i = 0; i < count; ++i) {
-        const Record& record =
-            RawTable[static_cast<std::size_t>(Persons[static_cast<std::size_t>(i)])];
-        Record& row = PersonTable[static_cast<std::size_t>(i)];
-        std::copy_n(record.begin(), kPersonFields, row.begin());
-        std::fill(row.begin() + kPersonFields, row.end(), Text());
-    }
-    PersonCount = count;
+    ApplyOrder(count);
 }
 
 } // namespace
 
-LoadReport LoadExtraction(LineSource& source) {
+void BeginOpen() {
+    ClassCount = 0;
+    ExtractionKind = kNoKind;
+}
+
+LoadReport LoadExtraction(LineSource& source, const KindListener& kindRecognised) {
     Text header = source.ReadLine();
     if (header.empty() || header.back() != ';') {
         header.push_back(';');
@@ -175,16 +202,20 @@ LoadReport LoadExtraction(LineSource& source) {
     try {
         ColumnMap = ColumnMapRecord{-1, -1, -1, -1, -1};
         ExtractionKind = kNoKind;
-        ScanHeader(header);
+        ScanHeader(header, kindRecognised);
 
         ClassGatherer classes;
         const int32_t records = ReadRecords(source, classes, report);
         source.Close();
 
         classes.Commit();
-        const int32_t persons = SelectPersons(records);
-        SortPersons(persons);
-        FillPersonTable(persons);
+        PersonCount = SelectPersons(records);
+        SortPersons(PersonCount);
+        report.linesRead = records;
+        report.personsKept = PersonCount;
+        report.duplicatesRemoved = records - PersonCount;
+        report.readAsUtf8 = source.Encoding().FromUtf8;
+        report.charactersReplaced = source.Encoding().CharactersReplaced;
     } catch (...) {
         ColumnMap = previousColumns;
         ExtractionKind = callerKind;
@@ -194,7 +225,7 @@ LoadReport LoadExtraction(LineSource& source) {
     return report;
 }
 
-LoadReport LoadExtraction(const std::string& path) {
+LoadReport LoadExtraction(const std::string& path, const KindListener& kindRecognised) {
     TextFileReader file(path);
-    return LoadExtraction(file);
+    return LoadExtraction(file, kindRecognised);
 }

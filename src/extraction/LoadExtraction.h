@@ -7,18 +7,32 @@
 #include <cstdint>
 #include <string>
 
+#include "ExtractionTables.h"
 #include "LineSource.h"
 
-// What the table limits left out of a load, for the user to be told.
+// What a load left out or changed, for the user to be told. Lines are data
+// lines, counted from the one after the header.
 struct LoadReport {
-    int32_t linesNotRead = 0;     // data lines beyond the 600th record
-    int32_t classesNotListed = 0; // distinct classes beyond the 31st
+    int32_t linesRead = 0;         // data lines read as records (at most 600)
+    int32_t linesNotRead = 0;      // data lines beyond the 600th record
+    int32_t personsKept = 0;       // persons once duplicates were removed
+    int32_t duplicatesRemoved = 0; // records of the same name and first name as an earlier one
+    int32_t classesNotListed = 0;  // distinct classes beyond the 31st
+    int32_t endLine = 0;           // line number in the file of the line that ended the records
+    int32_t linesAfterEnd = 0;     // lines after it that are not of its kind, not read
+    bool readAsUtf8 = false;
+    int32_t charactersReplaced = 0; // characters of a UTF-8 file read as "?"
 };
 
-// Precondition: the caller has set ClassCount and ExtractionKind to 0; the
-// classes are added from ClassCount on. Throws IoError. When the file cannot be
-// opened or read, the previous load stays whole in PersonTable, PersonCount,
-// ColumnMap and ClassList, and ExtractionKind and ClassCount are as the caller
-// left them.
-LoadReport LoadExtraction(const std::string& path);
-LoadReport LoadExtraction(LineSource& source);
+// The start of every open: ClassCount and ExtractionKind back to 0, as
+// LoadExtraction expects them.
+void BeginOpen();
+
+// Precondition: BeginOpen, or ClassCount and ExtractionKind set to 0 by the
+// caller; the classes are added from ClassCount on. Throws IoError. When the
+// file cannot be opened or read, the previous load stays whole in
+// PersonTable, PersonCount, ColumnMap and ClassList, and ExtractionKind and
+// ClassCount are as the caller left them. kindRecognised, if set, is told
+// the kind during the header scan.
+LoadReport LoadExtraction(const std::string& path, const KindListener& kindRecognised = {});
+LoadReport LoadExtraction(LineSource& source, const KindListener& kindRecognised = {});

@@ -2,20 +2,57 @@
 
 #include "ExtractionTables.h"
 
+namespace {
+
+// French counts: 0 and 1 take the singular.
+std::string Count(int32_t n, const char* singular, const char* plural) {
+    return std::to_string(n) + " " + (n > 1 ? plural : singular);
+}
+
+} // namespace
+
 std::vector<std::string> LoadWarnings(const LoadReport& report) {
     std::vector<std::string> warnings;
+    if (report.linesAfterEnd > 0) {
+        warnings.push_back("La lecture s'est arrêtée à la ligne vide n° " +
+                           std::to_string(report.endLine) + " : " +
+                           Count(report.linesAfterEnd, "ligne suivante n'a pas été lue.",
+                                 "lignes suivantes n'ont pas été lues."));
+    }
     if (report.linesNotRead > 0) {
-        warnings.push_back(
-            std::to_string(report.linesNotRead) +
-            (report.linesNotRead == 1 ? " ligne n'a pas été lue" : " lignes n'ont pas été lues") +
-            " : le fichier compte plus de " + std::to_string(kMaxRecords) + " personnes.");
+        warnings.push_back("Le fichier dépasse " + std::to_string(kMaxRecords) + " lignes : " +
+                           Count(report.linesRead, "ligne lue", "lignes lues") + ", " +
+                           Count(report.linesNotRead, "ligne non lue", "lignes non lues") + " ; " +
+                           Count(report.personsKept, "personne retenue", "personnes retenues") +
+                           " après suppression des doublons.");
+    }
+    if (report.duplicatesRemoved > 0) {
+        warnings.push_back(Count(report.duplicatesRemoved, "ligne en double a été écartée",
+                                 "lignes en double ont été écartées") +
+                           " : même nom et même prénom qu'une personne déjà lue.");
     }
     if (report.classesNotListed > 0) {
-        warnings.push_back(std::to_string(report.classesNotListed) +
-                           (report.classesNotListed == 1 ? " classe n'a pas été listée"
-                                                         : " classes n'ont pas été listées") +
+        warnings.push_back(Count(report.classesNotListed, "classe n'a pas été listée",
+                                 "classes n'ont pas été listées") +
                            " : le fichier compte plus de " + std::to_string(kMaxClasses) +
                            " classes.");
     }
+    if (report.charactersReplaced > 0) {
+        warnings.push_back(report.charactersReplaced > 1
+                               ? std::to_string(report.charactersReplaced) +
+                                     " caractères ne peuvent pas être imprimés : ils ont été "
+                                     "remplacés par « ? »."
+                               : std::string("1 caractère ne peut pas être imprimé : il a été "
+                                             "remplacé par « ? »."));
+    }
     return warnings;
+}
+
+std::string LoadSummary(const LoadReport& report, int32_t kind) {
+    const int32_t persons = report.personsKept;
+    std::string who = kind == kGuardians ? Count(persons, "responsable", "responsables")
+                      : kind == kPupils  ? Count(persons, "élève", "élèves")
+                                         : Count(persons, "personne", "personnes");
+    return who + ", " + Count(report.duplicatesRemoved, "doublon", "doublons") + ", " +
+           Count(report.linesNotRead + report.linesAfterEnd, "ligne non lue", "lignes non lues");
 }

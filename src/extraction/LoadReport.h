@@ -1,8 +1,9 @@
 #pragma once
 
-// The French warnings that tell the user what the table limits left out of a
-// load; shown by the windows and the command-line tool alike.
+// The French texts that tell the user what a load left out or changed; shown
+// by the windows and the command-line tool alike.
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -10,3 +11,7 @@
 
 // UTF-8 texts, one per kind of omission; empty when nothing was left out.
 std::vector<std::string> LoadWarnings(const LoadReport& report);
+
+// One line for the command-line tool: "13 responsables, 2 doublons, 0 ligne
+// non lue"; kind is the ExtractionKind of the load.
+std::string LoadSummary(const LoadReport& report, int32_t kind);

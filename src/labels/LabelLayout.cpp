@@ -21,5 +21,6 @@ LabelLayoutRecord MakeLabelLayout(int32_t left, int32_t right, int32_t top, int3
 }
 
 LabelLayoutRecord InitialLabelLayout() {
-    return MakeLabelLayout(10, 10, 10, 10, 4, 10);
+    return MakeLabelLayout(kInitialMargin, kInitialMargin, kInitialMargin, kInitialMargin,
+                           kInitialColumns, kInitialRows);
 }

@@ -9,6 +9,11 @@
 constexpr int32_t kSheetWidthMm = 210;
 constexpr int32_t kSheetHeightMm = 297;
 
+// The sheet set-up at start and for whatever a profile lacks.
+constexpr int32_t kInitialMargin = 10; // mm, each of the four
+constexpr int32_t kInitialColumns = 4;
+constexpr int32_t kInitialRows = 10;
+
 struct LabelLayoutRecord {
     int32_t MarginLeft = 0;
     int32_t MarginRight = 0;
@@ -33,7 +38,8 @@ void DeriveLabelSize(LabelLayoutRecord& layout);
 LabelLayoutRecord MakeLabelLayout(int32_t left, int32_t right, int32_t top, int32_t bottom,
                                   int32_t columns, int32_t rows);
 
-// The initial settings: margins of 10 mm, 4 labels across, 10 down.
+// The initial settings: every margin kInitialMargin, a grid of kInitialColumns
+// across and kInitialRows down.
 LabelLayoutRecord InitialLabelLayout();
 
 inline int32_t LabelsPerSheet(const LabelLayoutRecord& layout) {

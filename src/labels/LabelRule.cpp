@@ -9,8 +9,7 @@
 LabelLines LabelTexts(int32_t row) {
     const Record& person = PersonTable[static_cast<std::size_t>(row)];
     LabelLines lines;
-    lines[0] =
-        FieldAt(person, ColumnMap.NameColumn) + " " + FieldAt(person, ColumnMap.FirstNameColumn);
+    lines[0] = PersonName(person);
     lines[1] = FieldAt(person, ColumnMap.Line2Column);
     lines[2] = FieldAt(person, ColumnMap.Line3Column);
     if (ColumnMap.Line3SuffixColumn != -1) {

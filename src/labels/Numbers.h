@@ -7,6 +7,12 @@
 
 #include <cmath>
 #include <cstdint>
+#include <limits>
+
+// The extended intermediates need the x87 64-bit mantissa: with a shorter long
+// double, values that fall on a half round the other way.
+static_assert(std::numeric_limits<long double>::digits == 64,
+              "long double must be x87 extended precision (64-bit mantissa)");
 
 inline int32_t Round(long double value) {
     return static_cast<int32_t>(std::nearbyintl(value));

@@ -21,24 +21,30 @@ std::optional<std::string> NothingToPrintMessage(const Selection& selection) {
         "Il n'y a rien à imprimer\nSélectionnez au moins un élève ou un responsable!");
 }
 
-static bool IsSelected(const Selection& selection, int32_t row) {
+bool RowIsInClass(int32_t row, const Text& className) {
+    return FieldAt(PersonTable[static_cast<std::size_t>(row)], ColumnMap.Line3Column) == className;
+}
+
+namespace {
+
+bool IsSelected(const Selection& selection, int32_t row) {
     if (!selection.ClassesMode) {
-        return selection.PersonTicks[static_cast<std::size_t>(row)];
+        const auto entry = static_cast<std::size_t>(row);
+        return entry < selection.PersonTicks.size() && selection.PersonTicks[entry];
     }
-    const Text& className =
-        FieldAt(PersonTable[static_cast<std::size_t>(row)], ColumnMap.Line3Column);
     for (const Selection::ClassEntry& entry : selection.Classes) {
-        if (entry.Ticked && entry.Name == className) {
+        if (entry.Ticked && RowIsInClass(row, entry.Name)) {
             return true;
         }
     }
     return false;
 }
 
+} // namespace
+
 std::vector<int32_t> SelectedRows(const Selection& selection) {
     std::vector<int32_t> rows;
-    const auto entries = static_cast<int32_t>(selection.PersonTicks.size());
-    for (int32_t row = 0; row < entries && row < kMaxRecords; ++row) {
+    for (int32_t row = 0; row < selection.RowCount && row < kMaxRecords; ++row) {
         if (IsSelected(selection, row)) {
             rows.push_back(row);
         }

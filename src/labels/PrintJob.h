@@ -19,7 +19,8 @@
 // row (persons mode) or per class entry (classes mode).
 struct Selection {
     bool ClassesMode = false;
-    std::vector<bool> PersonTicks; // one per entry of the person list
+    int32_t RowCount = 0; // entries of the person list, rows 0 to RowCount - 1 of PersonTable
+    std::vector<bool> PersonTicks; // one per entry of the person list; missing ones are not ticked
     struct ClassEntry {
         Text Name;
         bool Ticked = false;
@@ -31,8 +32,12 @@ struct Selection {
 // that is shown; no message when there is something to print.
 std::optional<std::string> NothingToPrintMessage(const Selection& selection);
 
-// The rows to print, in table order: the ticked persons, or the rows whose
-// class cell equals a ticked class byte for byte.
+// Whether the PersonTable row's cell at Line3Column equals className byte for
+// byte (case, accents and blanks count).
+bool RowIsInClass(int32_t row, const Text& className);
+
+// The rows to print among rows 0 to RowCount - 1, in table order: the ticked
+// persons, or the rows in a ticked class.
 std::vector<int32_t> SelectedRows(const Selection& selection);
 
 struct PlacedLabel {

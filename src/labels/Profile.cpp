@@ -47,20 +47,20 @@ void SaveProfile(const std::string& path, const LabelLayoutRecord& layout, const
 
 ProfileSettings ReadProfile(const IniDocument& document, const LineFonts& current) {
     ProfileSettings s;
-    s.MarginLeft = document.ReadInteger(kMargins, "gauche", 10);
-    s.MarginRight = document.ReadInteger(kMargins, "droite", 10);
-    s.MarginTop = document.ReadInteger(kMargins, "haut", 10);
-    s.MarginBottom = document.ReadInteger(kMargins, "bas", 10);
-    s.Columns = document.ReadInteger(kLabels, "Horizontales", 4);
-    s.Rows = document.ReadInteger(kLabels, "Verticales", 10);
+    s.MarginLeft = document.ReadInteger(kMargins, "gauche", kInitialMargin);
+    s.MarginRight = document.ReadInteger(kMargins, "droite", kInitialMargin);
+    s.MarginTop = document.ReadInteger(kMargins, "haut", kInitialMargin);
+    s.MarginBottom = document.ReadInteger(kMargins, "bas", kInitialMargin);
+    s.Columns = document.ReadInteger(kLabels, "Horizontales", kInitialColumns);
+    s.Rows = document.ReadInteger(kLabels, "Verticales", kInitialRows);
     for (std::size_t i = 0; i < 3; ++i) {
         FontDescription& font = s.Fonts[i];
         font = current[i];
-        const Text face = document.ReadString(kFontSections[i], "Nom", "Arial");
+        const Text face = document.ReadString(kFontSections[i], "Nom", kInitialFace);
         if (!face.empty()) {
             font.face = face.substr(0, kMaxFaceLength);
         }
-        font.size = document.ReadInteger(kFontSections[i], "Taille", 15);
+        font.size = document.ReadInteger(kFontSections[i], "Taille", kInitialFontSize);
         font.bold = document.ReadInteger(kFontSections[i], "Gras", 0) != 0;
         font.italic = document.ReadInteger(kFontSections[i], "Italique", 0) != 0;
         font.underline = document.ReadInteger(kFontSections[i], kUnderline, 0) != 0;

@@ -28,12 +28,12 @@ using LineFonts = std::array<FontDescription, 3>;
 // What a load gives: the six numbers as the file holds them (not clamped) and
 // the three fonts.
 struct ProfileSettings {
-    int32_t MarginLeft = 10;
-    int32_t MarginRight = 10;
-    int32_t MarginTop = 10;
-    int32_t MarginBottom = 10;
-    int32_t Columns = 4;
-    int32_t Rows = 10;
+    int32_t MarginLeft = kInitialMargin;
+    int32_t MarginRight = kInitialMargin;
+    int32_t MarginTop = kInitialMargin;
+    int32_t MarginBottom = kInitialMargin;
+    int32_t Columns = kInitialColumns;
+    int32_t Rows = kInitialRows;
     LineFonts Fonts;
 };
 

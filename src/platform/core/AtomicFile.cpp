@@ -48,8 +48,8 @@ std::string NameOf(const std::string& path) {
 } // namespace
 
 void PendingFile::Fail(int error) const {
-    throw IoError("Impossible d'enregistrer le fichier « " + target_ + " » : " + Reason(error) +
-                  ".");
+    throw IoError(
+        "Impossible d'enregistrer le fichier « " + target_ + " » : " + Reason(error) + ".", error);
 }
 
 PendingFile::PendingFile(const std::string& target) : target_(target) {

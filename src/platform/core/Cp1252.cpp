@@ -1,9 +1,9 @@
 #include "Cp1252.h"
 
 #include <memory>
-#include <stdexcept>
 
 #include <unicode/ucnv.h>
+#include <unicode/unorm2.h>
 #include <unicode/ustring.h>
 
 namespace {
@@ -19,7 +19,7 @@ UConverter* Windows1252() {
         UErrorCode status = U_ZERO_ERROR;
         Converter c(ucnv_open("windows-1252", &status));
         if (U_FAILURE(status)) {
-            throw std::runtime_error("windows-1252 converter unavailable");
+            throw CodePageError("Le convertisseur Windows-1252 est indisponible.");
         }
         UErrorCode subStatus = U_ZERO_ERROR;
         ucnv_setSubstChars(c.get(), "?", 1, &subStatus);
@@ -40,7 +40,7 @@ std::u16string Cp1252ToUtf16(std::string_view text) {
                                          static_cast<int32_t>(result.size()), text.data(),
                                          static_cast<int32_t>(text.size()), &status);
     if (U_FAILURE(status) && status != U_STRING_NOT_TERMINATED_WARNING) {
-        throw std::runtime_error("Windows-1252 conversion failed");
+        throw CodePageError("La conversion d'un texte Windows-1252 a échoué.");
     }
     result.resize(static_cast<std::size_t>(length));
     return result;
@@ -56,7 +56,7 @@ Text Utf16ToCp1252(std::u16string_view text) {
         Windows1252(), result.data(), static_cast<int32_t>(result.size()),
         reinterpret_cast<const UChar*>(text.data()), static_cast<int32_t>(text.size()), &status);
     if (U_FAILURE(status) && status != U_STRING_NOT_TERMINATED_WARNING) {
-        throw std::runtime_error("Windows-1252 conversion failed");
+        throw CodePageError("La conversion d'un texte en Windows-1252 a échoué.");
     }
     result.resize(static_cast<std::size_t>(length));
     return result;
@@ -70,7 +70,7 @@ static std::u16string Utf8ToUtf16(std::string_view text) {
                          static_cast<int32_t>(result.size()), &length, text.data(),
                          static_cast<int32_t>(text.size()), 0xFFFD, nullptr, &status);
     if (U_FAILURE(status)) {
-        throw std::runtime_error("UTF-8 conversion failed");
+        throw CodePageError("La conversion d'un texte UTF-8 a échoué.");
     }
     result.resize(static_cast<std::size_t>(length));
     return result;
@@ -85,7 +85,7 @@ std::string Cp1252ToUtf8(std::string_view text) {
                 reinterpret_cast<const UChar*>(wide.data()), static_cast<int32_t>(wide.size()),
                 &status);
     if (U_FAILURE(status)) {
-        throw std::runtime_error("UTF-8 conversion failed");
+        throw CodePageError("La conversion d'un texte en UTF-8 a échoué.");
     }
     result.resize(static_cast<std::size_t>(length));
     return result;
@@ -93,4 +93,101 @@ std::string Cp1252ToUtf8(std::string_view text) {
 
 Text Utf8ToCp1252(std::string_view text) {
     return Utf16ToCp1252(Utf8ToUtf16(text));
+}
+
+namespace {
+
+// Counts the characters that the converter replaces by its "?"; those that
+// it drops because they are invisible (zero-width spaces, a byte-order mark
+// inside the text) are not counted.
+void U_CALLCONV CountAndSubstitute(const void* context, UConverterFromUnicodeArgs* args,
+                                   const UChar* codeUnits, int32_t length, UChar32 codePoint,
+                                   UConverterCallbackReason reason, UErrorCode* status) {
+    const char* before = args->target;
+    UCNV_FROM_U_CALLBACK_SUBSTITUTE(nullptr, args, codeUnits, length, codePoint, reason, status);
+    if (args->target != before || *status == U_BUFFER_OVERFLOW_ERROR) {
+        ++*static_cast<int32_t*>(const_cast<void*>(context));
+    }
+}
+
+// Installs the counting substitution on the shared converter for one
+// conversion and puts the usual one back afterwards.
+class CountingSubstitution {
+public:
+    explicit CountingSubstitution(int32_t& counter) {
+        UErrorCode status = U_ZERO_ERROR;
+        ucnv_setFromUCallBack(Windows1252(), CountAndSubstitute, &counter, &previous_,
+                              &previousContext_, &status);
+        if (U_FAILURE(status)) {
+            throw CodePageError("La conversion d'un texte en Windows-1252 a échoué.");
+        }
+    }
+    ~CountingSubstitution() {
+        UErrorCode status = U_ZERO_ERROR;
+        ucnv_setFromUCallBack(Windows1252(), previous_, previousContext_, nullptr, nullptr,
+                              &status);
+    }
+    CountingSubstitution(const CountingSubstitution&) = delete;
+    CountingSubstitution& operator=(const CountingSubstitution&) = delete;
+
+private:
+    UConverterFromUCallback previous_ = nullptr;
+    const void* previousContext_ = nullptr;
+};
+
+std::u16string Composed(const std::u16string& text) {
+    UErrorCode status = U_ZERO_ERROR;
+    const UNormalizer2* nfc = unorm2_getNFCInstance(&status);
+    if (U_FAILURE(status)) {
+        throw CodePageError("La normalisation Unicode est indisponible.");
+    }
+    // Composition never makes a text longer.
+    std::u16string result(text.size() + 1, u'\0');
+    const int32_t length = unorm2_normalize(
+        nfc, reinterpret_cast<const UChar*>(text.data()), static_cast<int32_t>(text.size()),
+        reinterpret_cast<UChar*>(result.data()), static_cast<int32_t>(result.size()), &status);
+    if (U_FAILURE(status)) {
+        throw CodePageError("La normalisation d'un texte UTF-8 a échoué.");
+    }
+    result.resize(static_cast<std::size_t>(length));
+    return result;
+}
+
+// ICU measures texts in 32-bit lengths: a file is converted in pieces. A piece
+// ends before an ASCII byte, which never continues a sequence nor takes a
+// combining accent from the text before it, so pieces convert as the whole.
+constexpr std::size_t kPieceSize = 1 << 20;
+
+std::size_t PieceEnd(std::string_view bytes, std::size_t start) {
+    if (bytes.size() - start <= kPieceSize) {
+        return bytes.size();
+    }
+    for (std::size_t end = start + kPieceSize; end > start; --end) {
+        if (static_cast<unsigned char>(bytes[end]) < 0x80) {
+            return end;
+        }
+    }
+    std::size_t end = start + kPieceSize;
+    while ((static_cast<unsigned char>(bytes[end]) & 0xC0) == 0x80) {
+        --end;
+    }
+    return end;
+}
+
+} // namespace
+
+Utf8Conversion Utf8FileToCp1252(std::string_view bytes) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+    if (bytes.substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        bytes.remove_prefix(kByteOrderMark.size());
+    }
+    Utf8Conversion result;
+    result.text.reserve(bytes.size());
+    CountingSubstitution counting(result.charactersReplaced);
+    for (std::size_t start = 0; start < bytes.size();) {
+        const std::size_t end = PieceEnd(bytes, start);
+        result.text += Utf16ToCp1252(Composed(Utf8ToUtf16(bytes.substr(start, end - start))));
+        start = end;
+    }
+    return result;
 }

@@ -6,14 +6,34 @@
 // control characters of the same number, as the system's own tables do, so
 // any byte string survives the round trip.
 
+#include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 
 #include "Text.h"
 
+// A conversion that the code page library could not make; its text is French.
+class CodePageError : public std::runtime_error {
+public:
+    explicit CodePageError(const std::string& message) : std::runtime_error(message) {}
+};
+
+// All five throw CodePageError.
 std::u16string Cp1252ToUtf16(std::string_view text);
 std::string Cp1252ToUtf8(std::string_view text);
 
 // Characters with no Windows-1252 byte become "?".
 Text Utf16ToCp1252(std::u16string_view text);
 Text Utf8ToCp1252(std::string_view text);
+
+// A UTF-8 file's text in Windows-1252, for the reader to take as if the file
+// had been written so. A leading byte-order mark is dropped, a letter written
+// as a base and a combining accent becomes the one accented letter, and every
+// character with no Windows-1252 byte becomes "?". Deciding that the bytes
+// are UTF-8 is left to Utf8Check.h.
+struct Utf8Conversion {
+    Text text;
+    int32_t charactersReplaced = 0;
+};
+Utf8Conversion Utf8FileToCp1252(std::string_view bytes);

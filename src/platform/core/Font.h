@@ -8,9 +8,14 @@
 
 constexpr int32_t kDefaultCharset = 1;
 
+// The font of every line until the user chooses another.
+constexpr const char* kInitialFace = "Arial";
+constexpr int32_t kInitialFontSize = 15; // points
+
+// Default-constructed: the initial font, black, no style.
 struct FontDescription {
-    Text face = "Arial"; // Windows-1252
-    int32_t size = 15;   // points
+    Text face = kInitialFace; // Windows-1252
+    int32_t size = kInitialFontSize;
     bool bold = false;
     bool italic = false;
     bool underline = false;

@@ -1,7 +1,9 @@
 #pragma once
 
 // The one error type of the program: it carries the text to show the user
-// (UTF-8) and travels to whoever shows it; nothing catches it only to log it.
+// (UTF-8) and the system's error number, and travels to whoever shows it;
+// nothing catches it only to log it. Callers that need to know what failed
+// test Error(), never the text.
 
 #include <cerrno>
 #include <stdexcept>
@@ -9,16 +11,23 @@
 
 class IoError : public std::runtime_error {
 public:
-    explicit IoError(const std::string& message) : std::runtime_error(message) {}
+    explicit IoError(const std::string& message, int error = 0)
+        : std::runtime_error(message), error_(error) {}
 
     // "File not found" for a missing file, "I/O error N" for any other
     // failure of the system call, N being the system's error number.
     static IoError FromErrno(int error);
+
+    // The errno of the failure; 0 when it has none.
+    int Error() const { return error_; }
+
+private:
+    int error_;
 };
 
 inline IoError IoError::FromErrno(int error) {
     if (error == ENOENT) {
-        return IoError("File not found");
+        return IoError("File not found", error);
     }
-    return IoError("I/O error " + std::to_string(error));
+    return IoError("I/O error " + std::to_string(error), error);
 }

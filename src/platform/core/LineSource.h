@@ -3,7 +3,16 @@
 // A text read line by line, as the extraction reader sees a file. Every
 // operation may throw IoError.
 
+#include <cstdint>
+
 #include "Text.h"
+
+// How a source's bytes became the Windows-1252 text that it serves.
+struct SourceEncoding {
+    bool FromUtf8 = false;
+    // Characters of a UTF-8 text that Windows-1252 cannot hold, served as "?".
+    int32_t CharactersReplaced = 0;
+};
 
 class LineSource {
 public:
@@ -16,4 +25,7 @@ public:
     virtual Text ReadLine() = 0;
 
     virtual void Close() = 0;
+
+    // Known once the first line has been read.
+    virtual SourceEncoding Encoding() const { return {}; }
 };

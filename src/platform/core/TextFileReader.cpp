@@ -5,27 +5,60 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include "Cp1252.h"
 #include "IoError.h"
+#include "Utf8Check.h"
 
 namespace {
+
 constexpr int kEndOfFileMark = 0x1A;
+constexpr std::size_t kReadSize = 64 * 1024;
+
+// Throws unless info describes a regular file.
+void RefuseUnlessRegular(const struct stat& info) {
+    if (S_ISDIR(info.st_mode)) {
+        throw IoError::FromErrno(EISDIR);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        throw IoError("Ce n'est pas un fichier ordinaire mais un périphérique ou un tube : "
+                      "il n'a pas été lu.");
+    }
+}
+
+} // namespace
+
+void LineSplitter::ReadText() {
+    read_ = true;
+    Text bytes;
+    for (;;) {
+        const std::size_t filled = bytes.size();
+        bytes.resize(filled + kReadSize);
+        const std::size_t n = ReadBytes(bytes.data() + filled, kReadSize);
+        bytes.resize(filled + n);
+        if (n == 0) {
+            break;
+        }
+    }
+    if (IsUtf8Text(bytes)) {
+        Utf8Conversion converted = Utf8FileToCp1252(bytes);
+        text_ = std::move(converted.text);
+        encoding_ = {true, converted.charactersReplaced};
+    } else {
+        text_ = std::move(bytes);
+    }
 }
 
 int LineSplitter::Peek() {
-    if (position_ == filled_) {
-        if (exhausted_) {
-            return -1;
-        }
-        filled_ = ReadBytes(buffer_, sizeof buffer_);
-        position_ = 0;
-        if (filled_ == 0) {
-            exhausted_ = true;
-            return -1;
-        }
+    if (!read_) {
+        ReadText();
     }
-    return static_cast<unsigned char>(buffer_[position_]);
+    if (position_ == text_.size()) {
+        return -1;
+    }
+    return static_cast<unsigned char>(text_[position_]);
 }
 
 bool LineSplitter::AtEnd() {
@@ -70,9 +103,25 @@ Text LineSplitter::ReadLine() {
 }
 
 TextFileReader::TextFileReader(const std::string& path) {
-    descriptor_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        throw IoError::FromErrno(errno);
+    }
+    RefuseUnlessRegular(info);
+    // Without waiting, in case the path has meanwhile become a pipe.
+    descriptor_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (descriptor_ < 0) {
         throw IoError::FromErrno(errno);
+    }
+    try {
+        if (::fstat(descriptor_, &info) != 0) {
+            throw IoError::FromErrno(errno);
+        }
+        RefuseUnlessRegular(info);
+    } catch (...) {
+        ::close(descriptor_);
+        descriptor_ = -1;
+        throw;
     }
 }
 

@@ -1,10 +1,12 @@
 #pragma once
 
-// Splits a byte stream into lines: a line ends at LF or CR LF; a CR not
-// followed by LF is dropped from the line; a byte 1A at a line start ends the
-// text, inside a line it ends that line's text and the rest of the line is
-// skipped. The last line needs no line end. Where the bytes come from is left
-// to the subclasses.
+// Splits a text into lines: a line ends at LF or CR LF; a CR not followed by
+// LF is dropped from the line; a byte 1A at a line start ends the text, inside
+// a line it ends that line's text and the rest of the line is skipped. The
+// last line needs no line end. All bytes are read before the first line is
+// served: bytes that are UTF-8 text (Utf8Check.h) are served converted to
+// Windows-1252, any others as they are. Where the bytes come from is left to
+// the subclasses.
 
 #include <cstddef>
 #include <string>
@@ -15,24 +17,28 @@ class LineSplitter : public LineSource {
 public:
     bool AtEnd() override;
     Text ReadLine() override;
+    SourceEncoding Encoding() const override { return encoding_; }
 
 protected:
     // Reads up to size bytes into buffer; 0 at the end. Throws IoError.
     virtual std::size_t ReadBytes(char* buffer, std::size_t size) = 0;
 
 private:
-    // The next byte without consuming it, or -1 at the end of the bytes.
+    // Reads every byte, decides the encoding and converts.
+    void ReadText();
+    // The next byte without consuming it, or -1 at the end of the text.
     int Peek();
     void Skip() { ++position_; }
 
-    char buffer_[64 * 1024];
+    Text text_;
     std::size_t position_ = 0;
-    std::size_t filled_ = 0;
-    bool exhausted_ = false;
+    bool read_ = false;
+    SourceEncoding encoding_;
 };
 
-// A file opened for reading only. Opening throws IoError ("File not found" for
-// a missing file).
+// A regular file opened for reading only. Opening throws IoError ("File not
+// found" for a missing file); a folder, device or pipe is refused before it
+// is opened or read, so that nothing can make a load wait or read forever.
 class TextFileReader final : public LineSplitter {
 public:
     explicit TextFileReader(const std::string& path);

@@ -34,7 +34,7 @@ private:
 
     QPainter& painter_;
     QFont font_;
-    int32_t size_ = 15;
+    int32_t size_ = kInitialFontSize;
     int32_t fontColor_ = 0;
     int32_t brushColor_ = 0xFFFFFF;
     int32_t penColor_ = 0;

@@ -16,6 +16,7 @@ struct FileDialogRequest {
     std::string Filter;        // "Extractions Base-Elèves|*.csv": name, bar, pattern
     std::string InitialFolder; // empty: the dialog's own choice
     std::string DefaultSuffix; // added to a name typed without extension; empty: none
+    std::string Title;         // empty: "Ouvrir" or "Enregistrer sous"
 };
 
 class Dialogs {
@@ -29,8 +30,10 @@ public:
     // The path chosen, or nothing when the user cancelled. The open dialog does
     // not insist that the file exists; the save dialog asks nothing when the
     // file exists.
-    virtual std::optional<std::string> OpenFile(QWidget* parent, const FileDialogRequest& request) = 0;
-    virtual std::optional<std::string> SaveFile(QWidget* parent, const FileDialogRequest& request) = 0;
+    virtual std::optional<std::string> OpenFile(QWidget* parent,
+                                                const FileDialogRequest& request) = 0;
+    virtual std::optional<std::string> SaveFile(QWidget* parent,
+                                                const FileDialogRequest& request) = 0;
 
     // Face, size, bold, italic, underline, strike-out and colour, confirmed or
     // cancelled once; the character set comes back as it went in.

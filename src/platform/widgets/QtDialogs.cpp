@@ -1,0 +1,124 @@
+#include "QtDialogs.h"
+
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QShowEvent>
+
+#include "QtFontChoice.h"
+#include "QtText.h"
+#include "WindowSetup.h"
+
+namespace {
+
+// QMessageBox sizes itself only while it is being shown, so it is centred
+// then, on the screen rather than over its parent.
+class CentredMessageBox final : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    void showEvent(QShowEvent* event) override {
+        QMessageBox::showEvent(event);
+        CentreOnScreen(*this);
+    }
+};
+
+QString EitherCase(const QString& pattern) {
+    QString result;
+    bool inClass = false;
+    for (const QChar c : pattern) {
+        if (c == u'[') {
+            inClass = true;
+        } else if (c == u']') {
+            inClass = false;
+        }
+        const char16_t unit = c.unicode();
+        const bool asciiLetter = (unit >= u'a' && unit <= u'z') || (unit >= u'A' && unit <= u'Z');
+        if (asciiLetter && !inClass) {
+            result += u'[';
+            result += c.toLower();
+            result += c.toUpper();
+            result += u']';
+        } else {
+            result += c;
+        }
+    }
+    return result;
+}
+
+QString ChooseTitle(const FileDialogRequest& request, const char* otherwise) {
+    return Utf8(request.Title.empty() ? std::string(otherwise) : request.Title);
+}
+
+std::optional<std::string> RunFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
+    // Qt's own dialog everywhere: the desktop's may insist that an opened file
+    // exists, and it would not take the patterns in either case.
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    const QStringList filters = QtNameFilters(request.Filter);
+    if (!filters.isEmpty()) {
+        dialog.setNameFilters(filters);
+    }
+    if (!request.InitialFolder.empty()) {
+        dialog.setDirectory(Utf8(request.InitialFolder));
+    }
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
+        return std::nullopt;
+    }
+    return dialog.selectedFiles().constFirst().toStdString();
+}
+
+} // namespace
+
+QStringList QtNameFilters(const std::string& filter) {
+    const QStringList parts = Utf8(filter).split(u'|');
+    QStringList result;
+    for (qsizetype i = 0; i + 1 < parts.size(); i += 2) {
+        QStringList patterns;
+        for (const QString& pattern : parts[i + 1].split(u';', Qt::SkipEmptyParts)) {
+            patterns << EitherCase(pattern.trimmed());
+        }
+        result << parts[i] + QStringLiteral(" (") + patterns.join(u' ') + u')';
+    }
+    return result;
+}
+
+void QtDialogs::ShowMessage(QWidget* parent, const std::string& text) {
+    CentredMessageBox box(parent);
+    box.setWindowTitle(Utf8("Pastillon"));
+    box.setText(Utf8(text));
+    box.setTextFormat(Qt::PlainText);
+    box.setIcon(QMessageBox::NoIcon);
+    box.setStandardButtons(QMessageBox::Ok);
+    box.exec();
+}
+
+std::optional<std::string> QtDialogs::OpenFile(QWidget* parent, const FileDialogRequest& request) {
+    QFileDialog dialog(parent, ChooseTitle(request, "Ouvrir"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    return RunFileDialog(dialog, request);
+}
+
+std::optional<std::string> QtDialogs::SaveFile(QWidget* parent, const FileDialogRequest& request) {
+    QFileDialog dialog(parent, ChooseTitle(request, "Enregistrer sous"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    QString suffix = Utf8(request.DefaultSuffix);
+    if (suffix.startsWith(u'.')) {
+        suffix.remove(0, 1);
+    }
+    dialog.setDefaultSuffix(suffix);
+    return RunFileDialog(dialog, request);
+}
+
+std::optional<FontDescription> QtDialogs::ChooseFont(QWidget* parent,
+                                                     const FontDescription& initial) {
+    return ChooseFontWithQtDialog(parent, initial);
+}
+
+bool QtDialogs::SetUpPrinter(QWidget* parent, QPrinter& printer) {
+    QPrintDialog dialog(&printer, parent);
+    return dialog.exec() == QDialog::Accepted;
+}

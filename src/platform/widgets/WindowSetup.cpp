@@ -1,0 +1,51 @@
+#include "WindowSetup.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QPalette>
+#include <QScreen>
+#include <QWidget>
+
+QFont PixelFont(const QString& face, int pixelHeight, bool bold) {
+    QFont font(face);
+    // A face this system lacks falls back to a sans-serif one, as the windows
+    // were drawn with sans-serif faces only.
+    font.setStyleHint(QFont::SansSerif);
+    font.setPixelSize(pixelHeight);
+    font.setBold(bold);
+    return font;
+}
+
+void SetUpDialogFrame(QWidget& window, const QString& caption, int clientWidth, int clientHeight) {
+    window.setWindowTitle(caption);
+    window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    window.setFixedSize(clientWidth, clientHeight);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Window, QApplication::palette().color(QPalette::Button));
+    window.setPalette(palette);
+    window.setAutoFillBackground(true);
+    window.setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
+}
+
+void SetUpBorderless(QWidget& window, int clientWidth, int clientHeight) {
+    window.setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    window.setFixedSize(clientWidth, clientHeight);
+}
+
+void CentreOnScreen(QWidget& window) {
+    const QScreen* screen = window.screen();
+    if (screen == nullptr) {
+        screen = QGuiApplication::primaryScreen();
+    }
+    if (screen == nullptr) {
+        return;
+    }
+    // Before the first showing the frame is not known yet; the client size is
+    // then the best measure of the window.
+    QRect frame = window.frameGeometry();
+    if (frame.size().width() < window.width() || frame.size().height() < window.height()) {
+        frame.setSize(window.size());
+    }
+    frame.moveCenter(screen->availableGeometry().center());
+    window.move(frame.topLeft());
+}

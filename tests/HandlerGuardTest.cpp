@@ -1,0 +1,66 @@
+#include "HandlerGuard.h"
+
+#include <stdexcept>
+
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "IoError.h"
+#include "ScriptedDialogs.h"
+#include "TXiButton.h"
+
+TEST(HandlerGuardTest, AnErrorEndsTheHandlerIsShownAndTheWindowGoesOn) {
+    ScriptedDialogs dialogs;
+    QWidget window;
+    auto* button = new TXiButton(&window);
+    button->setGeometry(0, 0, 80, 25);
+    int started = 0;
+    int finished = 0;
+    bool fail = true;
+    ConnectGuarded(button, &QAbstractButton::clicked, &window, dialogs, [&] {
+        ++started;
+        if (fail) {
+            throw IoError("File not found");
+        }
+        ++finished;
+    });
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_EQ(dialogs.Messages(), std::vector<std::string>{"File not found"});
+    EXPECT_EQ(dialogs.MessageParents().front(), &window);
+    EXPECT_EQ(started, 1);
+    EXPECT_EQ(finished, 0);
+
+    fail = false;
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(started, 2);
+    EXPECT_EQ(finished, 1);
+    EXPECT_EQ(dialogs.Messages().size(), 1u);
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST(HandlerGuardTest, ShowsTheTextOfAnyStandardError) {
+    ScriptedDialogs dialogs;
+    QWidget window;
+    RunGuarded(dialogs, &window, [] { throw IoError::FromErrno(EACCES); });
+    RunGuarded(dialogs, &window, [] { throw std::runtime_error("Erreur \xC3\xA0 l'ouverture"); });
+    RunGuarded(dialogs, &window, [] {});
+    EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{"I/O error " + std::to_string(EACCES),
+                                                            "Erreur \xC3\xA0 l'ouverture"}));
+}
+
+TEST(HandlerGuardTest, TheConnectionEndsWithItsWindow) {
+    ScriptedDialogs dialogs;
+    TXiButton button;
+    int calls = 0;
+    {
+        QWidget window;
+        ConnectGuarded(&button, &QAbstractButton::clicked, &window, dialogs, [&] { ++calls; });
+        button.click();
+    }
+    button.click();
+    EXPECT_EQ(calls, 1);
+}

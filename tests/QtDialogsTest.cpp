@@ -1,0 +1,154 @@
+#include "QtDialogs.h"
+
+#include <functional>
+
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// Runs act on the modal dialog that the call under test shows, once it runs;
+// a dialog still open after a few seconds fails the test and is closed.
+class WhenModal {
+public:
+    explicit WhenModal(std::function<void(QWidget&)> act) {
+        QTimer::singleShot(0, [act = std::move(act)] {
+            QWidget* modal = QApplication::activeModalWidget();
+            ASSERT_NE(modal, nullptr);
+            act(*modal);
+        });
+        watchdog_.setSingleShot(true);
+        QObject::connect(&watchdog_, &QTimer::timeout, [] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                ADD_FAILURE() << "a dialog was left open";
+                dialog->reject();
+            }
+        });
+        watchdog_.start(5000);
+    }
+
+private:
+    QTimer watchdog_;
+};
+
+QStringList PatternsOf(const QString& nameFilter) {
+    const QRegularExpression inParentheses(QStringLiteral("\\(([^)]*)\\)$"));
+    return inParentheses.match(nameFilter).captured(1).split(u' ', Qt::SkipEmptyParts);
+}
+
+void Touch(const QString& path) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+}
+
+const char* const kExtractions = "Extractions Base-El\xC3\xA8ves|*.csv";
+
+} // namespace
+
+TEST(QtDialogsTest, FilterNamesItsChoiceAndMatchesTheExtensionInAnyCase) {
+    const QStringList filters = QtNameFilters(kExtractions);
+    ASSERT_EQ(filters.size(), 1);
+    EXPECT_TRUE(filters[0].startsWith(QString::fromUtf8("Extractions Base-El\xC3\xA8ves (")));
+
+    QTemporaryDir folder;
+    for (const char* name : {"eleves.csv", "ELEVES.CSV", "Resp.CsV", "notes.txt", "a.csv.bak"}) {
+        Touch(folder.filePath(QString::fromUtf8(name)));
+    }
+    QDir dir(folder.path());
+    dir.setNameFilters(PatternsOf(filters[0]));
+    dir.setFilter(QDir::Files | QDir::CaseSensitive);
+    dir.setSorting(QDir::Name);
+    EXPECT_EQ(dir.entryList(),
+              (QStringList{QStringLiteral("ELEVES.CSV"), QStringLiteral("Resp.CsV"),
+                           QStringLiteral("eleves.csv")}));
+
+    EXPECT_EQ(QtNameFilters("Profils|*.pst|Tous|*.a;*.b").size(), 2);
+    EXPECT_EQ(PatternsOf(QtNameFilters("Profils|*.pst|Tous|*.a;*.b")[1]).size(), 2);
+}
+
+TEST(QtDialogsTest, OpenTakesANameThatDoesNotExistAndCancelGivesNothing) {
+    QTemporaryDir folder;
+    const QString missing = folder.filePath(QStringLiteral("absent.csv"));
+    QtDialogs dialogs;
+    QString title;
+    QStringList filters;
+    WhenModal typeName([&](QWidget& modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(&modal);
+        ASSERT_NE(dialog, nullptr);
+        title = dialog->windowTitle();
+        filters = dialog->nameFilters();
+        dialog->selectFile(missing);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    const auto chosen = dialogs.OpenFile(nullptr, {kExtractions, folder.path().toStdString(), ""});
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(*chosen, missing.toStdString());
+    EXPECT_EQ(title, QStringLiteral("Ouvrir"));
+    EXPECT_EQ(filters, QtNameFilters(kExtractions));
+
+    WhenModal cancel([](QWidget& modal) { qobject_cast<QDialog*>(&modal)->reject(); });
+    EXPECT_FALSE(dialogs.OpenFile(nullptr, {kExtractions, folder.path().toStdString(), ""}));
+}
+
+TEST(QtDialogsTest, SaveAddsTheSuffixAndAsksNothingWhenTheFileExists) {
+    QTemporaryDir folder;
+    const QString existing = folder.filePath(QStringLiteral("planche.pst"));
+    Touch(existing);
+    QtDialogs dialogs;
+    const FileDialogRequest request{"Profils|*.pst", folder.path().toStdString(), "pst"};
+
+    WhenModal typeBareName([&](QWidget& modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(&modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(folder.filePath(QStringLiteral("profil")));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    EXPECT_EQ(dialogs.SaveFile(nullptr, request),
+              folder.filePath(QStringLiteral("profil.pst")).toStdString());
+
+    WhenModal chooseExisting([&](QWidget& modal) {
+        auto* dialog = qobject_cast<QFileDialog*>(&modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->selectFile(existing);
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    EXPECT_EQ(dialogs.SaveFile(nullptr, request), existing.toStdString());
+}
+
+TEST(QtDialogsTest, MessageBoxIsCaptionedPastillonWithOneOkAndNoIconCentred) {
+    QtDialogs dialogs;
+    QString title;
+    QString text;
+    int buttons = 0;
+    QMessageBox::Icon icon = QMessageBox::Warning;
+    QPoint centre;
+    WhenModal read([&](QWidget& modal) {
+        auto* box = qobject_cast<QMessageBox*>(&modal);
+        ASSERT_NE(box, nullptr);
+        title = box->windowTitle();
+        text = box->text();
+        buttons = static_cast<int>(box->buttons().size());
+        icon = box->icon();
+        centre = box->frameGeometry().center();
+        box->button(QMessageBox::Ok)->click();
+    });
+    dialogs.ShowMessage(nullptr, "Ouvrez d'abord un fichier Base-El\xC3\xA8ves...");
+    EXPECT_EQ(title, QStringLiteral("Pastillon"));
+    EXPECT_EQ(text, QString::fromUtf8("Ouvrez d'abord un fichier Base-El\xC3\xA8ves..."));
+    EXPECT_EQ(buttons, 1);
+    EXPECT_EQ(icon, QMessageBox::NoIcon);
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE((centre - screenCentre).manhattanLength(), 4);
+}

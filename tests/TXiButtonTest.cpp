@@ -1,0 +1,191 @@
+#include "TXiButton.h"
+
+#include <cmath>
+#include <vector>
+
+#include <QEnterEvent>
+#include <QImage>
+#include <QSignalSpy>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const std::vector<XiColorScheme> kButtonSchemes = {XiColorScheme::csNeoGrass,
+                                                   XiColorScheme::csNeoSky,
+                                                   XiColorScheme::csNeoRose, XiColorScheme::csSky};
+const std::vector<XiLook> kLooks = {XiLook::Normal, XiLook::Hot, XiLook::Pressed, XiLook::Disabled};
+// The caption colours the windows give their buttons: navy and the system's
+// window-text black.
+const std::vector<QColor> kCaptions = {QColor(0x000080), QColor(Qt::black)};
+
+double Channel(int value) {
+    const double c = value / 255.0;
+    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(const QColor& color) {
+    return 0.2126 * Channel(color.red()) + 0.7152 * Channel(color.green()) +
+           0.0722 * Channel(color.blue());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+bool Near(QRgb pixel, const QColor& expected, int tolerance = 4) {
+    return std::abs(qRed(pixel) - expected.red()) <= tolerance &&
+           std::abs(qGreen(pixel) - expected.green()) <= tolerance &&
+           std::abs(qBlue(pixel) - expected.blue()) <= tolerance;
+}
+
+QImage Render(TXiButton& button) {
+    return button.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+void Hover(TXiButton& button) {
+    QEnterEvent enter(QPointF(5, 5), QPointF(5, 5), QPointF(5, 5));
+    QCoreApplication::sendEvent(&button, &enter);
+}
+
+void SetLook(TXiButton& button, XiLook look) {
+    switch (look) {
+    case XiLook::Normal:
+        break;
+    case XiLook::Hot:
+        Hover(button);
+        break;
+    case XiLook::Pressed:
+        button.setDown(true);
+        break;
+    case XiLook::Disabled:
+        button.setEnabled(false);
+        break;
+    }
+}
+
+} // namespace
+
+TEST(TXiButtonTest, CaptionReadsOnEveryFaceOfEveryLook) {
+    for (const XiColorScheme scheme : kButtonSchemes) {
+        for (const XiLook look : kLooks) {
+            for (const bool gradient : {true, false}) {
+                const XiLookColors colors = XiButtonColors(scheme, look, gradient);
+                std::vector<QColor> captions = kCaptions;
+                if (colors.ForcedCaption.isValid()) {
+                    captions = {colors.ForcedCaption};
+                }
+                for (const QColor& caption : captions) {
+                    for (const QColor& face : {colors.Top, colors.Bottom}) {
+                        EXPECT_GE(Contrast(caption, face), 4.5)
+                            << "scheme " << static_cast<int>(scheme) << " look "
+                            << static_cast<int>(look) << " gradient " << gradient << " caption "
+                            << caption.name().toStdString() << " face "
+                            << face.name().toStdString();
+                    }
+                }
+            }
+        }
+    }
+}
+
+TEST(TXiButtonTest, EveryLookHasItsOwnFaceAndAFlatFaceIsOneColour) {
+    for (const XiColorScheme scheme : kButtonSchemes) {
+        const XiLookColors normal = XiButtonColors(scheme, XiLook::Normal, true);
+        EXPECT_NE(normal.Top, normal.Bottom);
+        for (const XiLook look : {XiLook::Hot, XiLook::Pressed, XiLook::Disabled}) {
+            const XiLookColors other = XiButtonColors(scheme, look, true);
+            EXPECT_TRUE(other.Top != normal.Top || other.Bottom != normal.Bottom)
+                << static_cast<int>(look);
+        }
+        for (const XiLook look : kLooks) {
+            const XiLookColors flat = XiButtonColors(scheme, look, false);
+            EXPECT_EQ(flat.Top, flat.Bottom);
+        }
+    }
+    EXPECT_TRUE(
+        XiButtonColors(XiColorScheme::csSky, XiLook::Disabled, true).ForcedCaption.isValid());
+}
+
+TEST(TXiButtonTest, PaintsTheFaceAndCaptionOfTheLookItShows) {
+    for (const XiLook look : kLooks) {
+        for (const bool gradient : {true, false}) {
+            TXiButton button;
+            button.resize(73, 25);
+            button.setText(QStringLiteral("TOUS"));
+            button.SetCaptionFont(QStringLiteral("Arial"), 13, true);
+            button.SetCaptionColor(QColor(0x000080));
+            button.SetColorScheme(XiColorScheme::csNeoSky);
+            button.SetGradient(gradient);
+            SetLook(button, look);
+            ASSERT_EQ(button.CurrentLook(), look);
+
+            const XiLookColors colors = XiButtonColors(XiColorScheme::csNeoSky, look, gradient);
+            const QImage image = Render(button);
+            // Near the top and bottom edges, clear of the frame and caption.
+            const QRgb top = image.pixel(6, 2);
+            const QRgb bottom = image.pixel(6, image.height() - 3);
+            const auto mix = [&](double t) {
+                return QColor::fromRgbF(
+                    colors.Top.redF() + t * (colors.Bottom.redF() - colors.Top.redF()),
+                    colors.Top.greenF() + t * (colors.Bottom.greenF() - colors.Top.greenF()),
+                    colors.Top.blueF() + t * (colors.Bottom.blueF() - colors.Top.blueF()));
+            };
+            const double span = image.height() - 1.0;
+            EXPECT_TRUE(Near(top, mix(2.0 / span), 6)) << static_cast<int>(look);
+            EXPECT_TRUE(Near(bottom, mix((span - 2.0) / span), 6)) << static_cast<int>(look);
+
+            // The darkest pixel belongs to the caption and has its colour.
+            QRgb darkest = qRgb(255, 255, 255);
+            for (int y = 2; y < image.height() - 2; ++y) {
+                for (int x = 2; x < image.width() - 2; ++x) {
+                    if (qGray(image.pixel(x, y)) < qGray(darkest)) {
+                        darkest = image.pixel(x, y);
+                    }
+                }
+            }
+            const QColor caption =
+                colors.ForcedCaption.isValid() ? colors.ForcedCaption : QColor(0x000080);
+            EXPECT_TRUE(Near(darkest, caption, 24)) << static_cast<int>(look);
+        }
+    }
+}
+
+TEST(TXiButtonTest, HotTrackingFollowsTheMouseOnlyWhenOn) {
+    TXiButton button;
+    button.resize(60, 25);
+    Hover(button);
+    EXPECT_EQ(button.CurrentLook(), XiLook::Hot);
+    QEvent leave(QEvent::Leave);
+    QCoreApplication::sendEvent(&button, &leave);
+    EXPECT_EQ(button.CurrentLook(), XiLook::Normal);
+
+    button.SetHotTrack(false);
+    Hover(button);
+    EXPECT_EQ(button.CurrentLook(), XiLook::Normal);
+}
+
+TEST(TXiButtonTest, ClicksWhenEnabledOnlyAndNeverTakesTheFocus) {
+    QWidget window;
+    auto* button = new TXiButton(&window);
+    button->setGeometry(0, 0, 60, 25);
+    button->SetHint(QStringLiteral("Aide"));
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy clicks(button, &QAbstractButton::clicked);
+
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_FALSE(button->hasFocus());
+
+    button->setEnabled(false);
+    QTest::mouseClick(button, Qt::LeftButton);
+    EXPECT_EQ(clicks.count(), 1);
+
+    EXPECT_EQ(button->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(button->toolTip(), QStringLiteral("Aide"));
+}
