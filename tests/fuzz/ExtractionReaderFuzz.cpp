@@ -108,10 +108,6 @@ std::string SortKey(const Record& row) {
     return FieldAt(row, ColumnMap.NameColumn) + " " + FieldAt(row, ColumnMap.FirstNameColumn);
 }
 
-bool Carried(int32_t column) {
-    return column >= 0 && column < kPersonFields;
-}
-
 // Each person is the first record, in file order, of its name and first
 // name, and every name and first name of the records has its person.
 void CheckPersonsAreFirstRecords(int32_t recordsRead, const std::string& where) {
@@ -131,7 +127,7 @@ void CheckPersonsAreFirstRecords(int32_t recordsRead, const std::string& where) 
             {FieldAt(row, ColumnMap.NameColumn), FieldAt(row, ColumnMap.FirstNameColumn)});
         Require(found != first.end(), where + "row " + std::to_string(i) + " is no record");
         const Record& record = RawTable[static_cast<std::size_t>(found->second)];
-        Require(std::equal(row.begin(), row.begin() + kPersonFields, record.begin()),
+        Require(row == record,
                 where + "row " + std::to_string(i) + " is not the first record of its person");
     }
 }
@@ -156,19 +152,15 @@ void CheckTables(int32_t recordsRead, const char* load) {
                  ColumnMap.Line3SuffixColumn == -1),
             where + "columns mapped without a kind");
 
-    const bool namesCarried = Carried(ColumnMap.NameColumn) && Carried(ColumnMap.FirstNameColumn);
     for (int32_t i = 0; i < PersonCount; ++i) {
         const Record& row = PersonTable[static_cast<std::size_t>(i)];
-        for (std::size_t f = kPersonFields; f < row.size(); ++f) {
-            Require(row[f].empty(), where + "a field beyond those carried is filled");
-        }
         if (i > 0) {
             const Record& previous = PersonTable[static_cast<std::size_t>(i - 1)];
             Require(CompareUnsigned(SortKey(previous), SortKey(row)) <= 0,
                     where + "rows " + std::to_string(i - 1) + " and " + std::to_string(i) +
                         " out of order: " + Shown(SortKey(previous)) + " > " + Shown(SortKey(row)));
         }
-        for (int32_t k = 0; namesCarried && k < i; ++k) {
+        for (int32_t k = 0; k < i; ++k) {
             const Record& other = PersonTable[static_cast<std::size_t>(k)];
             Require(FieldAt(row, ColumnMap.NameColumn) != FieldAt(other, ColumnMap.NameColumn) ||
                         FieldAt(row, ColumnMap.FirstNameColumn) !=
@@ -177,9 +169,7 @@ void CheckTables(int32_t recordsRead, const char* load) {
                         " are the same person " + Shown(SortKey(row)));
         }
     }
-    if (namesCarried) {
-        CheckPersonsAreFirstRecords(recordsRead, where);
-    }
+    CheckPersonsAreFirstRecords(recordsRead, where);
     for (int32_t i = 0; i < ClassCount; ++i) {
         for (int32_t k = 0; k < i; ++k) {
             Require(ClassList[static_cast<std::size_t>(i)] !=
@@ -246,15 +236,20 @@ bool Open(const std::string& bytes, Step step, int n, const char* load) {
         Require(ExtractionKind == kind, std::string(load) + ": kind told before it is set");
         Require(source.LinesRead() == 1, std::string(load) + ": kind told after a data line");
     };
+    LoadReport report;
     try {
-        LoadExtraction(source, listener);
+        report = LoadExtraction(source, listener);
     } catch (const IoError&) {
         Require(step != Step::None, std::string(load) + ": a load without a failure threw");
         return false;
     }
     Require(told <= 1, std::string(load) + ": kind told " + std::to_string(told) + " times");
     Require(ExtractionKind == toldKind, std::string(load) + ": kind left differs from kind told");
-    CheckTables(RecordsIn(bytes), load);
+    const int32_t records = RecordsIn(bytes);
+    Require(report.linesRead == records && report.personsKept == PersonCount &&
+                report.duplicatesRemoved == records - PersonCount,
+            std::string(load) + ": the report's figures are not those of the tables");
+    CheckTables(records, load);
     return true;
 }
 
