@@ -89,14 +89,10 @@ bool IsWritableName(std::string_view name) {
            name.find_first_of("\r\n=[]") == std::string_view::npos;
 }
 
-// A value that reads back as written: no line end, no blank at either end
-// (reading trims them), not enclosed in a pair of quotes (reading drops them).
+// Any value without a line end reads back as written, also one with blanks
+// at its ends or enclosed in quotes.
 bool IsWritableValue(std::string_view value) {
-    if (value.find_first_of("\r\n") != std::string_view::npos || Trimmed(value) != value) {
-        return false;
-    }
-    return value.size() < 2 || (value.front() != '"' && value.front() != '\'') ||
-           value.back() != value.front();
+    return value.find_first_of("\r\n") == std::string_view::npos;
 }
 
 struct Entry {
@@ -143,7 +139,9 @@ struct Write {
 struct Candidates {
     std::vector<std::string> sections{"Marges", "Etiquettes", "Police1", "POLICE2", "Nouvelle"};
     std::vector<std::string> keys{"gauche", "Nom", "Soulign\xE9", "SOULIGN\xC9", "Couleur"};
-    std::vector<std::string> values{"0", "-1", "Arial", "Times New Roman", "a=b", "\xE9t\xE9"};
+    std::vector<std::string> values{
+        "0",        "-1",      "Arial", "Times New Roman", "a=b", "\xE9t\xE9",
+        " Arial\t", "'Arial'", "\"",    "\"Arial\" 'x'",   ""};
 };
 
 Candidates CandidatesOf(const std::vector<Entry>& entries) {
