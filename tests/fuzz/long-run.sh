@@ -9,18 +9,21 @@
 #   CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja \
 #       -DPASTILLON_CORE_ONLY=ON -DPASTILLON_SANITIZE=ON -DPASTILLON_FUZZ=ON
 #   cmake --build build-asan
-# usage: tests/fuzz/long-run.sh [BUILD [SECONDS [WORK]]]
+# usage: tests/fuzz/long-run.sh [BUILD [SECONDS [WORK [TARGET...]]]]
 set -eu
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$top/build-asan}
 seconds=${2:-600}
 work=${3:-$build/fuzz-long-run}
 fuzz=$build/tests/fuzz
+[ $# -gt 3 ] && shift 3 || set --
 
-targets=""
-for t in "$fuzz"/*Fuzz; do
-    [ -x "$t" ] && targets="$targets $(basename "$t")"
-done
+targets="$*"
+if [ -z "$targets" ]; then
+    for t in "$fuzz"/*Fuzz; do
+        [ -x "$t" ] && targets="$targets $(basename "$t")"
+    done
+fi
 if [ -z "$targets" ]; then
     echo "no fuzz target in $fuzz: build it first (see the head of $0)" >&2
     exit 2
