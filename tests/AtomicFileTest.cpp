@@ -4,11 +4,13 @@
 #include <filesystem>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "IoError.h"
+#include "ReadFile.h"
 
 namespace fs = std::filesystem;
 
@@ -28,14 +30,31 @@ protected:
         fs::permissions(folder, fs::perms::owner_all);
         fs::remove_all(folder);
     }
-    std::string Content() const {
+    static std::string Content(const std::string& path) {
         std::string bytes;
-        EXPECT_TRUE(ReadWholeFile(target, bytes));
+        EXPECT_TRUE(ReadWholeFile(path, bytes)) << path;
         return bytes;
     }
-    std::size_t Entries() const {
-        return static_cast<std::size_t>(
-            std::distance(fs::directory_iterator(folder), fs::directory_iterator()));
+    std::vector<std::string> Entries(const fs::path& where) const {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& e : fs::directory_iterator(where)) {
+            names.push_back(e.path().filename().string());
+        }
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+    // The message of the IoError that body throws, or "" when it throws none;
+    // its error number goes to number.
+    template <typename Body> static std::string ErrorOf(Body body, int* number = nullptr) {
+        try {
+            body();
+        } catch (const IoError& e) {
+            if (number) {
+                *number = e.Error();
+            }
+            return e.what();
+        }
+        return "";
     }
     fs::path folder;
     std::string target;
@@ -43,43 +62,153 @@ protected:
 
 TEST_F(AtomicFile, ReplacesTheContentAndKeepsPermissions) {
     WriteFileAtomically(target, "one");
-    EXPECT_EQ(Content(), "one");
+    EXPECT_EQ(Content(target), "one");
     ::chmod(target.c_str(), 0640);
     WriteFileAtomically(target, "two\r\n");
-    EXPECT_EQ(Content(), "two\r\n");
+    EXPECT_EQ(Content(target), "two\r\n");
     struct stat st {};
     ::stat(target.c_str(), &st);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
-    EXPECT_EQ(Entries(), 1u);
+    EXPECT_EQ(Entries(folder), std::vector<std::string>{"profil.pst"});
 }
 
-TEST_F(AtomicFile, AFailedWriteLeavesTheOldFileAndNoTemporary) {
-    WriteFileAtomically(target, "old content");
+ssize_t Failing(int error) {
+    errno = error;
+    return -1;
+}
+
+TEST_F(AtomicFile, AFailureAtAnyStepLeavesTheOldFileAndNoTemporary) {
     int calls = 0;
-    const WriteCall failing = [&](int fd, const void* data, size_t size) -> ssize_t {
-        if (++calls == 1) {
-            return ::write(fd, data, size / 2);
-        }
-        errno = ENOSPC;
-        return -1;
+    const struct {
+        const char* step;
+        FileCalls calls;
+        int error;
+        const char* reason;
+    } cases[] = {
+        {"write",
+         {.write = [](int, const void*, size_t) { return Failing(ENOSPC); }},
+         ENOSPC,
+         "disque plein"},
+        {"write after a short one",
+         {.write =
+              [&](int fd, const void* data, size_t size) {
+                  return ++calls == 1 ? ::write(fd, data, size / 2) : Failing(ENOSPC);
+              }},
+         ENOSPC,
+         "disque plein"},
+        {"write that takes nothing",
+         {.write = [](int, const void*, size_t) { return ssize_t{0}; }},
+         EIO,
+         "erreur d'entrée-sortie 5"},
+        {"sync",
+         {.fsync = [](int) { return static_cast<int>(Failing(EIO)); }},
+         EIO,
+         "erreur d'entrée-sortie 5"},
+        {"sync of a full disk",
+         {.fsync = [](int) { return static_cast<int>(Failing(ENOSPC)); }},
+         ENOSPC,
+         "disque plein"},
+        {"close",
+         {.close =
+              [](int fd) {
+                  ::close(fd);
+                  return static_cast<int>(Failing(EDQUOT));
+              }},
+         EDQUOT,
+         "quota de disque dépassé"},
+        {"rename",
+         {.rename = [](const char*, const char*) { return static_cast<int>(Failing(EACCES)); }},
+         EACCES,
+         "accès refusé"},
     };
-    try {
-        WriteFileAtomically(target, "a much longer new content", failing);
-        FAIL();
-    } catch (const IoError& e) {
-        EXPECT_NE(std::string(e.what()).find(target), std::string::npos);
-        EXPECT_NE(std::string(e.what()).find("disque plein"), std::string::npos);
-        EXPECT_EQ(e.Error(), ENOSPC);
+    WriteFileAtomically(target, "old content");
+    for (const auto& c : cases) {
+        calls = 0;
+        int error = 0;
+        EXPECT_EQ(
+            ErrorOf([&] { WriteFileAtomically(target, "a much longer new content", c.calls); },
+                    &error),
+            "Impossible d'enregistrer le fichier « " + target + " » : " + c.reason + ".")
+            << c.step;
+        EXPECT_EQ(error, c.error) << c.step;
+        EXPECT_EQ(Content(target), "old content") << c.step;
+        EXPECT_EQ(Entries(folder), std::vector<std::string>{"profil.pst"}) << c.step;
     }
-    EXPECT_EQ(Content(), "old content");
-    EXPECT_EQ(Entries(), 1u);
+
+    // An interrupted write is taken up again.
+    calls = 0;
+    WriteFileAtomically(target, "new", {.write = [&](int fd, const void* data, size_t size) {
+                            return ++calls == 1 ? Failing(EINTR) : ::write(fd, data, size);
+                        }});
+    EXPECT_EQ(Content(target), "new");
+}
+
+TEST_F(AtomicFile, WhatIsNoRegularFileIsNeverReplaced) {
+    const fs::path sub = folder / "dossier";
+    fs::create_directory(sub);
+    const fs::path pipe = folder / "tube";
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    // A device node of our own where we may make one; elsewhere the system's,
+    // which only root could replace.
+    fs::path device = "/dev/null";
+    if (::geteuid() == 0) {
+        device = folder / "nul";
+        ASSERT_EQ(::mknod(device.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+    }
+    const struct {
+        fs::path path;
+        const char* reason;
+        fs::file_type type;
+    } cases[] = {
+        {sub, "c'est un dossier", fs::file_type::directory},
+        {pipe, "c'est un tube nommé, pas un fichier", fs::file_type::fifo},
+        {device, "c'est un périphérique, pas un fichier", fs::file_type::character},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ErrorOf([&] { WriteFileAtomically(c.path.string(), "pdf"); }),
+                  "Impossible d'enregistrer le fichier « " + c.path.string() + " » : " + c.reason +
+                      ".");
+        EXPECT_EQ(fs::symlink_status(c.path).type(), c.type) << c.path;
+    }
+    EXPECT_TRUE(fs::is_empty(sub));
+    EXPECT_EQ(Entries(folder).size(), ::geteuid() == 0 ? 3u : 2u);
+}
+
+TEST_F(AtomicFile, ALinkStaysAndTheFileItPointsToIsReplaced) {
+    fs::create_directory(folder / "vrai");
+    const std::string file = (folder / "vrai" / "etiquettes.pdf").string();
+    WriteFileAtomically(file, "old");
+    ::chmod(file.c_str(), 0640);
+    fs::create_symlink("vrai/etiquettes.pdf", folder / "lien.pdf");
+    fs::create_symlink(folder / "lien.pdf", folder / "lien-du-lien.pdf"); // absolute
+
+    PendingFile pending((folder / "lien-du-lien.pdf").string());
+    EXPECT_EQ(pending.ResolvedTarget(), (folder / "vrai/etiquettes.pdf").string());
+    pending.Write("new");
+    pending.Commit();
+    EXPECT_EQ(Content(file), "new");
+    EXPECT_TRUE(fs::is_symlink(folder / "lien.pdf"));
+    EXPECT_TRUE(fs::is_symlink(folder / "lien-du-lien.pdf"));
+    EXPECT_EQ(fs::status(file).permissions(), fs::perms(0640));
+    EXPECT_EQ(Entries(folder / "vrai"), std::vector<std::string>{"etiquettes.pdf"});
+
+    // A link to nothing yet gets its file; links in a ring are refused.
+    fs::create_symlink("nouveau.pdf", folder / "vers-rien.pdf");
+    WriteFileAtomically((folder / "vers-rien.pdf").string(), "created");
+    EXPECT_TRUE(fs::is_symlink(folder / "vers-rien.pdf"));
+    EXPECT_EQ(Content((folder / "nouveau.pdf").string()), "created");
+    fs::create_symlink("b", folder / "a");
+    fs::create_symlink("a", folder / "b");
+    EXPECT_EQ(ErrorOf([&] { WriteFileAtomically((folder / "a").string(), "x"); }),
+              "Impossible d'enregistrer le fichier « " + (folder / "a").string() +
+                  " » : trop de liens symboliques.");
 }
 
 TEST_F(AtomicFile, ReadOnlyFileAndUnwritableFolderAreRefused) {
     WriteFileAtomically(target, "kept");
     ::chmod(target.c_str(), 0444);
     EXPECT_THROW(WriteFileAtomically(target, "new"), IoError);
-    EXPECT_EQ(Content(), "kept");
+    EXPECT_EQ(Content(target), "kept");
 
     // Root writes into any folder; a folder of the proc file system refuses
     // everybody.
@@ -90,23 +219,29 @@ TEST_F(AtomicFile, ReadOnlyFileAndUnwritableFolderAreRefused) {
         fs::create_directory(folder / "ro");
         fs::permissions(folder / "ro", fs::perms::owner_read | fs::perms::owner_exec);
     }
-    try {
-        WriteFileAtomically(unwritable, "x");
-        FAIL();
-    } catch (const IoError& e) {
-        EXPECT_NE(std::string(e.what()).find("Impossible d'enregistrer le fichier « " + unwritable),
-                  std::string::npos);
-    }
+    EXPECT_EQ(ErrorOf([&] {
+                  WriteFileAtomically(unwritable, "x");
+              }).rfind("Impossible d'enregistrer le fichier « " + unwritable + " » : ", 0),
+              0u);
     if (::geteuid() != 0) {
         fs::permissions(folder / "ro", fs::perms::owner_all);
     }
     EXPECT_FALSE(fs::exists(unwritable));
 }
 
-TEST_F(AtomicFile, ReadWholeFileTellsAMissingFile) {
-    std::string bytes = "unchanged";
-    EXPECT_FALSE(ReadWholeFile(target, bytes));
-    EXPECT_THROW(ReadWholeFile(folder.string(), bytes), IoError); // a folder
+TEST_F(AtomicFile, SameFileThroughOtherNamesLinksAndHardLinks) {
+    WriteFileAtomically(target, "x");
+    fs::create_directory(folder / "sous");
+    fs::create_symlink(target, folder / "lien");
+    fs::create_hard_link(target, folder / "autre-nom");
+    WriteFileAtomically((folder / "autre.pst").string(), "x");
+    for (const fs::path& same : {fs::path(target), folder / "sous" / ".." / "profil.pst",
+                                 folder / "lien", folder / "autre-nom"}) {
+        EXPECT_TRUE(IsSameFile(target, same.string())) << same;
+    }
+    EXPECT_FALSE(IsSameFile(target, (folder / "autre.pst").string()));
+    EXPECT_FALSE(IsSameFile(target, (folder / "absent").string()));
+    EXPECT_FALSE(IsSameFile((folder / "absent").string(), (folder / "absent").string()));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "Cp1252.h"
 
 #include <gtest/gtest.h>
+#include <unicode/uchar.h>
 
 TEST(Cp1252, RangeEightyToNinetyFiveHoldsWindowsCharacters) {
     // € ‚ ƒ „ … † ‡ ˆ ‰ Š ‹ Œ Ž ‘ ’ “ ” • – — ˜ ™ š › œ ž Ÿ
@@ -37,6 +38,26 @@ TEST(Cp1252, Utf8TextsOfFrenchNames) {
     EXPECT_EQ(Cp1252ToUtf8("C\xE9line L\x92H\xF4pital \x9C"), "Céline L’Hôpital œ");
     EXPECT_EQ(Utf8ToCp1252("Gaëlle Œuvré"), "Ga\xEBlle \x8Cuvr\xE9");
     EXPECT_EQ(Utf8ToCp1252("日"), "?");
+}
+
+TEST(Cp1252, UpperCaseIsTheUnicodeCapitalWhereTheCodePageHasIt) {
+    for (int byte = 0; byte < 256; ++byte) {
+        const std::string one(1, static_cast<char>(byte));
+        const UChar32 small = Cp1252ToUtf16(one)[0];
+        const UChar32 capital = u_toupper(small);
+        std::string expected = one;
+        if (capital != small && capital <= 0xFFFF) {
+            const Text back = Utf16ToCp1252(std::u16string(1, static_cast<char16_t>(capital)));
+            if (back != "?") {
+                expected = back;
+            }
+        }
+        EXPECT_EQ(UpperCaseCp1252(one), expected) << byte;
+    }
+    EXPECT_EQ(UpperCaseCp1252("Soulign\xE9 \x9C"
+                              "uvre"),
+              "SOULIGN\xC9 \x8C"
+              "UVRE");
 }
 
 TEST(Cp1252, Utf8FileTextsInWindows1252) {

@@ -28,8 +28,16 @@ public:
     double widthPerPoint = 0.5;
     std::function<void()> onTextOut;
 
+    struct Clip {
+        int32_t left, top, right, bottom;
+        bool operator==(const Clip&) const = default;
+    };
+
     std::vector<Drawn> drawn;
     int measurements = 0;
+    std::vector<Clip> clips;      // every clip pushed, in order
+    std::vector<int> clipsAtText; // how many clips were open at each TextOut
+    int openClips = 0;
 
     void AssignFont(const FontDescription& font) override { font_ = font; }
     void SetFontSize(int32_t points) override { font_.size = points; }
@@ -48,11 +56,17 @@ public:
             onTextOut();
         }
         drawn.push_back({x, y, text, font_.size, font_.face});
+        clipsAtText.push_back(openClips);
     }
     void SetBrushColor(int32_t) override {}
     void SetPenColor(int32_t) override {}
     void FillRect(int32_t, int32_t, int32_t, int32_t) override {}
     void Rectangle(int32_t, int32_t, int32_t, int32_t) override {}
+    void PushClip(int32_t left, int32_t top, int32_t right, int32_t bottom) override {
+        clips.push_back({left, top, right, bottom});
+        ++openClips;
+    }
+    void PopClip() override { --openClips; }
 
 private:
     FontDescription font_;

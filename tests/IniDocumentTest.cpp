@@ -110,4 +110,48 @@ TEST(IniDocument, KeyOfAnEmptySectionGoesRightAfterItsHeader) {
     EXPECT_EQ(ini.Bytes(), "[A]\r\nk=v\r\n; note\r\n[B]\r\n");
 }
 
+TEST(IniDocument, NamesMatchWhateverTheCaseOfAccentedLetters) {
+    // É is C9 and é E9; the others in pairs of capital and small letter.
+    IniDocument ini("[POLICE\xC0]\r\nSOULIGN\xC9=1\r\n\x8C\x8A\x8E\x9F\xDE=2\r\n"
+                    "\xDF\xB5=3\r\nx\xD7=4\r\n");
+    EXPECT_EQ(ini.Read("police\xE0", "Soulign\xE9"), "1");
+    EXPECT_EQ(ini.Read("Police\xE0", "\x9C\x9A\x9E\xFF\xFE"), "2");
+    EXPECT_EQ(ini.Read("POLICE\xC0", "\xDF\xB5"), "3");       // ß and µ have no capital
+    EXPECT_EQ(ini.Read("POLICE\xC0", "X\xF7"), std::nullopt); // × is no capital of ÷
+    EXPECT_EQ(ini.Read("POLICEA", "SOULIGNE"), std::nullopt); // accents still count
+
+    ini.WriteInteger("Police\xE0", "Soulign\xE9", 0);
+    EXPECT_EQ(ini.Bytes(), "[POLICE\xC0]\r\nSOULIGN\xC9=0\r\n\x8C\x8A\x8E\x9F\xDE=2\r\n"
+                           "\xDF\xB5=3\r\nx\xD7=4\r\n");
+}
+
+TEST(IniDocument, WrittenValuesReadBackAsTheyWere) {
+    const struct {
+        const char* value;
+        const char* line; // as it stands in the file
+    } cases[] = {
+        {"Times New Roman", "Nom=Times New Roman"},
+        {"", "Nom="},
+        {"a\"", "Nom=a\""},
+        {"\"", "Nom=\""},
+        {" Arial", "Nom=\" Arial\""},
+        {"Arial\t", "Nom=\"Arial\t\""},
+        {"  ", "Nom=\"  \""},
+        {"\"Arial\"", "Nom=\"\"Arial\"\""},
+        {"'x'", "Nom=\"'x'\""},
+    };
+    for (const auto& c : cases) {
+        IniDocument ini;
+        ini.WriteString("Police1", "Nom", c.value);
+        EXPECT_EQ(ini.Bytes(), std::string("[Police1]\r\n") + c.line + "\r\n") << c.value;
+        EXPECT_EQ(IniDocument(ini.Bytes()).Read("Police1", "Nom"), c.value) << c.value;
+    }
+
+    // What follows a line end is no value of the entry, nor an entry.
+    IniDocument ini;
+    ini.WriteString("Police1", "Nom", "Arial\r\n[Marges]\r\ngauche=0");
+    ini.WriteString("Police1", "Taille", "12\n");
+    EXPECT_EQ(ini.Bytes(), "[Police1]\r\nNom=Arial\r\nTaille=12\r\n");
+}
+
 } // namespace

@@ -145,4 +145,45 @@ TEST(DrawLabel, PrintedLabelWithEachLineFittedOnItsOwn) {
     EXPECT_EQ(surface.drawn[1].y, LineTop(190, 13));
 }
 
+TEST(DrawLabel, OnlyALineThatLeavesTheCellIsClippedToIt) {
+    FakeSurface surface;
+    // 213 dots of text width in a cell of 449: in the fake metrics a byte is
+    // one dot wide at 1 and 2 points.
+    const TextFrame frame = PrintedTextFrame(685, 891, 448.8189f, 654.3307f, 23.622047f);
+    ASSERT_EQ(frame.WidthLimit, 213);
+    const FakeSurface::Clip cell{685, 891, 685 + 449, 891 + 654};
+    const struct {
+        int32_t alignment;
+        std::size_t length;
+        int32_t size;
+        bool clipped;
+    } cases[] = {
+        {kAlignLeft, 200, 2, false},  // fits
+        {kAlignLeft, 250, 1, false},  // fits at no size, and still ends inside the cell
+        {kAlignLeft, 400, 1, true},   // runs over the right edge
+        {kAlignCentre, 500, 1, true}, // over both edges
+        {kAlignRight, 500, 1, true},  // over the left edge
+    };
+    for (const auto& c : cases) {
+        surface = FakeSurface{};
+        LineSettings lines;
+        lines.Alignment = c.alignment;
+        DrawLabel(surface, frame, {"DUPONT Jean", std::string(c.length, 'x'), "59000 LILLE"},
+                  lines);
+        ASSERT_EQ(surface.drawn.size(), 3u);
+        EXPECT_EQ(surface.drawn[1].size, c.size) << c.length;
+        EXPECT_EQ(surface.clipsAtText, (std::vector<int>{0, c.clipped ? 1 : 0, 0}))
+            << c.alignment << " " << c.length;
+        EXPECT_EQ(surface.clips, c.clipped ? std::vector<FakeSurface::Clip>{cell}
+                                           : std::vector<FakeSurface::Clip>{});
+        EXPECT_EQ(surface.openClips, 0);
+    }
+
+    // A preview too narrow for any text: its image is the cell.
+    surface = FakeSurface{};
+    DrawLabel(surface, PreviewTextFrame(8, 190), {"A", "B", "C"}, LineSettings{});
+    EXPECT_EQ(surface.clipsAtText, (std::vector<int>{1, 1, 1}));
+    EXPECT_EQ(surface.clips[0], (FakeSurface::Clip{0, 0, 8, 190}));
+}
+
 } // namespace

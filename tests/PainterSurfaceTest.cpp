@@ -154,4 +154,96 @@ TEST(PainterSurface, TextOutPutsTheCellTopAtY) {
     EXPECT_LT(left, 16);
 }
 
+// Rectangle(X1, Y1, X2, Y2): outline on columns X1 and X2 - 1 and rows Y1 and
+// Y2 - 1, inside in the brush colour, clipped to the image.
+TEST(PainterSurfaceRectangle, OutlineAndInsideExactlyAlsoWhenClipped) {
+    struct Case {
+        int left, top, right, bottom;
+    };
+    const Case cases[] = {
+        {2, 3, 9, 8}, {-500, 1, 12, 10}, {4, -7, 20, 6}, {5, 5, 6, 6}, {1, 1, 3, 9}};
+    for (const Case& c : cases) {
+        QImage image(16, 12, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            PainterSurface surface(painter);
+            surface.SetPenColor(0);
+            surface.SetBrushColor(0xC0C0C0);
+            surface.Rectangle(c.left, c.top, c.right, c.bottom);
+        }
+        for (int y = 0; y < image.height(); ++y) {
+            for (int x = 0; x < image.width(); ++x) {
+                const bool in = x >= c.left && x < c.right && y >= c.top && y < c.bottom;
+                const bool outline =
+                    x == c.left || x == c.right - 1 || y == c.top || y == c.bottom - 1;
+                const QColor expected = !in       ? QColor(Qt::white)
+                                        : outline ? QColor(Qt::black)
+                                                  : QColor(192, 192, 192);
+                EXPECT_EQ(image.pixelColor(x, y), expected)
+                    << c.left << " " << c.top << " " << c.right << " " << c.bottom << " at " << x
+                    << ", " << y;
+            }
+        }
+    }
+}
+
+// The colour of the most inked pixel of "M" drawn in color on white.
+QColor InkOf(int32_t color) {
+    QImage image(60, 60, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        PainterSurface surface(painter);
+        FontDescription font;
+        font.color = color;
+        surface.AssignFont(font);
+        surface.SetFontSize(30);
+        surface.TextOut(5, 5, "M");
+    }
+    QColor ink(Qt::white);
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            const QColor c = image.pixelColor(x, y);
+            if (c.red() + c.green() + c.blue() < ink.red() + ink.green() + ink.blue()) {
+                ink = c;
+            }
+        }
+    }
+    return ink;
+}
+
+TEST(PainterSurface, AColourNoFontDialogGivesIsDrawnBlack) {
+    for (int32_t color : {-1, 0x1000000, INT32_MIN, INT32_MAX}) {
+        EXPECT_EQ(InkOf(color), QColor(Qt::black)) << color;
+    }
+    EXPECT_EQ(InkOf(0x0000FF), QColor(Qt::red));
+    EXPECT_EQ(InkOf(0xFFFFFF), QColor(Qt::white));
+    EXPECT_EQ(ToQColor(0x123456), QColor(0x56, 0x34, 0x12));
+}
+
+TEST(PainterSurface, APreviewLabelStaysInItsArea) {
+    // The preview's label drawn on a larger image: nothing may pass its
+    // 120 x 60 pixels, however long a line.
+    QImage image(400, 150, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        PainterSurface surface(painter);
+        DrawLabel(surface, PreviewTextFrame(120, 60),
+                  {"DUPONT Jean", std::string(300, 'W'), "59000 LILLE"}, LineSettings{});
+    }
+    int inside = 0;
+    int outside = 0;
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
+            if (image.pixelColor(x, y) != QColor(Qt::white)) {
+                (x < 120 && y < 60 ? inside : outside) += 1;
+            }
+        }
+    }
+    EXPECT_GT(inside, 50);
+    EXPECT_EQ(outside, 0);
+}
+
 } // namespace

@@ -4,16 +4,20 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
 #include "Cp1252.h"
 #include "PdfText.h"
+#include "SmallDisk.h"
 
 namespace {
 
@@ -200,6 +204,7 @@ TEST_F(PastillonPdf, ErrorsSayWhatAndWhereWithTheirStatus) {
     Write("titres.csv", "Nom responsable;Prénom responsable\r\n");
     Write("binaire.bin", std::string("\x00\x01\x02\xFF\xFE;;\n\x1A\x00", 10));
     Write("aucun.csv", "Nom;Prénom\r\nDUPONT;Jean\r\n");
+    ASSERT_EQ(::mkfifo(In("tube.pst").c_str(), 0600), 0);
     const struct {
         std::vector<std::string> arguments;
         int status;
@@ -230,6 +235,12 @@ TEST_F(PastillonPdf, ErrorsSayWhatAndWhereWithTheirStatus) {
          1,
          "--resolution : la résolution doit être comprise entre 72 et 2400"},
         {{"-p", "absent.pst", pupils}, 1, "--profil : « absent.pst » : fichier introuvable."},
+        {{"-p", "/dev/zero", pupils},
+         1,
+         "--profil : « /dev/zero » n'est pas un fichier ordinaire mais un périphérique ou un "
+         "tube : il n'a pas été lu."},
+        {{"-p", "tube.pst", pupils}, 1, "--profil : « tube.pst » n'est pas un fichier ordinaire"},
+        {{"-p", ".", pupils}, 1, "--profil : « . » : c'est un dossier."},
         {{"-o", "/nonexistent/dir/x.pdf", pupils},
          1,
          "Impossible d'enregistrer le fichier « /nonexistent/dir/x.pdf » : dossier introuvable."},
@@ -260,6 +271,149 @@ TEST_F(PastillonPdf, AFailedRunLeavesAnExistingPdfUntouched) {
     EXPECT_EQ(ReadText(In("etiquettes.pdf")), "previous");
     EXPECT_EQ(ReadText(In("lecture-seule.pdf")), "kept");
     EXPECT_EQ(FilesInFolder(), (std::vector<std::string>{"etiquettes.pdf", "lecture-seule.pdf"}));
+}
+
+// Each row prepares what -o names and says what must hold afterwards; the
+// old bytes of whatever was there are checked in every row.
+TEST_F(PastillonPdf, AnOutputThatCannotBeWrittenWholeReplacesNothing) {
+    namespace fs = std::filesystem;
+    const fs::path top = Folder();
+    Write("eleves.csv", ReadText(pupils));
+    const std::string extraction = ReadText(pupils);
+    const std::string old = "%PDF-1.4 previous labels";
+    std::vector<std::unique_ptr<SmallDisk>> disks;
+    // A disk with room for the old file and hardly more.
+    const auto smallDisk = [&](const char* name, bool readOnly) -> std::string {
+        fs::create_directory(top / name);
+        auto disk = std::make_unique<SmallDisk>((top / name).string(), 8192);
+        if (!disk->SkipReason().empty()) {
+            return disk->SkipReason();
+        }
+        Write(std::string(name) + "/etiquettes.pdf", old);
+        if (readOnly && !disk->MakeReadOnly()) {
+            return "tmpfs not made read-only";
+        }
+        disks.push_back(std::move(disk));
+        return "";
+    };
+    const auto isDevice = [](const std::string& path) {
+        return fs::symlink_status(path).type() == fs::file_type::character;
+    };
+    const struct Case {
+        const char* what;
+        std::string output;
+        std::function<std::string()> prepare; // the reason to skip, or ""
+        int status;
+        const char* message;
+        std::function<bool()> holds;
+    } cases[] = {
+        {"full disk", "plein/etiquettes.pdf", [&] { return smallDisk("plein", false); }, 1,
+         "« plein/etiquettes.pdf » : disque plein.",
+         [&] { return ReadText(In("plein/etiquettes.pdf")) == old; }},
+        {"device", ::geteuid() == 0 ? In("plein-comme-dev-full") : "/dev/full",
+         [&] {
+             // Root makes a node of its own rather than risk the system's.
+             const std::string node = In("plein-comme-dev-full");
+             return ::geteuid() != 0 || ::mknod(node.c_str(), S_IFCHR | 0666, makedev(1, 7)) == 0
+                        ? ""
+                        : "no device node";
+         },
+         1, "c'est un périphérique, pas un fichier.",
+         [&] { return isDevice(::geteuid() == 0 ? In("plein-comme-dev-full") : "/dev/full"); }},
+        {"pipe", "tube.pdf",
+         [&] { return ::mkfifo(In("tube.pdf").c_str(), 0644) ? "no fifo" : ""; }, 1,
+         "« tube.pdf » : c'est un tube nommé, pas un fichier.",
+         [&] { return fs::is_fifo(In("tube.pdf")); }},
+        {"folder", "dossier.pdf",
+         [&] { return fs::create_directory(In("dossier.pdf")) ? "" : "?"; }, 1,
+         "« dossier.pdf » : c'est un dossier.",
+         [&] { return fs::is_directory(In("dossier.pdf")) && fs::is_empty(In("dossier.pdf")); }},
+        {"read-only file", "lecture-seule.pdf",
+         [&] {
+             Write("lecture-seule.pdf", old);
+             fs::permissions(In("lecture-seule.pdf"), fs::perms::owner_read);
+             return "";
+         },
+         1, "« lecture-seule.pdf » : accès refusé.",
+         [&] { return ReadText(In("lecture-seule.pdf")) == old; }},
+        {"read-only folder", "fige/etiquettes.pdf",
+         [&] {
+             if (::geteuid() == 0) {
+                 return smallDisk("fige", true);
+             }
+             fs::create_directory(In("fige"));
+             Write("fige/etiquettes.pdf", old);
+             fs::permissions(In("fige"), fs::perms::owner_read | fs::perms::owner_exec);
+             return std::string();
+         },
+         1,
+         ::geteuid() == 0 ? "« fige/etiquettes.pdf » : support en lecture seule."
+                          : "« fige/etiquettes.pdf » : accès refusé.",
+         [&] { return ReadText(In("fige/etiquettes.pdf")) == old; }},
+        {"symbolic link", "lien.pdf",
+         [&] {
+             fs::create_directory(In("vrai"));
+             Write("vrai/etiquettes.pdf", old);
+             fs::create_symlink("vrai/etiquettes.pdf", In("lien.pdf"));
+             return "";
+         },
+         0, "",
+         [&] {
+             return fs::is_symlink(In("lien.pdf")) && PdfPages(In("vrai/etiquettes.pdf")) == 1 &&
+                    fs::directory_iterator(In("vrai"))->path().filename() == "etiquettes.pdf";
+         }},
+        {"the extraction itself", "eleves.csv", [] { return ""; }, 1,
+         "--sortie : « eleves.csv » est l'extraction à lire ; elle ne sera pas remplacée",
+         [&] { return ReadText(In("eleves.csv")) == extraction; }},
+        {"the extraction by another path", "./vrai/../eleves.csv", [] { return ""; }, 1,
+         "est l'extraction à lire", [&] { return ReadText(In("eleves.csv")) == extraction; }},
+        {"the extraction through a link", "lien-csv.pdf",
+         [&] {
+             fs::create_symlink("eleves.csv", In("lien-csv.pdf"));
+             return "";
+         },
+         1, "est l'extraction à lire",
+         [&] {
+             return fs::is_symlink(In("lien-csv.pdf")) && ReadText(In("eleves.csv")) == extraction;
+         }},
+        {"the extraction under a second name", "meme.pdf",
+         [&] {
+             fs::create_hard_link(In("eleves.csv"), In("meme.pdf"));
+             return "";
+         },
+         1, "est l'extraction à lire", [&] { return ReadText(In("eleves.csv")) == extraction; }},
+    };
+    for (const Case& c : cases) {
+        const std::string skip = c.prepare();
+        if (!skip.empty()) {
+            std::printf("[  SKIPPED ] %s: %s\n", c.what, skip.c_str());
+            continue;
+        }
+        const ProcessResult r = Run({"-o", c.output, "eleves.csv"});
+        EXPECT_EQ(r.status, c.status) << c.what << "\n" << r.err;
+        if (c.status != 0) {
+            EXPECT_NE(r.err.find(c.message), std::string::npos) << c.what << "\n" << r.err;
+            EXPECT_EQ(r.out, "") << c.what;
+        }
+        EXPECT_TRUE(c.holds()) << c.what;
+    }
+    // No temporary file stays behind anywhere.
+    for (const fs::directory_entry& e : fs::recursive_directory_iterator(top)) {
+        EXPECT_NE(e.path().filename().string().front(), '.') << e.path();
+    }
+    if (::geteuid() != 0) {
+        fs::permissions(top / "fige", fs::perms::owner_all);
+    }
+}
+
+TEST_F(PastillonPdf, AProfileIsNeverReplacedByThePdf) {
+    Write("planche.pst", "[Marges]\r\ngauche=0\r\n");
+    const ProcessResult r = Run({"-p", "planche.pst", "-o", "planche.pst", pupils});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.err.find("--sortie : « planche.pst » est le profil d'impression à lire"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(ReadText(In("planche.pst")), "[Marges]\r\ngauche=0\r\n");
 }
 
 TEST_F(PastillonPdf, LimitsAreToldOnStandardError) {

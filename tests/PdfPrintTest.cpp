@@ -16,17 +16,23 @@ namespace {
 class PdfPrint : public testing::Test {
 protected:
     void SetUp() override {
-        std::string file = "Nom responsable;Pr\xE9nom responsable;Adresse responsable;"
-                           "CP responsable;Commune responsable\r\n";
+        std::string file = kHeader;
         for (int i = 0; i < 12; ++i) {
-            file += "NOM" + std::to_string(10 + i) + ";Z\xE9lie;" + std::to_string(i + 1) +
-                    " rue de l\x92\xC9glise;59000;LILLE\r\n";
+            file += Guardian("NOM" + std::to_string(10 + i),
+                             std::to_string(i + 1) + " rue de l\x92\xC9glise");
         }
+        Load(file);
+        path = folder.filePath(QStringLiteral("job.pdf")).toStdString();
+    }
+
+    static void Load(const std::string& file) {
         BeginOpen();
         TextBufferReader reader(file);
         LoadExtraction(reader);
-        path = folder.filePath(QStringLiteral("job.pdf")).toStdString();
     }
+
+    static constexpr const char* kHeader = "Nom responsable;Pr\xE9nom responsable;Adresse "
+                                           "responsable;CP responsable;Commune responsable\r\n";
 
     void Print(const LabelLayoutRecord& layout, const LineSettings& lines, int32_t start = 0) {
         QPrinter printer(QPrinter::HighResolution);
@@ -41,6 +47,10 @@ protected:
     }
 
     static double Points(int32_t dots) { return dots * 72.0 / 600; }
+
+    static std::string Guardian(const std::string& name, const std::string& address) {
+        return name + ";Z\xE9lie;" + address + ";59000;LILLE\r\n";
+    }
 
     QTemporaryDir folder;
     std::string path;
@@ -97,6 +107,42 @@ TEST_F(PdfPrint, RightAndCentredLinesEndAndCentreOnTheFrame) {
     words = PdfWords(path);
     ASSERT_GE(words.size(), 2u);
     EXPECT_NEAR((words[0].xMin + words[1].xMax) / 2, Points(236 + 4488 / 2), 0.5);
+}
+
+TEST_F(PdfPrint, ALineThatFitsAtNoSizeStaysInItsCell) {
+    std::string address;
+    while (address.size() < 200) {
+        address += "boulevard de la Libert\xE9 ";
+    }
+    Load(std::string(kHeader) + Guardian("LONGUE", address));
+    // Ten labels across, 19 mm wide: 212 dots for the text, far too few for
+    // 200 characters at 1 point. The label has neighbours on every side.
+    Print(MakeLabelLayout(10, 10, 10, 10, 10, 10), LineSettings{}, 11);
+    const QImage page = PdfPageImage(path, 1, 300);
+    ASSERT_FALSE(page.isNull());
+    // Its cell runs from Round(W + 236.22) to Round(2 W + 236.22) across,
+    // W = 448.82 dots, and from Round(H + 236.22) to Round(2 H + 236.22)
+    // down, H = 654.33; at 300 dpi, half as many pixels.
+    const QRect cell(QPoint(685 / 2, 891 / 2), QPoint((1134 + 1) / 2, (1545 + 1) / 2));
+    int inside = 0;
+    int outside = 0;
+    for (int y = 0; y < page.height(); ++y) {
+        for (int x = 0; x < page.width(); ++x) {
+            if (qGray(page.pixel(x, y)) < 224) {
+                (cell.contains(x, y) ? inside : outside) += 1;
+            }
+        }
+    }
+    EXPECT_GT(inside, 200);
+    EXPECT_EQ(outside, 0);
+    // Every line is still there, the one cut short included.
+    const std::vector<PdfWord> words = PdfWords(path);
+    EXPECT_NE(std::find_if(words.begin(), words.end(),
+                           [](const PdfWord& w) { return w.text == "boulevard"; }),
+              words.end());
+    EXPECT_NE(std::find_if(words.begin(), words.end(),
+                           [](const PdfWord& w) { return w.text == "LILLE"; }),
+              words.end());
 }
 
 } // namespace

@@ -69,6 +69,14 @@ std::string PdfTitle(const std::string& path) {
     return m.hasMatch() ? m.captured(1).toStdString() : std::string();
 }
 
+QImage PdfPageImage(const std::string& path, int page, int dotsPerInch) {
+    const std::string number = std::to_string(page);
+    const ProcessResult result =
+        RunProcess("pdftoppm", {"-f", number, "-l", number, "-r", std::to_string(dotsPerInch),
+                                "-gray", "-png", "-singlefile", path});
+    return QImage::fromData(QByteArray::fromStdString(result.out), "PNG");
+}
+
 std::vector<std::string> PdfLines(const std::string& path, int page) {
     std::vector<PdfWord> words;
     for (const PdfWord& w : PdfWords(path)) {

@@ -2,6 +2,8 @@
 
 // What a PDF holds, read back with poppler's command-line tools.
 
+#include <QImage>
+
 #include <string>
 #include <vector>
 
@@ -21,6 +23,9 @@ std::string PdfTitle(const std::string& path);
 // words of equal height on the page make one line, so a sheet of one column
 // gives the label lines as they were printed.
 std::vector<std::string> PdfLines(const std::string& path, int page);
+
+// One page drawn by poppler in shades of grey, at dotsPerInch.
+QImage PdfPageImage(const std::string& path, int page, int dotsPerInch);
 
 struct ProcessResult {
     int status;

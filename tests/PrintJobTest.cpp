@@ -118,6 +118,14 @@ TEST_F(Job, PrintsTheFramesOfTheSheetWithThePrinterOffsets) {
     EXPECT_EQ(label0.Y0, 136);
     EXPECT_EQ(label5.X0, 1258);
     EXPECT_EQ(label5.Y0, 791);
+    // A cell ends where its neighbours begin: no dot of one is in another.
+    const TextFrame label6 = PrintedLabelFrame(values, layout, 6);
+    const TextFrame label9 = PrintedLabelFrame(values, layout, 9);
+    EXPECT_EQ(label5.CellLeft, label5.X0);
+    EXPECT_EQ(label5.CellTop, label5.Y0);
+    EXPECT_EQ(label5.CellRight, label6.CellLeft);
+    EXPECT_EQ(label5.CellBottom, label9.CellTop);
+    EXPECT_EQ(label5.CellRight, 2380); // Round(2 x 1122.047 + 236.22) - 100
 
     ASSERT_TRUE(PrintLabels(printer, PlanPrintJob({4}, 0, 40), layout, lines));
     EXPECT_EQ(printer.calls, (std::vector<std::string>{"begin", "end"}));

@@ -3,10 +3,12 @@
 #include <filesystem>
 #include <fstream>
 
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
-#include "AtomicFile.h"
 #include "IoError.h"
+#include "ReadFile.h"
 
 namespace fs = std::filesystem;
 
@@ -106,13 +108,21 @@ TEST_F(Profile, MissingFileAndMissingEntriesGiveTheDefaults) {
     fonts[0].face = "Courier";
     fonts[0].bold = true;
     fonts[0].charset = 0;
-    ProfileSettings missing = LoadProfile((folder / "absent.pst").string(), fonts);
-    EXPECT_EQ(ClampedLayout(missing).LabelHeight, InitialLabelLayout().LabelHeight);
-    EXPECT_EQ(missing.Columns, 4);
-    EXPECT_EQ(missing.Fonts[0].face, "Arial");
-    EXPECT_FALSE(missing.Fonts[0].bold);
-    EXPECT_EQ(missing.Fonts[0].size, 15);
-    EXPECT_EQ(missing.Fonts[0].charset, 0); // left as it was
+    // What cannot be read as a file loads at once as a missing one: a pipe
+    // without a writer and a device that never ends among them.
+    const std::string pipe = (folder / "tube.pst").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    for (const std::string& unreadable :
+         {(folder / "absent.pst").string(), pipe, std::string("/dev/zero"), folder.string()}) {
+        const ProfileSettings missing = LoadProfile(unreadable, fonts);
+        EXPECT_EQ(ClampedLayout(missing).LabelHeight, InitialLabelLayout().LabelHeight)
+            << unreadable;
+        EXPECT_EQ(missing.Columns, 4) << unreadable;
+        EXPECT_EQ(missing.Fonts[0].face, "Arial") << unreadable;
+        EXPECT_FALSE(missing.Fonts[0].bold) << unreadable;
+        EXPECT_EQ(missing.Fonts[0].size, 15) << unreadable;
+        EXPECT_EQ(missing.Fonts[0].charset, 0) << unreadable; // left as it was
+    }
 
     Write("[marges]\r\nGAUCHE=150\r\nDroite=-5\r\n[ETIQUETTES]\r\nhorizontales=0\r\n"
           "VERTICALES=25\r\n[police1]\r\nnom=\r\ntaille=grand\r\ngras=2\r\n"
@@ -144,6 +154,68 @@ TEST_F(Profile, ASaveThatCannotWriteChangesNothing) {
     EXPECT_THROW(SaveProfile(path, InitialLabelLayout(), fonts), IoError);
     EXPECT_EQ(Content(), "[Marges]\r\ngauche=1\r\n");
     fs::permissions(path, fs::perms::owner_all);
+
+    // A pipe is refused before it is opened, which would wait for a writer.
+    const std::string pipe = (folder / "tube.pst").string();
+    ASSERT_EQ(::mkfifo(pipe.c_str(), 0644), 0);
+    try {
+        SaveProfile(pipe, InitialLabelLayout(), fonts);
+        ADD_FAILURE();
+    } catch (const IoError& e) {
+        EXPECT_STREQ(e.what(), ("Impossible d'enregistrer le fichier « " + pipe +
+                                " » : c'est un tube nommé, pas un fichier.")
+                                   .c_str());
+    }
+    EXPECT_TRUE(fs::is_fifo(pipe));
+}
+
+TEST_F(Profile, ASaveThroughALinkKeepsTheLink) {
+    Write("[Autre]\r\ncle=1\r\n");
+    const fs::path link = folder / "lien.pst";
+    fs::create_symlink(path, link);
+    SaveProfile(link.string(), InitialLabelLayout(), fonts);
+    EXPECT_TRUE(fs::is_symlink(link));
+    EXPECT_EQ(Content(), "[Autre]\r\ncle=1\r\n" + DefaultProfileBytes());
+}
+
+TEST_F(Profile, KeysInCapitalsWithAccentsAreReadAndUpdatedInPlace) {
+    Write("[POLICE1]\r\nSOULIGN\xC9=1\r\nBARR\xC9=1\r\nCOULEUR=-1\r\n");
+    const ProfileSettings s = LoadProfile(path, fonts);
+    EXPECT_TRUE(s.Fonts[0].underline);
+    EXPECT_TRUE(s.Fonts[0].strikeOut);
+    EXPECT_EQ(s.Fonts[0].color, -1); // kept as read; drawn black
+    SaveProfile(path, ClampedLayout(s), s.Fonts);
+    const std::string saved = Content();
+    EXPECT_NE(saved.find("[POLICE1]\r\nSOULIGN\xC9=1\r\nBARR\xC9=1\r\nCOULEUR=-1\r\nNom=Arial\r\n"
+                         "Taille=15\r\nGras=0\r\nItalique=0\r\n[Marges]"),
+              std::string::npos)
+        << saved;
+    // One underline key a section: the one of Police1 was not added again.
+    std::size_t keys = 0;
+    for (std::size_t at = saved.find("oulign"); at != std::string::npos;
+         at = saved.find("oulign", at + 1)) {
+        ++keys;
+    }
+    EXPECT_EQ(keys, 2u);
+    EXPECT_EQ(saved.find("SOULIGN\xC9"), saved.rfind("SOULIGN\xC9"));
+}
+
+TEST_F(Profile, AFaceComesBackAsItWasSaved) {
+    const Text faces[] = {
+        "Liberation Sans", std::string(30, 'x') + " Condensed", // cut after the blank
+        " Arial",          "\"Arial\"",
+        "'Courier'",
+    };
+    for (const Text& face : faces) {
+        fonts[1].face = face;
+        fs::remove(path);
+        SaveProfile(path, InitialLabelLayout(), fonts);
+        const std::string first = Content();
+        const ProfileSettings loaded = LoadProfile(path, LineFonts{});
+        EXPECT_EQ(loaded.Fonts[1].face, face.substr(0, 31)) << face;
+        SaveProfile(path, InitialLabelLayout(), loaded.Fonts);
+        EXPECT_EQ(Content(), first) << face;
+    }
 }
 
 } // namespace

@@ -1,8 +1,7 @@
 #include "QtDialogs.h"
 
-#include <functional>
-
 #include <QApplication>
+#include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
@@ -13,35 +12,13 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
-#include <QTimer>
 
 #include <gtest/gtest.h>
 
+#include "FontColorDialog.h"
+#include "WhenModal.h"
+
 namespace {
-
-// Runs act on the modal dialog that the call under test shows, once it runs;
-// a dialog still open after a few seconds fails the test and is closed.
-class WhenModal {
-public:
-    explicit WhenModal(std::function<void(QWidget&)> act) {
-        QTimer::singleShot(0, [act = std::move(act)] {
-            QWidget* modal = QApplication::activeModalWidget();
-            ASSERT_NE(modal, nullptr);
-            act(*modal);
-        });
-        watchdog_.setSingleShot(true);
-        QObject::connect(&watchdog_, &QTimer::timeout, [] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                ADD_FAILURE() << "a dialog was left open";
-                dialog->reject();
-            }
-        });
-        watchdog_.start(5000);
-    }
-
-private:
-    QTimer watchdog_;
-};
 
 QStringList PatternsOf(const QString& nameFilter) {
     const QRegularExpression inParentheses(QStringLiteral("\\(([^)]*)\\)$"));
@@ -151,4 +128,23 @@ TEST(QtDialogsTest, MessageBoxIsCaptionedPastillonWithOneOkAndNoIconCentred) {
     EXPECT_EQ(icon, QMessageBox::NoIcon);
     const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
     EXPECT_LE((centre - screenCentre).manhattanLength(), 4);
+}
+
+TEST(QtDialogsTest, FontChoiceOffersTheColoursAndKeepsTheCharset) {
+    QtDialogs dialogs;
+    FontDescription initial;
+    initial.charset = 0;
+    WhenModal chooseRed([](QWidget& modal) {
+        auto* dialog = qobject_cast<FontColorDialog*>(&modal);
+        ASSERT_NE(dialog, nullptr);
+        dialog->Color->setCurrentIndex(dialog->Color->findData(0x0000FF));
+        dialog->Ok->click();
+    });
+    const auto chosen = dialogs.ChooseFont(nullptr, initial);
+    ASSERT_TRUE(chosen.has_value());
+    EXPECT_EQ(chosen->color, 0x0000FF);
+    EXPECT_EQ(chosen->charset, 0);
+
+    WhenModal cancel([](QWidget& modal) { qobject_cast<QDialog*>(&modal)->reject(); });
+    EXPECT_FALSE(dialogs.ChooseFont(nullptr, initial).has_value());
 }

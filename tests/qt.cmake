@@ -1,14 +1,9 @@
-# Tests over Qt run on the offscreen platform with a pinned locale.
+# Tests over Qt run on the offscreen platform (their main sets it) with a
+# pinned locale.
 function(pastillon_qt_test name)
   add_executable(${name} ${name}.cpp QtTestMain.cpp ${ARGN})
   target_link_libraries(${name} PRIVATE GTest::gtest Qt6::Gui)
-  target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
-  target_compile_definitions(${name} PRIVATE
-    PASTILLON_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
-    PASTILLON_EXAMPLES="${CMAKE_SOURCE_DIR}/examples")
-  gtest_discover_tests(${name}
-    PROPERTIES ENVIRONMENT "QT_QPA_PLATFORM=offscreen;LC_ALL=C.UTF-8"
-    DISCOVERY_TIMEOUT 60)
+  pastillon_test_setup(${name})
 endfunction()
 
 pastillon_qt_test(PainterSurfaceTest)
@@ -20,3 +15,12 @@ add_dependencies(PastillonPdfTest pastillon-pdf)
 target_compile_definitions(PastillonPdfTest PRIVATE
   PASTILLON_PDF="$<TARGET_FILE:pastillon-pdf>")
 target_link_libraries(PastillonPdfTest PRIVATE platform_core)
+pastillon_qt_test(PdfBufferPrinterTest PdfText.cpp)
+target_link_libraries(PdfBufferPrinterTest PRIVATE labels_core platform_qt)
+
+include(cups/cups.cmake)
+add_executable(CupsPrintTest CupsPrintTest.cpp QtTestMain.cpp PdfText.cpp)
+target_link_libraries(CupsPrintTest PRIVATE GTest::gtest labels_core platform_qt)
+target_include_directories(CupsPrintTest PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_compile_definitions(CupsPrintTest PRIVATE PASTILLON_EXAMPLES="${CMAKE_SOURCE_DIR}/examples")
+pastillon_cups_tests(CupsPrintTest)

@@ -1,14 +1,21 @@
 #!/bin/sh
-# Sets up a Debian 12 machine for Pastillon, builds it, and then either runs
-# the program's main job ("run") or every test ("test").
+# Sets up a Debian 12 machine for Pastillon, builds it, and then either starts
+# the program, or without a display prints the example's labels to a PDF
+# ("run"), or runs every test ("test").
 set -eu
 
 mode=${1:-run}
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 
+# The print tests run their own print scheduler (tests/cups) and read the
+# printed PostScript back through Ghostscript and poppler. The desktop entry
+# is checked by desktop-file-utils; xdg-utils (the mail link) and qt6-wayland
+# serve the program on a desktop.
 packages="cmake ninja-build g++ pkg-config libicu-dev libgtest-dev libgmock-dev
-qt6-base-dev qt6-translations-l10n fonts-liberation fontconfig poppler-utils"
+qt6-base-dev qt6-translations-l10n fonts-liberation fontconfig poppler-utils
+cups-daemon cups-client cups-filters cups-core-drivers ghostscript
+desktop-file-utils xdg-utils qt6-wayland"
 # The sanitizer and fuzz build of the cores: clang, its sanitizer and
 # libFuzzer runtimes, and the symbolizer for readable reports.
 packages="$packages clang libclang-rt-14-dev llvm"
@@ -37,9 +44,14 @@ case "$mode" in
 run)
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
     cmake --build build --parallel "$jobs"
+    if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
+        exec ./build/src/app/pastillon
+    fi
     out="$top/build/etiquettes-exemple.pdf"
     ./build/src/app/pastillon-pdf -o "$out" examples/responsables.csv
     echo "Étiquettes des responsables de l'exemple : $out"
+    echo "Aucun écran graphique : Pastillon se lance depuis une session de bureau avec"
+    echo "  $top/build/src/app/pastillon"
     ;;
 test)
     # The cores alone first, with no toolkit in the build, then everything.

@@ -3,14 +3,11 @@
 #include <QCommandLineParser>
 #include <QFile>
 #include <QFileInfo>
-#include <QPrinter>
 
 #include <cerrno>
 #include <cstdio>
 #include <optional>
 #include <string>
-
-#include <sys/stat.h>
 
 #include "AtomicFile.h"
 #include "Cp1252.h"
@@ -19,10 +16,11 @@
 #include "IoError.h"
 #include "LoadExtraction.h"
 #include "LoadReport.h"
+#include "PdfBufferPrinter.h"
 #include "PrintJob.h"
 #include "Profile.h"
-#include "QtPrinter.h"
 #include "QtText.h"
+#include "ReadFile.h"
 
 namespace {
 
@@ -49,24 +47,11 @@ std::string Quoted(const QString& text) {
     return "« " + text.toStdString() + " »";
 }
 
-// A failed read in the user's words; the number alone only for the rare
-// failures.
-std::string ReadFailure(const IoError& error) {
-    switch (error.Error()) {
-    case 0:
-        return error.what();
-    case ENOENT:
-        return "fichier introuvable";
-    case EACCES:
-    case EPERM:
-        return "accès refusé";
-    case EISDIR:
-        return "c'est un dossier";
-    case ENOSPC:
-        return "disque plein";
-    default:
-        return "erreur d'entrée-sortie " + std::to_string(error.Error());
-    }
+// A failed read of path in the user's words. A refusal without a system
+// number names the file itself.
+std::string ReadFailure(const QString& path, const IoError& error) {
+    return error.Error() == 0 ? std::string(error.what())
+                              : Quoted(path) + " : " + ErrorInWords(error.Error()) + ".";
 }
 
 struct Options {
@@ -172,10 +157,10 @@ SheetSetUp ReadSheetSetUp(const Options& options) {
     std::string bytes;
     try {
         if (!ReadWholeFile(Local(options.profile), bytes)) {
-            throw Unusable{"--profil : " + Quoted(options.profile) + " : fichier introuvable."};
+            throw IoError::FromErrno(ENOENT);
         }
     } catch (const IoError& error) {
-        throw Unusable{"--profil : " + Quoted(options.profile) + " : " + ReadFailure(error) + "."};
+        throw Unusable{"--profil : " + ReadFailure(options.profile, error)};
     }
     const ProfileSettings settings = ReadProfile(IniDocument(bytes), setUp.fonts);
     setUp.layout = ClampedLayout(settings);
@@ -183,25 +168,7 @@ SheetSetUp ReadSheetSetUp(const Options& options) {
     return setUp;
 }
 
-// A folder, a device or a pipe is refused before anything is read from it:
-// a pipe would make the load wait, a device such as /dev/zero never ends.
-void RefuseIfNotARegularFile(const QString& input) {
-    struct stat info {};
-    if (::stat(Local(input).c_str(), &info) != 0) {
-        return; // the load says why it cannot open the file
-    }
-    if (S_ISDIR(info.st_mode)) {
-        throw Unusable{Quoted(input) +
-                       " est un dossier : indiquez le fichier d'extraction à lire."};
-    }
-    if (!S_ISREG(info.st_mode)) {
-        throw Unusable{Quoted(input) + " n'est pas un fichier ordinaire mais un périphérique ou "
-                                       "un tube : il n'a pas été lu."};
-    }
-}
-
 LoadReport LoadInput(const Options& options) {
-    RefuseIfNotARegularFile(options.input);
     BeginOpen();
     try {
         const LoadReport report = LoadExtraction(Local(options.input));
@@ -210,7 +177,25 @@ LoadReport LoadInput(const Options& options) {
         }
         return report;
     } catch (const IoError& error) {
-        throw Unusable{Quoted(options.input) + " : " + ReadFailure(error) + "."};
+        if (error.Error() == EISDIR) {
+            throw Unusable{Quoted(options.input) +
+                           " est un dossier : indiquez le fichier d'extraction à lire."};
+        }
+        throw Unusable{ReadFailure(options.input, error)};
+    }
+}
+
+// The PDF must not take the place of a file the run reads, under whatever
+// name or link the user gives it.
+void RefuseOutputOverInputs(const Options& options) {
+    const std::string output = Local(options.output);
+    if (IsSameFile(output, Local(options.input))) {
+        throw Unusable{"--sortie : " + Quoted(options.output) +
+                       " est l'extraction à lire ; elle ne sera pas remplacée par le PDF."};
+    }
+    if (!options.profile.isEmpty() && IsSameFile(output, Local(options.profile))) {
+        throw Unusable{"--sortie : " + Quoted(options.output) +
+                       " est le profil d'impression à lire ; il ne sera pas remplacé par le PDF."};
     }
 }
 
@@ -239,13 +224,13 @@ int PrintPdf(const Options& options) {
     lines.LineFont = setUp.fonts;
     const PrintPlan plan = PlanPrintJob(SelectedRows(selection), options.start - 1, perSheet);
 
+    // The output is checked before any work, and replaced only by a whole PDF.
     PendingFile pending(Local(options.output));
-    pending.CloseDescriptor();
-    QPrinter printer(QPrinter::HighResolution);
-    SetUpPdfPrinter(printer, QFile::decodeName(pending.TemporaryPath().c_str()), options.resolution,
-                    QStringLiteral("Étiquettes – ") + QFileInfo(options.input).fileName());
-    QtPrinter device(printer);
+    PdfBufferPrinter device(options.resolution,
+                            QStringLiteral("Étiquettes – ") + QFileInfo(options.input).fileName());
     PrintLabels(device, plan, setUp.layout, lines);
+    pending.Write(std::string_view(device.Bytes().constData(),
+                                   static_cast<std::size_t>(device.Bytes().size())));
     pending.Commit();
     std::printf("%zu étiquette%s sur %d page%s : %s\n", plan.Labels.size(),
                 plan.Labels.size() > 1 ? "s" : "", plan.Pages, plan.Pages > 1 ? "s" : "",
@@ -355,6 +340,9 @@ int RunPdfCommand(const QStringList& arguments) {
         }
         options.list = parser.isSet(list);
 
+        if (!options.list) {
+            RefuseOutputOverInputs(options);
+        }
         const LoadReport report = LoadInput(options);
         if (options.list) {
             PrintListing();

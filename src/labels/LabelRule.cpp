@@ -34,6 +34,10 @@ TextFrame PrintedTextFrame(int32_t x0, int32_t y0, float w, float h, float dotsP
     frame.LeftX = Round(5 * static_cast<long double>(dotsPerMmX));
     frame.RightEdge = Round(w - 5 * static_cast<long double>(dotsPerMmX));
     frame.CentreWidth = Round(w);
+    frame.CellLeft = x0;
+    frame.CellTop = y0;
+    frame.CellRight = x0 + frame.CentreWidth;
+    frame.CellBottom = y0 + Round(h);
     return frame;
 }
 
@@ -46,6 +50,8 @@ TextFrame PreviewTextFrame(int32_t width, int32_t height) {
     frame.LeftX = 10;
     frame.RightEdge = width - 10;
     frame.CentreWidth = width;
+    frame.CellRight = width;
+    frame.CellBottom = height;
     return frame;
 }
 
@@ -111,11 +117,12 @@ FittedLine FitFontSize(DrawingSurface& surface, const FontDescription& font, con
     const int32_t top = std::max(startSize - 1, 1);
     const Try first = TrySize(surface, text, top, heightLimit, widthLimit);
     if (first.fits) {
-        return {top, first.width};
+        return {top, first.width, first.height};
     }
     // good fits (0: no size known to fit yet), bad does not.
     int32_t good = 0;
     int32_t goodWidth = 0;
+    int32_t goodHeight = 0;
     int32_t bad = top;
     int32_t probe = std::min(ProportionalGuess(first, top, heightLimit, widthLimit), bad - 1);
     for (int32_t up = 1; probe > good && probe < bad;) {
@@ -123,6 +130,7 @@ FittedLine FitFontSize(DrawingSurface& surface, const FontDescription& font, con
         if (t.fits) {
             good = probe;
             goodWidth = t.width;
+            goodHeight = t.height;
             probe = good + up;
             up *= 2;
         } else {
@@ -137,6 +145,7 @@ FittedLine FitFontSize(DrawingSurface& surface, const FontDescription& font, con
         if (t.fits) {
             good = middle;
             goodWidth = t.width;
+            goodHeight = t.height;
         } else {
             bad = middle;
         }
@@ -144,10 +153,11 @@ FittedLine FitFontSize(DrawingSurface& surface, const FontDescription& font, con
     if (good == 0) {
         // Nothing fits: the line is drawn at 1 point.
         surface.SetFontSize(1);
-        return {1, surface.TextWidth(text)};
+        const int32_t height = surface.TextHeight(text);
+        return {1, surface.TextWidth(text), height};
     }
     surface.SetFontSize(good);
-    return {good, goodWidth};
+    return {good, goodWidth, goodHeight};
 }
 
 int32_t LineX(const TextFrame& frame, int32_t alignment, int32_t w) {
@@ -172,6 +182,18 @@ void DrawLabel(DrawingSurface& surface, const TextFrame& frame, const LabelLines
         const FittedLine fitted = FitFontSize(surface, lines.LineFont[line], text, frame.StartSize,
                                               frame.HeightLimit, frame.WidthLimit);
         const int32_t x = LineX(frame, lines.Alignment, fitted.Width);
-        surface.TextOut(x, frame.Y0 + LineTop(frame.H, slots[line]), text);
+        const int32_t y = frame.Y0 + LineTop(frame.H, slots[line]);
+        // Only a line whose cell leaves the label's is clipped, so that the
+        // labels that fit are drawn exactly as they always were.
+        const bool inside = x >= frame.CellLeft && y >= frame.CellTop &&
+                            x + fitted.Width <= frame.CellRight &&
+                            y + fitted.Height <= frame.CellBottom;
+        if (inside) {
+            surface.TextOut(x, y, text);
+            continue;
+        }
+        surface.PushClip(frame.CellLeft, frame.CellTop, frame.CellRight, frame.CellBottom);
+        surface.TextOut(x, y, text);
+        surface.PopClip();
     }
 }

@@ -36,6 +36,12 @@ struct TextFrame {
     int32_t LeftX = 0;       // x of a left-aligned line, from X0
     int32_t RightEdge = 0;   // a right-aligned line ends here, from X0
     int32_t CentreWidth = 0; // a centred line starts at (CentreWidth - w) div 2
+    // The label's cell on the surface, right and bottom excluded: nothing of
+    // the label is drawn outside it.
+    int32_t CellLeft = 0;
+    int32_t CellTop = 0;
+    int32_t CellRight = 0;
+    int32_t CellBottom = 0;
 };
 
 // A printed label: W and H in dots (single precision), dotsPerMmX across.
@@ -53,16 +59,19 @@ int32_t LineTop(long double h, int32_t slot);
 struct FittedLine {
     int32_t Size;
     int32_t Width; // of the text at that size
+    int32_t Height;
 };
 
 // Leaves the surface's font at the largest size below startSize at which the
 // text is at most heightLimit high and widthLimit wide; at 1 point when none
-// fits. Returns that size and the text's width there.
+// fits. Returns that size and the text's width and height there.
 FittedLine FitFontSize(DrawingSurface& surface, const FontDescription& font, const Text& text,
                        int32_t startSize, int32_t heightLimit, int32_t widthLimit);
 
 // x of a line of width w fitted in the frame.
 int32_t LineX(const TextFrame& frame, int32_t alignment, int32_t w);
 
+// A line that would pass the edges of the label's cell, which only one that
+// fits at no size can, is cut at those edges; the others are drawn whole.
 void DrawLabel(DrawingSurface& surface, const TextFrame& frame, const LabelLines& texts,
                const LineSettings& lines);

@@ -87,11 +87,20 @@ TextFrame PrintedLabelFrame(const PrintWorkingValues& values, const LabelLayoutR
                             int32_t position) {
     const int32_t c = LabelColumn(layout, position);
     const int32_t r = LabelRow(layout, position);
-    const int32_t x0 =
-        Round(static_cast<long double>(c) * values.W + values.LeftMarginDots) - values.OffsetX;
-    const int32_t y0 =
-        Round(static_cast<long double>(r) * values.H + values.TopMarginDots) - values.OffsetY;
-    return PrintedTextFrame(x0, y0, values.W, values.H, values.DotsPerMmX);
+    const auto left = [&](int32_t column) {
+        return Round(static_cast<long double>(column) * values.W + values.LeftMarginDots) -
+               values.OffsetX;
+    };
+    const auto top = [&](int32_t row) {
+        return Round(static_cast<long double>(row) * values.H + values.TopMarginDots) -
+               values.OffsetY;
+    };
+    TextFrame frame = PrintedTextFrame(left(c), top(r), values.W, values.H, values.DotsPerMmX);
+    // The cell ends where the next one starts, so that neighbouring cells
+    // share their edge whatever the rounding of each.
+    frame.CellRight = left(c + 1);
+    frame.CellBottom = top(r + 1);
+    return frame;
 }
 
 namespace {

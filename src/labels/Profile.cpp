@@ -1,5 +1,6 @@
 #include "Profile.h"
 
+#include "AtomicFile.h"
 #include "IoError.h"
 
 namespace {
@@ -34,15 +35,20 @@ void WriteProfile(IniDocument& document, const LabelLayoutRecord& layout, const 
 }
 
 void SaveProfile(const std::string& path, const LabelLayoutRecord& layout, const LineFonts& fonts) {
+    // The target is checked before its content is read, so that a pipe or a
+    // device is refused and never opened.
+    PendingFile pending(path);
     IniDocument document;
     try {
         document = IniDocument::Load(path);
-    } catch (const IoError&) {
+    } catch (const IoError& error) {
         throw IoError("Impossible d'enregistrer le fichier « " + path +
-                      " » : il ne peut pas être lu.");
+                          " » : il ne peut pas être lu.",
+                      error.Error());
     }
     WriteProfile(document, layout, fonts);
-    document.Save(path);
+    pending.Write(document.Bytes());
+    pending.Commit();
 }
 
 ProfileSettings ReadProfile(const IniDocument& document, const LineFonts& current) {

@@ -11,25 +11,31 @@
 
 namespace {
 
+// As many links as the system itself follows in one path.
+constexpr int kMaxLinks = 40;
+
+// A missing file is created: what a write finds missing is its folder.
 std::string Reason(int error) {
-    switch (error) {
-    case EACCES:
-    case EPERM:
-        return "accès refusé";
-    case EROFS:
-        return "support en lecture seule";
-    case ENOSPC:
-        return "disque plein";
-    case EDQUOT:
-        return "quota de disque dépassé";
-    case ENOENT:
-    case ENOTDIR:
-        return "dossier introuvable";
-    case EISDIR:
-        return "c'est un dossier";
-    default:
-        return "erreur d'entrée-sortie " + std::to_string(error);
+    return ErrorInWords(error == ENOENT ? ENOTDIR : error);
+}
+
+// Why an existing target that is not a regular file cannot be replaced.
+std::string NotAFile(mode_t mode) {
+    if (S_ISDIR(mode)) {
+        return Reason(EISDIR);
     }
+    if (S_ISCHR(mode) || S_ISBLK(mode)) {
+        return "c'est un périphérique, pas un fichier";
+    }
+    if (S_ISFIFO(mode)) {
+        return "c'est un tube nommé, pas un fichier";
+    }
+    return "ce n'est pas un fichier ordinaire";
+}
+
+[[noreturn]] void Refuse(const std::string& target, const std::string& reason, int error) {
+    throw IoError("Impossible d'enregistrer le fichier « " + target + " » : " + reason + ".",
+                  error);
 }
 
 std::string FolderOf(const std::string& path) {
@@ -48,19 +54,49 @@ std::string NameOf(const std::string& path) {
 } // namespace
 
 void PendingFile::Fail(int error) const {
-    throw IoError(
-        "Impossible d'enregistrer le fichier « " + target_ + " » : " + Reason(error) + ".", error);
+    Refuse(target_, Reason(error), error);
 }
 
-PendingFile::PendingFile(const std::string& target) : target_(target) {
+PendingFile::PendingFile(const std::string& target, const FileCalls& calls)
+    : target_(target), resolved_(target), calls_(calls) {
+    // Follow the links to the file itself, so that the rename replaces that
+    // file and leaves the links in place.
     struct stat existing {};
-    const bool exists = ::stat(target.c_str(), &existing) == 0;
-    if (exists) {
-        if (S_ISDIR(existing.st_mode)) {
-            Fail(EISDIR);
+    bool exists = false;
+    for (int links = 0;; ++links) {
+        if (::lstat(resolved_.c_str(), &existing) != 0) {
+            if (errno != ENOENT) {
+                Fail(errno);
+            }
+            break;
         }
-        if ((existing.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0) {
+        if (!S_ISLNK(existing.st_mode)) {
+            exists = true;
+            break;
+        }
+        if (links == kMaxLinks) {
+            Fail(ELOOP);
+        }
+        std::vector<char> link(static_cast<std::size_t>(existing.st_size) + 2);
+        const ssize_t length = ::readlink(resolved_.c_str(), link.data(), link.size());
+        if (length < 0) {
+            Fail(errno);
+        }
+        const std::string pointed(link.data(), static_cast<std::size_t>(length));
+        resolved_ = !pointed.empty() && pointed.front() == '/'
+                        ? pointed
+                        : FolderOf(resolved_) + "/" + pointed;
+    }
+    if (exists) {
+        if (!S_ISREG(existing.st_mode)) {
+            Refuse(target_, NotAFile(existing.st_mode), 0);
+        }
+        // Root may write any file: one that nobody may write is refused all the same.
+        if ((existing.st_mode & 0222) == 0) {
             Fail(EACCES);
+        }
+        if (::access(resolved_.c_str(), W_OK) != 0) {
+            Fail(errno);
         }
         mode_ = existing.st_mode & 07777;
     } else {
@@ -68,7 +104,7 @@ PendingFile::PendingFile(const std::string& target) : target_(target) {
         ::umask(mask);
         mode_ = 0666 & ~mask;
     }
-    std::string pattern = FolderOf(target) + "/." + NameOf(target) + ".XXXXXX";
+    std::string pattern = FolderOf(resolved_) + "/." + NameOf(resolved_) + ".XXXXXX";
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     descriptor_ = ::mkostemp(buffer.data(), O_CLOEXEC);
@@ -87,79 +123,59 @@ PendingFile::~PendingFile() {
     }
 }
 
+void PendingFile::Write(std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t n = calls_.write ? calls_.write(descriptor_, bytes.data(), bytes.size())
+                                       : ::write(descriptor_, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) {
+                continue;
+            }
+            Fail(errno);
+        }
+        if (n == 0) {
+            // A regular file takes at least one byte or says why not.
+            Fail(EIO);
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
 void PendingFile::CloseDescriptor() {
     const int descriptor = descriptor_;
     descriptor_ = -1;
-    if (descriptor >= 0 && ::close(descriptor) != 0) {
+    // Some file systems report a full disk only at the close.
+    if ((calls_.close ? calls_.close(descriptor) : ::close(descriptor)) != 0) {
         Fail(errno);
     }
 }
 
 void PendingFile::Commit() {
-    CloseDescriptor();
-    // Whoever wrote the content may have closed its own descriptor only:
-    // flush the file to the disk before it replaces the target.
-    const int descriptor = ::open(temporary_.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) {
+    if (::fchmod(descriptor_, mode_) != 0) {
         Fail(errno);
     }
-    const bool flushed = ::fsync(descriptor) == 0 && ::fchmod(descriptor, mode_) == 0;
-    const int error = errno;
-    ::close(descriptor);
-    if (!flushed) {
-        Fail(error);
+    // Written data may still wait in the system's cache, and a disk that
+    // fills up then says so only here.
+    if ((calls_.fsync ? calls_.fsync(descriptor_) : ::fsync(descriptor_)) != 0) {
+        Fail(errno);
     }
-    if (::rename(temporary_.c_str(), target_.c_str()) != 0) {
+    CloseDescriptor();
+    if ((calls_.rename ? calls_.rename(temporary_.c_str(), resolved_.c_str())
+                       : ::rename(temporary_.c_str(), resolved_.c_str())) != 0) {
         Fail(errno);
     }
     temporary_.clear();
 }
 
-void WriteFileAtomically(const std::string& path, const std::string& bytes,
-                         const WriteCall& write) {
-    PendingFile pending(path);
-    std::size_t done = 0;
-    while (done < bytes.size()) {
-        const void* data = bytes.data() + done;
-        const std::size_t size = bytes.size() - done;
-        const ssize_t n = write ? write(pending.Descriptor(), data, size)
-                                : ::write(pending.Descriptor(), data, size);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            pending.Fail(errno);
-        }
-        done += static_cast<std::size_t>(n);
-    }
+void WriteFileAtomically(const std::string& path, std::string_view bytes, const FileCalls& calls) {
+    PendingFile pending(path, calls);
+    pending.Write(bytes);
     pending.Commit();
 }
 
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) {
-        if (errno == ENOENT) {
-            return false;
-        }
-        throw IoError::FromErrno(errno);
-    }
-    bytes.clear();
-    char buffer[16 * 1024];
-    for (;;) {
-        const ssize_t n = ::read(descriptor, buffer, sizeof buffer);
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            const int error = errno;
-            ::close(descriptor);
-            throw IoError::FromErrno(error);
-        }
-        if (n == 0) {
-            break;
-        }
-        bytes.append(buffer, static_cast<std::size_t>(n));
-    }
-    ::close(descriptor);
-    return true;
+bool IsSameFile(const std::string& a, const std::string& b) {
+    struct stat first {};
+    struct stat second {};
+    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 &&
+           first.st_dev == second.st_dev && first.st_ino == second.st_ino;
 }

@@ -1,48 +1,60 @@
 #pragma once
 
 // Replaces a file's content as a whole or not at all: the new content goes to
-// a temporary file in the same folder, is flushed, and is renamed over the
-// target. A failure leaves the old file as it was and no temporary file.
+// a temporary file in the same folder, every write, the sync and the close
+// are checked, and only then is it renamed over the target. A failure leaves
+// the old file as it was and no temporary file. Producing the content is left
+// to the callers.
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <sys/types.h>
 
-// The system call that writes, replaceable so that tests can fail a write.
-using WriteCall = std::function<ssize_t(int descriptor, const void* data, size_t size)>;
+// The system calls of a write, replaceable so that tests can fail any one.
+struct FileCalls {
+    std::function<ssize_t(int descriptor, const void* data, size_t size)> write = nullptr;
+    std::function<int(int descriptor)> fsync = nullptr;
+    std::function<int(int descriptor)> close = nullptr;
+    std::function<int(const char* from, const char* to)> rename = nullptr;
+};
 
-// A new content for target that another writer fills at TemporaryPath();
-// Commit puts it in place. Until then, and when it is dropped, the target
-// stays as it was and the temporary file goes. Throws IoError with a French
-// message naming the target. An existing target keeps its permissions; one
-// without any write permission is refused as read-only.
+// A new content for target, written through Write and put in place by
+// Commit. Until then, and when it is dropped, the target stays as it was and
+// the temporary file goes. Throws IoError with a French message naming the
+// target as given.
+//
+// A target that is a symbolic link stands for the file it points to: that
+// file is replaced and the link stays. An existing target must be a regular
+// file with a write permission, and keeps its permissions; a folder, a
+// device or a pipe is refused before anything is written.
 class PendingFile {
 public:
-    explicit PendingFile(const std::string& target);
+    explicit PendingFile(const std::string& target, const FileCalls& calls = {});
     ~PendingFile();
     PendingFile(const PendingFile&) = delete;
     PendingFile& operator=(const PendingFile&) = delete;
 
-    const std::string& TemporaryPath() const { return temporary_; }
-    // Open for writing, or -1 once closed.
-    int Descriptor() const { return descriptor_; }
-    void CloseDescriptor();
+    // The file that Commit replaces, symbolic links followed.
+    const std::string& ResolvedTarget() const { return resolved_; }
+    void Write(std::string_view bytes);
+    // Syncs and closes the new file, then renames it over the target.
     void Commit();
-    [[noreturn]] void Fail(int error) const;
 
 private:
+    [[noreturn]] void Fail(int error) const;
+    void CloseDescriptor();
+
     std::string target_;
+    std::string resolved_;
     std::string temporary_;
+    FileCalls calls_;
     int descriptor_ = -1;
     unsigned mode_ = 0;
 };
 
-// Throws IoError with a French message naming the file. An existing file
-// keeps its permissions; a file without any write permission is refused as
-// read-only.
-void WriteFileAtomically(const std::string& path, const std::string& bytes,
-                         const WriteCall& write = nullptr);
+void WriteFileAtomically(const std::string& path, std::string_view bytes,
+                         const FileCalls& calls = {});
 
-// Reads the whole content of a file into bytes; false when there is no such
-// file. Throws IoError for any other failure.
-bool ReadWholeFile(const std::string& path, std::string& bytes);
+// Whether both paths name one existing file, through links or other names.
+bool IsSameFile(const std::string& a, const std::string& b);

@@ -95,6 +95,21 @@ Text Utf8ToCp1252(std::string_view text) {
     return Utf16ToCp1252(Utf8ToUtf16(text));
 }
 
+Text UpperCaseCp1252(std::string_view text) {
+    Text upper(text);
+    for (char& c : upper) {
+        const auto byte = static_cast<unsigned char>(c);
+        if ((byte >= 'a' && byte <= 'z') || (byte >= 0xE0 && byte <= 0xFE && byte != 0xF7)) {
+            c = static_cast<char>(byte - 0x20);
+        } else if (byte == 0x9A || byte == 0x9C || byte == 0x9E) { // š œ ž
+            c = static_cast<char>(byte - 0x10);
+        } else if (byte == 0xFF) { // ÿ
+            c = static_cast<char>(0x9F);
+        }
+    }
+    return upper;
+}
+
 namespace {
 
 // Counts the characters that the converter replaces by its "?"; those that

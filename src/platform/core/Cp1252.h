@@ -27,6 +27,11 @@ std::string Cp1252ToUtf8(std::string_view text);
 Text Utf16ToCp1252(std::u16string_view text);
 Text Utf8ToCp1252(std::string_view text);
 
+// Every small letter of the code page becomes its capital: a-z, à to þ (not
+// the sign ÷), š, œ, ž and ÿ. ß and µ, which have no capital here, stay; so
+// does every other byte.
+Text UpperCaseCp1252(std::string_view text);
+
 // A UTF-8 file's text in Windows-1252, for the reader to take as if the file
 // had been written so. A leading byte-order mark is dropped, a letter written
 // as a base and a combining accent becomes the one accented letter, and every

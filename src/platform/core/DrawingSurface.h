@@ -3,6 +3,7 @@
 // What the label rule and the previews draw on: a printer page or an image.
 // Units are the surface's own (printer dots, image pixels); a text's cell is
 // its line height, and (x, y) of TextOut is the cell's top-left corner.
+// Colours are 0x00BBGGRR, drawn as DrawnColor (Font.h) says.
 
 #include <cstdint>
 
@@ -23,11 +24,15 @@ public:
     virtual int32_t TextWidth(const Text& text) = 0;
     virtual void TextOut(int32_t x, int32_t y, const Text& text) = 0;
 
-    // Colours are 0x00BBGGRR.
     virtual void SetBrushColor(int32_t color) = 0;
     virtual void SetPenColor(int32_t color) = 0;
     // Right and bottom are excluded.
     virtual void FillRect(int32_t left, int32_t top, int32_t right, int32_t bottom) = 0;
     // An outline in the pen colour, filled with the brush colour.
     virtual void Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom) = 0;
+
+    // Until the matching PopClip, nothing is drawn outside the rectangle
+    // (right and bottom excluded) nor outside a clip pushed before.
+    virtual void PushClip(int32_t left, int32_t top, int32_t right, int32_t bottom) = 0;
+    virtual void PopClip() = 0;
 };

@@ -25,3 +25,11 @@ struct FontDescription {
 
     bool operator==(const FontDescription&) const = default;
 };
+
+// The colour a surface draws for color: itself from 0 to 0xFFFFFF, the
+// colours of the font dialog, and black for any other value a profile may
+// hold, which would otherwise be drawn in some arbitrary or invisible colour.
+// The font keeps the value as it is.
+constexpr int32_t DrawnColor(int32_t color) {
+    return color >= 0 && color <= 0xFFFFFF ? color : 0;
+}

@@ -3,6 +3,8 @@
 #include <limits>
 
 #include "AtomicFile.h"
+#include "Cp1252.h"
+#include "ReadFile.h"
 
 namespace {
 
@@ -21,7 +23,7 @@ std::string_view TrimBlanks(std::string_view text) {
 }
 
 bool SameName(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && UpperCaseAscii(a) == UpperCaseAscii(b);
+    return a.size() == b.size() && UpperCaseCp1252(a) == UpperCaseCp1252(b);
 }
 
 std::string_view SectionName(const Text& text) {
@@ -35,13 +37,29 @@ std::string_view KeyOf(const Text& text) {
     return TrimBlanks(std::string_view(text).substr(0, text.find('=')));
 }
 
-Text ValueOf(const Text& text) {
-    std::string_view value = TrimBlanks(std::string_view(text).substr(text.find('=') + 1));
+Text ReadValue(std::string_view written) {
+    std::string_view value = TrimBlanks(written);
     if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'') &&
         value.back() == value.front()) {
         value = value.substr(1, value.size() - 2);
     }
     return Text(value);
+}
+
+Text ValueOf(const Text& text) {
+    return ReadValue(std::string_view(text).substr(text.find('=') + 1));
+}
+
+// The value as it must stand in the file to read back as it is: in double
+// quotes when the reading would take blanks or quotes off its ends. A line
+// end cannot stand in a value: the value ends there, and nothing after it
+// can become an entry of its own.
+Text WrittenValue(std::string_view value) {
+    value = value.substr(0, value.find_first_of("\r\n"));
+    if (ReadValue(value) == value) {
+        return Text(value);
+    }
+    return "\"" + Text(value) + "\"";
 }
 
 } // namespace
@@ -154,7 +172,8 @@ int32_t IniDocument::ReadInteger(std::string_view section, std::string_view key,
 }
 
 void IniDocument::WriteString(std::string_view section, std::string_view key,
-                              std::string_view value) {
+                              std::string_view text) {
+    const Text value = WrittenValue(text);
     const int sectionLine = FindSection(section);
     if (sectionLine < 0) {
         if (!lines_.empty() && lines_.back().ending.empty()) {

@@ -2,8 +2,9 @@
 
 // An INI text in Windows-1252, read and updated the way the system's profile
 // functions do, so that files round-trip with other programs that use them:
-// names match without regard to ASCII letter case; an update changes only
-// the values it writes and keeps every other byte of the file. Knowing which
+// names match without regard to letter case, accented letters of Windows-1252
+// included; an update changes only the values it writes and keeps every other
+// byte of the file. Knowing which
 // entries a program stores is left to its callers.
 
 #include <cstdint>
@@ -30,7 +31,10 @@ public:
 
     // Replaces the value of the first entry named key in the first section named
     // section, or adds the entry to that section, or adds the section at the
-    // end. Written lines end in CR LF.
+    // end. Written lines end in CR LF. A value that the reading would change
+    // (blanks at its ends, quotes round it) is written in double quotes, so
+    // that it reads back as it was written; a value ends at its first line
+    // end.
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
     void WriteInteger(std::string_view section, std::string_view key, int32_t value);
 

@@ -25,6 +25,11 @@ private:
     int error_;
 };
 
+// The system's error number in the user's words, for the messages that name
+// the file themselves: "accès refusé", "disque plein"; the number itself,
+// "erreur d'entrée-sortie N", for the rare ones.
+std::string ErrorInWords(int error);
+
 inline IoError IoError::FromErrno(int error) {
     if (error == ENOENT) {
         return IoError("File not found", error);

@@ -4,29 +4,17 @@
 #include <cerrno>
 #include <cstring>
 
-#include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include "Cp1252.h"
 #include "IoError.h"
+#include "ReadFile.h"
 #include "Utf8Check.h"
 
 namespace {
 
 constexpr int kEndOfFileMark = 0x1A;
 constexpr std::size_t kReadSize = 64 * 1024;
-
-// Throws unless info describes a regular file.
-void RefuseUnlessRegular(const struct stat& info) {
-    if (S_ISDIR(info.st_mode)) {
-        throw IoError::FromErrno(EISDIR);
-    }
-    if (!S_ISREG(info.st_mode)) {
-        throw IoError("Ce n'est pas un fichier ordinaire mais un périphérique ou un tube : "
-                      "il n'a pas été lu.");
-    }
-}
 
 } // namespace
 
@@ -102,28 +90,7 @@ Text LineSplitter::ReadLine() {
     }
 }
 
-TextFileReader::TextFileReader(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
-        throw IoError::FromErrno(errno);
-    }
-    RefuseUnlessRegular(info);
-    // Without waiting, in case the path has meanwhile become a pipe.
-    descriptor_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (descriptor_ < 0) {
-        throw IoError::FromErrno(errno);
-    }
-    try {
-        if (::fstat(descriptor_, &info) != 0) {
-            throw IoError::FromErrno(errno);
-        }
-        RefuseUnlessRegular(info);
-    } catch (...) {
-        ::close(descriptor_);
-        descriptor_ = -1;
-        throw;
-    }
-}
+TextFileReader::TextFileReader(const std::string& path) : descriptor_(OpenForReading(path)) {}
 
 TextFileReader::~TextFileReader() {
     if (descriptor_ >= 0) {

@@ -36,9 +36,9 @@ private:
     SourceEncoding encoding_;
 };
 
-// A regular file opened for reading only. Opening throws IoError ("File not
-// found" for a missing file); a folder, device or pipe is refused before it
-// is opened or read, so that nothing can make a load wait or read forever.
+// A regular file opened for reading only, as OpenForReading (ReadFile.h)
+// opens it: a folder, device or pipe is refused before it is opened or read,
+// so that nothing can make a load wait or read forever.
 class TextFileReader final : public LineSplitter {
 public:
     explicit TextFileReader(const std::string& path);

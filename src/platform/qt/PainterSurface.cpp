@@ -4,15 +4,10 @@
 
 #include "QtText.h"
 
-namespace {
-
 QColor ToQColor(int32_t color) {
-    const auto value = static_cast<uint32_t>(color);
-    return QColor(static_cast<int>(value & 0xFF), static_cast<int>((value >> 8) & 0xFF),
-                  static_cast<int>((value >> 16) & 0xFF));
+    const int32_t drawn = DrawnColor(color);
+    return QColor(drawn & 0xFF, (drawn >> 8) & 0xFF, (drawn >> 16) & 0xFF);
 }
-
-} // namespace
 
 QFont ToQFont(const FontDescription& font) {
     QFont result(ToQString(font.face));
@@ -68,7 +63,24 @@ void PainterSurface::FillRect(int32_t left, int32_t top, int32_t right, int32_t 
 }
 
 void PainterSurface::Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom) {
-    painter_.setPen(QPen(ToQColor(penColor_), 0));
-    painter_.setBrush(ToQColor(brushColor_));
-    painter_.drawRect(QRect(QPoint(left, top), QPoint(right - 2, bottom - 2)));
+    // Two fills rather than a drawn outline: Qt's outline of a rectangle that
+    // runs off the device loses its far corner pixel.
+    if (right <= left || bottom <= top) {
+        return;
+    }
+    painter_.fillRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)), ToQColor(penColor_));
+    if (right - left > 2 && bottom - top > 2) {
+        painter_.fillRect(QRect(QPoint(left + 1, top + 1), QPoint(right - 2, bottom - 2)),
+                          ToQColor(brushColor_));
+    }
+}
+
+void PainterSurface::PushClip(int32_t left, int32_t top, int32_t right, int32_t bottom) {
+    painter_.save();
+    painter_.setClipRect(QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)),
+                         painter_.hasClipping() ? Qt::IntersectClip : Qt::ReplaceClip);
+}
+
+void PainterSurface::PopClip() {
+    painter_.restore();
 }

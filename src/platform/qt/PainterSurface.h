@@ -7,12 +7,15 @@
 // proportions at 96, 300, 600 or 1200 dots per inch. Opening and closing the
 // painter is left to its owner.
 
+#include <QColor>
 #include <QFont>
 #include <QPainter>
 
 #include "DrawingSurface.h"
 
 QFont ToQFont(const FontDescription& font);
+// The colour that DrawnColor gives, for the windows' own texts too.
+QColor ToQColor(int32_t color);
 
 class PainterSurface final : public DrawingSurface {
 public:
@@ -28,6 +31,8 @@ public:
     void SetPenColor(int32_t color) override;
     void FillRect(int32_t left, int32_t top, int32_t right, int32_t bottom) override;
     void Rectangle(int32_t left, int32_t top, int32_t right, int32_t bottom) override;
+    void PushClip(int32_t left, int32_t top, int32_t right, int32_t bottom) override;
+    void PopClip() override;
 
 private:
     QFontMetrics Metrics() const;

@@ -5,7 +5,7 @@
 #include <QPrintDialog>
 #include <QShowEvent>
 
-#include "QtFontChoice.h"
+#include "FontColorDialog.h"
 #include "QtText.h"
 #include "WindowSetup.h"
 
@@ -115,7 +115,7 @@ std::optional<std::string> QtDialogs::SaveFile(QWidget* parent, const FileDialog
 
 std::optional<FontDescription> QtDialogs::ChooseFont(QWidget* parent,
                                                      const FontDescription& initial) {
-    return ChooseFontWithQtDialog(parent, initial);
+    return RunFontColorDialog(parent, initial);
 }
 
 bool QtDialogs::SetUpPrinter(QWidget* parent, QPrinter& printer) {

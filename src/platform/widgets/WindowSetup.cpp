@@ -6,7 +6,24 @@
 #include <QScreen>
 #include <QWidget>
 
+namespace {
+
+// "MS Sans Serif" is a Windows bitmap face that other systems lack; a face of
+// Arial's metrics keeps accented capitals inside 13-pixel list entries, where
+// the usual fallback is too tall.
+void SubstituteWindowsFaces() {
+    static const bool done = [] {
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                                   {QStringLiteral("Arial"), QStringLiteral("Liberation Sans")});
+        return true;
+    }();
+    (void)done;
+}
+
+} // namespace
+
 QFont PixelFont(const QString& face, int pixelHeight, bool bold) {
+    SubstituteWindowsFaces();
     QFont font(face);
     // A face this system lacks falls back to a sans-serif one, as the windows
     // were drawn with sans-serif faces only.

@@ -1,0 +1,12 @@
+#pragma once
+
+// The mail link of a freedesktop desktop: xdg-open is started on its own with
+// the URI as its one argument, without a shell, and left to run. Whether it
+// could be started, and what it then does, is not examined.
+
+#include "MailLink.h"
+
+class DesktopMailLink : public MailLink {
+public:
+    void Open(const std::string& uri) override;
+};

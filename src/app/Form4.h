@@ -1,0 +1,41 @@
+#pragma once
+
+// The about window: what the program does, where the extraction comes from,
+// and a link that opens a new mail to the author. It keeps no state; the
+// mail itself is left to the desktop through the mail link it is given.
+
+#include <QDialog>
+#include <QLabel>
+
+#include "ClickLabel.h"
+#include "TXiButton.h"
+#include "TXiPanel.h"
+
+class Dialogs;
+class MailLink;
+
+class TForm4 : public QDialog {
+public:
+    // Builds the window as designed; shows nothing.
+    TForm4(Dialogs& dialogs, MailLink& mailLink, QWidget* parent = nullptr);
+
+    // Shows the window centred and waits until it is closed.
+    int ShowModal();
+
+    TXiPanel* XiPanel1;
+    QLabel* Label4;
+    QLabel* Label1;
+    QLabel* Label2;
+    QLabel* Label5;
+    ClickLabel* Label3;
+    TXiButton* XiButton5;
+
+    void Label3Click();
+    void XiButton5Click();
+
+private:
+    Dialogs& dialogs_;
+    MailLink& mailLink_;
+};
+
+extern TForm4* Form4;

@@ -1,0 +1,36 @@
+#include "ProgramWindows.h"
+
+#include "Fmarges.h"
+#include "Form1.h"
+#include "Form4.h"
+#include "Fouverture.h"
+
+ProgramWindows::ProgramWindows(Dialogs& dialogs, MailLink& mailLink) {
+    form1_ = std::make_unique<TForm1>(dialogs);
+    Form1 = form1_.get();
+    fmarges_ = std::make_unique<TFmarges>(dialogs);
+    Fmarges = fmarges_.get();
+    fouverture_ = std::make_unique<TFouverture>(dialogs);
+    Fouverture = fouverture_.get();
+    form4_ = std::make_unique<TForm4>(dialogs, mailLink);
+    Form4 = form4_.get();
+}
+
+ProgramWindows::~ProgramWindows() {
+    form4_.reset();
+    Form4 = nullptr;
+    fouverture_.reset();
+    Fouverture = nullptr;
+    fmarges_.reset();
+    Fmarges = nullptr;
+    form1_.reset();
+    Form1 = nullptr;
+}
+
+std::vector<QWidget*> ProgramWindows::InCreationOrder() const {
+    return {form1_.get(), fmarges_.get(), fouverture_.get(), form4_.get()};
+}
+
+std::unique_ptr<ProgramWindows> CreateProgramWindows(Dialogs& dialogs, MailLink& mailLink) {
+    return std::make_unique<ProgramWindows>(dialogs, mailLink);
+}

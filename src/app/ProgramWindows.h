@@ -1,0 +1,37 @@
+#pragma once
+
+// The program's four windows, made once in the order in which each may rely
+// on those made before it (Form1, Fmarges, Fouverture, Form4), each stored in
+// its program-wide instance as soon as it exists. They live until this
+// object goes, are destroyed in the reverse order, and the instances are
+// cleared. Showing them is left to the start-up.
+
+#include <memory>
+#include <vector>
+
+class Dialogs;
+class MailLink;
+class QWidget;
+class TFmarges;
+class TForm1;
+class TForm4;
+class TFouverture;
+
+class ProgramWindows {
+public:
+    ProgramWindows(Dialogs& dialogs, MailLink& mailLink);
+    ~ProgramWindows();
+    ProgramWindows(const ProgramWindows&) = delete;
+    ProgramWindows& operator=(const ProgramWindows&) = delete;
+
+    // The windows in the order they were made.
+    std::vector<QWidget*> InCreationOrder() const;
+
+private:
+    std::unique_ptr<TForm1> form1_;
+    std::unique_ptr<TFmarges> fmarges_;
+    std::unique_ptr<TFouverture> fouverture_;
+    std::unique_ptr<TForm4> form4_;
+};
+
+std::unique_ptr<ProgramWindows> CreateProgramWindows(Dialogs& dialogs, MailLink& mailLink);

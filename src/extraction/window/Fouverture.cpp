@@ -1,0 +1,207 @@
+#include "Fouverture.h"
+
+#include <string>
+#include <vector>
+
+#include "ExtractionTables.h"
+#include "HandlerGuard.h"
+#include "LoadExtraction.h"
+#include "LoadReport.h"
+#include "QtText.h"
+#include "WindowSetup.h"
+
+TFouverture* Fouverture = nullptr;
+
+namespace {
+
+const QColor kNavy(0x000080);
+
+TXiButton* MakeButton(QWidget* window, int left, int top, int width, const char* caption,
+                      XiColorScheme scheme, int pixelHeight) {
+    auto* button = new TXiButton(window);
+    button->setGeometry(left, top, width, 25);
+    button->setText(Utf8(caption));
+    button->SetColorScheme(scheme);
+    button->SetGradient(true);
+    button->SetHotTrack(true);
+    button->SetCaptionFont(QStringLiteral("Arial"), pixelHeight, true);
+    return button;
+}
+
+TCheckListBox* MakeList(QWidget* window) {
+    auto* list = new TCheckListBox(window);
+    list->setGeometry(8, 40, 393, 249);
+    return list;
+}
+
+} // namespace
+
+TFouverture::TFouverture(Dialogs& dialogs, QWidget* parent)
+    : TFouverture(dialogs, SourceOpener(), parent) {}
+
+TFouverture::TFouverture(Dialogs& dialogs, SourceOpener openSource, QWidget* parent)
+    : QDialog(parent), dialogs_(dialogs), openSource_(std::move(openSource)) {
+    SetUpDialogFrame(*this, Utf8("Ouverture du fichier Base-Elèves"), 409, 329);
+
+    XiButton1 = MakeButton(this, 8, 8, 393, "Choix du fichier (élèves ou responsables)",
+                           XiColorScheme::csNeoGrass, 16);
+    XiButton1->SetCaptionColor(kNavy);
+    Liste = MakeList(this);
+    ListeC = MakeList(this);
+    XiButton2 = MakeButton(this, 8, 296, 73, "TOUS", XiColorScheme::csNeoGrass, 13);
+    XiButton3 = MakeButton(this, 88, 296, 73, "AUCUN", XiColorScheme::csNeoGrass, 13);
+    XiButton4 = MakeButton(this, 168, 296, 81, "INVERSER", XiColorScheme::csNeoGrass, 13);
+    Bclasses = MakeButton(this, 256, 296, 81, "CLASSES", XiColorScheme::csNeoGrass, 13);
+    XiButton5 = MakeButton(this, 344, 296, 57, "OK", XiColorScheme::csNeoSky, 13);
+
+    const auto connect = [this](TXiButton* button, void (TFouverture::*handler)()) {
+        ConnectGuarded(button, &QAbstractButton::clicked, this, dialogs_,
+                       [this, handler] { (this->*handler)(); });
+    };
+    connect(XiButton1, &TFouverture::XiButton1Click);
+    connect(XiButton2, &TFouverture::XiButton2Click);
+    connect(XiButton3, &TFouverture::XiButton3Click);
+    connect(XiButton4, &TFouverture::XiButton4Click);
+    connect(Bclasses, &TFouverture::BclassesClick);
+    connect(XiButton5, &TFouverture::XiButton5Click);
+
+    RunGuarded(dialogs_, this, [this] { FormCreate(); });
+    CentreOnScreen(*this);
+}
+
+void TFouverture::FormCreate() {
+    // The two lists share one place; the mode says which one is shown.
+    ShowPersons();
+    ListeC->move(Liste->x(), ListeC->y());
+    Bclasses->setEnabled(false);
+    Bclasses->setText(Utf8("CLASSES"));
+}
+
+void TFouverture::XiButton1Click() {
+    const std::optional<std::string> path =
+        dialogs_.OpenFile(this, {"Extractions Base-Elèves|*.csv", "", "", ""});
+    if (!path) {
+        return;
+    }
+    BeginOpen();
+    Bclasses->setEnabled(false);
+    Bclasses->setText(Utf8("CLASSES"));
+    ShowPersons();
+
+    LoadReport report;
+    try {
+        const KindListener kindRecognised = [this](int32_t kind) {
+            if (kind == kPupils) {
+                Bclasses->setEnabled(true);
+            } else if (kind == kGuardians) {
+                Bclasses->setEnabled(false);
+            }
+        };
+        if (openSource_) {
+            const std::unique_ptr<LineSource> source = openSource_(*path);
+            report = LoadExtraction(*source, kindRecognised);
+        } else {
+            report = LoadExtraction(*path, kindRecognised);
+        }
+    } catch (...) {
+        // The reader keeps the previous load whole and ExtractionKind and
+        // ClassCount at 0; the lists keep it too, and no classes can be chosen
+        // until the next good open. The error goes on to the error display.
+        Bclasses->setEnabled(false);
+        throw;
+    }
+
+    Liste->Clear();
+    for (int32_t row = 0; row < PersonCount; ++row) {
+        Liste->Add(PersonName(PersonTable[static_cast<std::size_t>(row)]));
+    }
+    ListeC->Clear();
+    if (ExtractionKind == kPupils) {
+        for (int32_t entry = 0; entry < ClassCount; ++entry) {
+            ListeC->Add(ClassList[static_cast<std::size_t>(entry)]);
+        }
+    }
+
+    const std::vector<std::string> warnings = LoadWarnings(report);
+    if (!warnings.empty()) {
+        std::string text;
+        for (const std::string& warning : warnings) {
+            text += text.empty() ? warning : "\n" + warning;
+        }
+        dialogs_.ShowMessage(this, text);
+    }
+}
+
+void TFouverture::XiButton2Click() {
+    TCheckListBox& list = VisibleList();
+    for (int32_t i = 0; i < list.Count(); ++i) {
+        list.SetChecked(i, true);
+    }
+}
+
+void TFouverture::XiButton3Click() {
+    TCheckListBox& list = VisibleList();
+    for (int32_t i = 0; i < list.Count(); ++i) {
+        list.SetChecked(i, false);
+    }
+}
+
+void TFouverture::XiButton4Click() {
+    TCheckListBox& list = VisibleList();
+    for (int32_t i = 0; i < list.Count(); ++i) {
+        list.SetChecked(i, !list.Checked(i));
+    }
+}
+
+void TFouverture::BclassesClick() {
+    if (PersonsMode()) {
+        ShowClasses();
+    } else {
+        ShowPersons();
+    }
+}
+
+void TFouverture::XiButton5Click() {
+    accept();
+}
+
+int TFouverture::ShowModal() {
+    CentreOnScreen(*this);
+    return exec();
+}
+
+bool TFouverture::PersonsMode() const {
+    // isVisible() is false for every child of a hidden window; the mode is
+    // whether the list itself has been hidden.
+    return !Liste->isHidden();
+}
+
+Selection TFouverture::CurrentSelection() const {
+    Selection selection;
+    selection.ClassesMode = !PersonsMode();
+    selection.RowCount = Liste->Count();
+    selection.PersonTicks.reserve(static_cast<std::size_t>(Liste->Count()));
+    for (int32_t i = 0; i < Liste->Count(); ++i) {
+        selection.PersonTicks.push_back(Liste->Checked(i));
+    }
+    for (int32_t k = 0; k < ListeC->Count(); ++k) {
+        selection.Classes.push_back({ListeC->ItemText(k), ListeC->Checked(k)});
+    }
+    return selection;
+}
+
+TCheckListBox& TFouverture::VisibleList() const {
+    return PersonsMode() ? *Liste : *ListeC;
+}
+
+void TFouverture::ShowPersons() {
+    Liste->setVisible(true);
+    ListeC->setVisible(false);
+    Bclasses->setText(Utf8("CLASSES"));
+}
+
+void TFouverture::ShowClasses() {
+    Liste->setVisible(false);
+    ListeC->setVisible(true);
+    Bclasses->setText(Utf8("NOMS"));
+}

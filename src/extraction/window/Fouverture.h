@@ -1,0 +1,65 @@
+#pragma once
+
+// The selection window: opens an extraction through the reader and holds the
+// selection, one tick per person in Liste and one per class in ListeC, with
+// the one of the two lists that is shown as the mode. The lists, ticks and
+// mode stay while the window is hidden, for the print set-up and the print
+// job to read. Reading the file is left to the reader, printing to the print
+// job.
+
+#include <QDialog>
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Dialogs.h"
+#include "LineSource.h"
+#include "PrintJob.h"
+#include "TCheckListBox.h"
+#include "TXiButton.h"
+
+class TFouverture : public QDialog {
+    Q_OBJECT
+public:
+    // Opens the chosen extraction for the reader in place of the reader's own
+    // file opening; a test hands in a source that fails part way through.
+    using SourceOpener = std::function<std::unique_ptr<LineSource>(const std::string& path)>;
+
+    explicit TFouverture(Dialogs& dialogs, QWidget* parent = nullptr);
+    TFouverture(Dialogs& dialogs, SourceOpener openSource, QWidget* parent = nullptr);
+
+    TXiButton* XiButton1;
+    TCheckListBox* Liste;
+    TCheckListBox* ListeC;
+    TXiButton* XiButton2;
+    TXiButton* XiButton3;
+    TXiButton* XiButton4;
+    TXiButton* Bclasses;
+    TXiButton* XiButton5;
+
+    void FormCreate();
+    void XiButton1Click();
+    void XiButton2Click();
+    void XiButton3Click();
+    void XiButton4Click();
+    void BclassesClick();
+    void XiButton5Click();
+
+    int ShowModal();
+
+    // Persons mode: Liste is the list shown, also while the window is hidden.
+    bool PersonsMode() const;
+    Selection CurrentSelection() const;
+
+private:
+    TCheckListBox& VisibleList() const;
+    void ShowPersons();
+    void ShowClasses();
+
+    Dialogs& dialogs_;
+    SourceOpener openSource_;
+};
+
+extern TFouverture* Fouverture;

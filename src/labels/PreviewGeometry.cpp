@@ -1,0 +1,56 @@
+#include "PreviewGeometry.h"
+
+#include "LabelRule.h"
+#include "Numbers.h"
+
+namespace {
+
+bool HasSize(const LabelLayoutRecord& layout) {
+    return layout.LabelWidth > 0 && layout.LabelHeight > 0;
+}
+
+} // namespace
+
+std::vector<SheetCell> SheetPreviewCells(const LabelLayoutRecord& layout, int32_t startLabel) {
+    std::vector<SheetCell> cells;
+    if (!HasSize(layout)) {
+        return cells;
+    }
+    const int32_t count = LabelsPerSheet(layout);
+    cells.reserve(static_cast<std::size_t>(count));
+    for (int32_t i = 0; i < count; ++i) {
+        const int32_t c = LabelColumn(layout, i);
+        const int32_t r = LabelRow(layout, i);
+        SheetCell cell;
+        cell.X1 = layout.MarginLeft + Round(static_cast<long double>(c) * layout.LabelWidth);
+        cell.Y1 = layout.MarginTop + Round(static_cast<long double>(r) * layout.LabelHeight);
+        cell.X2 = Round(static_cast<long double>(cell.X1) + layout.LabelWidth) + 1;
+        cell.Y2 = Round(static_cast<long double>(cell.Y1) + layout.LabelHeight) + 1;
+        cell.Used = i < startLabel;
+        cells.push_back(cell);
+    }
+    return cells;
+}
+
+LabelPreviewPlace PlaceLabelPreview(const LabelLayoutRecord& layout, int32_t windowOuterWidth) {
+    LabelPreviewPlace place;
+    if (HasSize(layout)) {
+        const float ratio =
+            Single(static_cast<long double>(layout.LabelHeight) / layout.LabelWidth);
+        if (ratio > 0.5f) {
+            place.Height = kLabelBandHeight;
+            place.Width = Round(static_cast<long double>(place.Height) / ratio);
+        } else {
+            place.Width = kLabelBandWidth;
+            place.Height = Round(static_cast<long double>(place.Width) * ratio);
+        }
+    }
+    place.Left = Div(windowOuterWidth - place.Width, 2);
+    place.Top = kLabelBandTop + Div(kLabelBandHeight - place.Height, 2);
+    return place;
+}
+
+bool LabelPreviewHoldsText(int32_t width, int32_t height) {
+    const TextFrame frame = PreviewTextFrame(width, height);
+    return frame.WidthLimit > 0 && frame.HeightLimit > 0;
+}

@@ -1,0 +1,17 @@
+#include "StartLabelClick.h"
+
+int32_t StartLabelFromClick(const LabelLayoutRecord& layout, int32_t x, int32_t y,
+                            int32_t current) {
+    if (!(layout.LabelWidth > 0) || !(layout.LabelHeight > 0)) {
+        return current;
+    }
+    const long double column =
+        static_cast<long double>(x - static_cast<int64_t>(layout.MarginLeft)) / layout.LabelWidth;
+    const long double row =
+        static_cast<long double>(y - static_cast<int64_t>(layout.MarginTop)) / layout.LabelHeight;
+    // Truncation toward zero gives 0 .. n - 1 exactly for quotients in (-1, n).
+    if (!(column > -1 && column < layout.Columns) || !(row > -1 && row < layout.Rows)) {
+        return current;
+    }
+    return static_cast<int32_t>(column) + static_cast<int32_t>(row) * layout.Columns;
+}

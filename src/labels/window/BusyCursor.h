@@ -1,0 +1,17 @@
+#pragma once
+
+// The hourglass on a window for as long as a job runs; the window's own
+// cursor comes back when the job ends, also when it ends by an error.
+
+#include <QWidget>
+
+class BusyCursor {
+public:
+    explicit BusyCursor(QWidget& window) : window_(window) { window_.setCursor(Qt::WaitCursor); }
+    ~BusyCursor() { window_.unsetCursor(); }
+    BusyCursor(const BusyCursor&) = delete;
+    BusyCursor& operator=(const BusyCursor&) = delete;
+
+private:
+    QWidget& window_;
+};

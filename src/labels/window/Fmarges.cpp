@@ -1,0 +1,459 @@
+#include "Fmarges.h"
+
+#include <QCheckBox>
+#include <QFile>
+#include <QFontMetrics>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPainter>
+#include <QPrinter>
+#include <QShowEvent>
+
+#include "AlignmentPictures.h"
+#include "BusyCursor.h"
+#include "Dialogs.h"
+#include "Fouverture.h"
+#include "HandlerGuard.h"
+#include "LabelLayout.h"
+#include "PainterSurface.h"
+#include "PreviewGeometry.h"
+#include "PreviewPerson.h"
+#include "PrintJob.h"
+#include "Profile.h"
+#include "ProfileFolder.h"
+#include "QtPrinter.h"
+#include "QtText.h"
+#include "SettingsRead.h"
+#include "StartLabelClick.h"
+#include "TEdit.h"
+#include "TImage.h"
+#include "TSpeedButton.h"
+#include "TUpDown.h"
+#include "TXiButton.h"
+#include "WindowSetup.h"
+
+TFmarges* Fmarges = nullptr;
+
+namespace {
+
+constexpr int32_t kWhite = 0xFFFFFF;
+constexpr int32_t kSilver = 0xC0C0C0;
+constexpr int32_t kBlack = 0;
+// Frame width counted a side where the platform reports none.
+constexpr int32_t kAssumedFrame = 3;
+constexpr int kSampleSize = 14; // points
+
+const char* const kProfileFilter = "FIchiers étiquettes Base-Elèves|*.pst";
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    widget->setPalette(palette);
+}
+
+QLabel* MakeLabel(QWidget* parent, const char* caption, QRect place, const QFont& font,
+                  const QColor& colour, Qt::Alignment alignment) {
+    auto* label = new QLabel(Utf8(caption), parent);
+    // A right-aligned caption wider than its place grows to the left, so
+    // that none of it is cut off where this system's faces run wider.
+    const int needed = QFontMetrics(font).horizontalAdvance(label->text());
+    if ((alignment & Qt::AlignRight) && needed > place.width()) {
+        place.setLeft(place.right() + 1 - needed);
+    }
+    label->setGeometry(place);
+    label->setFont(font);
+    label->setAlignment(alignment);
+    SetTextColour(label, colour);
+    return label;
+}
+
+QGroupBox* MakeGroupBox(QWidget* parent, const char* caption, QRect place) {
+    auto* box = new QGroupBox(Utf8(caption), parent);
+    box->setGeometry(place);
+    box->setFont(PixelFont(QStringLiteral("Arial"), 16));
+    SetTextColour(box, Qt::blue);
+    return box;
+}
+
+TEdit* MakeEdit(QWidget* parent, QRect place) {
+    auto* edit = new TEdit(parent);
+    edit->setGeometry(place);
+    edit->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13));
+    return edit;
+}
+
+TUpDown* MakeUpDown(QWidget* parent, QRect place, TEdit* edit, SpinRange range, int32_t position) {
+    auto* upDown = new TUpDown(parent);
+    upDown->setGeometry(place);
+    upDown->SetAssociate(edit);
+    upDown->SetRange(range.Min, range.Max);
+    upDown->SetPosition(position);
+    return upDown;
+}
+
+TXiButton* MakeButton(QWidget* parent, const char* caption, QRect place, XiColorScheme scheme,
+                      const char* hint) {
+    auto* button = new TXiButton(parent);
+    button->setText(Utf8(caption));
+    button->setGeometry(place);
+    button->SetColorScheme(scheme);
+    button->SetCaptionFont(QStringLiteral("Arial"), 13, true);
+    button->SetHint(Utf8(hint));
+    return button;
+}
+
+TImage* MakeImage(QWidget* parent, QRect place) {
+    auto* image = new TImage(parent);
+    image->setGeometry(place);
+    image->SetPictureSize(place.width(), place.height());
+    return image;
+}
+
+// The profile dialogs: their filter and folder, and the extension a save adds.
+FileDialogRequest ProfileRequest(const char* defaultSuffix) {
+    FileDialogRequest request;
+    request.Filter = kProfileFilter;
+    request.InitialFolder = ProfileFolder();
+    request.DefaultSuffix = defaultSuffix;
+    return request;
+}
+
+std::string LocalPath(const std::string& utf8) {
+    return QFile::encodeName(QString::fromStdString(utf8)).toStdString();
+}
+
+} // namespace
+
+TFmarges::TFmarges(Dialogs& dialogs, QWidget* parent) : QDialog(parent), dialogs_(dialogs) {
+    SetUpDialogFrame(*this, Utf8("Configuration de l'impression"), 397, 583);
+    BuildControls();
+    RunGuarded(dialogs_, this, [this] { FormCreate(); });
+    ConnectHandlers();
+}
+
+TFmarges::~TFmarges() = default;
+
+void TFmarges::BuildControls() {
+    const QFont labelFont = PixelFont(QStringLiteral("Arial"), 16);
+    const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
+    const QColor navy(0, 0, 128);
+
+    Label10 = MakeLabel(this, "Etiquette de départ", {176, 16, 209, 17}, labelFont, Qt::blue,
+                        Qt::AlignHCenter | Qt::AlignTop);
+    IM = MakeImage(this, {176, 40, kSheetWidthMm, kSheetHeightMm});
+    IM->setCursor(Qt::PointingHandCursor);
+    IM->setToolTip(Utf8("Cliquez pour choisir l'étiquette de départ"));
+
+    GroupBox1 = MakeGroupBox(this, "Marges (mm)", {8, 8, 161, 129});
+    Label2 = MakeLabel(GroupBox1, "Gauche : ", {8, 26, 73, 25}, labelFont, navy, right);
+    Label3 = MakeLabel(GroupBox1, "Droite : ", {8, 50, 73, 25}, labelFont, navy, right);
+    Label4 = MakeLabel(GroupBox1, "Haut : ", {8, 74, 73, 25}, labelFont, navy, right);
+    Label5 = MakeLabel(GroupBox1, "Bas : ", {8, 98, 73, 25}, labelFont, navy, right);
+    MG = MakeEdit(GroupBox1, {80, 24, 49, 24});
+    MD = MakeEdit(GroupBox1, {80, 48, 49, 24});
+    MH = MakeEdit(GroupBox1, {80, 72, 49, 24});
+    MB = MakeEdit(GroupBox1, {80, 96, 49, 24});
+    UpDown3 = MakeUpDown(GroupBox1, {129, 24, 20, 24}, MG, kMarginRange, kInitialMargin);
+    UpDown4 = MakeUpDown(GroupBox1, {129, 48, 20, 24}, MD, kMarginRange, kInitialMargin);
+    UpDown5 = MakeUpDown(GroupBox1, {129, 72, 20, 24}, MH, kMarginRange, kInitialMargin);
+    UpDown6 = MakeUpDown(GroupBox1, {129, 96, 20, 24}, MB, kMarginRange, kInitialMargin);
+
+    GroupBox2 = MakeGroupBox(this, "Etiquettes", {8, 136, 161, 81});
+    Label7 = MakeLabel(GroupBox2, "En largeur : ", {8, 26, 89, 25}, labelFont, navy, right);
+    Label8 = MakeLabel(GroupBox2, "En hauteur : ", {8, 50, 89, 25}, labelFont, navy, right);
+    EL = MakeEdit(GroupBox2, {96, 25, 33, 24});
+    UpDown1 = MakeUpDown(GroupBox2, {129, 25, 20, 24}, EL, kColumnsRange, kInitialColumns);
+    EH = MakeEdit(GroupBox2, {96, 49, 33, 24});
+    UpDown2 = MakeUpDown(GroupBox2, {129, 49, 20, 24}, EH, kRowsRange, kInitialRows);
+
+    GroupBox3 = MakeGroupBox(this, "Polices", {8, 216, 161, 121});
+    const char* const fontHint = "Choix de la police d'impression";
+    XiButton1 = MakeButton(GroupBox3, "1", {8, 24, 25, 19}, XiColorScheme::csNeoSky, fontHint);
+    P2 = MakeButton(GroupBox3, "2", {8, 56, 25, 19}, XiColorScheme::csNeoSky, fontHint);
+    P3 = MakeButton(GroupBox3, "3", {8, 88, 25, 19}, XiColorScheme::csNeoSky, fontHint);
+    for (TXiButton* button : {XiButton1, P2, P3}) {
+        button->SetCaptionColor(Qt::blue);
+    }
+    const QFont sampleFont = PixelFont(QStringLiteral("Arial"), 19);
+    const Qt::Alignment left = Qt::AlignLeft | Qt::AlignTop;
+    Label1 = MakeLabel(GroupBox3, "Ligne 1", {40, 24, 81, 25}, sampleFont, Qt::black, left);
+    Label6 = MakeLabel(GroupBox3, "Ligne 2", {40, 56, 89, 25}, sampleFont, Qt::black, left);
+    Label9 = MakeLabel(GroupBox3, "Ligne 3", {40, 88, 89, 25}, sampleFont, Qt::black, left);
+
+    AG = MakeImage(this, {184, 64, 28, 26});
+    AC = MakeImage(this, {216, 64, 28, 26});
+    AD = MakeImage(this, {248, 64, 28, 26});
+    AG->Picture() = AlignmentPicture(kAlignLeft);
+    AC->Picture() = AlignmentPicture(kAlignCentre);
+    AD->Picture() = AlignmentPicture(kAlignRight);
+    for (TImage* picture : {AG, AC, AD}) {
+        picture->hide();
+    }
+
+    Bal = new TSpeedButton(GroupBox3);
+    Bal->setGeometry(120, 16, 33, 33);
+    Bal->SetFlat(true);
+    Bal->setCursor(Qt::PointingHandCursor);
+    Bal->SetGlyph(AG->Picture());
+
+    AL2 = new QCheckBox(GroupBox3);
+    AL2->setGeometry(136, 56, 17, 25);
+    AL2->setChecked(true);
+    AL3 = new QCheckBox(GroupBox3);
+    AL3->setGeometry(136, 88, 17, 25);
+    AL3->setChecked(true);
+
+    XiButton2 = MakeButton(this, "Charger", {8, 344, 81, 25}, XiColorScheme::csNeoGrass,
+                           "Charger un profil d'impression");
+    XiButton3 = MakeButton(this, "Sauver", {96, 344, 81, 25}, XiColorScheme::csNeoGrass,
+                           "Enregistrer le profil d'impression");
+    Pimp = MakeButton(this, "IMPRIMER", {184, 344, 145, 25}, XiColorScheme::csNeoRose,
+                      "Lancer l'impression des étiquettes");
+    XiButton5 =
+        MakeButton(this, "OK", {336, 344, 49, 25}, XiColorScheme::csNeoSky, "Fermer la fenêtre");
+
+    Bevel1 = new QFrame(this);
+    Bevel1->setGeometry(8, 368, 377, 9);
+    Bevel1->setFrameShape(QFrame::HLine);
+    Bevel1->setFrameShadow(QFrame::Sunken);
+
+    MET = MakeImage(this, {7, kLabelBandTop, kLabelBandWidth, kLabelBandHeight});
+
+    // The keyboard order: group boxes first, then the buttons; within the
+    // boxes, the edits before their up-downs.
+    QWidget* order[] = {MG,      MD,  MH,      MB,        UpDown3,   UpDown4,   UpDown5,
+                        UpDown6, EL,  UpDown1, EH,        UpDown2,   XiButton1, P2,
+                        P3,      AL2, AL3,     XiButton2, XiButton3, XiButton5, Pimp};
+    for (std::size_t i = 1; i < std::size(order); ++i) {
+        setTabOrder(order[i - 1], order[i]);
+    }
+}
+
+void TFmarges::ConnectHandlers() {
+    for (TEdit* edit : {MG, MD, MH, MB, EL, EH}) {
+        ConnectGuarded(edit, &QLineEdit::textChanged, this, dialogs_, [this] { ELChange(); });
+    }
+    connect(IM, &TImage::MouseDown, this, [this](QPoint point) {
+        RunGuarded(dialogs_, this, [this, point] { IMMouseDown(point); });
+    });
+    ConnectGuarded(IM, &TImage::Clicked, this, dialogs_, [this] { IMClick(); });
+    ConnectGuarded(XiButton1, &QAbstractButton::clicked, this, dialogs_,
+                   [this] { XiButton1Click(); });
+    ConnectGuarded(P2, &QAbstractButton::clicked, this, dialogs_, [this] { P2Click(); });
+    ConnectGuarded(P3, &QAbstractButton::clicked, this, dialogs_, [this] { P3Click(); });
+    ConnectGuarded(AL2, &QAbstractButton::clicked, this, dialogs_, [this] { AL2Click(); });
+    ConnectGuarded(AL3, &QAbstractButton::clicked, this, dialogs_, [this] { AL2Click(); });
+    ConnectGuarded(Bal, &QAbstractButton::clicked, this, dialogs_, [this] { BalClick(); });
+    ConnectGuarded(XiButton5, &QAbstractButton::clicked, this, dialogs_,
+                   [this] { XiButton5Click(); });
+    ConnectGuarded(XiButton2, &QAbstractButton::clicked, this, dialogs_,
+                   [this] { XiButton2Click(); });
+    ConnectGuarded(XiButton3, &QAbstractButton::clicked, this, dialogs_,
+                   [this] { XiButton3Click(); });
+    ConnectGuarded(Pimp, &QAbstractButton::clicked, this, dialogs_, [this] { PimpClick(); });
+}
+
+int TFmarges::ShowModal() {
+    CentreOnScreen(*this);
+    return exec();
+}
+
+void TFmarges::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!event->spontaneous()) {
+        RunGuarded(dialogs_, this, [this] { FormShow(); });
+    }
+}
+
+void TFmarges::FormCreate() {
+    LineFont.fill(FontDescription{});
+}
+
+void TFmarges::FormShow() {
+    PreviewPerson = Fouverture ? ChoosePreviewPerson(Fouverture->CurrentSelection()) : 0;
+    DrawPreview();
+}
+
+void TFmarges::ELChange() {
+    StartLabel = 0;
+    DrawPreview();
+}
+
+void TFmarges::IMMouseDown(QPoint point) {
+    SheetClickPoint = point;
+}
+
+void TFmarges::IMClick() {
+    StartLabel =
+        StartLabelFromClick(LabelLayout, SheetClickPoint.x(), SheetClickPoint.y(), StartLabel);
+    DrawPreview();
+}
+
+void TFmarges::ChooseLineFont(std::size_t line) {
+    const std::optional<FontDescription> chosen = dialogs_.ChooseFont(this, LineFont[line]);
+    if (!chosen) {
+        return;
+    }
+    LineFont[line] = *chosen;
+    ShowFontSample(line);
+    DrawPreview();
+}
+
+void TFmarges::ShowFontSample(std::size_t line) {
+    QLabel* const samples[3] = {Label1, Label6, Label9};
+    QFont font = ToQFont(LineFont[line]);
+    font.setPointSize(kSampleSize);
+    samples[line]->setFont(font);
+    SetTextColour(samples[line], ToQColor(LineFont[line].color));
+}
+
+void TFmarges::XiButton1Click() {
+    ChooseLineFont(0);
+}
+
+void TFmarges::P2Click() {
+    ChooseLineFont(1);
+}
+
+void TFmarges::P3Click() {
+    ChooseLineFont(2);
+}
+
+void TFmarges::AL2Click() {
+    DrawPreview();
+}
+
+void TFmarges::BalClick() {
+    TextAlignment = (TextAlignment + 1) % 3;
+    TImage* const pictures[3] = {AG, AC, AD};
+    Bal->SetGlyph(pictures[TextAlignment]->Picture());
+    DrawPreview();
+}
+
+void TFmarges::XiButton5Click() {
+    done(QDialog::Accepted);
+}
+
+void TFmarges::XiButton2Click() {
+    const std::optional<std::string> path = dialogs_.OpenFile(this, ProfileRequest(""));
+    if (!path) {
+        return;
+    }
+    const ProfileSettings settings = LoadProfile(LocalPath(*path), LineFont);
+    // Each number goes through its up-down, so that a changed edit puts the
+    // start label back and redraws, as typing it would.
+    struct Number {
+        int32_t value;
+        int32_t& field;
+        TUpDown* upDown;
+        SpinRange range;
+    };
+    const Number numbers[] = {
+        {settings.MarginLeft, LabelLayout.MarginLeft, UpDown3, kMarginRange},
+        {settings.MarginRight, LabelLayout.MarginRight, UpDown4, kMarginRange},
+        {settings.MarginTop, LabelLayout.MarginTop, UpDown5, kMarginRange},
+        {settings.MarginBottom, LabelLayout.MarginBottom, UpDown6, kMarginRange},
+        {settings.Columns, LabelLayout.Columns, UpDown1, kColumnsRange},
+        {settings.Rows, LabelLayout.Rows, UpDown2, kRowsRange},
+    };
+    for (const Number& number : numbers) {
+        number.field = number.value;
+        number.upDown->SetPosition(number.range.Clamp(number.value));
+    }
+    for (std::size_t line = 0; line < 3; ++line) {
+        LineFont[line] = settings.Fonts[line];
+        ShowFontSample(line);
+    }
+    DrawPreview();
+}
+
+void TFmarges::XiButton3Click() {
+    const std::optional<std::string> path = dialogs_.SaveFile(this, ProfileRequest("pst"));
+    if (!path) {
+        return;
+    }
+    SaveProfile(LocalPath(*path), LabelLayout, LineFont);
+    dialogs_.ShowMessage(this, "Profil d'impression sauvegardé");
+}
+
+LineSettings TFmarges::Lines() const {
+    LineSettings lines;
+    lines.ShowLine2 = AL2->isChecked();
+    lines.ShowLine3 = AL3->isChecked();
+    lines.Alignment = TextAlignment;
+    lines.LineFont = LineFont;
+    return lines;
+}
+
+void TFmarges::PimpClick() {
+    const Selection selection = Fouverture->CurrentSelection();
+    if (const std::optional<std::string> message = NothingToPrintMessage(selection)) {
+        dialogs_.ShowMessage(this, *message);
+        return;
+    }
+    if (!(LabelLayout.LabelWidth > 0 && LabelLayout.LabelHeight > 0)) {
+        dialogs_.ShowMessage(this, "Les marges ne laissent pas de place aux étiquettes.");
+        return;
+    }
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    if (!dialogs_.SetUpPrinter(this, *printer_)) {
+        return;
+    }
+    const BusyCursor busy(*this);
+    QtPrinter device(*printer_);
+    const PrintPlan plan =
+        PlanPrintJob(SelectedRows(selection), StartLabel, LabelsPerSheet(LabelLayout));
+    if (!PrintLabels(device, plan, LabelLayout, Lines())) {
+        dialogs_.ShowMessage(this, "Une impression est déjà en cours : attendez qu'elle soit "
+                                   "terminée avant d'en lancer une autre.");
+    }
+}
+
+int32_t TFmarges::OuterWidth() const {
+    const int framed = frameGeometry().width();
+    return framed > width() ? framed : width() + 2 * kAssumedFrame;
+}
+
+void TFmarges::DrawPreview() {
+    LabelLayout = ReadSettings({FromQString(MG->text()), FromQString(MD->text()),
+                                FromQString(MH->text()), FromQString(MB->text())},
+                               UpDown1->Position(), UpDown2->Position());
+    DrawSheetPreview();
+    DrawLabelPreview();
+}
+
+void TFmarges::DrawSheetPreview() {
+    {
+        QPainter painter(&IM->Picture());
+        PainterSurface surface(painter);
+        surface.SetBrushColor(kWhite);
+        surface.FillRect(0, 0, kSheetWidthMm, kSheetHeightMm);
+        surface.SetPenColor(kBlack);
+        for (const SheetCell& cell : SheetPreviewCells(LabelLayout, StartLabel)) {
+            surface.SetBrushColor(cell.Used ? kSilver : kWhite);
+            surface.Rectangle(cell.X1, cell.Y1, cell.X2, cell.Y2);
+        }
+    }
+    IM->update();
+}
+
+void TFmarges::DrawLabelPreview() {
+    const LabelPreviewPlace place = PlaceLabelPreview(LabelLayout, OuterWidth());
+    MET->setGeometry(place.Left, place.Top, place.Width, place.Height);
+    MET->SetPictureSize(place.Width, place.Height);
+    if (place.Width > 0 && place.Height > 0) {
+        QPainter painter(&MET->Picture());
+        PainterSurface surface(painter);
+        surface.SetBrushColor(kWhite);
+        surface.FillRect(0, 0, place.Width, place.Height);
+        const bool persons = Fouverture && Fouverture->Liste->Count() > 0;
+        if (persons && LabelPreviewHoldsText(place.Width, place.Height)) {
+            DrawLabel(surface, PreviewTextFrame(place.Width, place.Height),
+                      LabelTexts(PreviewPerson), Lines());
+        }
+    }
+    MET->update();
+}

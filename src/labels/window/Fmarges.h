@@ -1,0 +1,130 @@
+#pragma once
+
+// The print configuration window: the sheet's margins and grid, the three
+// line fonts, the line switches and the alignment, the choice of the start
+// label on the sheet preview, the profile buttons and printing. Its controls
+// and handlers are public so that tests can drive them. The rules it applies
+// (the settings read, the click on the sheet, the preview places, the print
+// job, the profile file) live in the labels core; this class only takes
+// their inputs from its controls and shows their results.
+
+#include <array>
+#include <cstdint>
+#include <memory>
+
+#include <QDialog>
+#include <QPoint>
+
+#include "Font.h"
+#include "LabelRule.h"
+
+class QCheckBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QPrinter;
+class Dialogs;
+class TEdit;
+class TImage;
+class TSpeedButton;
+class TUpDown;
+class TXiButton;
+
+class TFmarges : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFmarges(Dialogs& dialogs, QWidget* parent = nullptr);
+    ~TFmarges() override;
+
+    // Shows the window modally and returns when "OK" closes it.
+    int ShowModal();
+
+    void FormCreate();
+    void FormShow();
+    void ELChange();
+    void IMMouseDown(QPoint point);
+    void IMClick();
+    void XiButton1Click();
+    void P2Click();
+    void P3Click();
+    void AL2Click();
+    void BalClick();
+    void XiButton5Click();
+    void XiButton2Click();
+    void XiButton3Click();
+    void PimpClick();
+
+    // Reads the settings from the controls and redraws both previews.
+    void DrawPreview();
+
+    // The outer width that centres the label preview: the frame the platform
+    // reports, or 3 pixels a side where it reports none.
+    int32_t OuterWidth() const;
+
+    QLabel* Label10;
+    TImage* IM;
+    QGroupBox* GroupBox1;
+    QLabel* Label2;
+    QLabel* Label3;
+    QLabel* Label4;
+    QLabel* Label5;
+    TEdit* MG;
+    TEdit* MD;
+    TEdit* MH;
+    TEdit* MB;
+    TUpDown* UpDown3;
+    TUpDown* UpDown4;
+    TUpDown* UpDown5;
+    TUpDown* UpDown6;
+    QGroupBox* GroupBox2;
+    QLabel* Label7;
+    QLabel* Label8;
+    TEdit* EL;
+    TUpDown* UpDown1;
+    TEdit* EH;
+    TUpDown* UpDown2;
+    QGroupBox* GroupBox3;
+    TXiButton* XiButton1;
+    TXiButton* P2;
+    TXiButton* P3;
+    QLabel* Label1;
+    QLabel* Label6;
+    QLabel* Label9;
+    TSpeedButton* Bal;
+    QCheckBox* AL2;
+    QCheckBox* AL3;
+    TImage* AG;
+    TImage* AC;
+    TImage* AD;
+    TXiButton* XiButton2;
+    TXiButton* XiButton3;
+    TXiButton* Pimp;
+    TXiButton* XiButton5;
+    QFrame* Bevel1;
+    TImage* MET;
+
+    // The fonts of lines 1 to 3, as their font dialogs hold them.
+    std::array<FontDescription, 3> LineFont;
+    // The PersonTable row the label preview shows.
+    int32_t PreviewPerson = 0;
+    // Where a mouse button last went down on IM, in its pixels (mm).
+    QPoint SheetClickPoint;
+
+protected:
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildControls();
+    void ConnectHandlers();
+    void ChooseLineFont(std::size_t line);
+    void ShowFontSample(std::size_t line);
+    LineSettings Lines() const;
+    void DrawSheetPreview();
+    void DrawLabelPreview();
+
+    Dialogs& dialogs_;
+    // Kept between jobs, so that the print dialog offers the last choice.
+    std::unique_ptr<QPrinter> printer_;
+};
+
+extern TFmarges* Fmarges;

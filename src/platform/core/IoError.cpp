@@ -1,0 +1,27 @@
+#include "IoError.h"
+
+std::string ErrorInWords(int error) {
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return "accès refusé";
+    case EROFS:
+        return "support en lecture seule";
+    case ENOSPC:
+        return "disque plein";
+    case EDQUOT:
+        return "quota de disque dépassé";
+    case EFBIG:
+        return "fichier trop grand";
+    case ENOENT:
+        return "fichier introuvable";
+    case ENOTDIR:
+        return "dossier introuvable";
+    case EISDIR:
+        return "c'est un dossier";
+    case ELOOP:
+        return "trop de liens symboliques";
+    default:
+        return "erreur d'entrée-sortie " + std::to_string(error);
+    }
+}

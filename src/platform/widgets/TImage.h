@@ -1,0 +1,36 @@
+#pragma once
+
+// A control that shows a picture at its top-left corner and reports mouse
+// presses and clicks over it. What is drawn into the picture, and when the
+// control is repainted after that (update()), is left to its window; so are
+// its place and size, which need not match the picture's.
+
+#include <QImage>
+#include <QPoint>
+#include <QWidget>
+
+class TImage : public QWidget {
+    Q_OBJECT
+public:
+    explicit TImage(QWidget* parent = nullptr);
+
+    QImage& Picture() { return picture_; }
+    const QImage& Picture() const { return picture_; }
+    // A new white picture of that size, in pixels.
+    void SetPictureSize(int width, int height);
+
+signals:
+    // Any mouse button pressed over the control, at point in its pixels.
+    void MouseDown(QPoint point);
+    // The left button pressed and released over the control.
+    void Clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    QImage picture_;
+    bool leftDown_ = false;
+};

@@ -1,0 +1,165 @@
+// The print path on a real print queue: a QPrinter on the private test
+// scheduler's PostScript queue, the job printed through QtPrinter, and the
+// file the queue writes read back as PDF.
+
+#include "QtPrinter.h"
+
+#include <QDeadlineTimer>
+#include <QFile>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QTemporaryDir>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+#include "Cp1252.h"
+#include "ExtractionTables.h"
+#include "LabelRule.h"
+#include "LoadExtraction.h"
+#include "PdfText.h"
+#include "PrintJob.h"
+
+namespace {
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value != nullptr ? value : "";
+}
+
+QString Queue() {
+    return QString::fromStdString(Environment("PASTILLON_CUPS_QUEUE"));
+}
+
+// The queue's jobs that are not finished yet, one a line.
+std::string PendingJobs() {
+    return RunProcess("lpstat", {"-o", Queue().toStdString()}).out;
+}
+
+std::string LogTail() {
+    QFile log(QString::fromStdString(Environment("PASTILLON_CUPS_LOG")));
+    if (!log.open(QIODevice::ReadOnly)) {
+        return "(no scheduler log)";
+    }
+    return log.readAll().right(3000).toStdString();
+}
+
+double Millimetres(double points) {
+    return points * 25.4 / 72;
+}
+
+class CupsPrint : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_FALSE(Environment("CUPS_SERVER").empty())
+            << "run through ctest: the fixture sets it";
+        LoadExtraction(std::string(PASTILLON_EXAMPLES) + "/responsables.csv");
+        ASSERT_GT(PersonCount, 0);
+        // 41 labels: a full sheet of 40, and one on the next.
+        for (int32_t i = 0; i < 41; ++i) {
+            rows.push_back(i % PersonCount);
+        }
+    }
+
+    void Print(QPrinter& printer) {
+        QtPrinter device(printer);
+        ASSERT_TRUE(PrintLabels(device, PlanPrintJob(rows, 0, LabelsPerSheet(layout)), layout,
+                                LineSettings{}));
+    }
+
+    const LabelLayoutRecord layout = InitialLabelLayout();
+    std::vector<int32_t> rows;
+};
+
+TEST_F(CupsPrint, QtSeesTheQueueAndItsPrintableArea) {
+    const QStringList names = QPrinterInfo::availablePrinterNames();
+    ASSERT_TRUE(names.contains(Queue())) << names.join(QStringLiteral(", ")).toStdString();
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(Queue());
+    ASSERT_TRUE(printer.isValid());
+    EXPECT_EQ(printer.outputFormat(), QPrinter::NativeFormat);
+    QtPrinter device(printer);
+    // The printer's unprintable edge is 12 points all round.
+    const int32_t dpi = device.DeviceCaps(DeviceValue::LogPixelsX);
+    EXPECT_EQ(device.DeviceCaps(DeviceValue::LogPixelsY), dpi);
+    EXPECT_EQ(device.DeviceCaps(DeviceValue::PhysicalOffsetX), dpi / 6);
+    EXPECT_EQ(device.DeviceCaps(DeviceValue::PhysicalOffsetY), dpi / 6);
+}
+
+TEST_F(CupsPrint, FortyOneLabelsComeOutOnTwoSheetsWhereAPdfPutsThem) {
+    const std::string output = Environment("PASTILLON_CUPS_OUTPUT");
+    QFile::remove(QString::fromStdString(output));
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(Queue());
+    printer.setDocName(QStringLiteral("Pastillon essai"));
+    Print(printer);
+
+    // The scheduler takes the job over and runs its filters; wait for them.
+    QDeadlineTimer deadline(60000);
+    while (!PendingJobs().empty() && !deadline.hasExpired()) {
+        QThread::msleep(100);
+    }
+    ASSERT_TRUE(PendingJobs().empty()) << "the job did not finish\n" << LogTail();
+    QFile postScript(QString::fromStdString(output));
+    ASSERT_TRUE(postScript.open(QIODevice::ReadOnly)) << "nothing printed\n" << LogTail();
+    ASSERT_TRUE(postScript.read(4).startsWith("%!PS")) << "the queue did not print PostScript";
+
+    QTemporaryDir folder;
+    const std::string printed = folder.filePath(QStringLiteral("printed.pdf")).toStdString();
+    const ProcessResult converted = RunProcess("ps2pdf", {output, printed});
+    ASSERT_EQ(converted.status, 0) << converted.err;
+    ASSERT_EQ(PdfPages(printed), 2);
+
+    // The same job on a PDF of the whole sheet, at the printer's resolution.
+    const std::string reference = folder.filePath(QStringLiteral("reference.pdf")).toStdString();
+    QPrinter pdf(QPrinter::HighResolution);
+    SetUpPdfPrinter(pdf, QString::fromStdString(reference), printer.resolution(),
+                    QStringLiteral("essai"));
+    Print(pdf);
+
+    // The printer's unprintable edge is taken off, so every word lands on
+    // the paper where it does on the PDF.
+    const std::vector<PdfWord> words = PdfWords(printed);
+    const std::vector<PdfWord> expected = PdfWords(reference);
+    ASSERT_EQ(words.size(), expected.size());
+    for (size_t i = 0; i < words.size(); ++i) {
+        EXPECT_EQ(words[i].text, expected[i].text);
+        EXPECT_EQ(words[i].page, expected[i].page) << expected[i].text;
+        EXPECT_NEAR(words[i].xMin, expected[i].xMin, 0.1) << expected[i].text;
+        // The word tops come from the fonts' ascents, which the queue's
+        // filters embed a little differently.
+        EXPECT_NEAR(words[i].yMin, expected[i].yMin, 0.5) << expected[i].text;
+    }
+
+    // And where the sheet has them: label 5 is in column 1 of row 1, whose
+    // lines begin 10 + 47.5 + 5 mm from the left edge; the 41st label is
+    // alone on the second sheet, at the top left.
+    const auto labelStart = [&](int page, int label) {
+        const std::string line = Cp1252ToUtf8(LabelTexts(rows[label])[0]);
+        const std::string name = line.substr(0, line.find(' '));
+        for (const PdfWord& w : words) {
+            if (w.page == page && w.text == name &&
+                std::abs(Millimetres(w.xMin) - 15 - 47.5 * (label % 4)) < 1) {
+                return Millimetres(w.xMin);
+            }
+        }
+        return -1.0;
+    };
+    EXPECT_NEAR(labelStart(1, 5), 62.5, 0.05);
+    EXPECT_NEAR(labelStart(1, 39), 157.5, 0.05);
+    EXPECT_NEAR(labelStart(2, 40), 15, 0.05);
+    const LabelLines last = LabelTexts(rows[40]);
+    size_t lastWords = 0;
+    for (const Text& line : last) {
+        lastWords += 1 + std::count(line.begin(), line.end(), ' ');
+    }
+    EXPECT_EQ(
+        std::count_if(words.begin(), words.end(), [](const PdfWord& w) { return w.page == 2; }),
+        static_cast<long>(lastWords));
+}
+
+} // namespace

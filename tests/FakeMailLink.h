@@ -1,0 +1,15 @@
+#pragma once
+
+// A mail link that only records what it was asked to open.
+
+#include <string>
+#include <vector>
+
+#include "MailLink.h"
+
+class FakeMailLink : public MailLink {
+public:
+    void Open(const std::string& uri) override { Opened.push_back(uri); }
+
+    std::vector<std::string> Opened;
+};

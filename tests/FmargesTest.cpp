@@ -1,0 +1,716 @@
+#include "Fmarges.h"
+
+#include <algorithm>
+#include <memory>
+
+#include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPainter>
+#include <QPrinter>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "ExtractionTables.h"
+#include "Fouverture.h"
+#include "LabelLayout.h"
+#include "PainterSurface.h"
+#include "PdfText.h"
+#include "PreviewGeometry.h"
+#include "PrintJob.h"
+#include "QtPrinter.h"
+#include "QtText.h"
+#include "ScriptedDialogs.h"
+#include "TCheckListBox.h"
+#include "TEdit.h"
+#include "TImage.h"
+#include "TSpeedButton.h"
+#include "TUpDown.h"
+#include "TXiButton.h"
+
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const QColor kSilver(192, 192, 192);
+const QColor kBlack(0, 0, 0);
+
+// The initial sheet, as the sheet preview rounds it.
+constexpr int32_t kX1[] = {10, 58, 105, 152};
+constexpr int32_t kX2[] = {59, 107, 153, 201};
+constexpr int32_t kY1[] = {10, 38, 65, 93, 121, 149, 176, 204, 232, 259};
+constexpr int32_t kY2[] = {39, 67, 94, 122, 150, 178, 205, 233, 261, 288};
+
+QColor Pixel(const QImage& image, int x, int y) {
+    return image.pixelColor(x, y);
+}
+
+// The cells of the initial grid, from the rounded edges above.
+std::vector<SheetCell> InitialCells(int32_t startLabel) {
+    std::vector<SheetCell> cells;
+    for (int32_t i = 0; i < 40; ++i) {
+        cells.push_back({kX1[i % 4], kY1[i / 4], kX2[i % 4], kY2[i / 4], i < startLabel});
+    }
+    return cells;
+}
+
+// The sheet as the toolkit's rectangles draw it: each cell's outline on
+// columns X1 and X2 - 1 and rows Y1 and Y2 - 1, its inside silver or white,
+// later cells over earlier ones, all clipped to the 210 x 297 image.
+QImage ModelSheet(const std::vector<SheetCell>& cells) {
+    QImage sheet(210, 297, QImage::Format_RGB32);
+    sheet.fill(kWhite);
+    for (const SheetCell& cell : cells) {
+        for (int y = std::max(cell.Y1, 0); y < std::min(cell.Y2, 297); ++y) {
+            for (int x = std::max(cell.X1, 0); x < std::min(cell.X2, 210); ++x) {
+                const bool outline =
+                    x == cell.X1 || x == cell.X2 - 1 || y == cell.Y1 || y == cell.Y2 - 1;
+                sheet.setPixelColor(x, y, outline ? kBlack : cell.Used ? kSilver : kWhite);
+            }
+        }
+    }
+    return sheet;
+}
+
+// Where two images first differ, for the failure message.
+std::string FirstDifference(const QImage& shown, const QImage& expected) {
+    if (shown.size() != expected.size()) {
+        return "sizes differ";
+    }
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            if (shown.pixel(x, y) != expected.pixel(x, y)) {
+                return "first at " + std::to_string(x) + ", " + std::to_string(y);
+            }
+        }
+    }
+    return "none";
+}
+
+// The label preview the rule draws for row on an image of that size.
+QImage ExpectedLabel(QSize size, int32_t row, const LineSettings& lines) {
+    QImage image(size, QImage::Format_RGB32);
+    QPainter painter(&image);
+    PainterSurface surface(painter);
+    surface.SetBrushColor(0xFFFFFF);
+    surface.FillRect(0, 0, size.width(), size.height());
+    DrawLabel(surface, PreviewTextFrame(size.width(), size.height()), LabelTexts(row), lines);
+    return image;
+}
+
+QImage Rgb(const QImage& image) {
+    return image.convertToFormat(QImage::Format_RGB32);
+}
+
+class Window : public testing::Test {
+protected:
+    void SetUp() override {
+        LabelLayout = {};
+        StartLabel = 0;
+        TextAlignment = kAlignLeft;
+        selection = std::make_unique<TFouverture>(dialogs);
+        Fouverture = selection.get();
+        Open(PASTILLON_EXAMPLES "/responsables.csv");
+        window = std::make_unique<TFmarges>(dialogs);
+        Fmarges = window.get();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void TearDown() override {
+        window.reset();
+        Fmarges = nullptr;
+        selection.reset();
+        Fouverture = nullptr;
+        EXPECT_TRUE(dialogs.ScriptDone());
+    }
+
+    void Open(const std::string& path) {
+        dialogs.ExpectOpen(path);
+        selection->XiButton1Click();
+        dialogs.ClearMessages();
+    }
+
+    // Opens the window again, as the main window does, and leaves it shown.
+    void Reopen() {
+        window->XiButton5->click();
+        ASSERT_TRUE(window->isHidden());
+        window->show();
+    }
+
+    void ClickSheet(int x, int y) { QTest::mouseClick(window->IM, Qt::LeftButton, {}, {x, y}); }
+
+    const QImage& Sheet() { return window->IM->Picture(); }
+
+    // The colour inside label i of the initial grid.
+    QColor Inside(int32_t i) { return Pixel(Sheet(), kX1[i % 4] + 3, kY1[i / 4] + 3); }
+
+    LineSettings Lines() {
+        LineSettings lines;
+        lines.ShowLine2 = window->AL2->isChecked();
+        lines.ShowLine3 = window->AL3->isChecked();
+        lines.Alignment = TextAlignment;
+        lines.LineFont = window->LineFont;
+        return lines;
+    }
+
+    void ExpectLabelPreviewOf(int32_t row) {
+        const QImage& shown = window->MET->Picture();
+        EXPECT_EQ(Rgb(shown), ExpectedLabel(shown.size(), row, Lines())) << "row " << row;
+    }
+
+    ScriptedDialogs dialogs;
+    std::unique_ptr<TFouverture> selection;
+    std::unique_ptr<TFmarges> window;
+};
+
+TEST_F(Window, InitialSheetHasFortyFreeLabelsWhereTheRoundingPutsThem) {
+    EXPECT_EQ(LabelLayout.LabelWidth, 47.5f);
+    EXPECT_EQ(static_cast<double>(LabelLayout.LabelHeight), 27.700000762939453);
+    ASSERT_EQ(Sheet().size(), QSize(210, 297));
+    const QImage expected = ModelSheet(InitialCells(0));
+    EXPECT_EQ(Rgb(Sheet()), expected) << FirstDifference(Rgb(Sheet()), expected);
+    // The first and last rows and columns, where no later label covers them.
+    EXPECT_EQ(Pixel(Sheet(), 10, 20), kBlack);
+    EXPECT_EQ(Pixel(Sheet(), 9, 20), kWhite);
+    EXPECT_EQ(Pixel(Sheet(), 200, 280), kBlack);
+    EXPECT_EQ(Pixel(Sheet(), 201, 280), kWhite);
+    EXPECT_EQ(Pixel(Sheet(), 100, 10), kBlack);
+    EXPECT_EQ(Pixel(Sheet(), 100, 287), kBlack);
+    EXPECT_EQ(Pixel(Sheet(), 100, 288), kWhite);
+}
+
+TEST_F(Window, LabelPreviewIsCentredInItsBandAndShowsTheFirstPerson) {
+    // The frame the platform reports once the window is shown.
+    const int outer = window->frameGeometry().width();
+    ASSERT_GE(outer, 397);
+    EXPECT_EQ(window->OuterWidth(), outer > 397 ? outer : 403);
+    EXPECT_EQ(window->MET->geometry(), QRect((window->OuterWidth() - 326) / 2, 384, 326, 190));
+    EXPECT_EQ(window->MET->Picture().size(), QSize(326, 190));
+    ExpectLabelPreviewOf(0);
+
+    window->EL->setText(QStringLiteral("1"));
+    window->EH->setText(QStringLiteral("20"));
+    EXPECT_EQ(window->MET->geometry(), QRect((window->OuterWidth() - 380) / 2, 465, 380, 28));
+    ExpectLabelPreviewOf(0);
+}
+
+TEST_F(Window, WithoutAReportedFrameThreePixelsASideAreCounted) {
+    TFmarges hidden(dialogs);
+    EXPECT_EQ(hidden.OuterWidth(), 403);
+    hidden.DrawPreview();
+    EXPECT_EQ(hidden.MET->geometry(), QRect(38, 384, 326, 190));
+}
+
+TEST_F(Window, UsedLabelsAreShadedUpToTheStartLabel) {
+    for (int32_t start : {0, 5, 40}) {
+        StartLabel = start;
+        window->DrawPreview();
+        const QImage expected = ModelSheet(InitialCells(start));
+        EXPECT_EQ(Rgb(Sheet()), expected)
+            << start << ": " << FirstDifference(Rgb(Sheet()), expected);
+    }
+}
+
+TEST_F(Window, AClickOnTheSheetChoosesTheStartLabel) {
+    ClickSheet(60, 40);
+    EXPECT_EQ(window->SheetClickPoint, QPoint(60, 40));
+    EXPECT_EQ(StartLabel, 5);
+    EXPECT_EQ(Inside(4), kSilver);
+    EXPECT_EQ(Inside(5), kWhite);
+
+    ClickSheet(205, 100); // right of the grid
+    EXPECT_EQ(StartLabel, 5);
+    ClickSheet(100, 290); // below it
+    EXPECT_EQ(StartLabel, 5);
+    ClickSheet(5, 5); // in the top-left margin: column 0, row 0
+    EXPECT_EQ(StartLabel, 0);
+    EXPECT_EQ(Inside(0), kWhite);
+
+    // Any button sets the point; only a left click chooses.
+    QTest::mousePress(window->IM, Qt::RightButton, {}, {150, 280});
+    QTest::mouseRelease(window->IM, Qt::RightButton, {}, {150, 280});
+    EXPECT_EQ(window->SheetClickPoint, QPoint(150, 280));
+    EXPECT_EQ(StartLabel, 0);
+}
+
+TEST_F(Window, MarginTextsAreReadAsWholeNumbersAndKeptAsTyped) {
+    StartLabel = 7;
+    window->MG->setText(QStringLiteral("12a"));
+    EXPECT_EQ(StartLabel, 0);
+    EXPECT_EQ(LabelLayout.MarginLeft, 12);
+    window->MD->setText(QStringLiteral("$1F"));
+    window->MH->setText(QStringLiteral("-5a"));
+    window->MB->setText(QString());
+    EXPECT_EQ(LabelLayout.MarginRight, 31);
+    EXPECT_EQ(LabelLayout.MarginTop, 5);
+    EXPECT_EQ(LabelLayout.MarginBottom, 0);
+    EXPECT_EQ(window->MG->text(), QStringLiteral("12a"));
+    EXPECT_EQ(LabelLayout.LabelWidth, static_cast<float>(167.0L / 4));
+    // The sheet follows: the first column now starts at 12.
+    EXPECT_EQ(Pixel(Sheet(), 12, 20), kBlack);
+    EXPECT_EQ(Pixel(Sheet(), 11, 20), kWhite);
+}
+
+TEST_F(Window, GridTextsOutsideTheirRangeKeepTheLastColumns) {
+    window->EL->setText(QStringLiteral("12"));
+    EXPECT_EQ(LabelLayout.Columns, 4);
+    EXPECT_EQ(window->EL->text(), QStringLiteral("12"));
+    window->EL->setText(QStringLiteral("0"));
+    EXPECT_EQ(LabelLayout.Columns, 4);
+    StartLabel = 9;
+    window->EL->setText(QStringLiteral("7"));
+    EXPECT_EQ(LabelLayout.Columns, 7);
+    EXPECT_EQ(StartLabel, 0);
+    EXPECT_EQ(LabelLayout.LabelWidth, static_cast<float>(190.0L / 7));
+}
+
+TEST_F(Window, SteppingStopsAtTheEndsOfTheRange) {
+    window->MG->setText(QStringLiteral("100"));
+    QTest::mouseClick(window->UpDown3->Up, Qt::LeftButton);
+    EXPECT_EQ(window->MG->text(), QStringLiteral("100"));
+    EXPECT_EQ(LabelLayout.MarginLeft, 100);
+    window->EL->setText(QStringLiteral("1"));
+    QTest::mouseClick(window->UpDown1->Down, Qt::LeftButton);
+    EXPECT_EQ(window->EL->text(), QStringLiteral("1"));
+    EXPECT_EQ(LabelLayout.Columns, 1);
+
+    StartLabel = 3;
+    QTest::mouseClick(window->UpDown2->Up, Qt::LeftButton);
+    EXPECT_EQ(window->EH->text(), QStringLiteral("11"));
+    EXPECT_EQ(LabelLayout.Rows, 11);
+    EXPECT_EQ(StartLabel, 0);
+}
+
+TEST_F(Window, TheAlignmentButtonCyclesItsPictureAndTheLines) {
+    const QImage left = window->AG->Picture();
+    EXPECT_EQ(window->Bal->Glyph(), left);
+    const QImage sheet = Sheet();
+    const QImage before = window->MET->Picture();
+    QTest::mouseClick(window->Bal, Qt::LeftButton);
+    EXPECT_EQ(TextAlignment, kAlignCentre);
+    EXPECT_EQ(window->Bal->Glyph(), window->AC->Picture());
+    EXPECT_EQ(Sheet(), sheet);
+    EXPECT_NE(window->MET->Picture(), before);
+    ExpectLabelPreviewOf(0);
+    QTest::mouseClick(window->Bal, Qt::LeftButton);
+    EXPECT_EQ(TextAlignment, kAlignRight);
+    EXPECT_EQ(window->Bal->Glyph(), window->AD->Picture());
+    ExpectLabelPreviewOf(0);
+    QTest::mouseClick(window->Bal, Qt::LeftButton);
+    EXPECT_EQ(TextAlignment, kAlignLeft);
+    EXPECT_EQ(window->Bal->Glyph(), left);
+    EXPECT_EQ(window->MET->Picture(), before);
+}
+
+TEST_F(Window, TheLineSwitchesRedrawOnlyTheLabel) {
+    const QImage sheet = Sheet();
+    QTest::mouseClick(window->AL2, Qt::LeftButton);
+    EXPECT_FALSE(window->AL2->isChecked());
+    EXPECT_EQ(Sheet(), sheet);
+    ExpectLabelPreviewOf(0);
+    QTest::mouseClick(window->AL3, Qt::LeftButton);
+    ExpectLabelPreviewOf(0);
+}
+
+TEST_F(Window, ABoldRedFontShowsInTheSampleAndTheLabelAtTheirOwnSizes) {
+    FontDescription chosen;
+    chosen.face = "Liberation Serif";
+    chosen.size = 30;
+    chosen.bold = true;
+    chosen.color = 0x0000FF;
+    dialogs.ExpectFont(chosen);
+    StartLabel = 6;
+    window->DrawPreview();
+    const QImage sheet = Sheet();
+    QTest::mouseClick(window->XiButton1, Qt::LeftButton);
+    ASSERT_EQ(dialogs.FontRequests().size(), 1u);
+    EXPECT_EQ(dialogs.FontRequests()[0], FontDescription{});
+    EXPECT_EQ(window->LineFont[0], chosen);
+    const QFont sample = window->Label1->font();
+    EXPECT_EQ(sample.family(), QStringLiteral("Liberation Serif"));
+    EXPECT_TRUE(sample.bold());
+    EXPECT_EQ(sample.pointSize(), 14);
+    EXPECT_EQ(window->Label1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(StartLabel, 6);
+    EXPECT_EQ(Sheet(), sheet);
+    ExpectLabelPreviewOf(0);
+    // The 30 points play no part: the same label as with the size left at 15.
+    LineSettings fifteen = Lines();
+    fifteen.LineFont[0].size = 15;
+    EXPECT_EQ(Rgb(window->MET->Picture()), ExpectedLabel({326, 190}, 0, fifteen));
+    bool red = false;
+    const QImage label = Rgb(window->MET->Picture());
+    for (int y = 0; y < label.height() && !red; ++y) {
+        for (int x = 0; x < label.width() && !red; ++x) {
+            red = label.pixelColor(x, y) == QColor(255, 0, 0);
+        }
+    }
+    EXPECT_TRUE(red);
+
+    // A cancelled dialog changes nothing.
+    dialogs.ExpectFont(std::nullopt);
+    QTest::mouseClick(window->P3, Qt::LeftButton);
+    EXPECT_EQ(window->LineFont[2], FontDescription{});
+    EXPECT_EQ(window->Label9->font().pixelSize(), 19);
+}
+
+TEST_F(Window, ThePreviewPersonFollowsTheTicksWhenTheWindowOpens) {
+    selection->Liste->SetChecked(3, true);
+    selection->Liste->SetChecked(5, true);
+    Reopen();
+    EXPECT_EQ(window->PreviewPerson, 3);
+    ExpectLabelPreviewOf(3);
+    selection->Liste->SetChecked(3, false);
+    selection->Liste->SetChecked(5, false);
+    Reopen();
+    EXPECT_EQ(window->PreviewPerson, 0);
+}
+
+TEST_F(Window, ThePreviewPersonOfATickedClassIsItsFirstRow) {
+    Open(PASTILLON_EXAMPLES "/eleves.csv");
+    selection->BclassesClick();
+    ASSERT_FALSE(selection->PersonsMode());
+    // The first class, after the first, whose first pupil is not row 0.
+    int32_t first = -1;
+    for (int32_t entry = 1; entry < selection->ListeC->Count() && first <= 0; ++entry) {
+        first = -1;
+        for (int32_t row = 0; row < PersonCount && first < 0; ++row) {
+            if (RowIsInClass(row, selection->ListeC->ItemText(entry))) {
+                first = row;
+            }
+        }
+        if (first > 0) {
+            selection->ListeC->SetChecked(entry, true);
+        }
+    }
+    ASSERT_GT(first, 0);
+    Reopen();
+    EXPECT_EQ(window->PreviewPerson, first);
+    ExpectLabelPreviewOf(first);
+}
+
+TEST_F(Window, ClosingAndReopeningKeepsEverything) {
+    ClickSheet(60, 40);
+    QTest::mouseClick(window->Bal, Qt::LeftButton);
+    QTest::mouseClick(window->AL2, Qt::LeftButton);
+    FontDescription italic;
+    italic.italic = true;
+    dialogs.ExpectFont(italic);
+    QTest::mouseClick(window->P2, Qt::LeftButton);
+    const QImage sheet = Sheet();
+    const QImage label = window->MET->Picture();
+    Reopen();
+    EXPECT_EQ(StartLabel, 5);
+    EXPECT_EQ(TextAlignment, kAlignCentre);
+    EXPECT_FALSE(window->AL2->isChecked());
+    EXPECT_EQ(window->LineFont[1], italic);
+    EXPECT_EQ(Sheet(), sheet);
+    EXPECT_EQ(window->MET->Picture(), label);
+
+    window->MB->setText(QStringLiteral("11"));
+    EXPECT_EQ(StartLabel, 0);
+}
+
+TEST_F(Window, SettingsThatLeaveNoRoomShowNoLabelsAndNeverHang) {
+    struct Extreme {
+        const char* margins[4];
+        const char* columns;
+        const char* rows;
+        bool labels;
+    };
+    const Extreme extremes[] = {
+        {{"100", "100", "100", "100"}, "4", "10", true},
+        {{"10", "10", "10", "10"}, "10", "1", true}, // 19 x 277 mm: no text fits
+        {{"10", "10", "10", "10"}, "1", "20", true},
+        {{"110", "100", "10", "10"}, "4", "10", false},
+        {{"10", "10", "300", "10"}, "4", "10", false},
+        {{"-500", "10", "10", "10"}, "1", "1", true}, // a label far wider than the sheet
+    };
+    for (const Extreme& e : extremes) {
+        TEdit* edits[] = {window->MG, window->MD, window->MH, window->MB};
+        for (int i = 0; i < 4; ++i) {
+            edits[i]->setText(QString::fromLatin1(e.margins[i]));
+        }
+        window->EL->setText(QString::fromLatin1(e.columns));
+        window->EH->setText(QString::fromLatin1(e.rows));
+        bool black = false;
+        for (int y = 0; y < 297; ++y) {
+            for (int x = 0; x < 210; ++x) {
+                black = black || Pixel(Sheet(), x, y) == kBlack;
+            }
+        }
+        EXPECT_EQ(black, e.labels) << e.margins[0] << " " << e.margins[2];
+        const QImage expected = ModelSheet(SheetPreviewCells(LabelLayout, StartLabel));
+        EXPECT_EQ(Rgb(Sheet()), expected) << FirstDifference(Rgb(Sheet()), expected);
+        const QSize shown = window->MET->Picture().size();
+        if (!e.labels) {
+            EXPECT_EQ(window->MET->width(), 0);
+        } else if (shown.width() <= 20) {
+            EXPECT_EQ(Rgb(window->MET->Picture()).pixelColor(shown.width() / 2, 50), kWhite);
+        }
+    }
+    // With no room, printing says so and shows no print dialog.
+    selection->Liste->SetChecked(0, true);
+    window->MG->setText(QStringLiteral("110"));
+    window->MD->setText(QStringLiteral("100"));
+    QTest::mouseClick(window->Pimp, Qt::LeftButton);
+    EXPECT_EQ(dialogs.Messages(),
+              std::vector<std::string>{"Les marges ne laissent pas de place aux étiquettes."});
+}
+
+class Profiles : public Window {
+protected:
+    std::string PathOf(const char* name) {
+        return folder.filePath(QString::fromLatin1(name)).toStdString();
+    }
+    QTemporaryDir folder;
+};
+
+TEST_F(Profiles, SaveChangeEverythingLoadGivesTheSameSettingsAndPixels) {
+    window->MG->setText(QStringLiteral("7"));
+    window->EL->setText(QStringLiteral("3"));
+    window->EH->setText(QStringLiteral("8"));
+    FontDescription font;
+    font.face = "Liberation Serif";
+    font.bold = true;
+    font.underline = true;
+    font.color = 0x008000;
+    dialogs.ExpectFont(font);
+    QTest::mouseClick(window->P2, Qt::LeftButton);
+    const LabelLayoutRecord layout = LabelLayout;
+    const auto fonts = window->LineFont;
+    const QImage sheet = Sheet();
+    const QImage label = window->MET->Picture();
+
+    dialogs.ExpectSave(PathOf("planche"));
+    QTest::mouseClick(window->XiButton3, Qt::LeftButton);
+    ASSERT_EQ(dialogs.SaveRequests().size(), 1u);
+    EXPECT_EQ(dialogs.SaveRequests()[0].Filter, "FIchiers étiquettes Base-Elèves|*.pst");
+    EXPECT_EQ(dialogs.SaveRequests()[0].DefaultSuffix, "pst");
+    EXPECT_EQ(dialogs.SaveRequests()[0].InitialFolder,
+              QCoreApplication::applicationDirPath().toStdString());
+    EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Profil d'impression sauvegardé"});
+    // The dialog adds the extension; the scripted one does not.
+    ASSERT_TRUE(QFile::exists(folder.filePath(QStringLiteral("planche"))));
+
+    window->MG->setText(QStringLiteral("20"));
+    window->MD->setText(QStringLiteral("3"));
+    window->EL->setText(QStringLiteral("2"));
+    window->EH->setText(QStringLiteral("15"));
+    FontDescription other;
+    other.italic = true;
+    dialogs.ExpectFont(other);
+    QTest::mouseClick(window->XiButton1, Qt::LeftButton);
+    ClickSheet(60, 40);
+    ASSERT_NE(StartLabel, 0);
+
+    dialogs.ExpectOpen(PathOf("planche"));
+    QTest::mouseClick(window->XiButton2, Qt::LeftButton);
+    ASSERT_EQ(dialogs.OpenRequests().size(), 2u); // the extraction's, then the profile's
+    EXPECT_EQ(dialogs.OpenRequests()[1].Filter, "FIchiers étiquettes Base-Elèves|*.pst");
+    EXPECT_EQ(dialogs.OpenRequests()[1].DefaultSuffix, "");
+    EXPECT_EQ(StartLabel, 0);
+    EXPECT_EQ(window->MG->text(), QStringLiteral("7"));
+    EXPECT_EQ(window->MD->text(), QStringLiteral("10"));
+    EXPECT_EQ(window->EL->text(), QStringLiteral("3"));
+    EXPECT_EQ(window->EH->text(), QStringLiteral("8"));
+    EXPECT_EQ(LabelLayout.MarginLeft, layout.MarginLeft);
+    EXPECT_EQ(LabelLayout.LabelWidth, layout.LabelWidth);
+    EXPECT_EQ(LabelLayout.LabelHeight, layout.LabelHeight);
+    EXPECT_EQ(window->LineFont, fonts);
+    EXPECT_EQ(window->Label6->font().pointSize(), 14);
+    EXPECT_EQ(window->Label6->palette().color(QPalette::WindowText), QColor(0, 128, 0));
+    EXPECT_EQ(Sheet(), sheet);
+    EXPECT_EQ(window->MET->Picture(), label);
+    EXPECT_EQ(dialogs.Messages().size(), 1u); // no message after a load
+}
+
+TEST_F(Profiles, ALoadOfTheNumbersShownKeepsTheStartLabelAndShowsTheFonts) {
+    QFile file(folder.filePath(QStringLiteral("gras.pst")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Marges]\r\ngauche=10\r\ndroite=10\r\nhaut=10\r\nbas=10\r\n"
+               "[ETIQUETTES]\r\nhorizontales=4\r\nVerticales=10\r\n"
+               "[Police1]\r\nNom=Liberation Serif\r\nGras=1\r\ncouleur=255\r\n");
+    file.close();
+    ClickSheet(60, 40);
+    const QImage sheet = Sheet();
+    dialogs.ExpectOpen(PathOf("gras.pst"));
+    QTest::mouseClick(window->XiButton2, Qt::LeftButton);
+    EXPECT_EQ(StartLabel, 5);
+    EXPECT_EQ(Sheet(), sheet);
+    EXPECT_TRUE(window->LineFont[0].bold);
+    EXPECT_EQ(window->LineFont[0].color, 255);
+    EXPECT_EQ(window->Label1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    ExpectLabelPreviewOf(0);
+
+    // A profile that does not exist loads the defaults; a margin of 150 goes to 100.
+    dialogs.ExpectOpen(PathOf("absent.pst"));
+    QTest::mouseClick(window->XiButton2, Qt::LeftButton);
+    EXPECT_EQ(window->LineFont[0], FontDescription{});
+    EXPECT_EQ(window->Label1->font().pointSize(), 14);
+}
+
+TEST_F(Profiles, AFailedSaveNamesTheFileAndKeepsTheSettings) {
+    window->MG->setText(QStringLiteral("15"));
+    const std::string path = PathOf("absent/planche.pst");
+    dialogs.ExpectSave(path);
+    QTest::mouseClick(window->XiButton3, Qt::LeftButton);
+    ASSERT_EQ(dialogs.Messages().size(), 1u);
+    EXPECT_NE(dialogs.Messages()[0].find(path), std::string::npos) << dialogs.Messages()[0];
+    EXPECT_EQ(window->MG->text(), QStringLiteral("15"));
+    EXPECT_EQ(LabelLayout.MarginLeft, 15);
+
+    // Cancelled dialogs do nothing.
+    dialogs.ExpectSave(std::nullopt);
+    QTest::mouseClick(window->XiButton3, Qt::LeftButton);
+    dialogs.ExpectOpen(std::nullopt);
+    QTest::mouseClick(window->XiButton2, Qt::LeftButton);
+    EXPECT_EQ(dialogs.Messages().size(), 1u);
+    EXPECT_EQ(window->MG->text(), QStringLiteral("15"));
+}
+
+class Printing : public Window {
+protected:
+    // The print dialog's answer: a PDF at 600 dots per inch, with page
+    // margins of marginMm on each side.
+    ScriptedDialogs::PrintAnswer PrintToPdf(const std::string& path, qreal marginMm = 0) {
+        return [path, marginMm](QPrinter& printer) {
+            SetUpPdfPrinter(printer, QString::fromStdString(path), 600, QStringLiteral("essai"));
+            if (marginMm > 0) {
+                printer.setFullPage(false);
+                printer.setPageMargins(QMarginsF(marginMm, marginMm, marginMm, marginMm),
+                                       QPageLayout::Millimeter);
+            }
+            return true;
+        };
+    }
+
+    std::string PathOf(const char* name) {
+        return folder.filePath(QString::fromLatin1(name)).toStdString();
+    }
+
+    QTemporaryDir folder;
+};
+
+TEST_F(Printing, NothingTickedSaysSoBeforeAnyDialog) {
+    QTest::mouseClick(window->Pimp, Qt::LeftButton);
+    const std::vector<std::string> persons = dialogs.Messages();
+    Open(PASTILLON_EXAMPLES "/eleves.csv");
+    selection->Liste->SetChecked(0, true);
+    selection->BclassesClick();
+    QTest::mouseClick(window->Pimp, Qt::LeftButton);
+    EXPECT_EQ(persons,
+              std::vector<std::string>{
+                  "Il n'y a rien à imprimer\nSélectionnez au moins un élève ou un responsable!"});
+    EXPECT_EQ(
+        dialogs.Messages(),
+        std::vector<std::string>{"Il n'y a rien à imprimer\nSélectionnez au moins une classe!"});
+}
+
+TEST_F(Printing, ThePagesMatchThoseOfTheCommandLineTool) {
+    for (int32_t row = 0; row < selection->Liste->Count(); ++row) {
+        selection->Liste->SetChecked(row, true);
+    }
+    window->EL->setText(QStringLiteral("3"));
+    window->EH->setText(QStringLiteral("5"));
+    QTest::mouseClick(window->Bal, Qt::LeftButton);
+    ClickSheet(80, 70); // column 1, row 1: label 4
+    ASSERT_EQ(StartLabel, 4);
+    dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("fenetre.pdf")));
+    QTest::mouseClick(window->Pimp, Qt::LeftButton);
+    EXPECT_TRUE(dialogs.Messages().empty());
+    EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
+
+    QFile profile(folder.filePath(QStringLiteral("planche.pst")));
+    ASSERT_TRUE(profile.open(QIODevice::WriteOnly));
+    profile.write("[Etiquettes]\r\nHorizontales=3\r\nVerticales=5\r\n");
+    profile.close();
+    const ProcessResult tool =
+        RunProcess(PASTILLON_PDF, {"-o", PathOf("outil.pdf"), "-p", PathOf("planche.pst"), "-d",
+                                   "5", "-a", "centre", PASTILLON_EXAMPLES "/responsables.csv"});
+    ASSERT_EQ(tool.status, 0) << tool.err;
+
+    ASSERT_EQ(PdfPages(PathOf("fenetre.pdf")), 2);
+    const std::vector<PdfWord> fromWindow = PdfWords(PathOf("fenetre.pdf"));
+    const std::vector<PdfWord> fromTool = PdfWords(PathOf("outil.pdf"));
+    ASSERT_EQ(fromWindow.size(), fromTool.size());
+    ASSERT_FALSE(fromWindow.empty());
+    for (std::size_t i = 0; i < fromWindow.size(); ++i) {
+        EXPECT_EQ(fromWindow[i].page, fromTool[i].page) << i;
+        EXPECT_EQ(fromWindow[i].text, fromTool[i].text) << i;
+        EXPECT_DOUBLE_EQ(fromWindow[i].xMin, fromTool[i].xMin) << fromWindow[i].text;
+        EXPECT_DOUBLE_EQ(fromWindow[i].yMin, fromTool[i].yMin) << fromWindow[i].text;
+    }
+}
+
+TEST_F(Printing, LabelsKeepTheirPlaceOnPaperWhateverThePageMargins) {
+    selection->Liste->SetChecked(2, true);
+    selection->Liste->SetChecked(9, true);
+    dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("sans.pdf")));
+    QTest::mouseClick(window->Pimp, Qt::LeftButton);
+    dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("avec.pdf"), 12.5));
+    QTest::mouseClick(window->Pimp, Qt::LeftButton);
+    EXPECT_TRUE(dialogs.Messages().empty());
+    const std::vector<PdfWord> without = PdfWords(PathOf("sans.pdf"));
+    const std::vector<PdfWord> with = PdfWords(PathOf("avec.pdf"));
+    ASSERT_EQ(without.size(), with.size());
+    ASSERT_FALSE(without.empty());
+    for (std::size_t i = 0; i < without.size(); ++i) {
+        EXPECT_EQ(without[i].text, with[i].text);
+        EXPECT_NEAR(without[i].xMin, with[i].xMin, 0.01) << without[i].text;
+        EXPECT_NEAR(without[i].yMin, with[i].yMin, 0.01) << without[i].text;
+    }
+}
+
+TEST_F(Printing, AFailedJobIsShownAndTheCursorComesBack) {
+    selection->Liste->SetChecked(0, true);
+    dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("absent/etiquettes.pdf")));
+    QTest::mouseClick(window->Pimp, Qt::LeftButton);
+    ASSERT_EQ(dialogs.Messages().size(), 1u);
+    EXPECT_NE(dialogs.Messages()[0].find("L'impression n'a pas pu commencer"), std::string::npos);
+    EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("absent/etiquettes.pdf"))));
+
+    // A cancelled print dialog prints nothing and says nothing.
+    dialogs.ClearMessages();
+    dialogs.ExpectPrintSetUp([](QPrinter&) { return false; });
+    QTest::mouseClick(window->Pimp, Qt::LeftButton);
+    EXPECT_TRUE(dialogs.Messages().empty());
+}
+
+TEST_F(Printing, TheCursorIsBusyWhileTheJobRunsAndComesBackAfter) {
+    // Every change of the window's cursor, as it happens.
+    class CursorLog : public QObject {
+    public:
+        explicit CursorLog(QWidget* window) : window_(window) {}
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (watched == window_ && event->type() == QEvent::CursorChange) {
+                const Qt::CursorShape shape = window_->cursor().shape();
+                if (shapes.empty() || shapes.back() != shape) {
+                    shapes.push_back(shape);
+                }
+            }
+            return false;
+        }
+        std::vector<Qt::CursorShape> shapes;
+
+    private:
+        QWidget* window_;
+    };
+    CursorLog log(window.get());
+    window->installEventFilter(&log);
+    selection->Liste->SetChecked(0, true);
+    dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("job.pdf")));
+    QTest::mouseClick(window->Pimp, Qt::LeftButton);
+    dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("absent/job.pdf")));
+    QTest::mouseClick(window->Pimp, Qt::LeftButton);
+    EXPECT_EQ(dialogs.Messages().size(), 1u);
+    EXPECT_EQ(log.shapes, (std::vector<Qt::CursorShape>{Qt::WaitCursor, Qt::ArrowCursor,
+                                                        Qt::WaitCursor, Qt::ArrowCursor}));
+    window->removeEventFilter(&log);
+}
+
+} // namespace

@@ -1,0 +1,489 @@
+#include "Fouverture.h"
+
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+#include "ExtractionTables.h"
+#include "IoError.h"
+#include "LoadReport.h"
+#include "QtText.h"
+#include "ScriptedDialogs.h"
+#include "TextFileReader.h"
+#include "WhenModal.h"
+
+namespace {
+
+const Text kPupilsFile = "Nom \xE9l\xE8ve;Pr\xE9nom \xE9l\xE8ve;Niveau;Classe\r\n"
+                         "MARTIN;L\xE9"
+                         "a;CP;CP A\r\n"
+                         "DURAND;Zo\xE9;CE1;CE1 B\r\n"
+                         "ABEL;No\xE9;CP;CP A\r\n"
+                         "DURAND;Zo\xE9;CE1;CE2\r\n";
+const std::vector<Text> kPupilEntries = {"ABEL No\xE9", "DURAND Zo\xE9",
+                                         "MARTIN L\xE9"
+                                         "a"};
+const std::vector<Text> kClassEntries = {"CP A", "CE1 B", "CE2"};
+
+const Text kGuardiansFile = "Nom responsable;Pr\xE9nom responsable;Adresse responsable;"
+                            "CP responsable;Commune responsable\r\n"
+                            "PETIT;Jean;1 rue Haute;75001;Paris\r\n"
+                            "BLANC;;2 rue Basse;69001;Lyon\r\n";
+const std::vector<Text> kGuardianEntries = {"BLANC ", "PETIT Jean"};
+
+// A source that reads its bytes and fails at its n-th line, as a file whose
+// reading breaks off; before failing it notes whether Bclasses was enabled.
+class BreakingSource final : public LineSource {
+public:
+    BreakingSource(Text bytes, int failingLine, const TFouverture& window,
+                   std::optional<bool>& classesEnabled)
+        : inner_(std::move(bytes)), failingLine_(failingLine), window_(window),
+          classesEnabled_(classesEnabled) {}
+
+    bool AtEnd() override { return inner_.AtEnd(); }
+    Text ReadLine() override {
+        if (++lines_ == failingLine_) {
+            classesEnabled_ = window_.Bclasses->isEnabled();
+            throw IoError::FromErrno(EIO);
+        }
+        return inner_.ReadLine();
+    }
+    void Close() override {}
+
+private:
+    TextBufferReader inner_;
+    int failingLine_;
+    int lines_ = 0;
+    const TFouverture& window_;
+    std::optional<bool>& classesEnabled_;
+};
+
+std::vector<Text> Entries(const TCheckListBox& list) {
+    std::vector<Text> entries;
+    for (int32_t i = 0; i < list.Count(); ++i) {
+        entries.push_back(list.ItemText(i));
+    }
+    return entries;
+}
+
+std::vector<bool> Ticks(const TCheckListBox& list) {
+    std::vector<bool> ticks;
+    for (int32_t i = 0; i < list.Count(); ++i) {
+        ticks.push_back(list.Checked(i));
+    }
+    return ticks;
+}
+
+void SetTicks(TCheckListBox& list, const std::vector<bool>& ticks) {
+    for (std::size_t i = 0; i < ticks.size(); ++i) {
+        list.SetChecked(static_cast<int32_t>(i), ticks[i]);
+    }
+}
+
+void Click(TXiButton* button) {
+    QTest::mouseClick(button, Qt::LeftButton);
+}
+
+class FouvertureTest : public testing::Test {
+protected:
+    void SetUp() override {
+        PersonCount = 0;
+        ClassCount = 0;
+        ExtractionKind = kNoKind;
+        ColumnMap = {};
+        window = std::make_unique<TFouverture>(dialogs);
+        Fouverture = window.get();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    void TearDown() override { Fouverture = nullptr; }
+
+    std::string Write(const std::string& name, const Text& bytes) {
+        const std::string path = folder.filePath(QString::fromStdString(name)).toStdString();
+        std::ofstream(path, std::ios::binary) << bytes;
+        return path;
+    }
+
+    void Open(const std::string& path) {
+        dialogs.ExpectOpen(path);
+        Click(window->XiButton1);
+    }
+
+    // The pupils file holds a duplicate, which the load tells in one message.
+    void OpenPupils() {
+        dialogs.ClearMessages();
+        Open(Write("eleves.csv", kPupilsFile));
+        ASSERT_EQ(Entries(*window->Liste), kPupilEntries);
+        ASSERT_EQ(dialogs.Messages().size(), 1u);
+        EXPECT_NE(dialogs.Messages()[0].find("double"), std::string::npos);
+        dialogs.ClearMessages();
+    }
+
+    void ExpectPersonsMode() {
+        EXPECT_TRUE(window->PersonsMode());
+        EXPECT_FALSE(window->Liste->isHidden());
+        EXPECT_TRUE(window->ListeC->isHidden());
+        EXPECT_EQ(window->Bclasses->text(), QStringLiteral("CLASSES"));
+    }
+
+    // A window whose file reading fails from line breakAtLine on (0: never).
+    void UseBreakingWindow() {
+        window = std::make_unique<TFouverture>(
+            dialogs, [this](const std::string& path) -> std::unique_ptr<LineSource> {
+                if (breakAtLine == 0) {
+                    return std::make_unique<TextFileReader>(path);
+                }
+                std::ifstream in(path, std::ios::binary);
+                Text bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+                return std::make_unique<BreakingSource>(bytes, breakAtLine, *window,
+                                                        classesEnabledAtBreak);
+            });
+        Fouverture = window.get();
+        window->show();
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    }
+
+    QTemporaryDir folder;
+    ScriptedDialogs dialogs;
+    int breakAtLine = 0;
+    std::optional<bool> classesEnabledAtBreak;
+    std::unique_ptr<TFouverture> window;
+};
+
+} // namespace
+
+TEST_F(FouvertureTest, IsBuiltAsTheWindowIsDrawn) {
+    EXPECT_EQ(window->windowTitle(), Utf8("Ouverture du fichier Base-Elèves"));
+    EXPECT_EQ(window->size(), QSize(409, 329));
+    EXPECT_EQ(window->minimumSize(), window->maximumSize());
+    const Qt::WindowFlags flags = window->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowContextHelpButtonHint));
+    EXPECT_EQ(window->Liste->font().pixelSize(), 11);
+
+    struct Button {
+        TXiButton* button;
+        QRect place;
+        const char* caption;
+        XiColorScheme scheme;
+        int pixelHeight;
+        QColor captionColor;
+    };
+    const QColor navy(0x000080);
+    const QColor black(Qt::black);
+    for (const Button& b : std::vector<Button>{
+             {window->XiButton1,
+              {8, 8, 393, 25},
+              "Choix du fichier (élèves ou responsables)",
+              XiColorScheme::csNeoGrass,
+              16,
+              navy},
+             {window->XiButton2, {8, 296, 73, 25}, "TOUS", XiColorScheme::csNeoGrass, 13, black},
+             {window->XiButton3, {88, 296, 73, 25}, "AUCUN", XiColorScheme::csNeoGrass, 13, black},
+             {window->XiButton4,
+              {168, 296, 81, 25},
+              "INVERSER",
+              XiColorScheme::csNeoGrass,
+              13,
+              black},
+             {window->Bclasses,
+              {256, 296, 81, 25},
+              "CLASSES",
+              XiColorScheme::csNeoGrass,
+              13,
+              black},
+             {window->XiButton5, {344, 296, 57, 25}, "OK", XiColorScheme::csNeoSky, 13, black},
+         }) {
+        EXPECT_EQ(b.button->geometry(), b.place) << b.caption;
+        EXPECT_EQ(b.button->text(), Utf8(b.caption));
+        EXPECT_EQ(b.button->ColorScheme(), b.scheme) << b.caption;
+        EXPECT_TRUE(b.button->Gradient()) << b.caption;
+        EXPECT_EQ(b.button->font().family(), QStringLiteral("Arial")) << b.caption;
+        EXPECT_EQ(b.button->font().pixelSize(), b.pixelHeight) << b.caption;
+        EXPECT_TRUE(b.button->font().bold()) << b.caption;
+        EXPECT_EQ(b.button->CaptionColor(), b.captionColor) << b.caption;
+        EXPECT_EQ(b.button->cursor().shape(), Qt::PointingHandCursor) << b.caption;
+    }
+
+    EXPECT_EQ(window->Liste->geometry(), QRect(8, 40, 393, 249));
+    EXPECT_EQ(window->ListeC->geometry(), window->Liste->geometry());
+    ExpectPersonsMode();
+    EXPECT_FALSE(window->Bclasses->isEnabled());
+    EXPECT_EQ(window->Liste->Count(), 0);
+    EXPECT_EQ(window->ListeC->Count(), 0);
+    for (const QWidget* child : window->findChildren<QWidget*>()) {
+        EXPECT_FALSE(child->focusPolicy() & Qt::TabFocus) << child->metaObject()->className();
+    }
+}
+
+TEST_F(FouvertureTest, OpeningPupilsFillsBothListsInTheirOrderUnticked) {
+    OpenPupils();
+    ASSERT_EQ(dialogs.OpenRequests().size(), 1u);
+    EXPECT_EQ(dialogs.OpenRequests()[0].Filter, "Extractions Base-Elèves|*.csv");
+    EXPECT_EQ(Entries(*window->ListeC), kClassEntries);
+    EXPECT_EQ(Ticks(*window->Liste), std::vector<bool>(3, false));
+    EXPECT_EQ(Ticks(*window->ListeC), std::vector<bool>(3, false));
+    EXPECT_TRUE(window->Bclasses->isEnabled());
+    ExpectPersonsMode();
+    EXPECT_TRUE(window->isVisible());
+
+    window->Liste->SetChecked(2, true);
+    window->ListeC->SetChecked(1, true);
+    const Selection selection = window->CurrentSelection();
+    EXPECT_FALSE(selection.ClassesMode);
+    EXPECT_EQ(selection.RowCount, 3);
+    EXPECT_EQ(selection.PersonTicks, (std::vector<bool>{false, false, true}));
+    ASSERT_EQ(selection.Classes.size(), 3u);
+    EXPECT_EQ(selection.Classes[1].Name, "CE1 B");
+    EXPECT_TRUE(selection.Classes[1].Ticked);
+    EXPECT_FALSE(selection.Classes[0].Ticked);
+}
+
+TEST_F(FouvertureTest, CancellingTheFileDialogChangesNothing) {
+    OpenPupils();
+    SetTicks(*window->Liste, {true, false, true});
+    SetTicks(*window->ListeC, {false, true, false});
+    Click(window->Bclasses);
+
+    dialogs.ExpectOpen(std::nullopt);
+    Click(window->XiButton1);
+
+    EXPECT_FALSE(window->PersonsMode());
+    EXPECT_EQ(window->Bclasses->text(), QStringLiteral("NOMS"));
+    EXPECT_TRUE(window->Bclasses->isEnabled());
+    EXPECT_EQ(Entries(*window->Liste), kPupilEntries);
+    EXPECT_EQ(Entries(*window->ListeC), kClassEntries);
+    EXPECT_EQ(Ticks(*window->Liste), (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(Ticks(*window->ListeC), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(ExtractionKind, kPupils);
+    EXPECT_EQ(ClassCount, 3);
+    EXPECT_TRUE(dialogs.Messages().empty());
+}
+
+TEST_F(FouvertureTest, GuardiansAfterPupilsShownByClassesGoBackToPersons) {
+    OpenPupils();
+    Click(window->Bclasses);
+    window->ListeC->SetChecked(0, true);
+
+    Open(Write("responsables.csv", kGuardiansFile));
+    ExpectPersonsMode();
+    EXPECT_FALSE(window->Bclasses->isEnabled());
+    EXPECT_EQ(Entries(*window->Liste), kGuardianEntries);
+    EXPECT_EQ(Ticks(*window->Liste), std::vector<bool>(2, false));
+    EXPECT_EQ(window->ListeC->Count(), 0);
+
+    // A disabled Bclasses ignores the click.
+    Click(window->Bclasses);
+    ExpectPersonsMode();
+
+    // Without a name title no kind is recognised: still no classes.
+    Open(Write("autre.csv", "Date;Lieu\r\n1;2\r\n"));
+    EXPECT_FALSE(window->Bclasses->isEnabled());
+    EXPECT_EQ(window->ListeC->Count(), 0);
+    EXPECT_EQ(ExtractionKind, kNoKind);
+}
+
+TEST_F(FouvertureTest, TheModeSwitchKeepsTheTicksAndIsReadWhileHidden) {
+    OpenPupils();
+    SetTicks(*window->Liste, {false, true, false});
+    Click(window->Bclasses);
+    EXPECT_FALSE(window->PersonsMode());
+    EXPECT_TRUE(window->Liste->isHidden());
+    EXPECT_FALSE(window->ListeC->isHidden());
+    EXPECT_EQ(window->Bclasses->text(), QStringLiteral("NOMS"));
+
+    window->hide();
+    EXPECT_FALSE(window->PersonsMode());
+    EXPECT_TRUE(window->CurrentSelection().ClassesMode);
+    window->show();
+
+    Click(window->Bclasses);
+    ExpectPersonsMode();
+    EXPECT_EQ(Ticks(*window->Liste), (std::vector<bool>{false, true, false}));
+}
+
+TEST_F(FouvertureTest, TickButtonsActOnTheVisibleListAlone) {
+    OpenPupils();
+    const std::vector<bool> persons = {true, false, false};
+    const std::vector<bool> classes = {false, false, true};
+    struct Case {
+        TXiButton* TFouverture::*button;
+        bool classesMode;
+        std::vector<bool> expected;
+    };
+    const std::vector<Case> cases = {
+        {&TFouverture::XiButton2, false, {true, true, true}},
+        {&TFouverture::XiButton3, false, {false, false, false}},
+        {&TFouverture::XiButton4, false, {false, true, true}},
+        {&TFouverture::XiButton2, true, {true, true, true}},
+        {&TFouverture::XiButton3, true, {false, false, false}},
+        {&TFouverture::XiButton4, true, {true, true, false}},
+    };
+    for (const Case& c : cases) {
+        SetTicks(*window->Liste, persons);
+        SetTicks(*window->ListeC, classes);
+        if (window->PersonsMode() == c.classesMode) {
+            Click(window->Bclasses);
+        }
+        Click(window.get()->*c.button);
+        const std::string label = (window.get()->*c.button)->text().toStdString() +
+                                  (c.classesMode ? " on classes" : " on persons");
+        if (c.classesMode) {
+            EXPECT_EQ(Ticks(*window->ListeC), c.expected) << label;
+            EXPECT_EQ(Ticks(*window->Liste), persons) << label;
+        } else {
+            EXPECT_EQ(Ticks(*window->Liste), c.expected) << label;
+            EXPECT_EQ(Ticks(*window->ListeC), classes) << label;
+        }
+    }
+
+    SetTicks(*window->ListeC, classes);
+    Click(window->XiButton4);
+    Click(window->XiButton4);
+    EXPECT_EQ(Ticks(*window->ListeC), classes);
+}
+
+TEST_F(FouvertureTest, APupilsHeaderAloneOffersAnEmptyClassList) {
+    Open(Write("vide.csv", "Nom \xE9l\xE8ve;Pr\xE9nom \xE9l\xE8ve;Classe\r\n"));
+    EXPECT_TRUE(window->Bclasses->isEnabled());
+    EXPECT_EQ(window->Liste->Count(), 0);
+    Click(window->Bclasses);
+    EXPECT_FALSE(window->PersonsMode());
+    EXPECT_EQ(window->ListeC->Count(), 0);
+    for (TXiButton* button : {window->XiButton2, window->XiButton3, window->XiButton4}) {
+        Click(button);
+    }
+    EXPECT_EQ(window->ListeC->Count(), 0);
+    EXPECT_TRUE(dialogs.Messages().empty());
+}
+
+TEST_F(FouvertureTest, OkClosesAndTheNextShowingHasTheSameSelection) {
+    OpenPupils();
+    SetTicks(*window->Liste, {true, false, true});
+    SetTicks(*window->ListeC, {false, true, false});
+    Click(window->Bclasses);
+    window->hide();
+
+    {
+        WhenModal pressOk([this](QWidget& modal) {
+            EXPECT_EQ(&modal, window.get());
+            Click(window->XiButton5);
+        });
+        window->ShowModal();
+    }
+    EXPECT_FALSE(window->isVisible());
+    EXPECT_FALSE(window->PersonsMode());
+
+    std::vector<Text> shownEntries;
+    std::vector<bool> shownPersonTicks;
+    std::vector<bool> shownClassTicks;
+    QString shownCaption;
+    bool classesShown = false;
+    {
+        WhenModal look([&](QWidget&) {
+            shownEntries = Entries(*window->Liste);
+            shownPersonTicks = Ticks(*window->Liste);
+            shownClassTicks = Ticks(*window->ListeC);
+            shownCaption = window->Bclasses->text();
+            classesShown = window->ListeC->isVisible();
+            Click(window->XiButton5);
+        });
+        window->ShowModal();
+    }
+    EXPECT_EQ(shownEntries, kPupilEntries);
+    EXPECT_EQ(shownPersonTicks, (std::vector<bool>{true, false, true}));
+    EXPECT_EQ(shownClassTicks, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(shownCaption, QStringLiteral("NOMS"));
+    EXPECT_TRUE(classesShown);
+}
+
+TEST_F(FouvertureTest, AMissingFileShowsFileNotFoundAndKeepsThePreviousPersons) {
+    OpenPupils();
+    SetTicks(*window->Liste, {false, true, true});
+    Click(window->Bclasses);
+
+    Open(folder.filePath(QStringLiteral("absent.csv")).toStdString());
+    EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"File not found"});
+    EXPECT_TRUE(window->isVisible());
+    ExpectPersonsMode();
+    EXPECT_FALSE(window->Bclasses->isEnabled());
+    EXPECT_EQ(Entries(*window->Liste), kPupilEntries);
+    EXPECT_EQ(Ticks(*window->Liste), (std::vector<bool>{false, true, true}));
+    EXPECT_EQ(PersonCount, 3);
+    EXPECT_EQ(ClassCount, 0);
+    EXPECT_EQ(ExtractionKind, kNoKind);
+
+    // The window goes on: the next good open offers the classes again.
+    OpenPupils();
+    EXPECT_TRUE(window->Bclasses->isEnabled());
+    EXPECT_EQ(Entries(*window->ListeC), kClassEntries);
+}
+
+TEST_F(FouvertureTest, AFailureAfterTheHeaderLeavesTheWindowAgreeingWithTheReader) {
+    UseBreakingWindow();
+    Open(Write("responsables.csv", kGuardiansFile));
+    window->Liste->SetChecked(1, true);
+    const ColumnMapRecord guardianColumns = ColumnMap;
+
+    breakAtLine = 3;
+    Open(Write("eleves.csv", kPupilsFile));
+    ASSERT_TRUE(classesEnabledAtBreak.has_value());
+    EXPECT_TRUE(*classesEnabledAtBreak) << "the pupils header enables the classes";
+    EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"I/O error " + std::to_string(EIO)});
+    ExpectPersonsMode();
+    EXPECT_FALSE(window->Bclasses->isEnabled());
+    EXPECT_EQ(Entries(*window->Liste), kGuardianEntries);
+    EXPECT_EQ(Ticks(*window->Liste), (std::vector<bool>{false, true}));
+    EXPECT_EQ(window->ListeC->Count(), 0);
+    EXPECT_EQ(PersonCount, 2);
+    EXPECT_EQ(ExtractionKind, kNoKind);
+    EXPECT_EQ(ClassCount, 0);
+    EXPECT_EQ(ColumnMap.NameColumn, guardianColumns.NameColumn);
+    EXPECT_EQ(ColumnMap.Line3SuffixColumn, guardianColumns.Line3SuffixColumn);
+
+    breakAtLine = 0;
+    OpenPupils();
+    EXPECT_TRUE(window->Bclasses->isEnabled());
+    Click(window->Bclasses);
+    EXPECT_EQ(Entries(*window->ListeC), kClassEntries);
+}
+
+TEST_F(FouvertureTest, WhatTheLimitsLeftOutIsToldOnceAfterTheListsAreFilled) {
+    Text bytes = "Nom \xE9l\xE8ve;Pr\xE9nom \xE9l\xE8ve;Classe\r\n";
+    for (int i = 0; i < kMaxRecords + 5; ++i) {
+        bytes +=
+            "NOM" + std::to_string(1000 + i) + ";Pr\xE9nom;C" + std::to_string(i % 33) + "\r\n";
+    }
+    int32_t entriesWhenTold = -1;
+    int32_t classesWhenTold = -1;
+    dialogs.OnMessage = [&](const std::string&) {
+        entriesWhenTold = window->Liste->Count();
+        classesWhenTold = window->ListeC->Count();
+    };
+    const std::string path = Write("grand.csv", bytes);
+    Open(path);
+    ASSERT_EQ(dialogs.Messages().size(), 1u);
+    const std::string shown = dialogs.Messages()[0];
+
+    BeginOpen();
+    const std::vector<std::string> warnings = LoadWarnings(LoadExtraction(path));
+    ASSERT_GE(warnings.size(), 2u);
+    std::string expected = warnings[0];
+    for (std::size_t i = 1; i < warnings.size(); ++i) {
+        expected += "\n" + warnings[i];
+    }
+    EXPECT_EQ(shown, expected);
+    EXPECT_EQ(entriesWhenTold, kMaxRecords);
+    EXPECT_EQ(classesWhenTold, kMaxClasses);
+}

@@ -1,0 +1,68 @@
+#include "PdfBufferPrinter.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include "ExtractionTables.h"
+#include "IoError.h"
+#include "LoadExtraction.h"
+#include "PdfText.h"
+#include "PrintJob.h"
+#include "TextFileReader.h"
+
+namespace {
+
+class PdfBuffer : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string file = "Nom \xE9l\xE8ve;Pr\xE9nom \xE9l\xE8ve;Niveau;Classe\r\n";
+        for (int i = 0; i < 5; ++i) {
+            file += "NOM" + std::to_string(i) + ";Jos\xE9;CP;CP A\r\n";
+        }
+        BeginOpen();
+        TextBufferReader reader(file);
+        LoadExtraction(reader);
+    }
+    std::string Saved(const QByteArray& bytes) const {
+        const QString path = folder.filePath(QStringLiteral("buffer.pdf"));
+        QFile file(path);
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        file.close();
+        return path.toStdString();
+    }
+    QTemporaryDir folder;
+};
+
+TEST_F(PdfBuffer, TheDocumentIsAWholePdfInMemory) {
+    PdfBufferPrinter printer(600, QStringLiteral("Étiquettes – essai"));
+    EXPECT_EQ(printer.DeviceCaps(DeviceValue::LogPixelsX), 600);
+    EXPECT_EQ(printer.DeviceCaps(DeviceValue::PhysicalOffsetY), 0);
+    const LabelLayoutRecord layout = MakeLabelLayout(10, 10, 10, 10, 1, 4);
+    ASSERT_TRUE(PrintLabels(printer, PlanPrintJob({0, 1, 2, 3, 4}, 0, 4), layout, {}));
+    const QByteArray& bytes = printer.Bytes();
+    EXPECT_TRUE(IsWholePdf(bytes));
+    const std::string path = Saved(bytes);
+    EXPECT_EQ(PdfPages(path), 2);
+    EXPECT_EQ(PdfTitle(path), "Étiquettes – essai");
+    EXPECT_EQ(PdfLines(path, 2), (std::vector<std::string>{"NOM4 José", "CP", "CP A"}));
+
+    // Cut anywhere, it is not whole.
+    for (qsizetype length : {qsizetype{0}, qsizetype{5}, bytes.size() / 2, bytes.size() - 7}) {
+        EXPECT_FALSE(IsWholePdf(bytes.left(length))) << length;
+    }
+    EXPECT_FALSE(IsWholePdf(QByteArray("%PDF-1.4\n%%EOF\n")));
+    EXPECT_TRUE(IsWholePdf(bytes + "\r\n"));
+}
+
+TEST_F(PdfBuffer, AnAbortedDocumentLeavesNoBytes) {
+    PdfBufferPrinter printer(300, QStringLiteral("essai"));
+    printer.BeginDoc();
+    printer.Canvas().TextOut(10, 10, "x");
+    printer.Abort();
+    EXPECT_TRUE(printer.Bytes().isEmpty());
+}
+
+} // namespace

@@ -1,0 +1,114 @@
+#include "Startup.h"
+
+#include <QApplication>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "FakeMailLink.h"
+#include "Fmarges.h"
+#include "Form1.h"
+#include "Form4.h"
+#include "Fouverture.h"
+#include "ModalSteps.h"
+#include "ProgramWindows.h"
+#include "ScriptedDialogs.h"
+#include "TCheckListBox.h"
+
+namespace {
+
+class Startup : public testing::Test {
+protected:
+    void TearDown() override { EXPECT_TRUE(dialogs.ScriptDone()); }
+
+    // Runs the whole program; script runs once its event loop has started.
+    int Run(std::function<void()> script) {
+        QTimer::singleShot(0, std::move(script));
+        return RunProgram(dialogs, mail);
+    }
+
+    ScriptedDialogs dialogs;
+    FakeMailLink mail;
+};
+
+TEST_F(Startup, WindowsAreMadeInOrderIntoTheirInstancesAndGoWithTheProgram) {
+    {
+        const std::unique_ptr<ProgramWindows> windows = CreateProgramWindows(dialogs, mail);
+        const std::vector<QWidget*> expected{Form1, Fmarges, Fouverture, Form4};
+        EXPECT_EQ(windows->InCreationOrder(), expected);
+        for (QWidget* window : expected) {
+            ASSERT_NE(window, nullptr);
+            EXPECT_TRUE(window->isHidden());
+            EXPECT_TRUE(window->isWindow());
+        }
+        EXPECT_TRUE(Fouverture->Liste->isVisibleTo(Fouverture));
+        EXPECT_FALSE(Fouverture->ListeC->isVisibleTo(Fouverture));
+    }
+    EXPECT_EQ(Form1, nullptr);
+    EXPECT_EQ(Fmarges, nullptr);
+    EXPECT_EQ(Fouverture, nullptr);
+    EXPECT_EQ(Form4, nullptr);
+}
+
+TEST_F(Startup, OnlyTheMainWindowIsShownAndXEndsTheProgramAtOnce) {
+    std::vector<bool> visible;
+    const int code = Run([&visible] {
+        for (QWidget* window : {static_cast<QWidget*>(Form1), static_cast<QWidget*>(Fmarges),
+                                static_cast<QWidget*>(Fouverture), static_cast<QWidget*>(Form4)}) {
+            visible.push_back(window->isVisible());
+        }
+        EXPECT_EQ(QApplication::applicationName(), QStringLiteral("Pastillon"));
+        EXPECT_EQ(Form1->windowTitle(), QStringLiteral("Pastillon"));
+        EXPECT_FALSE(QApplication::windowIcon().isNull());
+        Form1->XiButton5->click();
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(visible, (std::vector<bool>{true, false, false, false}));
+    EXPECT_EQ(Form1, nullptr);
+}
+
+TEST_F(Startup, XEndsTheProgramAfterALoadAndModalWindows) {
+    const int code = Run([this] {
+        OnNextShow(*Fouverture, [this] {
+            dialogs.ExpectOpen(PASTILLON_EXAMPLES "/eleves.csv");
+            Fouverture->XiButton1->click();
+            dialogs.ClearMessages(); // what the load has to say of the file
+            Fouverture->Liste->SetChecked(0, true);
+            Fouverture->XiButton5->click();
+        });
+        Form1->XiButton1->click();
+        OnNextShow(*Form4, [] { Form4->XiButton5->click(); });
+        Form1->XiButton4->click();
+        OnNextShow(*Fmarges, [] { Fmarges->XiButton5->click(); });
+        Form1->XiButton2->click();
+        Form1->XiButton5->click();
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(dialogs.Messages().empty());
+}
+
+TEST_F(Startup, AnErrorInAHandlerIsShownAndTheProgramGoesOn) {
+    bool selectionStayedOpen = false;
+    const int code = Run([this, &selectionStayedOpen] {
+        OnNextShow(*Fouverture, [this, &selectionStayedOpen] {
+            dialogs.ExpectOpen(PASTILLON_TEST_DATA "/absent.csv");
+            Fouverture->XiButton1->click();
+            selectionStayedOpen = Fouverture->isVisible();
+            Fouverture->XiButton5->click();
+        });
+        Form1->XiButton1->click();
+        Form1->XiButton2->click();
+        Form1->XiButton5->click();
+    });
+    EXPECT_EQ(code, 0);
+    EXPECT_TRUE(selectionStayedOpen);
+    EXPECT_EQ(
+        dialogs.Messages(),
+        (std::vector<std::string>{"File not found", "Ouvrez d'abord un fichier Base-Elèves..."}));
+}
+
+} // namespace

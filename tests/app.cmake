@@ -1,0 +1,26 @@
+# The program as a whole: its desktop entry and what an installation puts in
+# place.
+find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
+add_test(NAME DesktopEntryValid
+         COMMAND ${DESKTOP_FILE_VALIDATE} ${CMAKE_SOURCE_DIR}/src/app/desktop/pastillon.desktop)
+
+add_test(NAME InstallLayout
+         COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
+                 -DPREFIX=${CMAKE_CURRENT_BINARY_DIR}/install-root
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/InstallLayout.cmake)
+
+pastillon_qt_test(ContactMailTest)
+target_link_libraries(ContactMailTest PRIVATE app_mail)
+pastillon_qt_test(DesktopMailLinkTest)
+target_link_libraries(DesktopMailLinkTest PRIVATE app_mail)
+
+# The program's windows, driven on the offscreen platform with scripted
+# dialogs and a mail link that only records.
+pastillon_widgets_test(Form1Test)
+target_link_libraries(Form1Test PRIVATE app_windows)
+pastillon_widgets_test(Form4Test)
+target_link_libraries(Form4Test PRIVATE app_windows)
+pastillon_widgets_test(StartupTest)
+target_link_libraries(StartupTest PRIVATE app_windows)
+pastillon_widgets_test(PastillonUseTest PdfText.cpp)
+target_link_libraries(PastillonUseTest PRIVATE app_windows)

@@ -1,0 +1,18 @@
+# The print configuration window, driven on the offscreen platform; its PDF
+# pages are compared with those of pastillon-pdf.
+pastillon_widgets_test(FmargesTest PdfText.cpp)
+target_link_libraries(FmargesTest PRIVATE labels_window)
+add_dependencies(FmargesTest pastillon-pdf)
+target_compile_definitions(FmargesTest PRIVATE PASTILLON_PDF="$<TARGET_FILE:pastillon-pdf>")
+pastillon_widgets_test(ProfileFolderTest)
+target_link_libraries(ProfileFolderTest PRIVATE labels_window)
+
+# Printing from the window on the private print scheduler's queue.
+add_executable(FmargesCupsTest FmargesCupsTest.cpp QtWidgetsTestMain.cpp PdfText.cpp)
+target_link_libraries(FmargesCupsTest PRIVATE GTest::gtest labels_window Qt6::Test)
+target_include_directories(FmargesCupsTest PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+target_compile_definitions(FmargesCupsTest PRIVATE
+  PASTILLON_EXAMPLES="${CMAKE_SOURCE_DIR}/examples"
+  PASTILLON_PDF="$<TARGET_FILE:pastillon-pdf>")
+add_dependencies(FmargesCupsTest pastillon-pdf)
+pastillon_cups_tests(FmargesCupsTest)
