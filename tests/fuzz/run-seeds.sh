@@ -9,5 +9,7 @@ shift 3
 
 rm -rf "$work"
 mkdir -p "$work/new"
+# libFuzzer writes what it finds into the first folder it is given, and takes
+# its options wherever they stand.
 exec "$target" -seed=1 -runs="$runs" -timeout=30 -artifact_prefix="$work/" \
-    "$@" "$work/new"
+    "$work/new" "$@"
