@@ -17,13 +17,13 @@
 
 #include <gtest/gtest.h>
 
+#include "Cp1252.h"
 #include "ExtractionTables.h"
 #include "Fouverture.h"
 #include "LabelLayout.h"
 #include "PdfText.h"
 #include "ScriptedDialogs.h"
 #include "TCheckListBox.h"
-#include "TImage.h"
 #include "TXiButton.h"
 
 namespace {
@@ -45,7 +45,55 @@ std::string LogTail() {
     return log.readAll().right(3000).toStdString();
 }
 
-TEST(FmargesCups, TheWindowPrintsOnTheQueueChosenByName) {
+// A label's place on the initial sheet: four across, ten down, between
+// margins of 10 mm.
+struct Cell {
+    double left, top, right, bottom; // mm from the sheet's top left corner
+};
+Cell CellOf(int32_t position) {
+    const double width = 190.0 / 4;
+    const double height = 277.0 / 10;
+    const double left = 10 + width * (position % 4);
+    const double top = 10 + height * (position / 4);
+    return {left, top, left + width, top + height};
+}
+
+constexpr const char* kExtraction = PASTILLON_TEST_DATA "/responsables-41.csv";
+
+bool AllTicked(const TCheckListBox& list) {
+    for (int32_t row = 0; row < list.Count(); ++row) {
+        if (!list.Checked(row)) {
+            return false;
+        }
+    }
+    return true;
+}
+
+double Millimetres(double points) {
+    return points * 25.4 / 72;
+}
+
+// The persons in list order take the labels in order: 40 on the first
+// sheet, the 41st at the top left of the second. Each family name is a word
+// of its own, found nowhere else on the labels.
+void ExpectEachPersonInItsCell(const std::vector<PdfWord>& words) {
+    for (int32_t row = 0; row < PersonCount; ++row) {
+        const std::string name =
+            Cp1252ToUtf8(PersonTable[static_cast<std::size_t>(row)]
+                                    [static_cast<std::size_t>(ColumnMap.NameColumn)]);
+        const auto found = std::find_if(words.begin(), words.end(),
+                                        [&](const PdfWord& w) { return w.text == name; });
+        ASSERT_NE(found, words.end()) << name;
+        EXPECT_EQ(found->page, 1 + row / 40) << name;
+        const Cell cell = CellOf(row % 40);
+        EXPECT_GT(Millimetres(found->xMin), cell.left) << name;
+        EXPECT_LT(Millimetres(found->xMax), cell.right) << name;
+        EXPECT_GT(Millimetres(found->yMin), cell.top) << name;
+        EXPECT_LT(Millimetres(found->yMin), cell.bottom) << name;
+    }
+}
+
+TEST(FmargesCups, FortyOneLabelsFillASheetAndStartTheNext) {
     const std::string queue = Environment("PASTILLON_CUPS_QUEUE");
     const std::string output = Environment("PASTILLON_CUPS_OUTPUT");
     ASSERT_FALSE(queue.empty()) << "run through ctest: the fixture sets it";
@@ -57,22 +105,17 @@ TEST(FmargesCups, TheWindowPrintsOnTheQueueChosenByName) {
     ScriptedDialogs dialogs;
     auto selection = std::make_unique<TFouverture>(dialogs);
     Fouverture = selection.get();
-    dialogs.ExpectOpen(PASTILLON_EXAMPLES "/responsables.csv");
+    dialogs.ExpectOpen(kExtraction);
     selection->XiButton1Click();
-    dialogs.ClearMessages(); // what the load left out
+    EXPECT_TRUE(dialogs.Messages().empty()) << dialogs.Messages().front();
+    ASSERT_EQ(selection->Liste->Count(), 41);
+    selection->XiButton2->click();
+    EXPECT_TRUE(AllTicked(*selection->Liste));
     auto window = std::make_unique<TFmarges>(dialogs);
     Fmarges = window.get();
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    for (int32_t row = 0; row < selection->Liste->Count(); ++row) {
-        selection->Liste->SetChecked(row, true);
-    }
-    // The first free label is the 29th, so that the persons of the example
-    // fill the sheet up to its 40th label and go on to a second one.
-    const int32_t start = 40 - (PersonCount - 1);
-    QTest::mouseClick(window->IM, Qt::LeftButton, {},
-                      QPoint(10 + 47 * (start % 4) + 20, 10 + 27 * (start / 4) + 14));
-    ASSERT_EQ(StartLabel, start);
+    ASSERT_EQ(StartLabel, 0);
 
     int resolution = 0;
     dialogs.ExpectPrintSetUp([&](QPrinter& printer) {
@@ -94,17 +137,17 @@ TEST(FmargesCups, TheWindowPrintsOnTheQueueChosenByName) {
     const ProcessResult converted = RunProcess("ps2pdf", {output, printed});
     ASSERT_EQ(converted.status, 0) << converted.err;
     ASSERT_EQ(PdfPages(printed), 2);
+    const std::vector<PdfWord> words = PdfWords(printed);
+
+    ExpectEachPersonInItsCell(words);
 
     // The command-line tool puts the same labels on a PDF of the whole sheet.
     const std::string reference = folder.filePath(QStringLiteral("outil.pdf")).toStdString();
     const ProcessResult tool = RunProcess(
-        PASTILLON_PDF, {"-o", reference, "-d", std::to_string(start + 1), "-r",
-                        std::to_string(resolution), PASTILLON_EXAMPLES "/responsables.csv"});
+        PASTILLON_PDF, {"-o", reference, "-d", "1", "-r", std::to_string(resolution), kExtraction});
     ASSERT_EQ(tool.status, 0) << tool.err;
-    const std::vector<PdfWord> words = PdfWords(printed);
     const std::vector<PdfWord> expected = PdfWords(reference);
     ASSERT_EQ(words.size(), expected.size());
-    ASSERT_FALSE(words.empty());
     for (std::size_t i = 0; i < words.size(); ++i) {
         EXPECT_EQ(words[i].text, expected[i].text);
         EXPECT_EQ(words[i].page, expected[i].page) << expected[i].text;
@@ -112,12 +155,6 @@ TEST(FmargesCups, TheWindowPrintsOnTheQueueChosenByName) {
         // The queue's filters embed the fonts' ascents a little differently.
         EXPECT_NEAR(words[i].yMin, expected[i].yMin, 0.5) << expected[i].text;
     }
-    // The last person alone at the top left of the second sheet: its lines
-    // begin 15 mm from the left edge.
-    const auto second =
-        std::find_if(words.begin(), words.end(), [](const PdfWord& w) { return w.page == 2; });
-    ASSERT_NE(second, words.end());
-    EXPECT_NEAR(second->xMin * 25.4 / 72, 15, 0.05);
 
     window.reset();
     Fmarges = nullptr;

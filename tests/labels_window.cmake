@@ -12,7 +12,7 @@ add_executable(FmargesCupsTest FmargesCupsTest.cpp QtWidgetsTestMain.cpp PdfText
 target_link_libraries(FmargesCupsTest PRIVATE GTest::gtest labels_window Qt6::Test)
 target_include_directories(FmargesCupsTest PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_compile_definitions(FmargesCupsTest PRIVATE
-  PASTILLON_EXAMPLES="${CMAKE_SOURCE_DIR}/examples"
+  PASTILLON_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
   PASTILLON_PDF="$<TARGET_FILE:pastillon-pdf>")
 add_dependencies(FmargesCupsTest pastillon-pdf)
 pastillon_cups_tests(FmargesCupsTest)
