@@ -156,11 +156,21 @@ std::u16string Composed(const std::u16string& text) {
     if (U_FAILURE(status)) {
         throw CodePageError("La normalisation Unicode est indisponible.");
     }
-    // Composition never makes a text longer.
+    // Composition mostly keeps or shortens a text, but a few characters come
+    // out longer (a compatibility ideograph becomes a surrogate pair): then the
+    // length needed is known and the text is composed again into that room.
     std::u16string result(text.size() + 1, u'\0');
-    const int32_t length = unorm2_normalize(
-        nfc, reinterpret_cast<const UChar*>(text.data()), static_cast<int32_t>(text.size()),
-        reinterpret_cast<UChar*>(result.data()), static_cast<int32_t>(result.size()), &status);
+    const auto compose = [&] {
+        return unorm2_normalize(
+            nfc, reinterpret_cast<const UChar*>(text.data()), static_cast<int32_t>(text.size()),
+            reinterpret_cast<UChar*>(result.data()), static_cast<int32_t>(result.size()), &status);
+    };
+    int32_t length = compose();
+    if (status == U_BUFFER_OVERFLOW_ERROR) {
+        status = U_ZERO_ERROR;
+        result.resize(static_cast<std::size_t>(length) + 1);
+        length = compose();
+    }
     if (U_FAILURE(status)) {
         throw CodePageError("La normalisation d'un texte UTF-8 a échoué.");
     }
