@@ -229,6 +229,24 @@ TEST_F(AtomicFile, ReadOnlyFileAndUnwritableFolderAreRefused) {
     EXPECT_FALSE(fs::exists(unwritable));
 }
 
+TEST_F(AtomicFile, ANameOfTheLongestLengthIsWrittenAndALongerOneToldInWords) {
+    // 255 bytes, the most a name may have; the temporary file's name, which
+    // adds a dot and a suffix, must still be one the system takes. Its cut
+    // after 247 bytes falls inside the "é".
+    const std::string longest = std::string(246, 'n') + "\xC3\xA9" + "tte.pdf";
+    ASSERT_EQ(longest.size(), 255u);
+    const std::string path = (folder / longest).string();
+    WriteFileAtomically(path, "old");
+    WriteFileAtomically(path, "new");
+    EXPECT_EQ(Content(path), "new");
+    EXPECT_EQ(Entries(folder).size(), 1u);
+
+    const std::string tooLong = (folder / (longest + "x")).string();
+    EXPECT_EQ(ErrorOf([&] { WriteFileAtomically(tooLong, "x"); }),
+              "Impossible d'enregistrer le fichier « " + tooLong +
+                  " » : nom de fichier trop long.");
+}
+
 TEST_F(AtomicFile, SameFileThroughOtherNamesLinksAndHardLinks) {
     WriteFileAtomically(target, "x");
     fs::create_directory(folder / "sous");

@@ -1,5 +1,6 @@
 #include "AtomicFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -49,6 +50,22 @@ std::string FolderOf(const std::string& path) {
 std::string NameOf(const std::string& path) {
     const std::size_t slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+// The temporary file's name: the target's after a dot, cut so that with the
+// dot and the random suffix it is no longer than a name the system takes,
+// and not inside a UTF-8 character.
+std::string TemporaryPattern(const std::string& target) {
+    constexpr std::size_t kMaxName = 255;
+    constexpr std::string_view kSuffix = ".XXXXXX";
+    std::string name = NameOf(target);
+    std::size_t length = std::min(name.size(), kMaxName - 1 - kSuffix.size());
+    while (length > 0 && length < name.size() &&
+           (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80) {
+        --length;
+    }
+    name.resize(length);
+    return FolderOf(target) + "/." + name + std::string(kSuffix);
 }
 
 } // namespace
@@ -104,7 +121,7 @@ PendingFile::PendingFile(const std::string& target, const FileCalls& calls)
         ::umask(mask);
         mode_ = 0666 & ~mask;
     }
-    std::string pattern = FolderOf(resolved_) + "/." + NameOf(resolved_) + ".XXXXXX";
+    const std::string pattern = TemporaryPattern(resolved_);
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     descriptor_ = ::mkostemp(buffer.data(), O_CLOEXEC);
