@@ -21,6 +21,8 @@ std::string ErrorInWords(int error) {
         return "c'est un dossier";
     case ELOOP:
         return "trop de liens symboliques";
+    case ENOMEM:
+        return "mémoire insuffisante";
     case ENAMETOOLONG:
         return "nom de fichier trop long";
     default:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 #include <unistd.h>
 
@@ -20,22 +21,29 @@ constexpr std::size_t kReadSize = 64 * 1024;
 
 void LineSplitter::ReadText() {
     read_ = true;
-    Text bytes;
-    for (;;) {
-        const std::size_t filled = bytes.size();
-        bytes.resize(filled + kReadSize);
-        const std::size_t n = ReadBytes(bytes.data() + filled, kReadSize);
-        bytes.resize(filled + n);
-        if (n == 0) {
-            break;
+    // A file too large for the memory is a failure to read it, told to the
+    // user like any other, not the end of the program.
+    try {
+        Text bytes;
+        for (;;) {
+            const std::size_t filled = bytes.size();
+            bytes.resize(filled + kReadSize);
+            const std::size_t n = ReadBytes(bytes.data() + filled, kReadSize);
+            bytes.resize(filled + n);
+            if (n == 0) {
+                break;
+            }
         }
-    }
-    if (IsUtf8Text(bytes)) {
-        Utf8Conversion converted = Utf8FileToCp1252(bytes);
-        text_ = std::move(converted.text);
-        encoding_ = {true, converted.charactersReplaced};
-    } else {
-        text_ = std::move(bytes);
+        if (IsUtf8Text(bytes)) {
+            Utf8Conversion converted = Utf8FileToCp1252(bytes);
+            text_ = std::move(converted.text);
+            encoding_ = {true, converted.charactersReplaced};
+        } else {
+            text_ = std::move(bytes);
+        }
+    } catch (const std::bad_alloc&) {
+        text_.clear();
+        throw IoError("Le fichier est trop grand pour être lu : la mémoire ne suffit pas.", ENOMEM);
     }
 }
 
