@@ -70,6 +70,16 @@ TEST_F(AtomicFile, ReplacesTheContentAndKeepsPermissions) {
     ::stat(target.c_str(), &st);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_EQ(Entries(folder), std::vector<std::string>{"profil.pst"});
+
+    // Root writing over a user's file gives it back to that user.
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(target.c_str(), 65534, 65534), 0);
+        WriteFileAtomically(target, "three");
+        ::stat(target.c_str(), &st);
+        EXPECT_EQ(st.st_uid, 65534u);
+        EXPECT_EQ(st.st_gid, 65534u);
+        EXPECT_EQ(st.st_mode & 07777, 0640u);
+    }
 }
 
 ssize_t Failing(int error) {

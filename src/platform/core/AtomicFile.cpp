@@ -116,6 +116,9 @@ PendingFile::PendingFile(const std::string& target, const FileCalls& calls)
             Fail(errno);
         }
         mode_ = existing.st_mode & 07777;
+        owner_ = existing.st_uid;
+        group_ = existing.st_gid;
+        keepOwner_ = true;
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
@@ -168,6 +171,13 @@ void PendingFile::CloseDescriptor() {
 }
 
 void PendingFile::Commit() {
+    // The replaced file keeps its owner where the system lets us give it
+    // back (root writing a user's file); otherwise it is ours, as it would
+    // have been had we written it anew. Before the mode, which a change of
+    // owner may clear in part.
+    if (keepOwner_) {
+        static_cast<void>(::fchown(descriptor_, owner_, group_));
+    }
     if (::fchmod(descriptor_, mode_) != 0) {
         Fail(errno);
     }
