@@ -166,6 +166,21 @@ TEST(TXiButtonTest, HotTrackingFollowsTheMouseOnlyWhenOn) {
     button.SetHotTrack(false);
     Hover(button);
     EXPECT_EQ(button.CurrentLook(), XiLook::Normal);
+
+    // A window that its own button closes hides under the pointer, with no
+    // leave to follow; shown again, the button is not hovered.
+    QWidget window;
+    window.resize(300, 200);
+    auto* ok = new TXiButton(&window);
+    ok->setGeometry(200, 150, 57, 25);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Hover(*ok);
+    ASSERT_EQ(ok->CurrentLook(), XiLook::Hot);
+    window.hide();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(ok->CurrentLook(), XiLook::Normal);
 }
 
 TEST(TXiButtonTest, ClicksWhenEnabledOnlyAndNeverTakesTheFocus) {

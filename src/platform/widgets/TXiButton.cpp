@@ -1,6 +1,7 @@
 #include "TXiButton.h"
 
 #include <QEnterEvent>
+#include <QHideEvent>
 #include <QFontMetrics>
 #include <QLinearGradient>
 #include <QPainter>
@@ -158,4 +159,12 @@ void TXiButton::leaveEvent(QEvent* event) {
     hovered_ = false;
     update();
     QAbstractButton::leaveEvent(event);
+}
+
+// A window closed by a click on its button hides with the pointer still over
+// that button, and no leave follows: without this the button would show its
+// hover look when the window is shown again, wherever the pointer is then.
+void TXiButton::hideEvent(QHideEvent* event) {
+    hovered_ = false;
+    QAbstractButton::hideEvent(event);
 }
