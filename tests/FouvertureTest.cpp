@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -391,6 +393,7 @@ TEST_F(FouvertureTest, OkClosesAndTheNextShowingHasTheSameSelection) {
     std::vector<bool> shownClassTicks;
     QString shownCaption;
     bool classesShown = false;
+    QPoint shownCentre;
     {
         WhenModal look([&](QWidget&) {
             shownEntries = Entries(*window->Liste);
@@ -398,6 +401,7 @@ TEST_F(FouvertureTest, OkClosesAndTheNextShowingHasTheSameSelection) {
             shownClassTicks = Ticks(*window->ListeC);
             shownCaption = window->Bclasses->text();
             classesShown = window->ListeC->isVisible();
+            shownCentre = window->geometry().center();
             Click(window->XiButton5);
         });
         window->ShowModal();
@@ -407,6 +411,8 @@ TEST_F(FouvertureTest, OkClosesAndTheNextShowingHasTheSameSelection) {
     EXPECT_EQ(shownClassTicks, (std::vector<bool>{false, true, false}));
     EXPECT_EQ(shownCaption, QStringLiteral("NOMS"));
     EXPECT_TRUE(classesShown);
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE((shownCentre - screenCentre).manhattanLength(), 1);
 }
 
 TEST_F(FouvertureTest, AMissingFileShowsFileNotFoundAndKeepsThePreviousPersons) {
