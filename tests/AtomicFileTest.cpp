@@ -70,6 +70,16 @@ TEST_F(AtomicFile, ReplacesTheContentAndKeepsPermissions) {
     ::stat(target.c_str(), &st);
     EXPECT_EQ(st.st_mode & 07777, 0640u);
     EXPECT_EQ(Entries(folder), std::vector<std::string>{"profil.pst"});
+
+    // Root writing over a user's file gives it back to that user.
+    if (::geteuid() == 0) {
+        ASSERT_EQ(::chown(target.c_str(), 65534, 65534), 0);
+        WriteFileAtomically(target, "three");
+        ::stat(target.c_str(), &st);
+        EXPECT_EQ(st.st_uid, 65534u);
+        EXPECT_EQ(st.st_gid, 65534u);
+        EXPECT_EQ(st.st_mode & 07777, 0640u);
+    }
 }
 
 ssize_t Failing(int error) {
@@ -227,6 +237,24 @@ TEST_F(AtomicFile, ReadOnlyFileAndUnwritableFolderAreRefused) {
         fs::permissions(folder / "ro", fs::perms::owner_all);
     }
     EXPECT_FALSE(fs::exists(unwritable));
+}
+
+TEST_F(AtomicFile, ANameOfTheLongestLengthIsWrittenAndALongerOneToldInWords) {
+    // 255 bytes, the most a name may have; the temporary file's name, which
+    // adds a dot and a suffix, must still be one the system takes. Its cut
+    // after 247 bytes falls inside the "é".
+    const std::string longest = std::string(246, 'n') + "\xC3\xA9" + "tte.pdf";
+    ASSERT_EQ(longest.size(), 255u);
+    const std::string path = (folder / longest).string();
+    WriteFileAtomically(path, "old");
+    WriteFileAtomically(path, "new");
+    EXPECT_EQ(Content(path), "new");
+    EXPECT_EQ(Entries(folder).size(), 1u);
+
+    const std::string tooLong = (folder / (longest + "x")).string();
+    EXPECT_EQ(ErrorOf([&] { WriteFileAtomically(tooLong, "x"); }),
+              "Impossible d'enregistrer le fichier « " + tooLong +
+                  " » : nom de fichier trop long.");
 }
 
 TEST_F(AtomicFile, SameFileThroughOtherNamesLinksAndHardLinks) {

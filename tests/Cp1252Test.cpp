@@ -75,6 +75,8 @@ TEST(Cp1252, Utf8FileTextsInWindows1252) {
          "ab", 0},
         {"CombiningAccentComposed", "Ze\xCC\x81", "Z\xE9", 0},
         {"OutsideWindows1252", "Ā 日本 😀 ?", "? ?? ? ?", 4},
+        // Composed into a character beyond the first 65536, longer in UTF-16.
+        {"CompatibilityIdeographs", "\xEF\xAB\x91\xEF\xAB\x91", "??", 2},
         {"ControlsAndEndOfFileMarkKept", std::string("\x00\x1A\r\n", 4),
          std::string("\x00\x1A\r\n", 4), 0},
     };

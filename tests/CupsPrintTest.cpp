@@ -162,4 +162,36 @@ TEST_F(CupsPrint, FortyOneLabelsComeOutOnTwoSheetsWhereAPdfPutsThem) {
         static_cast<long>(lastWords));
 }
 
+// A document abandoned half-way, after a failure, is neither printed nor
+// kept in the file it was going to.
+TEST_F(CupsPrint, AnAbandonedDocumentReachesNoQueueAndLeavesNoFile) {
+    const std::string output = Environment("PASTILLON_CUPS_OUTPUT");
+    QFile::remove(QString::fromStdString(output));
+    const auto jobs = [] {
+        return RunProcess("lpstat", {"-W", "all", "-o", Queue().toStdString()}).out;
+    };
+    const std::string before = jobs();
+    QTemporaryDir folder;
+    const QString file = folder.filePath(QStringLiteral("moitie.pdf"));
+    for (const bool toFile : {false, true}) {
+        QPrinter printer(QPrinter::HighResolution);
+        if (toFile) {
+            SetUpPdfPrinter(printer, file, 600, QStringLiteral("moitié"));
+        } else {
+            printer.setPrinterName(Queue());
+            printer.setCopyCount(2);
+        }
+        QtPrinter device(printer);
+        device.BeginDoc();
+        device.Canvas().TextOut(100, 100, "moiti\xE9");
+        device.NewPage();
+        device.Abort();
+    }
+    EXPECT_FALSE(QFile::exists(file));
+    // Give the scheduler the time to take a job it was handed.
+    QThread::msleep(1000);
+    EXPECT_EQ(jobs(), before) << LogTail();
+    EXPECT_FALSE(QFile::exists(QString::fromStdString(output)));
+}
+
 } // namespace

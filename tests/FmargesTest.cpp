@@ -4,11 +4,17 @@
 #include <memory>
 
 #include <QCheckBox>
+#include <QComboBox>
+#include <QDialogButtonBox>
 #include <QDir>
+#include <QGroupBox>
 #include <QFile>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -21,6 +27,7 @@
 #include "PdfText.h"
 #include "PreviewGeometry.h"
 #include "PrintJob.h"
+#include "QtDialogs.h"
 #include "QtPrinter.h"
 #include "QtText.h"
 #include "ScriptedDialogs.h"
@@ -30,6 +37,7 @@
 #include "TSpeedButton.h"
 #include "TUpDown.h"
 #include "TXiButton.h"
+#include "WhenModal.h"
 
 namespace {
 
@@ -165,6 +173,120 @@ protected:
     std::unique_ptr<TFouverture> selection;
     std::unique_ptr<TFmarges> window;
 };
+
+TEST_F(Window, ControlsStandWhereTheyBelongWithTheirTextsAndFonts) {
+    EXPECT_EQ(window->windowTitle(), Utf8("Configuration de l'impression"));
+    EXPECT_EQ(window->size(), QSize(397, 583));
+    EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_EQ(window->font().pixelSize(), 11);
+
+    struct Place {
+        QWidget* control;
+        QRect rect;
+        const char* text; // caption or edit text; nullptr: none to check
+        const char* tip;  // nullptr: no tooltip
+        int pixels;       // font height in pixels; 0: not checked
+    };
+    TFmarges& w = *window;
+    const char* const fontTip = "Choix de la police d'impression";
+    const Place places[] = {
+        {w.Label10, {176, 16, 209, 17}, "Etiquette de départ", nullptr, 16},
+        {w.IM, {176, 40, 210, 297}, nullptr, "Cliquez pour choisir l'étiquette de départ", 0},
+        {w.GroupBox1, {8, 8, 161, 129}, "Marges (mm)", nullptr, 16},
+        {w.Label2, {8, 26, 73, 25}, "Gauche : ", nullptr, 16},
+        {w.Label3, {8, 50, 73, 25}, "Droite : ", nullptr, 16},
+        {w.Label4, {8, 74, 73, 25}, "Haut : ", nullptr, 16},
+        {w.Label5, {8, 98, 73, 25}, "Bas : ", nullptr, 16},
+        {w.MG, {80, 24, 49, 24}, "10", nullptr, 13},
+        {w.MD, {80, 48, 49, 24}, "10", nullptr, 13},
+        {w.MH, {80, 72, 49, 24}, "10", nullptr, 13},
+        {w.MB, {80, 96, 49, 24}, "10", nullptr, 13},
+        {w.UpDown3, {129, 24, 20, 24}, nullptr, nullptr, 0},
+        {w.UpDown4, {129, 48, 20, 24}, nullptr, nullptr, 0},
+        {w.UpDown5, {129, 72, 20, 24}, nullptr, nullptr, 0},
+        {w.UpDown6, {129, 96, 20, 24}, nullptr, nullptr, 0},
+        {w.GroupBox2, {8, 136, 161, 81}, "Etiquettes", nullptr, 16},
+        {w.Label7, {8, 26, 89, 25}, "En largeur : ", nullptr, 16},
+        {w.Label8, {8, 50, 89, 25}, "En hauteur : ", nullptr, 16},
+        {w.EL, {96, 25, 33, 24}, "4", nullptr, 13},
+        {w.UpDown1, {129, 25, 20, 24}, nullptr, nullptr, 0},
+        {w.EH, {96, 49, 33, 24}, "10", nullptr, 13},
+        {w.UpDown2, {129, 49, 20, 24}, nullptr, nullptr, 0},
+        {w.GroupBox3, {8, 216, 161, 121}, "Polices", nullptr, 16},
+        {w.XiButton1, {8, 24, 25, 19}, "1", fontTip, 0},
+        {w.P2, {8, 56, 25, 19}, "2", fontTip, 0},
+        {w.P3, {8, 88, 25, 19}, "3", fontTip, 0},
+        {w.Label1, {40, 24, 81, 25}, "Ligne 1", nullptr, 19},
+        {w.Label6, {40, 56, 89, 25}, "Ligne 2", nullptr, 19},
+        {w.Label9, {40, 88, 89, 25}, "Ligne 3", nullptr, 19},
+        {w.Bal, {120, 16, 33, 33}, nullptr, nullptr, 0},
+        {w.AL2, {136, 56, 17, 25}, "", nullptr, 0},
+        {w.AL3, {136, 88, 17, 25}, "", nullptr, 0},
+        {w.AG, {184, 64, 28, 26}, nullptr, nullptr, 0},
+        {w.AC, {216, 64, 28, 26}, nullptr, nullptr, 0},
+        {w.AD, {248, 64, 28, 26}, nullptr, nullptr, 0},
+        {w.XiButton2, {8, 344, 81, 25}, "Charger", "Charger un profil d'impression", 0},
+        {w.XiButton3, {96, 344, 81, 25}, "Sauver", "Enregistrer le profil d'impression", 0},
+        {w.Pimp, {184, 344, 145, 25}, "IMPRIMER", "Lancer l'impression des étiquettes", 0},
+        {w.XiButton5, {336, 344, 49, 25}, "OK", "Fermer la fenêtre", 0},
+        {w.Bevel1, {8, 368, 377, 9}, nullptr, nullptr, 0},
+    };
+    for (const Place& place : places) {
+        const std::string name = place.control->metaObject()->className();
+        QRect shown = place.control->geometry();
+        if (auto* label = qobject_cast<QLabel*>(place.control);
+            label != nullptr && (label->alignment() & Qt::AlignRight)) {
+            // A right-aligned caption may grow to the left where a face runs wide.
+            shown.setLeft(std::max(shown.left(), place.rect.left()));
+        }
+        EXPECT_EQ(shown, place.rect) << name << " " << (place.text ? place.text : "");
+        if (place.text != nullptr) {
+            QString text;
+            if (auto* label = qobject_cast<QLabel*>(place.control)) {
+                text = label->text();
+            } else if (auto* box = qobject_cast<QGroupBox*>(place.control)) {
+                text = box->title();
+            } else if (auto* edit = qobject_cast<QLineEdit*>(place.control)) {
+                text = edit->text();
+            } else if (auto* button = qobject_cast<QAbstractButton*>(place.control)) {
+                text = button->text();
+            }
+            EXPECT_EQ(text, Utf8(place.text)) << name;
+        }
+        EXPECT_EQ(place.control->toolTip(), place.tip ? Utf8(place.tip) : QString())
+            << name << " " << (place.text ? place.text : "");
+        if (place.pixels > 0) {
+            EXPECT_EQ(place.control->font().pixelSize(), place.pixels)
+                << name << " " << (place.text ? place.text : "");
+        }
+    }
+    for (TImage* picture : {w.AG, w.AC, w.AD}) {
+        EXPECT_TRUE(picture->isHidden());
+    }
+    EXPECT_TRUE(w.AL2->isChecked());
+    EXPECT_TRUE(w.AL3->isChecked());
+    EXPECT_EQ(w.IM->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(w.Bal->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_TRUE(w.Bal->Flat());
+    for (TEdit* edit : {w.MG, w.MD, w.MH, w.MB, w.EL, w.EH}) {
+        EXPECT_EQ(edit->maxLength(), 6);
+    }
+
+    // The keyboard goes through the boxes first, edits before their up-downs,
+    // then the buttons, "OK" before "IMPRIMER".
+    const std::vector<QWidget*> order = {
+        w.MG,      w.MD,  w.MH,      w.MB,        w.UpDown3,   w.UpDown4,   w.UpDown5,
+        w.UpDown6, w.EL,  w.UpDown1, w.EH,        w.UpDown2,   w.XiButton1, w.P2,
+        w.P3,      w.AL2, w.AL3,     w.XiButton2, w.XiButton3, w.XiButton5, w.Pimp};
+    for (std::size_t i = 1; i < order.size(); ++i) {
+        QWidget* next = order[i - 1]->nextInFocusChain();
+        while (next != order[i] && next != order[i - 1] && !(next->focusPolicy() & Qt::TabFocus)) {
+            next = next->nextInFocusChain();
+        }
+        EXPECT_EQ(next, order[i]) << "after " << i - 1;
+        EXPECT_TRUE(order[i]->focusPolicy() & Qt::TabFocus) << i;
+    }
+}
 
 TEST_F(Window, InitialSheetHasFortyFreeLabelsWhereTheRoundingPutsThem) {
     EXPECT_EQ(LabelLayout.LabelWidth, 47.5f);
@@ -574,6 +696,13 @@ TEST_F(Profiles, AFailedSaveNamesTheFileAndKeepsTheSettings) {
 
 class Printing : public Window {
 protected:
+    void SetUp() override {
+        // No print service answers here: the machine has no printer, and
+        // whatever service the system runs is left alone.
+        qputenv("CUPS_SERVER", PASTILLON_TEST_BINARY_DIR "/no-print-service/cups.sock");
+        Window::SetUp();
+    }
+
     // The print dialog's answer: a PDF at 600 dots per inch, with page
     // margins of marginMm on each side.
     ScriptedDialogs::PrintAnswer PrintToPdf(const std::string& path, qreal marginMm = 0) {
@@ -594,6 +723,68 @@ protected:
 
     QTemporaryDir folder;
 };
+
+// The real print dialog, the other dialogs scripted.
+class RealPrintDialog final : public Dialogs {
+public:
+    explicit RealPrintDialog(ScriptedDialogs& scripted) : scripted_(scripted) {}
+    void ShowMessage(QWidget* parent, const std::string& text) override {
+        scripted_.ShowMessage(parent, text);
+    }
+    std::optional<std::string> OpenFile(QWidget* parent, const FileDialogRequest& r) override {
+        return scripted_.OpenFile(parent, r);
+    }
+    std::optional<std::string> SaveFile(QWidget* parent, const FileDialogRequest& r) override {
+        return scripted_.SaveFile(parent, r);
+    }
+    std::optional<FontDescription> ChooseFont(QWidget* parent,
+                                              const FontDescription& initial) override {
+        return scripted_.ChooseFont(parent, initial);
+    }
+    bool SetUpPrinter(QWidget* parent, QPrinter& printer) override {
+        return real_.SetUpPrinter(parent, printer);
+    }
+
+private:
+    ScriptedDialogs& scripted_;
+    QtDialogs real_;
+};
+
+TEST_F(Printing, WithoutAnyPrinterTheDialogOffersAPdfFile) {
+    RealPrintDialog realPrint(dialogs);
+    TFmarges printing(realPrint);
+    printing.show();
+    selection->Liste->SetChecked(1, true);
+    const std::string path = PathOf("sans-imprimante.pdf");
+    QStringList offered;
+    int chosen = -1;
+    WhenModal printToFile([&](QWidget& modal) {
+        auto* dialog = qobject_cast<QPrintDialog*>(&modal);
+        ASSERT_NE(dialog, nullptr);
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* fileName = dialog->findChild<QLineEdit*>(QStringLiteral("filename"));
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        ASSERT_TRUE(printers != nullptr && fileName != nullptr && buttons != nullptr);
+        for (int i = 0; i < printers->count(); ++i) {
+            offered << printers->itemText(i);
+        }
+        chosen = printers->currentIndex();
+        fileName->setText(QString::fromStdString(path));
+        buttons->button(QDialogButtonBox::Ok)->click();
+    });
+    QTest::mouseClick(printing.Pimp, Qt::LeftButton);
+    ASSERT_EQ(offered.size(), 1) << offered.join(u'|').toStdString();
+    EXPECT_TRUE(offered[0].contains(QStringLiteral("PDF"))) << offered[0].toStdString();
+    EXPECT_EQ(chosen, 0);
+    EXPECT_TRUE(dialogs.Messages().empty());
+    ASSERT_EQ(PdfPages(path), 1);
+    const std::vector<PdfWord> words = PdfWords(path);
+    const std::string name =
+        ToQString(PersonTable[1][static_cast<std::size_t>(ColumnMap.NameColumn)]).toStdString();
+    EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const PdfWord& word) {
+        return word.text == name;
+    })) << name;
+}
 
 TEST_F(Printing, NothingTickedSaysSoBeforeAnyDialog) {
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
@@ -670,7 +861,9 @@ TEST_F(Printing, AFailedJobIsShownAndTheCursorComesBack) {
     dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("absent/etiquettes.pdf")));
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
     ASSERT_EQ(dialogs.Messages().size(), 1u);
-    EXPECT_NE(dialogs.Messages()[0].find("L'impression n'a pas pu commencer"), std::string::npos);
+    EXPECT_EQ(dialogs.Messages()[0], "L'impression n'a pas pu commencer : le fichier « " +
+                                         PathOf("absent/etiquettes.pdf") +
+                                         " » ne peut pas être écrit.");
     EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
     EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("absent/etiquettes.pdf"))));
 

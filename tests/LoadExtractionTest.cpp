@@ -445,6 +445,15 @@ TEST_F(Utf8Extraction, CharactersOutsideWindows1252BecomeQuestionMarks) {
     EXPECT_EQ(PersonTable[0][2], "12 rue de Hu? ??");
     EXPECT_EQ(LoadWarnings(report).back(),
               "5 caractères ne peuvent pas être imprimés : ils ont été remplacés par « ? ».");
+
+    // Only the records count: not the header, nor what a byte 1A cuts off
+    // a line, nor the lines after the end of the records.
+    const LoadReport cut =
+        LoadFile("Nom responsable;Prénom responsable;Rôle ☎\n"
+                 "NGUYỄN;Thị\x1A☎☎\nLÊ;Ánh\n\nHUỲNH;Ḿ\n");
+    EXPECT_EQ(cut.charactersReplaced, 2);
+    EXPECT_EQ(cut.linesAfterEnd, 1);
+    EXPECT_EQ(PersonCount, 2);
 }
 
 TEST_F(Extraction, EndOfRecordsIsReported) {

@@ -64,8 +64,9 @@ TEST_F(PastillonPdf, ListingOfTheExamplesByteForByteInEitherEncoding) {
         Write("bom.csv", "\xEF\xBB\xBF" + Cp1252ToUtf8(cp1252));
         const std::string listing =
             ReadText(std::string(PASTILLON_TEST_DATA "/") + example.name + "-liste.txt");
-        for (const std::string input : {std::string(PASTILLON_EXAMPLES "/") + example.name + ".csv",
-                                        std::string("utf8.csv"), std::string("bom.csv")}) {
+        for (const std::string& input :
+             {std::string(PASTILLON_EXAMPLES "/") + example.name + ".csv", std::string("utf8.csv"),
+              std::string("bom.csv")}) {
             const ProcessResult r = Run({"--liste", input});
             EXPECT_EQ(r.status, 0) << r.err;
             EXPECT_EQ(r.out, listing) << input;
@@ -241,6 +242,8 @@ TEST_F(PastillonPdf, ErrorsSayWhatAndWhereWithTheirStatus) {
          "tube : il n'a pas été lu."},
         {{"-p", "tube.pst", pupils}, 1, "--profil : « tube.pst » n'est pas un fichier ordinaire"},
         {{"-p", ".", pupils}, 1, "--profil : « . » : c'est un dossier."},
+        {{"-o", "", pupils}, 1, "--sortie : indiquez le nom du fichier PDF à écrire."},
+        {{"-p", "", pupils}, 1, "--profil : indiquez le nom du profil d'impression à lire."},
         {{"-o", "/nonexistent/dir/x.pdf", pupils},
          1,
          "Impossible d'enregistrer le fichier « /nonexistent/dir/x.pdf » : dossier introuvable."},

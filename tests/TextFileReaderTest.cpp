@@ -1,10 +1,14 @@
 #include "TextFileReader.h"
 
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <vector>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -108,6 +112,54 @@ TEST(TextFileReader, RefusesWhatIsNotARegularFileBeforeReading) {
         }
     }
     std::remove(fifo.c_str());
+}
+
+// Zeros without end, like a file far larger than the memory.
+class EndlessZeros final : public LineSplitter {
+public:
+    void Close() override {}
+
+protected:
+    std::size_t ReadBytes(char* buffer, std::size_t size) override {
+        std::memset(buffer, 0, size);
+        return size;
+    }
+};
+
+// 0 when a read with 256 MB of memory more than the process already uses
+// fails with the memory's error; run in a child process.
+int ReadWithLimitedMemory() {
+    long pages = 0;
+    std::FILE* statm = std::fopen("/proc/self/statm", "r");
+    if (statm == nullptr || std::fscanf(statm, "%ld", &pages) != 1) {
+        return 3;
+    }
+    std::fclose(statm);
+    const rlim_t allowed = static_cast<rlim_t>(pages) * ::sysconf(_SC_PAGESIZE) + (256u << 20);
+    const rlimit limit{allowed, allowed};
+    if (::setrlimit(RLIMIT_AS, &limit) != 0) {
+        return 4;
+    }
+    EndlessZeros source;
+    try {
+        source.ReadLine();
+    } catch (const IoError& e) {
+        return e.Error() == ENOMEM && std::string(e.what()).find("trop grand") != std::string::npos
+                   ? 0
+                   : 1;
+    }
+    return 2;
+}
+
+TEST(TextFileReader, AFileTooLargeForTheMemoryIsAReadFailure) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the sanitizer's allocator ends the program instead of failing";
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+    GTEST_SKIP() << "the sanitizer's allocator ends the program instead of failing";
+#endif
+#endif
+    EXPECT_EXIT(std::_Exit(ReadWithLimitedMemory()), testing::ExitedWithCode(0), "");
 }
 
 struct EncodingCase {

@@ -3,7 +3,8 @@
 pastillon_widgets_test(FmargesTest PdfText.cpp)
 target_link_libraries(FmargesTest PRIVATE labels_window)
 add_dependencies(FmargesTest pastillon-pdf)
-target_compile_definitions(FmargesTest PRIVATE PASTILLON_PDF="$<TARGET_FILE:pastillon-pdf>")
+target_compile_definitions(FmargesTest PRIVATE PASTILLON_PDF="$<TARGET_FILE:pastillon-pdf>"
+  PASTILLON_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
 pastillon_widgets_test(ProfileFolderTest)
 target_link_libraries(ProfileFolderTest PRIVATE labels_window)
 

@@ -16,6 +16,9 @@ packages="cmake ninja-build g++ pkg-config libicu-dev libgtest-dev libgmock-dev
 qt6-base-dev qt6-translations-l10n fonts-liberation fontconfig poppler-utils
 cups-daemon cups-client cups-filters cups-core-drivers ghostscript
 desktop-file-utils xdg-utils qt6-wayland"
+# The sanitizer and fuzz build of the cores: clang, its sanitizer and
+# libFuzzer runtimes, and the symbolizer for readable reports.
+packages="$packages clang libclang-rt-14-dev llvm"
 
 missing=""
 for p in $packages; do
@@ -58,6 +61,13 @@ test)
     cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
     cmake --build build --parallel "$jobs"
     QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --parallel "$jobs"
+    # The cores and their tests again, built by clang with AddressSanitizer and
+    # UndefinedBehaviorSanitizer, and each fuzz target over its seeds and a
+    # fixed number of new inputs (tests/fuzz).
+    CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DPASTILLON_CORE_ONLY=ON \
+        -DPASTILLON_SANITIZE=ON -DPASTILLON_FUZZ=ON
+    cmake --build build-asan --parallel "$jobs"
+    ctest --test-dir build-asan --output-on-failure --parallel "$jobs"
     ;;
 *)
     echo "usage : $0 run|test" >&2

@@ -307,10 +307,18 @@ int RunPdfCommand(const QStringList& arguments) {
     try {
         Options options;
         options.input = parser.positionalArguments().front();
+        // An empty name would be taken for the current folder or for no
+        // profile at all.
         if (parser.isSet(output)) {
             options.output = parser.value(output);
+            if (options.output.isEmpty()) {
+                throw Unusable{"--sortie : indiquez le nom du fichier PDF à écrire."};
+            }
         }
         options.profile = parser.value(profile);
+        if (parser.isSet(profile) && options.profile.isEmpty()) {
+            throw Unusable{"--profil : indiquez le nom du profil d'impression à lire."};
+        }
         options.classes = parser.values(classOption);
         if (parser.isSet(start)) {
             options.start = ParseNumber(parser.value(start), "--depart");

@@ -101,6 +101,7 @@ int32_t ReadRecords(LineSource& source, ClassGatherer& classes, LoadReport& repo
         }
         Record& record = RawTable[static_cast<std::size_t>(records)];
         SplitRecord(line, record);
+        report.charactersReplaced += source.ReplacedInLastLine();
         if (ExtractionKind == kPupils) {
             classes.Add(FieldAt(record, ColumnMap.Line3Column), report);
         }
@@ -215,7 +216,6 @@ LoadReport LoadExtraction(LineSource& source, const KindListener& kindRecognised
         report.personsKept = PersonCount;
         report.duplicatesRemoved = records - PersonCount;
         report.readAsUtf8 = source.Encoding().FromUtf8;
-        report.charactersReplaced = source.Encoding().CharactersReplaced;
     } catch (...) {
         ColumnMap = previousColumns;
         ExtractionKind = callerKind;

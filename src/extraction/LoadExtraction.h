@@ -21,7 +21,7 @@ struct LoadReport {
     int32_t endLine = 0;           // line number in the file of the line that ended the records
     int32_t linesAfterEnd = 0;     // lines after it that are not of its kind, not read
     bool readAsUtf8 = false;
-    int32_t charactersReplaced = 0; // characters of a UTF-8 file read as "?"
+    int32_t charactersReplaced = 0; // characters of the records read from UTF-8 as "?"
 };
 
 // The start of every open: ClassCount and ExtractionKind back to 0, as

@@ -100,6 +100,9 @@ TXiButton* MakeButton(QWidget* parent, const char* caption, QRect place, XiColor
     button->SetColorScheme(scheme);
     button->SetCaptionFont(QStringLiteral("Arial"), 13, true);
     button->SetHint(Utf8(hint));
+    // Unlike the other windows' buttons, these have their place in the
+    // keyboard order.
+    button->setFocusPolicy(Qt::StrongFocus);
     return button;
 }
 

@@ -1,5 +1,6 @@
 #include "AtomicFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <vector>
 
@@ -51,6 +52,22 @@ std::string NameOf(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
+// The temporary file's name: the target's after a dot, cut so that with the
+// dot and the random suffix it is no longer than a name the system takes,
+// and not inside a UTF-8 character.
+std::string TemporaryPattern(const std::string& target) {
+    constexpr std::size_t kMaxName = 255;
+    constexpr std::string_view kSuffix = ".XXXXXX";
+    std::string name = NameOf(target);
+    std::size_t length = std::min(name.size(), kMaxName - 1 - kSuffix.size());
+    while (length > 0 && length < name.size() &&
+           (static_cast<unsigned char>(name[length]) & 0xC0) == 0x80) {
+        --length;
+    }
+    name.resize(length);
+    return FolderOf(target) + "/." + name + std::string(kSuffix);
+}
+
 } // namespace
 
 void PendingFile::Fail(int error) const {
@@ -99,12 +116,15 @@ PendingFile::PendingFile(const std::string& target, const FileCalls& calls)
             Fail(errno);
         }
         mode_ = existing.st_mode & 07777;
+        owner_ = existing.st_uid;
+        group_ = existing.st_gid;
+        keepOwner_ = true;
     } else {
         const mode_t mask = ::umask(0);
         ::umask(mask);
         mode_ = 0666 & ~mask;
     }
-    std::string pattern = FolderOf(resolved_) + "/." + NameOf(resolved_) + ".XXXXXX";
+    const std::string pattern = TemporaryPattern(resolved_);
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
     descriptor_ = ::mkostemp(buffer.data(), O_CLOEXEC);
@@ -151,6 +171,13 @@ void PendingFile::CloseDescriptor() {
 }
 
 void PendingFile::Commit() {
+    // The replaced file keeps its owner where the system lets us give it
+    // back (root writing a user's file); otherwise it is ours, as it would
+    // have been had we written it anew. Before the mode, which a change of
+    // owner may clear in part.
+    if (keepOwner_) {
+        static_cast<void>(::fchown(descriptor_, owner_, group_));
+    }
     if (::fchmod(descriptor_, mode_) != 0) {
         Fail(errno);
     }

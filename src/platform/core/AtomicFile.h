@@ -26,8 +26,9 @@ struct FileCalls {
 //
 // A target that is a symbolic link stands for the file it points to: that
 // file is replaced and the link stays. An existing target must be a regular
-// file with a write permission, and keeps its permissions; a folder, a
-// device or a pipe is refused before anything is written.
+// file with a write permission, and keeps its permissions and, where the
+// system allows, its owner; a folder, a device or a pipe is refused before
+// anything is written.
 class PendingFile {
 public:
     explicit PendingFile(const std::string& target, const FileCalls& calls = {});
@@ -51,6 +52,9 @@ private:
     FileCalls calls_;
     int descriptor_ = -1;
     unsigned mode_ = 0;
+    uid_t owner_ = 0;
+    gid_t group_ = 0;
+    bool keepOwner_ = false;
 };
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes,

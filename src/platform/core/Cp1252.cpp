@@ -1,6 +1,7 @@
 #include "Cp1252.h"
 
 #include <memory>
+#include <vector>
 
 #include <unicode/ucnv.h>
 #include <unicode/unorm2.h>
@@ -112,43 +113,70 @@ Text UpperCaseCp1252(std::string_view text) {
 
 namespace {
 
-// Counts the characters that the converter replaces by its "?"; those that
-// it drops because they are invisible (zero-width spaces, a byte-order mark
-// inside the text) are not counted.
-void U_CALLCONV CountAndSubstitute(const void* context, UConverterFromUnicodeArgs* args,
-                                   const UChar* codeUnits, int32_t length, UChar32 codePoint,
-                                   UConverterCallbackReason reason, UErrorCode* status) {
+// Where the converter puts its "?" in a file's text: the offset in the whole
+// text of each one. Characters that it drops because they are invisible
+// (zero-width spaces, a byte-order mark inside the text) are not counted.
+struct Replacements {
+    std::vector<std::size_t>* offsets = nullptr;
+    const char* pieceBase = nullptr; // the output of the piece in conversion
+    std::size_t pieceStart = 0;      // its offset in the whole text
+};
+
+void U_CALLCONV RecordAndSubstitute(const void* context, UConverterFromUnicodeArgs* args,
+                                    const UChar* codeUnits, int32_t length, UChar32 codePoint,
+                                    UConverterCallbackReason reason, UErrorCode* status) {
     const char* before = args->target;
     UCNV_FROM_U_CALLBACK_SUBSTITUTE(nullptr, args, codeUnits, length, codePoint, reason, status);
-    if (args->target != before || *status == U_BUFFER_OVERFLOW_ERROR) {
-        ++*static_cast<int32_t*>(const_cast<void*>(context));
+    if (args->target != before) {
+        const auto* replacements = static_cast<const Replacements*>(context);
+        replacements->offsets->push_back(
+            replacements->pieceStart + static_cast<std::size_t>(before - replacements->pieceBase));
     }
 }
 
-// Installs the counting substitution on the shared converter for one
-// conversion and puts the usual one back afterwards.
-class CountingSubstitution {
+// Installs the recording substitution on the shared converter for one
+// file's conversion and puts the usual one back afterwards.
+class RecordingSubstitution {
 public:
-    explicit CountingSubstitution(int32_t& counter) {
+    explicit RecordingSubstitution(Replacements& replacements) {
         UErrorCode status = U_ZERO_ERROR;
-        ucnv_setFromUCallBack(Windows1252(), CountAndSubstitute, &counter, &previous_,
+        ucnv_setFromUCallBack(Windows1252(), RecordAndSubstitute, &replacements, &previous_,
                               &previousContext_, &status);
         if (U_FAILURE(status)) {
             throw CodePageError("La conversion d'un texte en Windows-1252 a échoué.");
         }
     }
-    ~CountingSubstitution() {
+    ~RecordingSubstitution() {
         UErrorCode status = U_ZERO_ERROR;
         ucnv_setFromUCallBack(Windows1252(), previous_, previousContext_, nullptr, nullptr,
                               &status);
     }
-    CountingSubstitution(const CountingSubstitution&) = delete;
-    CountingSubstitution& operator=(const CountingSubstitution&) = delete;
+    RecordingSubstitution(const RecordingSubstitution&) = delete;
+    RecordingSubstitution& operator=(const RecordingSubstitution&) = delete;
 
 private:
     UConverterFromUCallback previous_ = nullptr;
     const void* previousContext_ = nullptr;
 };
+
+// Appends text in Windows-1252 to out; one byte a UTF-16 unit at most.
+void AppendCp1252(std::u16string_view text, Text& out, Replacements& replacements) {
+    if (text.empty()) {
+        return;
+    }
+    const std::size_t start = out.size();
+    out.resize(start + text.size());
+    replacements.pieceBase = out.data() + start;
+    replacements.pieceStart = start;
+    UErrorCode status = U_ZERO_ERROR;
+    const int32_t length = ucnv_fromUChars(
+        Windows1252(), out.data() + start, static_cast<int32_t>(text.size()),
+        reinterpret_cast<const UChar*>(text.data()), static_cast<int32_t>(text.size()), &status);
+    if (U_FAILURE(status) && status != U_STRING_NOT_TERMINATED_WARNING) {
+        throw CodePageError("La conversion d'un texte en Windows-1252 a échoué.");
+    }
+    out.resize(start + static_cast<std::size_t>(length));
+}
 
 std::u16string Composed(const std::u16string& text) {
     UErrorCode status = U_ZERO_ERROR;
@@ -156,11 +184,21 @@ std::u16string Composed(const std::u16string& text) {
     if (U_FAILURE(status)) {
         throw CodePageError("La normalisation Unicode est indisponible.");
     }
-    // Composition never makes a text longer.
+    // Composition mostly keeps or shortens a text, but a few characters come
+    // out longer (a compatibility ideograph becomes a surrogate pair): then the
+    // length needed is known and the text is composed again into that room.
     std::u16string result(text.size() + 1, u'\0');
-    const int32_t length = unorm2_normalize(
-        nfc, reinterpret_cast<const UChar*>(text.data()), static_cast<int32_t>(text.size()),
-        reinterpret_cast<UChar*>(result.data()), static_cast<int32_t>(result.size()), &status);
+    const auto compose = [&] {
+        return unorm2_normalize(
+            nfc, reinterpret_cast<const UChar*>(text.data()), static_cast<int32_t>(text.size()),
+            reinterpret_cast<UChar*>(result.data()), static_cast<int32_t>(result.size()), &status);
+    };
+    int32_t length = compose();
+    if (status == U_BUFFER_OVERFLOW_ERROR) {
+        status = U_ZERO_ERROR;
+        result.resize(static_cast<std::size_t>(length) + 1);
+        length = compose();
+    }
     if (U_FAILURE(status)) {
         throw CodePageError("La normalisation d'un texte UTF-8 a échoué.");
     }
@@ -198,11 +236,14 @@ Utf8Conversion Utf8FileToCp1252(std::string_view bytes) {
     }
     Utf8Conversion result;
     result.text.reserve(bytes.size());
-    CountingSubstitution counting(result.charactersReplaced);
+    Replacements replacements{&result.replacedAt};
+    RecordingSubstitution recording(replacements);
     for (std::size_t start = 0; start < bytes.size();) {
         const std::size_t end = PieceEnd(bytes, start);
-        result.text += Utf16ToCp1252(Composed(Utf8ToUtf16(bytes.substr(start, end - start))));
+        AppendCp1252(Composed(Utf8ToUtf16(bytes.substr(start, end - start))), result.text,
+                     replacements);
         start = end;
     }
+    result.charactersReplaced = static_cast<int32_t>(result.replacedAt.size());
     return result;
 }

@@ -10,6 +10,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Text.h"
 
@@ -40,5 +41,7 @@ Text UpperCaseCp1252(std::string_view text);
 struct Utf8Conversion {
     Text text;
     int32_t charactersReplaced = 0;
+    // Where each of those "?" stands in text, in ascending order.
+    std::vector<std::size_t> replacedAt;
 };
 Utf8Conversion Utf8FileToCp1252(std::string_view bytes);

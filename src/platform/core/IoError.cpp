@@ -21,6 +21,10 @@ std::string ErrorInWords(int error) {
         return "c'est un dossier";
     case ELOOP:
         return "trop de liens symboliques";
+    case ENOMEM:
+        return "mémoire insuffisante";
+    case ENAMETOOLONG:
+        return "nom de fichier trop long";
     default:
         return "erreur d'entrée-sortie " + std::to_string(error);
     }

@@ -10,7 +10,8 @@
 // How a source's bytes became the Windows-1252 text that it serves.
 struct SourceEncoding {
     bool FromUtf8 = false;
-    // Characters of a UTF-8 text that Windows-1252 cannot hold, served as "?".
+    // Characters of a UTF-8 text that Windows-1252 cannot hold, served as "?",
+    // in the whole text.
     int32_t CharactersReplaced = 0;
 };
 
@@ -28,4 +29,8 @@ public:
 
     // Known once the first line has been read.
     virtual SourceEncoding Encoding() const { return {}; }
+
+    // Characters of the line that ReadLine served last that came from a
+    // UTF-8 text and are served as "?".
+    virtual int32_t ReplacedInLastLine() const { return 0; }
 };

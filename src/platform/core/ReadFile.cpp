@@ -1,6 +1,7 @@
 #include "ReadFile.h"
 
 #include <cerrno>
+#include <new>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -71,7 +72,13 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
         if (n == 0) {
             break;
         }
-        bytes.append(buffer, static_cast<std::size_t>(n));
+        try {
+            bytes.append(buffer, static_cast<std::size_t>(n));
+        } catch (const std::bad_alloc&) {
+            ::close(descriptor);
+            bytes.clear();
+            throw IoError::FromErrno(ENOMEM);
+        }
     }
     ::close(descriptor);
     return true;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+#include <new>
 
 #include <unistd.h>
 
@@ -20,22 +21,31 @@ constexpr std::size_t kReadSize = 64 * 1024;
 
 void LineSplitter::ReadText() {
     read_ = true;
-    Text bytes;
-    for (;;) {
-        const std::size_t filled = bytes.size();
-        bytes.resize(filled + kReadSize);
-        const std::size_t n = ReadBytes(bytes.data() + filled, kReadSize);
-        bytes.resize(filled + n);
-        if (n == 0) {
-            break;
+    // A file too large for the memory is a failure to read it, told to the
+    // user like any other, not the end of the program.
+    try {
+        Text bytes;
+        for (;;) {
+            const std::size_t filled = bytes.size();
+            bytes.resize(filled + kReadSize);
+            const std::size_t n = ReadBytes(bytes.data() + filled, kReadSize);
+            bytes.resize(filled + n);
+            if (n == 0) {
+                break;
+            }
         }
-    }
-    if (IsUtf8Text(bytes)) {
-        Utf8Conversion converted = Utf8FileToCp1252(bytes);
-        text_ = std::move(converted.text);
-        encoding_ = {true, converted.charactersReplaced};
-    } else {
-        text_ = std::move(bytes);
+        if (IsUtf8Text(bytes)) {
+            Utf8Conversion converted = Utf8FileToCp1252(bytes);
+            text_ = std::move(converted.text);
+            replacedAt_ = std::move(converted.replacedAt);
+            encoding_ = {true, converted.charactersReplaced};
+        } else {
+            text_ = std::move(bytes);
+        }
+    } catch (const std::bad_alloc&) {
+        text_.clear();
+        replacedAt_.clear();
+        throw IoError("Le fichier est trop grand pour être lu : la mémoire ne suffit pas.", ENOMEM);
     }
 }
 
@@ -56,38 +66,50 @@ bool LineSplitter::AtEnd() {
 
 Text LineSplitter::ReadLine() {
     Text line;
+    const std::size_t start = position_;
+    const auto served = [&](std::size_t end) {
+        CountReplaced(start, end);
+        return std::move(line);
+    };
     for (;;) {
         const int c = Peek();
         if (c == -1) {
-            return line;
+            return served(position_);
         }
         if (c == kEndOfFileMark) {
             if (line.empty()) {
                 // At a line start the mark ends the file: stay on it.
-                return line;
+                return served(position_);
             }
             // Inside a line it ends the text; the rest of the line is skipped.
+            const std::size_t end = position_;
             for (int d = Peek(); d != -1 && d != '\n'; d = Peek()) {
                 Skip();
             }
             if (Peek() == '\n') {
                 Skip();
             }
-            return line;
+            return served(end);
         }
         Skip();
         if (c == '\n') {
-            return line;
+            return served(position_ - 1);
         }
         if (c == '\r') {
             if (Peek() == '\n') {
                 Skip();
-                return line;
+                return served(position_ - 2);
             }
             continue; // a lone CR is dropped
         }
         line.push_back(static_cast<char>(c));
     }
+}
+
+void LineSplitter::CountReplaced(std::size_t start, std::size_t end) {
+    const auto first = std::lower_bound(replacedAt_.begin(), replacedAt_.end(), start);
+    const auto last = std::lower_bound(first, replacedAt_.end(), end);
+    replacedInLastLine_ = static_cast<int32_t>(last - first);
 }
 
 TextFileReader::TextFileReader(const std::string& path) : descriptor_(OpenForReading(path)) {}

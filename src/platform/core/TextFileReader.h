@@ -10,6 +10,7 @@
 
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "LineSource.h"
 
@@ -18,6 +19,7 @@ public:
     bool AtEnd() override;
     Text ReadLine() override;
     SourceEncoding Encoding() const override { return encoding_; }
+    int32_t ReplacedInLastLine() const override { return replacedInLastLine_; }
 
 protected:
     // Reads up to size bytes into buffer; 0 at the end. Throws IoError.
@@ -29,11 +31,15 @@ private:
     // The next byte without consuming it, or -1 at the end of the text.
     int Peek();
     void Skip() { ++position_; }
+    // The replacements that fall in text_[start, end), the last line served.
+    void CountReplaced(std::size_t start, std::size_t end);
 
     Text text_;
     std::size_t position_ = 0;
     bool read_ = false;
     SourceEncoding encoding_;
+    std::vector<std::size_t> replacedAt_;
+    int32_t replacedInLastLine_ = 0;
 };
 
 // A regular file opened for reading only, as OpenForReading (ReadFile.h)

@@ -1,10 +1,35 @@
 #include "QtPrinter.h"
 
+#include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
+#include <QPrintEngine>
 
 #include "IoError.h"
 #include "QtText.h"
+
+namespace {
+
+// The print system's job options, as Qt's print engine keeps them: names and
+// values by turns.
+constexpr auto kPrintSystemOptions = QPrintEngine::PrintEnginePropertyKey(0xfe00);
+
+// Qt's engines cannot abort a document: ending it hands it to the print
+// queue. Asking for no copies at all makes the scheduler refuse the job.
+void RefuseAtTheQueue(QPrintEngine& engine) {
+    const QStringList given = engine.property(kPrintSystemOptions).toStringList();
+    QStringList options;
+    for (qsizetype i = 0; i + 1 < given.size(); i += 2) {
+        if (given[i] != QStringLiteral("copies")) {
+            options << given[i] << given[i + 1];
+        }
+    }
+    options << QStringLiteral("copies") << QStringLiteral("0");
+    engine.setProperty(QPrintEngine::PPK_CopyCount, 1);
+    engine.setProperty(kPrintSystemOptions, options);
+}
+
+} // namespace
 
 int32_t QtPrinter::DeviceCaps(DeviceValue value) {
     const QRect paintRect = printer_.fullPage()
@@ -25,9 +50,12 @@ int32_t QtPrinter::DeviceCaps(DeviceValue value) {
 
 void QtPrinter::BeginDoc() {
     if (!painter_.begin(&printer_)) {
-        throw IoError("L'impression n'a pas pu commencer : l'imprimante « " +
-                      printer_.printerName().toStdString() + " » ou le fichier « " +
-                      printer_.outputFileName().toStdString() + " » n'est pas accessible.");
+        const QString file = printer_.outputFileName();
+        throw IoError(file.isEmpty()
+                          ? "L'impression n'a pas pu commencer : l'imprimante « " +
+                                printer_.printerName().toStdString() + " » n'est pas accessible."
+                          : "L'impression n'a pas pu commencer : le fichier « " +
+                                file.toStdString() + " » ne peut pas être écrit.");
     }
     surface_ = std::make_unique<PainterSurface>(painter_);
 }
@@ -47,9 +75,16 @@ void QtPrinter::EndDoc() {
 
 void QtPrinter::Abort() {
     surface_.reset();
-    printer_.abort();
-    if (painter_.isActive()) {
-        painter_.end();
+    if (printer_.abort() || !painter_.isActive()) {
+        return;
+    }
+    // Nothing of a document that failed half-way may be printed or kept.
+    if (printer_.outputFormat() == QPrinter::NativeFormat && printer_.outputFileName().isEmpty()) {
+        RefuseAtTheQueue(*printer_.printEngine());
+    }
+    painter_.end();
+    if (!printer_.outputFileName().isEmpty()) {
+        QFile::remove(printer_.outputFileName());
     }
 }
 

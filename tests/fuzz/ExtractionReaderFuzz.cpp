@@ -1,0 +1,293 @@
+// Loads arbitrary bytes as extraction files, two in a row, the second with a
+// read failure injected, and checks the person tables after each load: at
+// most one person per record read, persons in the order of their sort key, no
+// two persons of the same name and first name, each person the first record
+// of its name and first name, distinct classes, counts in range. A failed
+// load leaves the previous one whole, and neither a failed load nor an
+// earlier file changes what the next load gives.
+//
+// Input: FIRST [SEPARATOR SECOND] CONTROL. Without a separator the second
+// file is the first one again. The last byte chooses the failure: its two low
+// bits the step (none, the n-th line read, the n-th end test, the close), the
+// other six bits n - 1. A plain extraction file is thus a seed as it stands,
+// its last line end serving as the control byte.
+
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "ExtractionTables.h"
+#include "FuzzCheck.h"
+#include "IoError.h"
+#include "LoadExtraction.h"
+#include "TextFileReader.h"
+
+namespace {
+
+constexpr std::string_view kSeparator = "\n\x1A\x1A\n";
+
+enum class Step { None, ReadLine, AtEnd, Close };
+
+// Serves bytes line by line, fails at the chosen step, and counts the lines
+// read so far.
+class InjectingSource : public LineSource {
+public:
+    InjectingSource(std::string bytes, Step step, int n)
+        : inner_(std::move(bytes)), step_(step), n_(n) {}
+
+    bool AtEnd() override {
+        if (step_ == Step::AtEnd && ++atEnds_ == n_) {
+            throw IoError("I/O error 5");
+        }
+        return inner_.AtEnd();
+    }
+    Text ReadLine() override {
+        if (step_ == Step::ReadLine && linesRead_ + 1 == n_) {
+            throw IoError("I/O error 5");
+        }
+        ++linesRead_;
+        return inner_.ReadLine();
+    }
+    void Close() override {
+        if (step_ == Step::Close) {
+            throw IoError("I/O error 5");
+        }
+        inner_.Close();
+    }
+    int LinesRead() const { return linesRead_; }
+
+private:
+    TextBufferReader inner_;
+    Step step_;
+    int n_;
+    int linesRead_ = 0;
+    int atEnds_ = 0;
+};
+
+// The records a file holds as the lines end them: up to the first line that,
+// trimmed of the bytes 00 to 20, is empty or all ";"; at most the table's
+// size.
+int32_t RecordsIn(const std::string& bytes) {
+    TextBufferReader reader(bytes);
+    reader.ReadLine();
+    int32_t records = 0;
+    while (!reader.AtEnd() && records < kMaxRecords) {
+        const Text read = reader.ReadLine();
+        std::string_view line = read;
+        while (!line.empty() && static_cast<unsigned char>(line.front()) <= 0x20) {
+            line.remove_prefix(1);
+        }
+        while (!line.empty() && static_cast<unsigned char>(line.back()) <= 0x20) {
+            line.remove_suffix(1);
+        }
+        if (line.find_first_not_of(';') == std::string_view::npos) {
+            break;
+        }
+        ++records;
+    }
+    return records;
+}
+
+int CompareUnsigned(std::string_view a, std::string_view b) {
+    for (std::size_t i = 0; i < a.size() && i < b.size(); ++i) {
+        const auto x = static_cast<unsigned char>(a[i]);
+        const auto y = static_cast<unsigned char>(b[i]);
+        if (x != y) {
+            return x < y ? -1 : 1;
+        }
+    }
+    return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
+}
+
+std::string SortKey(const Record& row) {
+    return FieldAt(row, ColumnMap.NameColumn) + " " + FieldAt(row, ColumnMap.FirstNameColumn);
+}
+
+// Each person is the first record, in file order, of its name and first
+// name, and every name and first name of the records has its person.
+void CheckPersonsAreFirstRecords(int32_t recordsRead, const std::string& where) {
+    std::map<std::pair<Text, Text>, int32_t> first;
+    for (int32_t r = 0; r < recordsRead; ++r) {
+        const Record& record = RawTable[static_cast<std::size_t>(r)];
+        first.emplace(std::make_pair(FieldAt(record, ColumnMap.NameColumn),
+                                     FieldAt(record, ColumnMap.FirstNameColumn)),
+                      r);
+    }
+    Require(static_cast<std::size_t>(PersonCount) == first.size(),
+            where + std::to_string(PersonCount) + " persons for " + std::to_string(first.size()) +
+                " names and first names");
+    for (int32_t i = 0; i < PersonCount; ++i) {
+        const Record& row = PersonTable[static_cast<std::size_t>(i)];
+        const auto found = first.find(
+            {FieldAt(row, ColumnMap.NameColumn), FieldAt(row, ColumnMap.FirstNameColumn)});
+        Require(found != first.end(), where + "row " + std::to_string(i) + " is no record");
+        const Record& record = RawTable[static_cast<std::size_t>(found->second)];
+        Require(row == record,
+                where + "row " + std::to_string(i) + " is not the first record of its person");
+    }
+}
+
+void CheckTables(int32_t recordsRead, const char* load) {
+    const std::string where = std::string(load) + ": ";
+    Require(PersonCount >= 0 && PersonCount <= recordsRead,
+            where + std::to_string(PersonCount) + " persons from " + std::to_string(recordsRead) +
+                " records");
+    Require(ClassCount >= 0 && ClassCount <= kMaxClasses, where + "class count out of range");
+    Require(ExtractionKind == kNoKind || ExtractionKind == kGuardians || ExtractionKind == kPupils,
+            where + "unknown kind");
+    Require(ExtractionKind == kPupils || ClassCount == 0, where + "classes outside a pupils load");
+    for (const int32_t column :
+         {ColumnMap.NameColumn, ColumnMap.FirstNameColumn, ColumnMap.Line2Column,
+          ColumnMap.Line3Column, ColumnMap.Line3SuffixColumn}) {
+        Require(column >= -1, where + "column below -1");
+    }
+    Require(ExtractionKind != kNoKind ||
+                (ColumnMap.NameColumn == -1 && ColumnMap.FirstNameColumn == -1 &&
+                 ColumnMap.Line2Column == -1 && ColumnMap.Line3Column == -1 &&
+                 ColumnMap.Line3SuffixColumn == -1),
+            where + "columns mapped without a kind");
+
+    for (int32_t i = 0; i < PersonCount; ++i) {
+        const Record& row = PersonTable[static_cast<std::size_t>(i)];
+        if (i > 0) {
+            const Record& previous = PersonTable[static_cast<std::size_t>(i - 1)];
+            Require(CompareUnsigned(SortKey(previous), SortKey(row)) <= 0,
+                    where + "rows " + std::to_string(i - 1) + " and " + std::to_string(i) +
+                        " out of order: " + Shown(SortKey(previous)) + " > " + Shown(SortKey(row)));
+        }
+        for (int32_t k = 0; k < i; ++k) {
+            const Record& other = PersonTable[static_cast<std::size_t>(k)];
+            Require(FieldAt(row, ColumnMap.NameColumn) != FieldAt(other, ColumnMap.NameColumn) ||
+                        FieldAt(row, ColumnMap.FirstNameColumn) !=
+                            FieldAt(other, ColumnMap.FirstNameColumn),
+                    where + "rows " + std::to_string(k) + " and " + std::to_string(i) +
+                        " are the same person " + Shown(SortKey(row)));
+        }
+    }
+    CheckPersonsAreFirstRecords(recordsRead, where);
+    for (int32_t i = 0; i < ClassCount; ++i) {
+        for (int32_t k = 0; k < i; ++k) {
+            Require(ClassList[static_cast<std::size_t>(i)] !=
+                        ClassList[static_cast<std::size_t>(k)],
+                    where + "class " + Shown(ClassList[static_cast<std::size_t>(i)]) + " twice");
+        }
+    }
+}
+
+// What a load leaves for the rest of the program.
+struct Tables {
+    std::vector<Record> persons;
+    ColumnMapRecord columns;
+    int32_t kind;
+    std::vector<Text> classes;
+
+    static Tables Current() {
+        return {{PersonTable.begin(), PersonTable.begin() + PersonCount},
+                ColumnMap,
+                ExtractionKind,
+                {ClassList.begin(), ClassList.begin() + ClassCount}};
+    }
+
+    bool SamePersons(const Tables& o) const {
+        return persons == o.persons && columns.NameColumn == o.columns.NameColumn &&
+               columns.FirstNameColumn == o.columns.FirstNameColumn &&
+               columns.Line2Column == o.columns.Line2Column &&
+               columns.Line3Column == o.columns.Line3Column &&
+               columns.Line3SuffixColumn == o.columns.Line3SuffixColumn;
+    }
+    bool operator==(const Tables& o) const {
+        return SamePersons(o) && kind == o.kind && classes == o.classes;
+    }
+};
+
+// A file of no kind whose records fill every field of as many records as
+// bytes holds, so that whatever a load of bytes takes from an earlier load
+// shows.
+std::string FillerFor(const std::string& bytes) {
+    std::string line;
+    for (int f = 1; f < kFieldsPerRecord; ++f) {
+        line += "#;";
+    }
+    line += "#\n";
+    std::string filler = "x\n";
+    for (int32_t r = RecordsIn(bytes); r > 0; --r) {
+        filler += line;
+    }
+    return filler;
+}
+
+// One open as the windows make it: the reset, then the load, with the kind
+// told once at most, during the header scan, and the kind left in the tables.
+bool Open(const std::string& bytes, Step step, int n, const char* load) {
+    BeginOpen();
+    InjectingSource source(bytes, step, n);
+    int told = 0;
+    int32_t toldKind = kNoKind;
+    const KindListener listener = [&](int32_t kind) {
+        ++told;
+        toldKind = kind;
+        Require(kind == kGuardians || kind == kPupils,
+                std::string(load) + ": kind told is " + std::to_string(kind));
+        Require(ExtractionKind == kind, std::string(load) + ": kind told before it is set");
+        Require(source.LinesRead() == 1, std::string(load) + ": kind told after a data line");
+    };
+    LoadReport report;
+    try {
+        report = LoadExtraction(source, listener);
+    } catch (const IoError&) {
+        Require(step != Step::None, std::string(load) + ": a load without a failure threw");
+        return false;
+    }
+    Require(told <= 1, std::string(load) + ": kind told " + std::to_string(told) + " times");
+    Require(ExtractionKind == toldKind, std::string(load) + ": kind left differs from kind told");
+    const int32_t records = RecordsIn(bytes);
+    Require(report.linesRead == records && report.personsKept == PersonCount &&
+                report.duplicatesRemoved == records - PersonCount,
+            std::string(load) + ": the report's figures are not those of the tables");
+    CheckTables(records, load);
+    return true;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    if (size == 0) {
+        return 0;
+    }
+    const std::string_view content(reinterpret_cast<const char*>(data), size - 1);
+    const uint8_t control = data[size - 1];
+    const auto step = static_cast<Step>(control & 3);
+    const int n = (control >> 2) + 1;
+    const std::size_t cut = content.find(kSeparator);
+    const std::string first(content.substr(0, cut));
+    const std::string second(
+        cut == std::string_view::npos ? content : content.substr(cut + kSeparator.size()));
+
+    Open(first, Step::None, 0, "first load");
+    const Tables previous = Tables::Current();
+
+    const bool loaded = Open(second, step, n, "second load");
+    const Tables afterSecond = Tables::Current();
+    if (!loaded) {
+        Require(afterSecond.SamePersons(previous) &&
+                    std::equal(previous.classes.begin(), previous.classes.end(), ClassList.begin()),
+                "a failed load did not leave the previous one whole");
+        Require(ExtractionKind == kNoKind && ClassCount == 0,
+                "a failed load did not leave the kind and the class count as the caller set them");
+    }
+
+    Open(second, Step::None, 0, "load after the second");
+    const Tables again = Tables::Current();
+    Open(FillerFor(second), Step::None, 0, "filler load");
+    Open(second, Step::None, 0, "load after the filler");
+    const Tables alone = Tables::Current();
+    Require(again == alone, "what a load gives depends on the load before it");
+    Require(!loaded || afterSecond == alone,
+            "a load that did not meet its failure gives another result");
+    return 0;
+}

@@ -1,0 +1,101 @@
+// Loads arbitrary bytes as a print profile: the loaded settings, once brought
+// into the spin controls' ranges, give a usable sheet; saving them, into an
+// empty file or over the file they came from, and loading again gives the same
+// settings; and a second save of those changes no byte.
+
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+
+#include "FuzzCheck.h"
+#include "IniDocument.h"
+#include "Profile.h"
+
+namespace {
+
+// The fonts the window holds before the load: what an empty typeface and the
+// character sets keep.
+LineFonts CurrentFonts() {
+    LineFonts fonts;
+    fonts[0].face = "Courier New";
+    fonts[0].charset = 0;
+    fonts[1].face = "Liberation Serif";
+    fonts[1].charset = 238;
+    fonts[2].face = "Verdana";
+    fonts[2].charset = 2;
+    return fonts;
+}
+
+std::string Described(const FontDescription& f) {
+    return Shown(f.face) + " " + std::to_string(f.size) + (f.bold ? " gras" : "") +
+           (f.italic ? " italique" : "") + (f.underline ? " souligne" : "") +
+           (f.strikeOut ? " barre" : "") + " couleur " + std::to_string(f.color) + " jeu " +
+           std::to_string(f.charset);
+}
+
+void CheckLayout(const LabelLayoutRecord& layout) {
+    Require(kMarginRange.Clamp(layout.MarginLeft) == layout.MarginLeft &&
+                kMarginRange.Clamp(layout.MarginRight) == layout.MarginRight &&
+                kMarginRange.Clamp(layout.MarginTop) == layout.MarginTop &&
+                kMarginRange.Clamp(layout.MarginBottom) == layout.MarginBottom,
+            "a margin outside 0 to 100");
+    Require(layout.Columns >= kColumnsRange.Min && layout.Columns <= kColumnsRange.Max &&
+                layout.Rows >= kRowsRange.Min && layout.Rows <= kRowsRange.Max,
+            "labels across or down outside their range");
+    Require(std::isfinite(layout.LabelWidth) && layout.LabelWidth > 0 &&
+                std::isfinite(layout.LabelHeight) && layout.LabelHeight > 0,
+            "a label without a size");
+}
+
+void CheckFonts(const LineFonts& loaded, const LineFonts& current) {
+    for (std::size_t i = 0; i < loaded.size(); ++i) {
+        Require(!loaded[i].face.empty() && loaded[i].face.size() <= 31,
+                "typeface " + Shown(loaded[i].face) + " empty or longer than 31 bytes");
+        Require(loaded[i].charset == current[i].charset, "a load changed a character set");
+    }
+}
+
+bool SameLayout(const LabelLayoutRecord& a, const LabelLayoutRecord& b) {
+    return a.MarginLeft == b.MarginLeft && a.MarginRight == b.MarginRight &&
+           a.MarginTop == b.MarginTop && a.MarginBottom == b.MarginBottom &&
+           a.Columns == b.Columns && a.Rows == b.Rows && a.LabelWidth == b.LabelWidth &&
+           a.LabelHeight == b.LabelHeight;
+}
+
+// Saves into document, loads the saved bytes again and compares.
+void CheckSaveThenLoad(IniDocument document, const LabelLayoutRecord& layout,
+                       const LineFonts& fonts, const LineFonts& current, const char* where) {
+    WriteProfile(document, layout, fonts);
+    const std::string saved = document.Bytes();
+    const ProfileSettings again = ReadProfile(IniDocument(saved), current);
+    const LabelLayoutRecord layoutAgain = ClampedLayout(again);
+    Require(again.MarginLeft == layout.MarginLeft && again.MarginRight == layout.MarginRight &&
+                again.MarginTop == layout.MarginTop && again.MarginBottom == layout.MarginBottom &&
+                again.Columns == layout.Columns && again.Rows == layout.Rows &&
+                SameLayout(layoutAgain, layout),
+            std::string(where) + ": the sheet does not load as it was saved");
+    for (std::size_t i = 0; i < fonts.size(); ++i) {
+        Require(again.Fonts[i] == fonts[i], std::string(where) + ": line " + std::to_string(i + 1) +
+                                                " saved as " + Described(fonts[i]) + " loads as " +
+                                                Described(again.Fonts[i]));
+    }
+    WriteProfile(document, layoutAgain, again.Fonts);
+    Require(document.Bytes() == saved, std::string(where) + ": a second save changed the file");
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
+    const std::string bytes(reinterpret_cast<const char*>(data), size);
+    const LineFonts current = CurrentFonts();
+    const IniDocument file(bytes);
+    const ProfileSettings loaded = ReadProfile(file, current);
+    const LabelLayoutRecord layout = ClampedLayout(loaded);
+    CheckLayout(layout);
+    CheckFonts(loaded.Fonts, current);
+
+    CheckSaveThenLoad(IniDocument(), layout, loaded.Fonts, current, "new file");
+    CheckSaveThenLoad(file, layout, loaded.Fonts, current, "over the file loaded");
+    return 0;
+}
