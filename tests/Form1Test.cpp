@@ -79,6 +79,11 @@ TEST_F(MainWindow, IsABorderlessPanelCentredOnTheScreenWhateverTheStoredSize) {
     EXPECT_EQ(Form1->windowType(), Qt::Window);
     EXPECT_EQ(Form1->size(), QSize(313, 161));
     EXPECT_EQ(Form1->P->geometry(), QRect(0, 0, 313, 161));
+    const XiPanelColors panel = Form1->P->Colors();
+    EXPECT_EQ(panel.Face, QColor(Qt::white));
+    EXPECT_EQ(panel.Gradient, QColor(0xC1E0FF));
+    EXPECT_EQ(panel.Light, QColor(0x4D96F0));
+    EXPECT_EQ(panel.Dark, QColor(0x0059B3));
     const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_LE((Form1->geometry().center() - screen.center()).manhattanLength(), 1);
 
@@ -89,15 +94,32 @@ TEST_F(MainWindow, IsABorderlessPanelCentredOnTheScreenWhateverTheStoredSize) {
     EXPECT_EQ(Form1->size(), QSize(313, 161));
 }
 
-TEST_F(MainWindow, LabelsLetThePanelShowThrough) {
+TEST_F(MainWindow, LabelsLetThePanelShowThroughInTheirFontsAndColours) {
     const QImage whole = Form1->grab().toImage();
     QImage panelAlone(Form1->P->size(), QImage::Format_ARGB32);
     Form1->P->render(&panelAlone, QPoint(), QRegion(), QWidget::DrawWindowBackground);
-    for (const QLabel* label : {Form1->Label4, Form1->Label6, Form1->Label8}) {
-        const QPoint corner = label->geometry().topLeft() + QPoint(1, 1);
-        EXPECT_EQ(whole.pixelColor(corner), panelAlone.pixelColor(corner))
-            << label->text().toStdString();
+    const struct {
+        QLabel* label;
+        QRect place;
+        const char* text;
+        QColor colour;
+    } rows[] = {
+        {Form1->Label4, {8, 8, 217, 33}, "Pastillon", QColor(0x000080)},
+        {Form1->Label6, {16, 56, 25, 33}, "1", QColor(0x008000)},
+        {Form1->Label8, {16, 104, 25, 33}, "2", QColor(0x008000)},
+    };
+    for (const auto& row : rows) {
+        const QLabel& label = *row.label;
+        EXPECT_EQ(label.geometry(), row.place) << row.text;
+        EXPECT_EQ(label.text(), Utf8(row.text));
+        EXPECT_EQ(label.font().family(), QStringLiteral("Arial")) << row.text;
+        EXPECT_EQ(label.font().pixelSize(), 27) << row.text;
+        EXPECT_TRUE(label.font().bold()) << row.text;
+        EXPECT_EQ(label.palette().color(QPalette::WindowText), row.colour) << row.text;
+        const QPoint corner = label.geometry().topLeft() + QPoint(1, 1);
+        EXPECT_EQ(whole.pixelColor(corner), panelAlone.pixelColor(corner)) << row.text;
     }
+    EXPECT_TRUE(Form1->Label4->alignment() & Qt::AlignHCenter);
 }
 
 TEST_F(MainWindow, ButtonsAreAsDesignedAndNeverTakeTheFocus) {
@@ -107,16 +129,45 @@ TEST_F(MainWindow, ButtonsAreAsDesignedAndNeverTakeTheFocus) {
         const char* caption;
         XiColorScheme scheme;
         bool gradient;
+        const char* face;
+        int pixelHeight;
+        QColor captionColour;
     };
+    const QColor navy(0x000080);
+    const QColor windowText = Form1->palette().color(QPalette::WindowText);
     const Row rows[] = {
         {Form1->XiButton1,
          {40, 56, 249, 33},
          "Ouvrez le fichier Base-Elèves",
          XiColorScheme::csNeoGrass,
-         true},
-        {Form1->XiButton2, {40, 104, 249, 33}, "Imprimez", XiColorScheme::csNeoGrass, true},
-        {Form1->XiButton4, {248, 8, 25, 25}, "?", XiColorScheme::csSky, false},
-        {Form1->XiButton5, {280, 8, 25, 25}, "X", XiColorScheme::csNeoRose, true},
+         true,
+         "Arial",
+         16,
+         navy},
+        {Form1->XiButton2,
+         {40, 104, 249, 33},
+         "Imprimez",
+         XiColorScheme::csNeoGrass,
+         true,
+         "Arial",
+         16,
+         navy},
+        {Form1->XiButton4,
+         {248, 8, 25, 25},
+         "?",
+         XiColorScheme::csSky,
+         false,
+         "MS Sans Serif",
+         21,
+         windowText},
+        {Form1->XiButton5,
+         {280, 8, 25, 25},
+         "X",
+         XiColorScheme::csNeoRose,
+         true,
+         "MS Sans Serif",
+         19,
+         windowText},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(row.button->parentWidget(), Form1->P) << row.caption;
@@ -124,6 +175,10 @@ TEST_F(MainWindow, ButtonsAreAsDesignedAndNeverTakeTheFocus) {
         EXPECT_EQ(row.button->text(), Utf8(row.caption));
         EXPECT_EQ(row.button->ColorScheme(), row.scheme) << row.caption;
         EXPECT_EQ(row.button->Gradient(), row.gradient) << row.caption;
+        EXPECT_EQ(row.button->font().family(), Utf8(row.face)) << row.caption;
+        EXPECT_EQ(row.button->font().pixelSize(), row.pixelHeight) << row.caption;
+        EXPECT_TRUE(row.button->font().bold()) << row.caption;
+        EXPECT_EQ(row.button->CaptionColor(), row.captionColour) << row.caption;
         EXPECT_EQ(row.button->focusPolicy(), Qt::NoFocus) << row.caption;
         EXPECT_EQ(row.button->cursor().shape(), Qt::PointingHandCursor) << row.caption;
     }

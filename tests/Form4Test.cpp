@@ -41,37 +41,60 @@ TEST_F(AboutWindow, ShowsItsTextsInTheirBoxesOnAFullPanel) {
         QRect place;
         const char* text;
         bool wrapped;
+        int pixelHeight;
+        QColor colour;
     };
+    const QColor windowText = window.palette().color(QPalette::WindowText);
     const Row rows[] = {
-        {window.Label4, {16, 10, 289, 33}, "Pastillon", false},
+        {window.Label4, {16, 10, 289, 33}, "Pastillon", false, 27, QColor(0x800080)},
         {window.Label1,
          {16, 48, 345, 41},
          "Création simplifiée d'étiquettes à partir d'une extraction de données Base-Elèves.",
-         true},
+         true,
+         16,
+         windowText},
         {window.Label2,
          {16, 88, 345, 41},
          "Ce fichier est obtenu dans Base-Elèves par le menu \"Gestion courante\" => "
          "\"Extraction\".",
-         true},
+         true,
+         16,
+         windowText},
         {window.Label5,
          {16, 128, 345, 41},
          "Choisissez Elèves ou Responsables selon le type d'étiquettes désiré.",
-         true},
-        {window.Label3, {16, 184, 105, 17}, "Ecrire à l'auteur", true},
+         true,
+         16,
+         windowText},
+        {window.Label3, {16, 184, 105, 17}, "Ecrire à l'auteur", true, 13, QColor(0x0000FF)},
     };
     for (const Row& row : rows) {
         EXPECT_EQ(row.label->parentWidget(), window.XiPanel1) << row.text;
         EXPECT_EQ(row.label->geometry(), row.place) << row.text;
         EXPECT_EQ(row.label->text(), Utf8(row.text));
         EXPECT_EQ(row.label->wordWrap(), row.wrapped) << row.text;
+        EXPECT_EQ(row.label->font().family(), QStringLiteral("Arial")) << row.text;
+        EXPECT_EQ(row.label->font().pixelSize(), row.pixelHeight) << row.text;
+        EXPECT_TRUE(row.label->font().bold()) << row.text;
+        EXPECT_EQ(row.label->palette().color(QPalette::WindowText), row.colour) << row.text;
         // Each text fits its box as wrapped there.
         EXPECT_LE(row.label->heightForWidth(row.place.width()), row.place.height()) << row.text;
     }
-    EXPECT_EQ(window.Label3->palette().color(QPalette::WindowText), QColor(0, 0, 255));
     EXPECT_EQ(window.Label3->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(window.XiButton5->geometry(), QRect(304, 168, 57, 33));
     EXPECT_EQ(window.XiButton5->text(), QStringLiteral("OK"));
     EXPECT_EQ(window.XiButton5->ColorScheme(), XiColorScheme::csNeoSky);
+    EXPECT_TRUE(window.XiButton5->Gradient());
+    EXPECT_EQ(window.XiButton5->font().family(), QStringLiteral("Arial"));
+    EXPECT_EQ(window.XiButton5->font().pixelSize(), 13);
+    EXPECT_TRUE(window.XiButton5->font().bold());
+    EXPECT_EQ(window.XiButton5->cursor().shape(), Qt::PointingHandCursor);
+    EXPECT_EQ(window.XiButton5->focusPolicy(), Qt::NoFocus);
+    const XiPanelColors panel = window.XiPanel1->Colors();
+    EXPECT_EQ(panel.Face, QColor(Qt::white));
+    EXPECT_EQ(panel.Gradient, QColor(0xFFE1A4));
+    EXPECT_EQ(panel.Light, QColor(0xD58F00));
+    EXPECT_EQ(panel.Dark, QColor(0x9B6900));
 }
 
 TEST_F(AboutWindow, EachClickOnTheLinkAsksForTheAuthorsMailOnceAndTheWindowStays) {

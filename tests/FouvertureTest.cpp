@@ -4,8 +4,11 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include <QGuiApplication>
+#include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -390,6 +393,7 @@ TEST_F(FouvertureTest, OkClosesAndTheNextShowingHasTheSameSelection) {
     std::vector<bool> shownClassTicks;
     QString shownCaption;
     bool classesShown = false;
+    QPoint shownCentre;
     {
         WhenModal look([&](QWidget&) {
             shownEntries = Entries(*window->Liste);
@@ -397,6 +401,7 @@ TEST_F(FouvertureTest, OkClosesAndTheNextShowingHasTheSameSelection) {
             shownClassTicks = Ticks(*window->ListeC);
             shownCaption = window->Bclasses->text();
             classesShown = window->ListeC->isVisible();
+            shownCentre = window->geometry().center();
             Click(window->XiButton5);
         });
         window->ShowModal();
@@ -406,6 +411,8 @@ TEST_F(FouvertureTest, OkClosesAndTheNextShowingHasTheSameSelection) {
     EXPECT_EQ(shownClassTicks, (std::vector<bool>{false, true, false}));
     EXPECT_EQ(shownCaption, QStringLiteral("NOMS"));
     EXPECT_TRUE(classesShown);
+    const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
+    EXPECT_LE((shownCentre - screenCentre).manhattanLength(), 1);
 }
 
 TEST_F(FouvertureTest, AMissingFileShowsFileNotFoundAndKeepsThePreviousPersons) {
@@ -430,33 +437,47 @@ TEST_F(FouvertureTest, AMissingFileShowsFileNotFoundAndKeepsThePreviousPersons) 
     EXPECT_EQ(Entries(*window->ListeC), kClassEntries);
 }
 
-TEST_F(FouvertureTest, AFailureAfterTheHeaderLeavesTheWindowAgreeingWithTheReader) {
+TEST_F(FouvertureTest, AFailedReadLeavesTheWindowAgreeingWithTheReader) {
     UseBreakingWindow();
-    Open(Write("responsables.csv", kGuardiansFile));
-    window->Liste->SetChecked(1, true);
-    const ColumnMapRecord guardianColumns = ColumnMap;
+    const Text otherPupils = "Nom \xE9l\xE8ve;Pr\xE9nom \xE9l\xE8ve;Classe\r\n"
+                             "ZED;Ali;CM2\r\n"
+                             "YVON;Bea;CM1\r\n";
+    // Line 1 is the header: it fails before the kind is known, once the open
+    // has disabled Bclasses; line 3 fails after the pupils header enabled it.
+    for (const auto& [line, classesEnabledThen] : {std::pair{1, false}, std::pair{3, true}}) {
+        SCOPED_TRACE("failing at line " + std::to_string(line));
+        breakAtLine = 0;
+        OpenPupils();
+        SetTicks(*window->Liste, {false, true, true});
+        SetTicks(*window->ListeC, {true, false, false});
+        Click(window->Bclasses);
+        const ColumnMapRecord pupilColumns = ColumnMap;
 
-    breakAtLine = 3;
-    Open(Write("eleves.csv", kPupilsFile));
-    ASSERT_TRUE(classesEnabledAtBreak.has_value());
-    EXPECT_TRUE(*classesEnabledAtBreak) << "the pupils header enables the classes";
-    EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"I/O error " + std::to_string(EIO)});
-    ExpectPersonsMode();
-    EXPECT_FALSE(window->Bclasses->isEnabled());
-    EXPECT_EQ(Entries(*window->Liste), kGuardianEntries);
-    EXPECT_EQ(Ticks(*window->Liste), (std::vector<bool>{false, true}));
-    EXPECT_EQ(window->ListeC->Count(), 0);
-    EXPECT_EQ(PersonCount, 2);
-    EXPECT_EQ(ExtractionKind, kNoKind);
-    EXPECT_EQ(ClassCount, 0);
-    EXPECT_EQ(ColumnMap.NameColumn, guardianColumns.NameColumn);
-    EXPECT_EQ(ColumnMap.Line3SuffixColumn, guardianColumns.Line3SuffixColumn);
+        breakAtLine = line;
+        classesEnabledAtBreak.reset();
+        Open(Write("autres.csv", otherPupils));
+        ASSERT_TRUE(classesEnabledAtBreak.has_value());
+        EXPECT_EQ(*classesEnabledAtBreak, classesEnabledThen);
+        EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"I/O error " + std::to_string(EIO)});
+        ExpectPersonsMode();
+        EXPECT_FALSE(window->Bclasses->isEnabled());
+        EXPECT_EQ(Entries(*window->Liste), kPupilEntries);
+        EXPECT_EQ(Ticks(*window->Liste), (std::vector<bool>{false, true, true}));
+        EXPECT_EQ(Entries(*window->ListeC), kClassEntries);
+        EXPECT_EQ(Ticks(*window->ListeC), (std::vector<bool>{true, false, false}));
+        EXPECT_EQ(PersonCount, 3);
+        EXPECT_EQ(ExtractionKind, kNoKind);
+        EXPECT_EQ(ClassCount, 0);
+        EXPECT_EQ(ColumnMap.NameColumn, pupilColumns.NameColumn);
+        EXPECT_EQ(ColumnMap.Line3Column, pupilColumns.Line3Column);
+        EXPECT_EQ(ClassList[0], kClassEntries[0]);
+    }
 
     breakAtLine = 0;
-    OpenPupils();
+    Open(Write("autres.csv", otherPupils));
     EXPECT_TRUE(window->Bclasses->isEnabled());
     Click(window->Bclasses);
-    EXPECT_EQ(Entries(*window->ListeC), kClassEntries);
+    EXPECT_EQ(Entries(*window->ListeC), (std::vector<Text>{"CM2", "CM1"}));
 }
 
 TEST_F(FouvertureTest, WhatTheLimitsLeftOutIsToldOnceAfterTheListsAreFilled) {

@@ -1,6 +1,7 @@
 #include "TXiButton.h"
 
 #include <cmath>
+#include <utility>
 #include <vector>
 
 #include <QEnterEvent>
@@ -17,8 +18,9 @@ const std::vector<XiColorScheme> kButtonSchemes = {XiColorScheme::csNeoGrass,
                                                    XiColorScheme::csNeoRose, XiColorScheme::csSky};
 const std::vector<XiLook> kLooks = {XiLook::Normal, XiLook::Hot, XiLook::Pressed, XiLook::Disabled};
 // The caption colours the windows give their buttons: navy and the system's
-// window-text black.
-const std::vector<QColor> kCaptions = {QColor(0x000080), QColor(Qt::black)};
+// window-text colour, black on a light desktop theme and light on a dark one.
+const std::vector<QColor> kDesigned = {QColor(0x000080), QColor(Qt::black)};
+const std::vector<QColor> kLight = {QColor(Qt::white), QColor(0xC0C0C0), QColor(0x8080FF)};
 
 double Channel(int value) {
     const double c = value / 255.0;
@@ -70,22 +72,27 @@ void SetLook(TXiButton& button, XiLook look) {
 } // namespace
 
 TEST(TXiButtonTest, CaptionReadsOnEveryFaceOfEveryLook) {
+    std::vector<QColor> wanted = kDesigned;
+    wanted.insert(wanted.end(), kLight.begin(), kLight.end());
     for (const XiColorScheme scheme : kButtonSchemes) {
         for (const XiLook look : kLooks) {
             for (const bool gradient : {true, false}) {
                 const XiLookColors colors = XiButtonColors(scheme, look, gradient);
-                std::vector<QColor> captions = kCaptions;
-                if (colors.ForcedCaption.isValid()) {
-                    captions = {colors.ForcedCaption};
-                }
-                for (const QColor& caption : captions) {
+                for (const QColor& caption : wanted) {
+                    const QColor painted = XiCaptionColor(colors, caption);
                     for (const QColor& face : {colors.Top, colors.Bottom}) {
-                        EXPECT_GE(Contrast(caption, face), 4.5)
+                        EXPECT_GE(Contrast(painted, face), 4.5)
                             << "scheme " << static_cast<int>(scheme) << " look "
                             << static_cast<int>(look) << " gradient " << gradient << " caption "
                             << caption.name().toStdString() << " face "
                             << face.name().toStdString();
                     }
+                }
+                // The designed colours read as they are, wherever no look
+                // forces its own.
+                for (const QColor& caption : kDesigned) {
+                    EXPECT_EQ(XiCaptionColor(colors, caption),
+                              colors.ForcedCaption.isValid() ? colors.ForcedCaption : caption);
                 }
             }
         }
@@ -112,12 +119,14 @@ TEST(TXiButtonTest, EveryLookHasItsOwnFaceAndAFlatFaceIsOneColour) {
 
 TEST(TXiButtonTest, PaintsTheFaceAndCaptionOfTheLookItShows) {
     for (const XiLook look : kLooks) {
-        for (const bool gradient : {true, false}) {
+        for (const auto& [gradient, wanted] :
+             {std::pair{true, QColor(0x000080)}, std::pair{false, QColor(0x000080)},
+              std::pair{true, QColor(Qt::white)}}) {
             TXiButton button;
             button.resize(73, 25);
             button.setText(QStringLiteral("TOUS"));
             button.SetCaptionFont(QStringLiteral("Arial"), 13, true);
-            button.SetCaptionColor(QColor(0x000080));
+            button.SetCaptionColor(wanted);
             button.SetColorScheme(XiColorScheme::csNeoSky);
             button.SetGradient(gradient);
             SetLook(button, look);
@@ -147,8 +156,9 @@ TEST(TXiButtonTest, PaintsTheFaceAndCaptionOfTheLookItShows) {
                     }
                 }
             }
-            const QColor caption =
-                colors.ForcedCaption.isValid() ? colors.ForcedCaption : QColor(0x000080);
+            const QColor caption = look == XiLook::Disabled ? colors.ForcedCaption
+                                   : wanted == Qt::white    ? QColor(Qt::black)
+                                                            : wanted;
             EXPECT_TRUE(Near(darkest, caption, 24)) << static_cast<int>(look);
         }
     }
@@ -166,6 +176,21 @@ TEST(TXiButtonTest, HotTrackingFollowsTheMouseOnlyWhenOn) {
     button.SetHotTrack(false);
     Hover(button);
     EXPECT_EQ(button.CurrentLook(), XiLook::Normal);
+
+    // A window that its own button closes hides under the pointer, with no
+    // leave to follow; shown again, the button is not hovered.
+    QWidget window;
+    window.resize(300, 200);
+    auto* ok = new TXiButton(&window);
+    ok->setGeometry(200, 150, 57, 25);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    Hover(*ok);
+    ASSERT_EQ(ok->CurrentLook(), XiLook::Hot);
+    window.hide();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(ok->CurrentLook(), XiLook::Normal);
 }
 
 TEST(TXiButtonTest, ClicksWhenEnabledOnlyAndNeverTakesTheFocus) {

@@ -1,7 +1,11 @@
 #include "TXiButton.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include <QEnterEvent>
 #include <QFontMetrics>
+#include <QHideEvent>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -48,6 +52,22 @@ const XiLookColors kDisabled{QColor(0xF0F0F0), QColor(0xD8D8D8), QColor(0xA0A0A0
                              QColor(0x555555)};
 
 constexpr int kCornerRadius = 3;
+constexpr double kReadableContrast = 4.5;
+
+double Linear(double channel) {
+    return channel <= 0.03928 ? channel / 12.92 : std::pow((channel + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(const QColor& color) {
+    return 0.2126 * Linear(color.redF()) + 0.7152 * Linear(color.greenF()) +
+           0.0722 * Linear(color.blueF());
+}
+
+double Contrast(const QColor& a, const QColor& b) {
+    const double la = Luminance(a);
+    const double lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
 
 } // namespace
 
@@ -76,6 +96,15 @@ XiLookColors XiButtonColors(XiColorScheme scheme, XiLook look, bool gradient) {
         colors.Bottom = colors.Top;
     }
     return colors;
+}
+
+QColor XiCaptionColor(const XiLookColors& colors, const QColor& wanted) {
+    if (colors.ForcedCaption.isValid()) {
+        return colors.ForcedCaption;
+    }
+    const bool readable = Contrast(wanted, colors.Top) >= kReadableContrast &&
+                          Contrast(wanted, colors.Bottom) >= kReadableContrast;
+    return readable ? wanted : QColor(Qt::black);
 }
 
 TXiButton::TXiButton(QWidget* parent) : QAbstractButton(parent) {
@@ -143,7 +172,7 @@ void TXiButton::paintEvent(QPaintEvent*) {
     painter.drawRoundedRect(face, kCornerRadius, kCornerRadius);
 
     painter.setFont(font());
-    painter.setPen(colors.ForcedCaption.isValid() ? colors.ForcedCaption : caption_);
+    painter.setPen(XiCaptionColor(colors, caption_));
     const QRect captionArea = look == XiLook::Pressed ? rect().translated(1, 1) : rect();
     painter.drawText(captionArea, Qt::AlignCenter | Qt::TextSingleLine, text());
 }
@@ -158,4 +187,12 @@ void TXiButton::leaveEvent(QEvent* event) {
     hovered_ = false;
     update();
     QAbstractButton::leaveEvent(event);
+}
+
+// A window closed by a click on its button hides with the pointer still over
+// that button, and no leave follows: without this the button would show its
+// hover look when the window is shown again, wherever the pointer is then.
+void TXiButton::hideEvent(QHideEvent* event) {
+    hovered_ = false;
+    QAbstractButton::hideEvent(event);
 }

@@ -25,6 +25,11 @@ struct XiLookColors {
 };
 XiLookColors XiButtonColors(XiColorScheme scheme, XiLook look, bool gradient);
 
+// The colour the caption is painted in: the one the look forces, else the
+// wanted one, unless it would not read on the face (a contrast below 4.5 : 1,
+// as a light window-text colour of a dark desktop theme gives): black then.
+QColor XiCaptionColor(const XiLookColors& colors, const QColor& wanted);
+
 class TXiButton : public QAbstractButton {
     Q_OBJECT
 public:
@@ -50,6 +55,7 @@ protected:
     void paintEvent(QPaintEvent* event) override;
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     XiColorScheme scheme_ = XiColorScheme::csNeoGrass;

@@ -1,8 +1,9 @@
 #pragma once
 
 // The texts of Qt's own dialogs (file, font and print dialogs, message box
-// buttons) in French, from the system's Qt translations; start-up installs it
-// once. Without those translations on the system the dialogs stay in English.
+// buttons) in French, from the system's Qt translations and the few texts
+// they lack; start-up installs it once. Without those translations on the
+// system the dialogs stay in English.
 
 class QCoreApplication;
 
