@@ -214,3 +214,30 @@ TEST(TXiButtonTest, ClicksWhenEnabledOnlyAndNeverTakesTheFocus) {
     EXPECT_EQ(button->focusPolicy(), Qt::NoFocus);
     EXPECT_EQ(button->toolTip(), QStringLiteral("Aide"));
 }
+
+TEST(TXiButtonTest, AButtonInTheKeyboardOrderShowsTheFocus) {
+    QWidget window;
+    auto* button = new TXiButton(&window);
+    button->setGeometry(0, 0, 81, 25);
+    button->setText(QStringLiteral("OK"));
+    button->SetCaptionColor(QColor(Qt::black));
+    button->setFocusPolicy(Qt::StrongFocus);
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+
+    // Column 3, clear of the caption, is dark only where the focus mark runs.
+    const auto darkInColumn3 = [&] {
+        const QImage image = Render(*button);
+        int dark = 0;
+        for (int y = 4; y < image.height() - 4; ++y) {
+            dark += qGray(image.pixel(3, y)) < 96 ? 1 : 0;
+        }
+        return dark;
+    };
+    button->clearFocus();
+    ASSERT_FALSE(button->hasFocus());
+    EXPECT_EQ(darkInColumn3(), 0);
+    button->setFocus();
+    ASSERT_TRUE(button->hasFocus());
+    EXPECT_GT(darkInColumn3(), 3);
+}

@@ -175,6 +175,14 @@ void TXiButton::paintEvent(QPaintEvent*) {
     painter.setPen(XiCaptionColor(colors, caption_));
     const QRect captionArea = look == XiLook::Pressed ? rect().translated(1, 1) : rect();
     painter.drawText(captionArea, Qt::AlignCenter | Qt::TextSingleLine, text());
+
+    // Buttons that a window puts in its keyboard order show where the focus is.
+    if (hasFocus()) {
+        painter.setRenderHint(QPainter::Antialiasing, false);
+        painter.setPen(QPen(XiCaptionColor(colors, caption_), 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect().adjusted(3, 3, -4, -4));
+    }
 }
 
 void TXiButton::enterEvent(QEnterEvent* event) {
