@@ -6,13 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include "QtTestEnvironment.h"
+
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    // Printers come from the test's own print scheduler or from none: never
-    // from a print service the machine happens to run.
-    if (!qEnvironmentVariableIsSet("CUPS_SERVER")) {
-        qputenv("CUPS_SERVER", "/nonexistent/pastillon-tests/cups.sock");
-    }
+    PinQtTestEnvironment();
     testing::InitGoogleTest(&argc, argv);
     QApplication application(argc, argv);
     QLocale::setDefault(QLocale::c());
