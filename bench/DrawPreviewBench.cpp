@@ -5,19 +5,18 @@
 // 20 ms for the worst extreme.
 
 #include <array>
+#include <benchmark/benchmark.h>
 #include <optional>
 #include <string>
 
 #include <QApplication>
 #include <QTest>
 
-#include <benchmark/benchmark.h>
-
-#include "Dialogs.h"
-#include "Fmarges.h"
-#include "Fouverture.h"
-#include "TCheckListBox.h"
-#include "TEdit.h"
+#include "extraction/window/Fouverture.h"
+#include "labels/window/Fmarges.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/TCheckListBox.h"
+#include "platform/widgets/TEdit.h"
 
 namespace {
 

@@ -1,14 +1,14 @@
 // One redraw of the magnified label preview: a 326 x 190 image cleared and
 // the three lines of one person fitted and drawn. Target: under 5 ms.
 
+#include <benchmark/benchmark.h>
+
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 
-#include <benchmark/benchmark.h>
-
-#include "LabelRule.h"
-#include "PainterSurface.h"
+#include "labels/LabelRule.h"
+#include "platform/qt/PainterSurface.h"
 
 static void PreviewRedraw(benchmark::State& state) {
     QImage image(326, 190, QImage::Format_RGB32);

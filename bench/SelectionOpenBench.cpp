@@ -1,6 +1,7 @@
 // Opening a 600-pupil extraction through the selection window: the file
 // dialog's answer, the load, both lists filled and the window drawn.
 
+#include <benchmark/benchmark.h>
 #include <cstdio>
 #include <fstream>
 #include <optional>
@@ -10,11 +11,9 @@
 #include <QDir>
 #include <QTemporaryDir>
 
-#include <benchmark/benchmark.h>
-
-#include "Dialogs.h"
-#include "ExtractionTables.h"
-#include "Fouverture.h"
+#include "extraction/ExtractionTables.h"
+#include "extraction/window/Fouverture.h"
+#include "platform/widgets/Dialogs.h"
 
 namespace {
 

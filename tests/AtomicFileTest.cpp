@@ -1,16 +1,14 @@
-#include "AtomicFile.h"
+#include "platform/core/AtomicFile.h"
 
 #include <cerrno>
 #include <filesystem>
-
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
-#include "IoError.h"
-#include "ReadFile.h"
+#include "platform/core/IoError.h"
+#include "platform/core/ReadFile.h"
 
 namespace fs = std::filesystem;
 

@@ -1,7 +1,6 @@
-#include "ContactMail.h"
+#include "app/ContactMail.h"
 
 #include <gtest/gtest.h>
-
 #include <string>
 
 TEST(ContactMailTest, UriIsTheAddressBetweenMailtoAndTheSubjectWithBlanksAsTheyStand) {

@@ -1,4 +1,4 @@
-#include "Cp1252.h"
+#include "platform/core/Cp1252.h"
 
 #include <gtest/gtest.h>
 #include <unicode/uchar.h>

@@ -2,7 +2,10 @@
 // scheduler's PostScript queue, the job printed through QtPrinter, and the
 // file the queue writes read back as PDF.
 
-#include "QtPrinter.h"
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
 #include <QFile>
@@ -11,18 +14,13 @@
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <cmath>
-#include <cstdlib>
-
-#include "Cp1252.h"
-#include "ExtractionTables.h"
-#include "LabelRule.h"
-#include "LoadExtraction.h"
 #include "PdfText.h"
-#include "PrintJob.h"
+#include "extraction/ExtractionTables.h"
+#include "extraction/LoadExtraction.h"
+#include "labels/LabelRule.h"
+#include "labels/PrintJob.h"
+#include "platform/core/Cp1252.h"
+#include "platform/qt/QtPrinter.h"
 
 namespace {
 

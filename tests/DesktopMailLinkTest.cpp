@@ -1,15 +1,14 @@
-#include "DesktopMailLink.h"
+#include "app/DesktopMailLink.h"
+
+#include <gtest/gtest.h>
+#include <string>
 
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QThread>
 
-#include <gtest/gtest.h>
-
-#include <string>
-
-#include "QtText.h"
+#include "platform/qt/QtText.h"
 
 namespace {
 

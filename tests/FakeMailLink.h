@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "MailLink.h"
+#include "app/MailLink.h"
 
 class FakeMailLink : public MailLink {
 public:

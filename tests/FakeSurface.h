@@ -8,9 +8,9 @@
 #include <string>
 #include <vector>
 
-#include "DrawingSurface.h"
-#include "IoError.h"
-#include "Printer.h"
+#include "platform/core/DrawingSurface.h"
+#include "platform/core/IoError.h"
+#include "platform/core/Printer.h"
 
 class FakeSurface : public DrawingSurface {
 public:

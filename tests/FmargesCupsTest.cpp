@@ -2,10 +2,9 @@
 // queue chosen by name in the print dialog, the job handed to the private
 // test scheduler, and the PostScript it writes read back.
 
-#include "Fmarges.h"
-
 #include <algorithm>
 #include <cstdlib>
+#include <gtest/gtest.h>
 #include <memory>
 
 #include <QDeadlineTimer>
@@ -15,16 +14,15 @@
 #include <QTest>
 #include <QThread>
 
-#include <gtest/gtest.h>
-
-#include "Cp1252.h"
-#include "ExtractionTables.h"
-#include "Fouverture.h"
-#include "LabelLayout.h"
 #include "PdfText.h"
 #include "ScriptedDialogs.h"
-#include "TCheckListBox.h"
-#include "TXiButton.h"
+#include "extraction/ExtractionTables.h"
+#include "extraction/window/Fouverture.h"
+#include "labels/LabelLayout.h"
+#include "labels/window/Fmarges.h"
+#include "platform/core/Cp1252.h"
+#include "platform/widgets/TCheckListBox.h"
+#include "platform/widgets/TXiButton.h"
 
 namespace {
 

@@ -1,14 +1,15 @@
-#include "Fmarges.h"
+#include "labels/window/Fmarges.h"
 
 #include <algorithm>
+#include <gtest/gtest.h>
 #include <memory>
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
-#include <QGroupBox>
 #include <QFile>
+#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -18,26 +19,24 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <gtest/gtest.h>
-
-#include "ExtractionTables.h"
-#include "Fouverture.h"
-#include "LabelLayout.h"
-#include "PainterSurface.h"
 #include "PdfText.h"
-#include "PreviewGeometry.h"
-#include "PrintJob.h"
-#include "QtDialogs.h"
-#include "QtPrinter.h"
-#include "QtText.h"
 #include "ScriptedDialogs.h"
-#include "TCheckListBox.h"
-#include "TEdit.h"
-#include "TImage.h"
-#include "TSpeedButton.h"
-#include "TUpDown.h"
-#include "TXiButton.h"
 #include "WhenModal.h"
+#include "extraction/ExtractionTables.h"
+#include "extraction/window/Fouverture.h"
+#include "labels/LabelLayout.h"
+#include "labels/PreviewGeometry.h"
+#include "labels/PrintJob.h"
+#include "platform/qt/PainterSurface.h"
+#include "platform/qt/QtPrinter.h"
+#include "platform/qt/QtText.h"
+#include "platform/widgets/QtDialogs.h"
+#include "platform/widgets/TCheckListBox.h"
+#include "platform/widgets/TEdit.h"
+#include "platform/widgets/TImage.h"
+#include "platform/widgets/TSpeedButton.h"
+#include "platform/widgets/TUpDown.h"
+#include "platform/widgets/TXiButton.h"
 
 namespace {
 

@@ -1,4 +1,6 @@
-#include "FontColorDialog.h"
+#include "platform/widgets/FontColorDialog.h"
+
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -8,8 +10,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
-
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,4 +1,10 @@
-#include "Form1.h"
+#include "app/Form1.h"
+
+#include <gtest/gtest.h>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include <QFile>
 #include <QGuiApplication>
@@ -8,22 +14,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <gtest/gtest.h>
-
-#include <memory>
-#include <string>
-#include <utility>
-#include <vector>
-
 #include "FakeMailLink.h"
-#include "Fmarges.h"
-#include "Form4.h"
-#include "Fouverture.h"
 #include "ModalSteps.h"
-#include "ProgramWindows.h"
-#include "QtText.h"
 #include "ScriptedDialogs.h"
-#include "TCheckListBox.h"
+#include "app/Form4.h"
+#include "app/ProgramWindows.h"
+#include "extraction/window/Fouverture.h"
+#include "labels/window/Fmarges.h"
+#include "platform/qt/QtText.h"
+#include "platform/widgets/TCheckListBox.h"
 
 namespace {
 

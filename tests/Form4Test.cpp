@@ -1,21 +1,20 @@
-#include "Form4.h"
+#include "app/Form4.h"
+
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <gtest/gtest.h>
-
-#include <string>
-#include <vector>
-
-#include "ContactMail.h"
-#include "DesktopMailLink.h"
 #include "FakeMailLink.h"
 #include "ModalSteps.h"
-#include "QtText.h"
 #include "ScriptedDialogs.h"
+#include "app/ContactMail.h"
+#include "app/DesktopMailLink.h"
+#include "platform/qt/QtText.h"
 
 namespace {
 

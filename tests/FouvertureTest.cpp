@@ -1,6 +1,7 @@
-#include "Fouverture.h"
+#include "extraction/window/Fouverture.h"
 
 #include <fstream>
+#include <gtest/gtest.h>
 #include <memory>
 #include <optional>
 #include <string>
@@ -12,15 +13,13 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <gtest/gtest.h>
-
-#include "ExtractionTables.h"
-#include "IoError.h"
-#include "LoadReport.h"
-#include "QtText.h"
 #include "ScriptedDialogs.h"
-#include "TextFileReader.h"
 #include "WhenModal.h"
+#include "extraction/ExtractionTables.h"
+#include "extraction/LoadReport.h"
+#include "platform/core/IoError.h"
+#include "platform/core/TextFileReader.h"
+#include "platform/qt/QtText.h"
 
 namespace {
 

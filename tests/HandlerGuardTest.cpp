@@ -1,14 +1,13 @@
-#include "HandlerGuard.h"
+#include "platform/widgets/HandlerGuard.h"
 
+#include <gtest/gtest.h>
 #include <stdexcept>
 
 #include <QTest>
 
-#include <gtest/gtest.h>
-
-#include "IoError.h"
 #include "ScriptedDialogs.h"
-#include "TXiButton.h"
+#include "platform/core/IoError.h"
+#include "platform/widgets/TXiButton.h"
 
 TEST(HandlerGuardTest, AnErrorEndsTheHandlerIsShownAndTheWindowGoesOn) {
     ScriptedDialogs dialogs;

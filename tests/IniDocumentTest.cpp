@@ -1,4 +1,4 @@
-#include "IniDocument.h"
+#include "platform/core/IniDocument.h"
 
 #include <gtest/gtest.h>
 

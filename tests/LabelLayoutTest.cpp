@@ -1,4 +1,4 @@
-#include "LabelLayout.h"
+#include "labels/LabelLayout.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
-#include "LabelRule.h"
+#include "labels/LabelRule.h"
 
 #include <gtest/gtest.h>
 
-#include "ExtractionTables.h"
 #include "FakeSurface.h"
 #include "OnePointRule.h"
-#include "LabelLayout.h"
-#include "Numbers.h"
+#include "extraction/ExtractionTables.h"
+#include "labels/LabelLayout.h"
+#include "labels/Numbers.h"
 
 namespace {
 

@@ -1,16 +1,15 @@
-#include "LoadExtraction.h"
+#include "extraction/LoadExtraction.h"
 
 #include <fstream>
+#include <gtest/gtest.h>
 #include <iterator>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "ExtractionTables.h"
-#include "Cp1252.h"
-#include "IoError.h"
-#include "LoadReport.h"
-#include "TextFileReader.h"
+#include "extraction/ExtractionTables.h"
+#include "extraction/LoadReport.h"
+#include "platform/core/Cp1252.h"
+#include "platform/core/IoError.h"
+#include "platform/core/TextFileReader.h"
 
 namespace {
 
@@ -448,9 +447,8 @@ TEST_F(Utf8Extraction, CharactersOutsideWindows1252BecomeQuestionMarks) {
 
     // Only the records count: not the header, nor what a byte 1A cuts off
     // a line, nor the lines after the end of the records.
-    const LoadReport cut =
-        LoadFile("Nom responsable;Prénom responsable;Rôle ☎\n"
-                 "NGUYỄN;Thị\x1A☎☎\nLÊ;Ánh\n\nHUỲNH;Ḿ\n");
+    const LoadReport cut = LoadFile("Nom responsable;Prénom responsable;Rôle ☎\n"
+                                    "NGUYỄN;Thị\x1A☎☎\nLÊ;Ánh\n\nHUỲNH;Ḿ\n");
     EXPECT_EQ(cut.charactersReplaced, 2);
     EXPECT_EQ(cut.linesAfterEnd, 1);
     EXPECT_EQ(PersonCount, 2);

@@ -1,8 +1,8 @@
-#include "LoadReport.h"
+#include "extraction/LoadReport.h"
 
 #include <gtest/gtest.h>
 
-#include "ExtractionTables.h"
+#include "extraction/ExtractionTables.h"
 
 namespace {
 

@@ -7,15 +7,14 @@
 // expects, so that a test can also see that a window was not shown. A window
 // still open after a while fails the test and is closed, so that no test hangs.
 
+#include <functional>
+#include <gtest/gtest.h>
+#include <utility>
+
 #include <QEvent>
 #include <QObject>
 #include <QTimer>
 #include <QWidget>
-
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <utility>
 
 class ShowStep : public QObject {
 public:

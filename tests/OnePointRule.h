@@ -3,7 +3,7 @@
 // The size rule as it reads, one point at a time from the start size down,
 // against which the faster search is checked.
 
-#include "DrawingSurface.h"
+#include "platform/core/DrawingSurface.h"
 
 inline int32_t FitOnePointAtATime(DrawingSurface& surface, const FontDescription& font,
                                   const Text& text, int32_t start, int32_t heightLimit,

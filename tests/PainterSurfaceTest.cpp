@@ -1,15 +1,15 @@
-#include "PainterSurface.h"
+#include "platform/qt/PainterSurface.h"
+
+#include <gtest/gtest.h>
 
 #include <QImage>
 #include <QPainter>
 #include <QPrinter>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
-#include "LabelRule.h"
 #include "OnePointRule.h"
-#include "QtPrinter.h"
+#include "labels/LabelRule.h"
+#include "platform/qt/QtPrinter.h"
 
 namespace {
 

@@ -1,23 +1,21 @@
 // pastillon-pdf end to end: the program run as a user runs it.
 
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <gtest/gtest.h>
 #include <sstream>
-
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
-#include "Cp1252.h"
 #include "PdfText.h"
 #include "SmallDisk.h"
+#include "platform/core/Cp1252.h"
 
 namespace {
 

@@ -1,28 +1,27 @@
 // The whole road of a use of the program, once, from start to "X": open a
 // pupils extraction, tick two classes, set up the sheet and print to a PDF.
 
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
+
 #include <QPrinter>
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <gtest/gtest.h>
-
-#include <algorithm>
-#include <string>
-#include <vector>
-
 #include "FakeMailLink.h"
-#include "Fmarges.h"
-#include "Form1.h"
-#include "Fouverture.h"
 #include "ModalSteps.h"
 #include "PdfText.h"
-#include "QtPrinter.h"
 #include "ScriptedDialogs.h"
-#include "Startup.h"
-#include "TCheckListBox.h"
-#include "TEdit.h"
-#include "TXiButton.h"
+#include "app/Form1.h"
+#include "app/Startup.h"
+#include "extraction/window/Fouverture.h"
+#include "labels/window/Fmarges.h"
+#include "platform/qt/QtPrinter.h"
+#include "platform/widgets/TCheckListBox.h"
+#include "platform/widgets/TEdit.h"
+#include "platform/widgets/TXiButton.h"
 
 namespace {
 

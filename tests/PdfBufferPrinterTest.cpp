@@ -1,16 +1,16 @@
-#include "PdfBufferPrinter.h"
+#include "platform/qt/PdfBufferPrinter.h"
+
+#include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
-#include "ExtractionTables.h"
-#include "IoError.h"
-#include "LoadExtraction.h"
 #include "PdfText.h"
-#include "PrintJob.h"
-#include "TextFileReader.h"
+#include "extraction/ExtractionTables.h"
+#include "extraction/LoadExtraction.h"
+#include "labels/PrintJob.h"
+#include "platform/core/IoError.h"
+#include "platform/core/TextFileReader.h"
 
 namespace {
 

@@ -1,15 +1,14 @@
-#include "QtPrinter.h"
+#include <gtest/gtest.h>
 
 #include <QPrinter>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
-#include "ExtractionTables.h"
-#include "LoadExtraction.h"
 #include "PdfText.h"
-#include "PrintJob.h"
-#include "TextFileReader.h"
+#include "extraction/ExtractionTables.h"
+#include "extraction/LoadExtraction.h"
+#include "labels/PrintJob.h"
+#include "platform/core/TextFileReader.h"
+#include "platform/qt/QtPrinter.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "PdfText.h"
 
+#include <algorithm>
+
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
-
-#include <algorithm>
 
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
                          const std::string& workingFolder, const std::vector<std::string>& unset) {

@@ -2,10 +2,10 @@
 
 // What a PDF holds, read back with poppler's command-line tools.
 
-#include <QImage>
-
 #include <string>
 #include <vector>
+
+#include <QImage>
 
 struct PdfWord {
     int page;    // from 1

@@ -1,8 +1,8 @@
-#include "PreviewGeometry.h"
+#include "labels/PreviewGeometry.h"
 
 #include <gtest/gtest.h>
 
-#include "LabelRule.h"
+#include "labels/LabelRule.h"
 
 namespace {
 

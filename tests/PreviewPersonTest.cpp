@@ -1,8 +1,8 @@
-#include "PreviewPerson.h"
+#include "labels/PreviewPerson.h"
 
 #include <gtest/gtest.h>
 
-#include "ExtractionTables.h"
+#include "extraction/ExtractionTables.h"
 
 namespace {
 

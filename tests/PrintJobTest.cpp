@@ -1,9 +1,9 @@
-#include "PrintJob.h"
+#include "labels/PrintJob.h"
 
 #include <gtest/gtest.h>
 
-#include "ExtractionTables.h"
 #include "FakeSurface.h"
+#include "extraction/ExtractionTables.h"
 
 namespace {
 

@@ -1,13 +1,12 @@
-#include "ProfileFolder.h"
+#include "labels/window/ProfileFolder.h"
 
+#include <gtest/gtest.h>
 #include <unistd.h>
 
 #include <QCoreApplication>
 #include <QFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-
-#include <gtest/gtest.h>
 
 TEST(ProfileFolder, TheProgramsOwnFolderWhenItCanBeWritten) {
     // The tests run from the build tree, which the user writes.

@@ -1,14 +1,12 @@
-#include "Profile.h"
+#include "labels/Profile.h"
 
 #include <filesystem>
 #include <fstream>
-
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 
-#include <gtest/gtest.h>
-
-#include "IoError.h"
-#include "ReadFile.h"
+#include "platform/core/IoError.h"
+#include "platform/core/ReadFile.h"
 
 namespace fs = std::filesystem;
 

@@ -1,4 +1,6 @@
-#include "QtDialogs.h"
+#include "platform/widgets/QtDialogs.h"
+
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QComboBox>
@@ -13,10 +15,8 @@
 #include <QScreen>
 #include <QTemporaryDir>
 
-#include <gtest/gtest.h>
-
-#include "FontColorDialog.h"
 #include "WhenModal.h"
+#include "platform/widgets/FontColorDialog.h"
 
 namespace {
 

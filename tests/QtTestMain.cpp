@@ -1,10 +1,10 @@
 // The tests over Qt need an application object for fonts and printing, on the
 // offscreen platform whatever the developer's desktop is.
 
+#include <gtest/gtest.h>
+
 #include <QGuiApplication>
 #include <QLocale>
-
-#include <gtest/gtest.h>
 
 #include "QtTestEnvironment.h"
 

@@ -1,10 +1,10 @@
 // The window tests need a widgets application, on the offscreen platform
 // whatever the developer's desktop is, with a pinned locale.
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QLocale>
-
-#include <gtest/gtest.h>
 
 #include "QtTestEnvironment.h"
 

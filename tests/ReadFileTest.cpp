@@ -1,15 +1,13 @@
-#include "ReadFile.h"
+#include "platform/core/ReadFile.h"
 
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
-
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <gtest/gtest.h>
-
-#include "IoError.h"
+#include "platform/core/IoError.h"
 
 namespace fs = std::filesystem;
 

@@ -7,15 +7,14 @@
 
 #include <deque>
 #include <functional>
+#include <gtest/gtest.h>
 #include <optional>
 #include <string>
 #include <utility>
 #include <variant>
 #include <vector>
 
-#include <gtest/gtest.h>
-
-#include "Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 
 class ScriptedDialogs final : public Dialogs {
 public:

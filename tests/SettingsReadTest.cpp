@@ -1,4 +1,4 @@
-#include "SettingsRead.h"
+#include "labels/SettingsRead.h"
 
 #include <gtest/gtest.h>
 

@@ -7,9 +7,8 @@
 
 #include <cerrno>
 #include <cstring>
-#include <string>
-
 #include <sched.h>
+#include <string>
 #include <sys/mount.h>
 #include <unistd.h>
 

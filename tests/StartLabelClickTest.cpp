@@ -1,4 +1,4 @@
-#include "StartLabelClick.h"
+#include "labels/StartLabelClick.h"
 
 #include <gtest/gtest.h>
 

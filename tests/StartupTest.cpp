@@ -1,23 +1,22 @@
-#include "Startup.h"
+#include "app/Startup.h"
+
+#include <functional>
+#include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 #include <QApplication>
 #include <QTimer>
 
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <string>
-#include <vector>
-
 #include "FakeMailLink.h"
-#include "Fmarges.h"
-#include "Form1.h"
-#include "Form4.h"
-#include "Fouverture.h"
 #include "ModalSteps.h"
-#include "ProgramWindows.h"
 #include "ScriptedDialogs.h"
-#include "TCheckListBox.h"
+#include "app/Form1.h"
+#include "app/Form4.h"
+#include "app/ProgramWindows.h"
+#include "extraction/window/Fouverture.h"
+#include "labels/window/Fmarges.h"
+#include "platform/widgets/TCheckListBox.h"
 
 namespace {
 

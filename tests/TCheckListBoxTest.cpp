@@ -1,9 +1,9 @@
-#include "TCheckListBox.h"
+#include "platform/widgets/TCheckListBox.h"
+
+#include <gtest/gtest.h>
 
 #include <QStyleOptionViewItem>
 #include <QTest>
-
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,9 +1,9 @@
-#include "TImage.h"
+#include "platform/widgets/TImage.h"
+
+#include <gtest/gtest.h>
 
 #include <QSignalSpy>
 #include <QTest>
-
-#include <gtest/gtest.h>
 
 namespace {
 

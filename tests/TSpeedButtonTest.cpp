@@ -1,10 +1,10 @@
-#include "TSpeedButton.h"
+#include "platform/widgets/TSpeedButton.h"
+
+#include <gtest/gtest.h>
 
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
-
-#include <gtest/gtest.h>
 
 namespace {
 

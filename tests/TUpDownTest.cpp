@@ -1,11 +1,11 @@
-#include "TUpDown.h"
+#include "platform/widgets/TUpDown.h"
+
+#include <gtest/gtest.h>
 
 #include <QSignalSpy>
 #include <QTest>
 
-#include <gtest/gtest.h>
-
-#include "TEdit.h"
+#include "platform/widgets/TEdit.h"
 
 namespace {
 

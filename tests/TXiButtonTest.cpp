@@ -1,6 +1,7 @@
-#include "TXiButton.h"
+#include "platform/widgets/TXiButton.h"
 
 #include <cmath>
+#include <gtest/gtest.h>
 #include <utility>
 #include <vector>
 
@@ -8,8 +9,6 @@
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
-
-#include <gtest/gtest.h>
 
 namespace {
 

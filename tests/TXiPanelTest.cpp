@@ -1,10 +1,9 @@
-#include "TXiPanel.h"
+#include "platform/widgets/TXiPanel.h"
 
 #include <cstdlib>
+#include <gtest/gtest.h>
 
 #include <QImage>
-
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,18 +1,16 @@
-#include "TextFileReader.h"
+#include "platform/core/TextFileReader.h"
 
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <vector>
-
+#include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
-#include <gtest/gtest.h>
-
-#include "IoError.h"
+#include "platform/core/IoError.h"
 
 namespace {
 

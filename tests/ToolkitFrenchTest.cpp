@@ -1,11 +1,11 @@
-#include "ToolkitFrench.h"
+#include "platform/widgets/ToolkitFrench.h"
+
+#include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
 #include <QFileIconProvider>
 #include <QFileInfo>
-
-#include <gtest/gtest.h>
 
 TEST(ToolkitFrenchTest, QtsOwnDialogsSpeakFrenchDownToTheKindsOfFile) {
     ASSERT_TRUE(InstallToolkitFrench(*qApp));

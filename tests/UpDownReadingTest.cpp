@@ -1,4 +1,4 @@
-#include "UpDownReading.h"
+#include "platform/core/UpDownReading.h"
 
 #include <gtest/gtest.h>
 

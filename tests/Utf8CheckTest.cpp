@@ -1,8 +1,7 @@
-#include "Utf8Check.h"
-
-#include <string>
+#include "platform/core/Utf8Check.h"
 
 #include <gtest/gtest.h>
+#include <string>
 
 namespace {
 

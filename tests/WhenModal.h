@@ -6,14 +6,13 @@
 // hangs.
 
 #include <functional>
+#include <gtest/gtest.h>
 #include <utility>
 
 #include <QApplication>
 #include <QDialog>
 #include <QTimer>
 #include <QWidget>
-
-#include <gtest/gtest.h>
 
 class WhenModal {
 public:

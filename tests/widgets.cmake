@@ -15,7 +15,6 @@ pastillon_widgets_test(QtDialogsTest)
 pastillon_widgets_test(TUpDownTest)
 pastillon_widgets_test(TSpeedButtonTest)
 pastillon_widgets_test(TImageTest)
-pastillon_widgets_test(AlignmentPicturesTest)
 pastillon_widgets_test(FontColorDialogTest)
 pastillon_widgets_test(ToolkitFrenchTest)
 

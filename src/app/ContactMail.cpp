@@ -1,4 +1,4 @@
-#include "ContactMail.h"
+#include "app/ContactMail.h"
 
 const char* const ContactAddress = PASTILLON_CONTACT_ADDRESS;
 

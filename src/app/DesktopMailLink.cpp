@@ -1,9 +1,9 @@
-#include "DesktopMailLink.h"
+#include "app/DesktopMailLink.h"
 
 #include <QProcess>
 #include <QStringList>
 
-#include "QtText.h"
+#include "platform/qt/QtText.h"
 
 void DesktopMailLink::Open(const std::string& uri) {
     QProcess opener;

@@ -4,7 +4,7 @@
 // the URI as its one argument, without a shell, and left to run. Whether it
 // could be started, and what it then does, is not examined.
 
-#include "MailLink.h"
+#include "app/MailLink.h"
 
 class DesktopMailLink : public MailLink {
 public:

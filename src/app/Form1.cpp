@@ -1,17 +1,17 @@
-#include "Form1.h"
+#include "app/Form1.h"
 
 #include <QCoreApplication>
 #include <QPalette>
 
-#include "Dialogs.h"
-#include "Fmarges.h"
-#include "Form4.h"
-#include "Fouverture.h"
-#include "HandlerGuard.h"
-#include "LabelSetup.h"
-#include "QtText.h"
-#include "WindowDrag.h"
-#include "WindowSetup.h"
+#include "app/Form4.h"
+#include "app/LabelSetup.h"
+#include "app/WindowDrag.h"
+#include "extraction/window/Fouverture.h"
+#include "labels/window/Fmarges.h"
+#include "platform/qt/QtText.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/HandlerGuard.h"
+#include "platform/widgets/WindowSetup.h"
 
 TForm1* Form1 = nullptr;
 

@@ -8,8 +8,8 @@
 #include <QLabel>
 #include <QWidget>
 
-#include "TXiButton.h"
-#include "TXiPanel.h"
+#include "platform/widgets/TXiButton.h"
+#include "platform/widgets/TXiPanel.h"
 
 class Dialogs;
 

@@ -1,12 +1,12 @@
-#include "Form4.h"
+#include "app/Form4.h"
 
-#include "ContactMail.h"
-#include "Dialogs.h"
-#include "HandlerGuard.h"
-#include "LabelSetup.h"
-#include "MailLink.h"
-#include "QtText.h"
-#include "WindowSetup.h"
+#include "app/ContactMail.h"
+#include "app/LabelSetup.h"
+#include "app/MailLink.h"
+#include "platform/qt/QtText.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/HandlerGuard.h"
+#include "platform/widgets/WindowSetup.h"
 
 TForm4* Form4 = nullptr;
 

@@ -7,9 +7,9 @@
 #include <QDialog>
 #include <QLabel>
 
-#include "ClickLabel.h"
-#include "TXiButton.h"
-#include "TXiPanel.h"
+#include "app/ClickLabel.h"
+#include "platform/widgets/TXiButton.h"
+#include "platform/widgets/TXiPanel.h"
 
 class Dialogs;
 class MailLink;

@@ -1,4 +1,4 @@
-#include "LabelSetup.h"
+#include "app/LabelSetup.h"
 
 #include <QLabel>
 #include <QPalette>

@@ -1,9 +1,9 @@
 #include <QApplication>
 
-#include "DesktopMailLink.h"
-#include "QtDialogs.h"
-#include "Startup.h"
-#include "ToolkitFrench.h"
+#include "app/DesktopMailLink.h"
+#include "app/Startup.h"
+#include "platform/widgets/QtDialogs.h"
+#include "platform/widgets/ToolkitFrench.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);

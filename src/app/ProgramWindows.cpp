@@ -1,9 +1,9 @@
-#include "ProgramWindows.h"
+#include "app/ProgramWindows.h"
 
-#include "Fmarges.h"
-#include "Form1.h"
-#include "Form4.h"
-#include "Fouverture.h"
+#include "app/Form1.h"
+#include "app/Form4.h"
+#include "extraction/window/Fouverture.h"
+#include "labels/window/Fmarges.h"
 
 ProgramWindows::ProgramWindows(Dialogs& dialogs, MailLink& mailLink) {
     form1_ = std::make_unique<TForm1>(dialogs);

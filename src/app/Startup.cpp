@@ -1,10 +1,10 @@
-#include "Startup.h"
+#include "app/Startup.h"
 
 #include <QApplication>
 #include <QIcon>
 
-#include "Form1.h"
-#include "ProgramWindows.h"
+#include "app/Form1.h"
+#include "app/ProgramWindows.h"
 
 namespace {
 

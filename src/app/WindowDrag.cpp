@@ -1,4 +1,4 @@
-#include "WindowDrag.h"
+#include "app/WindowDrag.h"
 
 #include <QMouseEvent>
 #include <QWidget>

@@ -5,10 +5,10 @@
 // offers to; otherwise the window follows the pointer. Clicks taken by the
 // widget's children (buttons) never start a drag.
 
+#include <optional>
+
 #include <QObject>
 #include <QPoint>
-
-#include <optional>
 
 class QWidget;
 

@@ -1,4 +1,4 @@
-#include "ExtractionTables.h"
+#include "extraction/ExtractionTables.h"
 
 std::array<Record, kMaxRecords> RawTable;
 std::array<Record, kMaxRecords> PersonTable;

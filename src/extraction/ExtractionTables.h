@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "Text.h"
+#include "platform/core/Text.h"
 
 constexpr int kMaxRecords = 600;
 constexpr int kFieldsPerRecord = 33;

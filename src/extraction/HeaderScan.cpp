@@ -1,9 +1,9 @@
-#include "HeaderScan.h"
+#include "extraction/HeaderScan.h"
 
 #include <initializer_list>
 #include <string_view>
 
-#include "ExtractionTables.h"
+#include "extraction/ExtractionTables.h"
 
 namespace {
 

@@ -3,8 +3,8 @@
 // Recognises the kind of an extraction and its label columns from the header
 // line. It sets ExtractionKind and ColumnMap and tells kindRecognised, if set.
 
-#include "ExtractionTables.h"
-#include "Text.h"
+#include "extraction/ExtractionTables.h"
+#include "platform/core/Text.h"
 
 // header already ends with ";".
 void ScanHeader(const Text& header, const KindListener& kindRecognised);

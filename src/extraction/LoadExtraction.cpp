@@ -1,12 +1,12 @@
-#include "LoadExtraction.h"
+#include "extraction/LoadExtraction.h"
 
 #include <algorithm>
 #include <utility>
 #include <vector>
 
-#include "ExtractionTables.h"
-#include "HeaderScan.h"
-#include "TextFileReader.h"
+#include "extraction/ExtractionTables.h"
+#include "extraction/HeaderScan.h"
+#include "platform/core/TextFileReader.h"
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include <cstdint>
 #include <string>
 
-#include "ExtractionTables.h"
-#include "LineSource.h"
+#include "extraction/ExtractionTables.h"
+#include "platform/core/LineSource.h"
 
 // What a load left out or changed, for the user to be told. Lines are data
 // lines, counted from the one after the header.

@@ -1,6 +1,6 @@
-#include "LoadReport.h"
+#include "extraction/LoadReport.h"
 
-#include "ExtractionTables.h"
+#include "extraction/ExtractionTables.h"
 
 namespace {
 

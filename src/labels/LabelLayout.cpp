@@ -1,6 +1,6 @@
-#include "LabelLayout.h"
+#include "labels/LabelLayout.h"
 
-#include "Numbers.h"
+#include "labels/Numbers.h"
 
 LabelLayoutRecord LabelLayout;
 int32_t StartLabel = 0;

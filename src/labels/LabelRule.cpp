@@ -1,10 +1,10 @@
-#include "LabelRule.h"
+#include "labels/LabelRule.h"
 
 #include <algorithm>
 
-#include "ExtractionTables.h"
-#include "LabelLayout.h"
-#include "Numbers.h"
+#include "extraction/ExtractionTables.h"
+#include "labels/LabelLayout.h"
+#include "labels/Numbers.h"
 
 LabelLines LabelTexts(int32_t row) {
     const Record& person = PersonTable[static_cast<std::size_t>(row)];

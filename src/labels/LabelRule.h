@@ -8,9 +8,9 @@
 #include <array>
 #include <cstdint>
 
-#include "DrawingSurface.h"
-#include "Font.h"
-#include "Text.h"
+#include "platform/core/DrawingSurface.h"
+#include "platform/core/Font.h"
+#include "platform/core/Text.h"
 
 using LabelLines = std::array<Text, 3>;
 

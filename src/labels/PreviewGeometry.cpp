@@ -1,7 +1,7 @@
-#include "PreviewGeometry.h"
+#include "labels/PreviewGeometry.h"
 
-#include "LabelRule.h"
-#include "Numbers.h"
+#include "labels/LabelRule.h"
+#include "labels/Numbers.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "LabelLayout.h"
+#include "labels/LabelLayout.h"
 
 // The band of the label preview in the window's client area.
 constexpr int32_t kLabelBandTop = 384;

@@ -1,6 +1,6 @@
-#include "PreviewPerson.h"
+#include "labels/PreviewPerson.h"
 
-#include "ExtractionTables.h"
+#include "extraction/ExtractionTables.h"
 
 int32_t ChoosePreviewPerson(const Selection& selection) {
     if (!selection.ClassesMode) {

@@ -6,7 +6,7 @@
 
 #include <cstdint>
 
-#include "PrintJob.h"
+#include "labels/PrintJob.h"
 
 // Persons mode: the first ticked person. Classes mode: the first row of the
 // first ticked class. Row 0 when nothing is ticked or the class has no row.

@@ -1,6 +1,6 @@
 #pragma once
 
-// The print job: which rows are selected, where each label goes (a plan of
+// The print job: where each label goes (a plan of
 // page, position and row, computed before anything is drawn), and the drawing
 // of that plan on a printer. Showing messages and dialogs is left to the
 // callers.
@@ -10,35 +10,15 @@
 #include <string>
 #include <vector>
 
-#include "LabelLayout.h"
-#include "LabelRule.h"
-#include "Printer.h"
-#include "Text.h"
-
-// The selection as the selection window holds it: one tick per PersonTable
-// row (persons mode) or per class entry (classes mode).
-struct Selection {
-    bool ClassesMode = false;
-    int32_t RowCount = 0; // entries of the person list, rows 0 to RowCount - 1 of PersonTable
-    std::vector<bool> PersonTicks; // one per entry of the person list; missing ones are not ticked
-    struct ClassEntry {
-        Text Name;
-        bool Ticked = false;
-    };
-    std::vector<ClassEntry> Classes;
-};
+#include "extraction/Selection.h"
+#include "labels/LabelLayout.h"
+#include "labels/LabelRule.h"
+#include "platform/core/Printer.h"
+#include "platform/core/Text.h"
 
 // The message to show instead of printing, when nothing is ticked in the list
 // that is shown; no message when there is something to print.
 std::optional<std::string> NothingToPrintMessage(const Selection& selection);
-
-// Whether the PersonTable row's cell at Line3Column equals className byte for
-// byte (case, accents and blanks count).
-bool RowIsInClass(int32_t row, const Text& className);
-
-// The rows to print among rows 0 to RowCount - 1, in table order: the ticked
-// persons, or the rows in a ticked class.
-std::vector<int32_t> SelectedRows(const Selection& selection);
 
 struct PlacedLabel {
     int32_t Page = 0;

@@ -1,7 +1,7 @@
-#include "Profile.h"
+#include "labels/Profile.h"
 
-#include "AtomicFile.h"
-#include "IoError.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/core/IoError.h"
 
 namespace {
 

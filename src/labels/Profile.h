@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <string>
 
-#include "Font.h"
-#include "IniDocument.h"
-#include "LabelLayout.h"
+#include "labels/LabelLayout.h"
+#include "platform/core/Font.h"
+#include "platform/core/IniDocument.h"
 
 // The ranges of the window's spin controls; a value outside goes to the
 // nearest bound. The window and the command-line tool apply these same ones.

@@ -1,8 +1,8 @@
-#include "SettingsRead.h"
+#include "labels/SettingsRead.h"
 
 #include <limits>
 
-#include "NumberStart.h"
+#include "platform/core/NumberStart.h"
 
 int32_t MarginValue(std::string_view text) {
     const NumberStart start = ReadNumberStart(text);

@@ -9,8 +9,8 @@
 #include <cstdint>
 #include <string_view>
 
-#include "LabelLayout.h"
-#include "Text.h"
+#include "labels/LabelLayout.h"
+#include "platform/core/Text.h"
 
 // The whole number that begins a margin text: blanks skipped, a sign, then
 // decimal digits or, after "$", "x" or "0x" (either case), hexadecimal ones.

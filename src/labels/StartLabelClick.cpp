@@ -1,4 +1,4 @@
-#include "StartLabelClick.h"
+#include "labels/StartLabelClick.h"
 
 int32_t StartLabelFromClick(const LabelLayoutRecord& layout, int32_t x, int32_t y,
                             int32_t current) {

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "LabelLayout.h"
+#include "labels/LabelLayout.h"
 
 // The index of the label under the point (x, y) in mm, the column and row
 // quotients truncated toward zero; current when the point is outside the grid

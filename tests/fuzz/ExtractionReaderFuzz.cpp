@@ -21,11 +21,11 @@
 #include <utility>
 #include <vector>
 
-#include "ExtractionTables.h"
 #include "FuzzCheck.h"
-#include "IoError.h"
-#include "LoadExtraction.h"
-#include "TextFileReader.h"
+#include "extraction/ExtractionTables.h"
+#include "extraction/LoadExtraction.h"
+#include "platform/core/IoError.h"
+#include "platform/core/TextFileReader.h"
 
 namespace {
 

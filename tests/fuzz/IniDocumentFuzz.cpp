@@ -7,16 +7,15 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <fuzzer/FuzzedDataProvider.h>
 #include <map>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include <fuzzer/FuzzedDataProvider.h>
-
 #include "FuzzCheck.h"
-#include "IniDocument.h"
+#include "platform/core/IniDocument.h"
 
 namespace {
 

@@ -16,8 +16,8 @@
 #include <string_view>
 
 #include "FuzzCheck.h"
-#include "SettingsRead.h"
-#include "Text.h"
+#include "labels/SettingsRead.h"
+#include "platform/core/Text.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 #include <string>
 
 #include "FuzzCheck.h"
-#include "IniDocument.h"
-#include "Profile.h"
+#include "labels/Profile.h"
+#include "platform/core/IniDocument.h"
 
 namespace {
 

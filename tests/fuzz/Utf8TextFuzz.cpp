@@ -8,12 +8,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
-
 #include <unicode/utf8.h>
 
-#include "Cp1252.h"
 #include "FuzzCheck.h"
-#include "Utf8Check.h"
+#include "platform/core/Cp1252.h"
+#include "platform/core/Utf8Check.h"
 
 namespace {
 

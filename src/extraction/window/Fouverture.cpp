@@ -1,14 +1,14 @@
-#include "Fouverture.h"
+#include "extraction/window/Fouverture.h"
 
 #include <string>
 #include <vector>
 
-#include "ExtractionTables.h"
-#include "HandlerGuard.h"
-#include "LoadExtraction.h"
-#include "LoadReport.h"
-#include "QtText.h"
-#include "WindowSetup.h"
+#include "extraction/ExtractionTables.h"
+#include "extraction/LoadExtraction.h"
+#include "extraction/LoadReport.h"
+#include "platform/qt/QtText.h"
+#include "platform/widgets/HandlerGuard.h"
+#include "platform/widgets/WindowSetup.h"
 
 TFouverture* Fouverture = nullptr;
 

@@ -7,18 +7,18 @@
 // job to read. Reading the file is left to the reader, printing to the print
 // job.
 
-#include <QDialog>
-
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
 
-#include "Dialogs.h"
-#include "LineSource.h"
-#include "PrintJob.h"
-#include "TCheckListBox.h"
-#include "TXiButton.h"
+#include <QDialog>
+
+#include "extraction/Selection.h"
+#include "platform/core/LineSource.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/TCheckListBox.h"
+#include "platform/widgets/TXiButton.h"
 
 class TFouverture : public QDialog {
     Q_OBJECT

@@ -1,7 +1,6 @@
-#include "Fmarges.h"
+#include "labels/window/Fmarges.h"
 
 #include <QCheckBox>
-#include <QFile>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
@@ -10,28 +9,28 @@
 #include <QPrinter>
 #include <QShowEvent>
 
-#include "AlignmentPictures.h"
-#include "BusyCursor.h"
-#include "Dialogs.h"
-#include "Fouverture.h"
-#include "HandlerGuard.h"
-#include "LabelLayout.h"
-#include "PainterSurface.h"
-#include "PreviewGeometry.h"
-#include "PreviewPerson.h"
-#include "PrintJob.h"
-#include "Profile.h"
-#include "ProfileFolder.h"
-#include "QtPrinter.h"
-#include "QtText.h"
-#include "SettingsRead.h"
-#include "StartLabelClick.h"
-#include "TEdit.h"
-#include "TImage.h"
-#include "TSpeedButton.h"
-#include "TUpDown.h"
-#include "TXiButton.h"
-#include "WindowSetup.h"
+#include "extraction/window/Fouverture.h"
+#include "labels/LabelLayout.h"
+#include "labels/PreviewGeometry.h"
+#include "labels/PreviewPerson.h"
+#include "labels/PrintJob.h"
+#include "labels/Profile.h"
+#include "labels/SettingsRead.h"
+#include "labels/StartLabelClick.h"
+#include "labels/window/AlignmentPictures.h"
+#include "labels/window/ProfileFolder.h"
+#include "platform/qt/PainterSurface.h"
+#include "platform/qt/QtPrinter.h"
+#include "platform/qt/QtText.h"
+#include "platform/widgets/BusyCursor.h"
+#include "platform/widgets/Dialogs.h"
+#include "platform/widgets/HandlerGuard.h"
+#include "platform/widgets/TEdit.h"
+#include "platform/widgets/TImage.h"
+#include "platform/widgets/TSpeedButton.h"
+#include "platform/widgets/TUpDown.h"
+#include "platform/widgets/TXiButton.h"
+#include "platform/widgets/WindowSetup.h"
 
 TFmarges* Fmarges = nullptr;
 
@@ -120,10 +119,6 @@ FileDialogRequest ProfileRequest(const char* defaultSuffix) {
     request.InitialFolder = ProfileFolder();
     request.DefaultSuffix = defaultSuffix;
     return request;
-}
-
-std::string LocalPath(const std::string& utf8) {
-    return QFile::encodeName(QString::fromStdString(utf8)).toStdString();
 }
 
 } // namespace
@@ -343,7 +338,7 @@ void TFmarges::XiButton2Click() {
     if (!path) {
         return;
     }
-    const ProfileSettings settings = LoadProfile(LocalPath(*path), LineFont);
+    const ProfileSettings settings = LoadProfile(*path, LineFont);
     // Each number goes through its up-down, so that a changed edit puts the
     // start label back and redraws, as typing it would.
     struct Number {
@@ -376,7 +371,7 @@ void TFmarges::XiButton3Click() {
     if (!path) {
         return;
     }
-    SaveProfile(LocalPath(*path), LabelLayout, LineFont);
+    SaveProfile(*path, LabelLayout, LineFont);
     dialogs_.ShowMessage(this, "Profil d'impression sauvegardé");
 }
 

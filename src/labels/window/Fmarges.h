@@ -15,8 +15,8 @@
 #include <QDialog>
 #include <QPoint>
 
-#include "Font.h"
-#include "LabelRule.h"
+#include "labels/LabelRule.h"
+#include "platform/core/Font.h"
 
 class QCheckBox;
 class QFrame;

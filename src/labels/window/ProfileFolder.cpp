@@ -1,4 +1,4 @@
-#include "ProfileFolder.h"
+#include "labels/window/ProfileFolder.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>

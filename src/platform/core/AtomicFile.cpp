@@ -1,14 +1,13 @@
-#include "AtomicFile.h"
+#include "platform/core/AtomicFile.h"
 
 #include <algorithm>
 #include <cerrno>
-#include <vector>
-
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
-#include "IoError.h"
+#include "platform/core/IoError.h"
 
 namespace {
 

@@ -1,11 +1,10 @@
-#include "Cp1252.h"
+#include "platform/core/Cp1252.h"
 
 #include <memory>
-#include <vector>
-
 #include <unicode/ucnv.h>
 #include <unicode/unorm2.h>
 #include <unicode/ustring.h>
+#include <vector>
 
 namespace {
 

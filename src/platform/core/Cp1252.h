@@ -7,17 +7,17 @@
 // any byte string survives the round trip.
 
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "Text.h"
+#include "platform/core/Text.h"
+#include "platform/core/UserError.h"
 
 // A conversion that the code page library could not make; its text is French.
-class CodePageError : public std::runtime_error {
+class CodePageError : public UserError {
 public:
-    explicit CodePageError(const std::string& message) : std::runtime_error(message) {}
+    explicit CodePageError(const std::string& message) : UserError(message) {}
 };
 
 // All five throw CodePageError.

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "Font.h"
-#include "Text.h"
+#include "platform/core/Font.h"
+#include "platform/core/Text.h"
 
 class DrawingSurface {
 public:

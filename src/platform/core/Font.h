@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "Text.h"
+#include "platform/core/Text.h"
 
 constexpr int32_t kDefaultCharset = 1;
 

@@ -1,10 +1,10 @@
-#include "IniDocument.h"
+#include "platform/core/IniDocument.h"
 
 #include <limits>
 
-#include "AtomicFile.h"
-#include "Cp1252.h"
-#include "ReadFile.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/core/Cp1252.h"
+#include "platform/core/ReadFile.h"
 
 namespace {
 

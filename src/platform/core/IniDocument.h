@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "Text.h"
+#include "platform/core/Text.h"
 
 class IniDocument {
 public:

@@ -1,4 +1,4 @@
-#include "IoError.h"
+#include "platform/core/IoError.h"
 
 std::string ErrorInWords(int error) {
     switch (error) {

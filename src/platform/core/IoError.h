@@ -1,18 +1,18 @@
 #pragma once
 
-// The one error type of the program: it carries the text to show the user
-// (UTF-8) and the system's error number, and travels to whoever shows it;
-// nothing catches it only to log it. Callers that need to know what failed
-// test Error(), never the text.
+// A failure of a file or of the system: the text to show the user and the
+// system's error number. Callers that need to know what failed test Error(),
+// never the text.
 
 #include <cerrno>
-#include <stdexcept>
 #include <string>
 
-class IoError : public std::runtime_error {
+#include "platform/core/UserError.h"
+
+class IoError : public UserError {
 public:
     explicit IoError(const std::string& message, int error = 0)
-        : std::runtime_error(message), error_(error) {}
+        : UserError(message), error_(error) {}
 
     // "File not found" for a missing file, "I/O error N" for any other
     // failure of the system call, N being the system's error number.

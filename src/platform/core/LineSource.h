@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "Text.h"
+#include "platform/core/Text.h"
 
 // How a source's bytes became the Windows-1252 text that it serves.
 struct SourceEncoding {

@@ -1,4 +1,4 @@
-#include "NumberStart.h"
+#include "platform/core/NumberStart.h"
 
 NumberStart ReadNumberStart(std::string_view text) {
     NumberStart start;

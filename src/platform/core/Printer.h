@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "DrawingSurface.h"
+#include "platform/core/DrawingSurface.h"
 
 enum class DeviceValue {
     PhysicalOffsetX, // dots from the paper's left edge to the printable area

@@ -1,13 +1,12 @@
-#include "ReadFile.h"
+#include "platform/core/ReadFile.h"
 
 #include <cerrno>
-#include <new>
-
 #include <fcntl.h>
+#include <new>
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "IoError.h"
+#include "platform/core/IoError.h"
 
 namespace {
 

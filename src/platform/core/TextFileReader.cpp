@@ -1,16 +1,15 @@
-#include "TextFileReader.h"
+#include "platform/core/TextFileReader.h"
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <new>
-
 #include <unistd.h>
 
-#include "Cp1252.h"
-#include "IoError.h"
-#include "ReadFile.h"
-#include "Utf8Check.h"
+#include "platform/core/Cp1252.h"
+#include "platform/core/IoError.h"
+#include "platform/core/ReadFile.h"
+#include "platform/core/Utf8Check.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include <string>
 #include <vector>
 
-#include "LineSource.h"
+#include "platform/core/LineSource.h"
 
 class LineSplitter : public LineSource {
 public:

@@ -1,8 +1,8 @@
-#include "UpDownReading.h"
+#include "platform/core/UpDownReading.h"
 
 #include <limits>
 
-#include "NumberStart.h"
+#include "platform/core/NumberStart.h"
 
 std::optional<int32_t> ReadWholeNumber(std::string_view text) {
     const NumberStart start = ReadNumberStart(text);

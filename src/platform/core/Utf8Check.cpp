@@ -1,4 +1,4 @@
-#include "Utf8Check.h"
+#include "platform/core/Utf8Check.h"
 
 namespace {
 

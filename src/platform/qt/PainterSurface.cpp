@@ -1,8 +1,8 @@
-#include "PainterSurface.h"
+#include "platform/qt/PainterSurface.h"
 
 #include <QFontMetrics>
 
-#include "QtText.h"
+#include "platform/qt/QtText.h"
 
 QColor ToQColor(int32_t color) {
     const int32_t drawn = DrawnColor(color);

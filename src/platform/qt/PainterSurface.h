@@ -11,7 +11,7 @@
 #include <QFont>
 #include <QPainter>
 
-#include "DrawingSurface.h"
+#include "platform/core/DrawingSurface.h"
 
 QFont ToQFont(const FontDescription& font);
 // The colour that DrawnColor gives, for the windows' own texts too.

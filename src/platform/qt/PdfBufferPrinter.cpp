@@ -1,9 +1,9 @@
-#include "PdfBufferPrinter.h"
+#include "platform/qt/PdfBufferPrinter.h"
 
 #include <QPageLayout>
 #include <QPageSize>
 
-#include "IoError.h"
+#include "platform/core/IoError.h"
 
 PdfBufferPrinter::PdfBufferPrinter(int dotsPerInch, const QString& title)
     : buffer_(&written_), writer_(&buffer_) {

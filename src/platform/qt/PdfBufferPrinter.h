@@ -6,14 +6,15 @@
 // are checked to form a whole PDF. Writing them to a file is left to the
 // caller.
 
+#include <memory>
+
 #include <QBuffer>
 #include <QByteArray>
 #include <QPainter>
 #include <QPdfWriter>
-#include <memory>
 
-#include "PainterSurface.h"
-#include "Printer.h"
+#include "platform/core/Printer.h"
+#include "platform/qt/PainterSurface.h"
 
 class PdfBufferPrinter final : public Printer {
 public:

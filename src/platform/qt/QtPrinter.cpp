@@ -1,12 +1,12 @@
-#include "QtPrinter.h"
+#include "platform/qt/QtPrinter.h"
 
 #include <QFile>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintEngine>
 
-#include "IoError.h"
-#include "QtText.h"
+#include "platform/core/IoError.h"
+#include "platform/qt/QtText.h"
 
 namespace {
 

@@ -5,12 +5,13 @@
 // corner in device dots, and the page surface has its origin at that corner.
 // Choosing the printer and its settings is left to the callers.
 
-#include <QPainter>
-#include <QPrinter>
 #include <memory>
 
-#include "PainterSurface.h"
-#include "Printer.h"
+#include <QPainter>
+#include <QPrinter>
+
+#include "platform/core/Printer.h"
+#include "platform/qt/PainterSurface.h"
 
 class QtPrinter final : public Printer {
 public:

@@ -1,6 +1,8 @@
-#include "QtText.h"
+#include "platform/qt/QtText.h"
 
-#include "Cp1252.h"
+#include <QFile>
+
+#include "platform/core/Cp1252.h"
 
 QString ToQString(const Text& text) {
     return QString::fromStdU16String(Cp1252ToUtf16(text));
@@ -8,6 +10,10 @@ QString ToQString(const Text& text) {
 
 Text FromQString(const QString& text) {
     return Utf16ToCp1252(text.toStdU16String());
+}
+
+std::string LocalPath(const QString& path) {
+    return QFile::encodeName(path).toStdString();
 }
 
 QString Utf8(const std::string& text) {

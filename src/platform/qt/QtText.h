@@ -4,9 +4,12 @@
 
 #include <QString>
 
-#include "Text.h"
+#include "platform/core/Text.h"
 
 QString ToQString(const Text& text);
 Text FromQString(const QString& text);
 // For the program's own texts, which are UTF-8.
 QString Utf8(const std::string& text);
+
+// A path as Qt holds it, in the bytes the file system takes.
+std::string LocalPath(const QString& path);

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "Font.h"
+#include "platform/core/Font.h"
 
 class QPrinter;
 class QWidget;
@@ -27,7 +27,8 @@ public:
     // icon, centred on the screen; returns when it is closed.
     virtual void ShowMessage(QWidget* parent, const std::string& text) = 0;
 
-    // The path chosen, or nothing when the user cancelled. The open dialog does
+    // The path chosen, in the file system's form (LocalPath), or nothing when
+    // the user cancelled. The open dialog does
     // not insist that the file exists; the save dialog asks nothing when the
     // file exists.
     virtual std::optional<std::string> OpenFile(QWidget* parent,

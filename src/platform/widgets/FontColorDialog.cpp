@@ -1,4 +1,4 @@
-#include "FontColorDialog.h"
+#include "platform/widgets/FontColorDialog.h"
 
 #include <algorithm>
 
@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "QtText.h"
+#include "platform/qt/QtText.h"
 
 const BasicColor kBasicColors[16] = {
     {0x000000, "Noir"},     {0x000080, "Marron"},      {0x008000, "Vert"},

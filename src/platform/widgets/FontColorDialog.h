@@ -5,11 +5,11 @@
 // choice, confirmed or cancelled once. The character set is not offered and
 // comes back as it went in. Keeping the chosen font is left to the caller.
 
-#include <QDialog>
-
 #include <optional>
 
-#include "Font.h"
+#include <QDialog>
+
+#include "platform/core/Font.h"
 
 class QCheckBox;
 class QComboBox;

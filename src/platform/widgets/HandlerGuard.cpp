@@ -1,4 +1,4 @@
-#include "HandlerGuard.h"
+#include "platform/widgets/HandlerGuard.h"
 
 #include <exception>
 

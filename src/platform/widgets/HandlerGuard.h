@@ -7,12 +7,12 @@
 // windows keep the state they had reached. No handler catches on its own to
 // show a message.
 
-#include <QObject>
-
 #include <functional>
 #include <utility>
 
-#include "Dialogs.h"
+#include <QObject>
+
+#include "platform/widgets/Dialogs.h"
 
 // Runs handler; an error it throws is shown through dialogs over parent.
 void RunGuarded(Dialogs& dialogs, QWidget* parent, const std::function<void()>& handler);

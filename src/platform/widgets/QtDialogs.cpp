@@ -1,13 +1,13 @@
-#include "QtDialogs.h"
+#include "platform/widgets/QtDialogs.h"
 
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QShowEvent>
 
-#include "FontColorDialog.h"
-#include "QtText.h"
-#include "WindowSetup.h"
+#include "platform/qt/QtText.h"
+#include "platform/widgets/FontColorDialog.h"
+#include "platform/widgets/WindowSetup.h"
 
 namespace {
 
@@ -67,7 +67,7 @@ std::optional<std::string> RunFileDialog(QFileDialog& dialog, const FileDialogRe
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
-    return dialog.selectedFiles().constFirst().toStdString();
+    return LocalPath(dialog.selectedFiles().constFirst());
 }
 
 } // namespace

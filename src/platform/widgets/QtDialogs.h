@@ -5,7 +5,7 @@
 
 #include <QString>
 
-#include "Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 
 class QtDialogs final : public Dialogs {
 public:

@@ -1,10 +1,10 @@
-#include "TCheckListBox.h"
+#include "platform/widgets/TCheckListBox.h"
 
 #include <QByteArray>
 #include <QListWidgetItem>
 #include <QStyledItemDelegate>
 
-#include "QtText.h"
+#include "platform/qt/QtText.h"
 
 namespace {
 

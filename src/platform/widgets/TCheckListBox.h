@@ -4,11 +4,11 @@
 // they were added (never sorted). A click on an entry's box toggles its tick.
 // Entry texts are Windows-1252 and read back byte for byte.
 
-#include <QListWidget>
-
 #include <cstdint>
 
-#include "Text.h"
+#include <QListWidget>
+
+#include "platform/core/Text.h"
 
 class TCheckListBox : public QListWidget {
     Q_OBJECT

@@ -1,4 +1,4 @@
-#include "TImage.h"
+#include "platform/widgets/TImage.h"
 
 #include <QMouseEvent>
 #include <QPainter>

@@ -1,10 +1,10 @@
-#include "TUpDown.h"
+#include "platform/widgets/TUpDown.h"
 
 #include <QKeyEvent>
 
-#include "QtText.h"
-#include "TEdit.h"
-#include "UpDownReading.h"
+#include "platform/core/UpDownReading.h"
+#include "platform/qt/QtText.h"
+#include "platform/widgets/TEdit.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 // edit, which then reports its own text change. Placing the control beside
 // its edit is left to the window.
 
+#include <cstdint>
+
 #include <QToolButton>
 #include <QWidget>
-
-#include <cstdint>
 
 class TEdit;
 

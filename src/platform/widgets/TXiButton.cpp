@@ -1,4 +1,4 @@
-#include "TXiButton.h"
+#include "platform/widgets/TXiButton.h"
 
 #include <algorithm>
 #include <cmath>
@@ -9,7 +9,7 @@
 #include <QLinearGradient>
 #include <QPainter>
 
-#include "WindowSetup.h"
+#include "platform/widgets/WindowSetup.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "TXiPanel.h"
+#include "platform/widgets/TXiPanel.h"
 
 #include <QEvent>
 #include <QLinearGradient>

@@ -8,7 +8,7 @@
 #include <QColor>
 #include <QWidget>
 
-#include "TXiButton.h"
+#include "platform/widgets/TXiButton.h"
 
 struct XiPanelColors {
     QColor Face;

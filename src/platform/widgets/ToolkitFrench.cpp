@@ -1,4 +1,4 @@
-#include "ToolkitFrench.h"
+#include "platform/widgets/ToolkitFrench.h"
 
 #include <cstring>
 #include <memory>

@@ -1,4 +1,4 @@
-#include "WindowSetup.h"
+#include "platform/widgets/WindowSetup.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -5,9 +5,9 @@
 // transparent) with six text lines, long and short by turns, each a black
 // line over a light-grey shadow, set flush left, centred or flush right.
 
-#include <QImage>
-
 #include <cstdint>
+
+#include <QImage>
 
 // alignment: 0 left, 1 centred, 2 right.
 QImage AlignmentPicture(int32_t alignment);

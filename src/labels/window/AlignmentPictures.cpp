@@ -1,4 +1,4 @@
-#include "AlignmentPictures.h"
+#include "labels/window/AlignmentPictures.h"
 
 namespace {
 

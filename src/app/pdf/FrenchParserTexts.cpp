@@ -1,4 +1,4 @@
-#include "FrenchParserTexts.h"
+#include "app/pdf/FrenchParserTexts.h"
 
 #include <cstring>
 

@@ -1,9 +1,9 @@
-#include <QGuiApplication>
-
 #include <cstdio>
 
-#include "FrenchParserTexts.h"
-#include "PdfCommand.h"
+#include <QGuiApplication>
+
+#include "app/pdf/FrenchParserTexts.h"
+#include "app/pdf/PdfCommand.h"
 
 // Qt's own notes about the environment (no runtime folder, no session) are no
 // concern of the user's; only its critical failures are shown.

@@ -1,0 +1,219 @@
+#include "app/pdf/PdfCommand.h"
+
+#include <cerrno>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include <QFileInfo>
+
+#include "app/pdf/PdfOptions.h"
+#include "extraction/ExtractionTables.h"
+#include "extraction/LoadExtraction.h"
+#include "extraction/LoadReport.h"
+#include "labels/PrintJob.h"
+#include "labels/Profile.h"
+#include "platform/core/AtomicFile.h"
+#include "platform/core/Cp1252.h"
+#include "platform/core/IniDocument.h"
+#include "platform/core/IoError.h"
+#include "platform/core/ReadFile.h"
+#include "platform/qt/PdfBufferPrinter.h"
+#include "platform/qt/QtText.h"
+
+namespace {
+
+// A failed read of path in the user's words. A refusal without a system
+// number names the file itself.
+std::string ReadFailure(const QString& path, const IoError& error) {
+    return error.Error() == 0 ? std::string(error.what())
+                              : Quoted(path) + " : " + ErrorInWords(error.Error()) + ".";
+}
+
+std::string KindName(int32_t kind) {
+    switch (kind) {
+    case kGuardians:
+        return "responsables";
+    case kPupils:
+        return "élèves";
+    default:
+        return "inconnu";
+    }
+}
+
+void PrintListing() {
+    std::printf("type: %s\n", KindName(ExtractionKind).c_str());
+    std::printf("colonnes: %d %d %d %d %d\n", ColumnMap.NameColumn, ColumnMap.FirstNameColumn,
+                ColumnMap.Line2Column, ColumnMap.Line3Column, ColumnMap.Line3SuffixColumn);
+    std::printf("classes: %d\n", ClassCount);
+    for (int32_t i = 0; i < ClassCount; ++i) {
+        std::printf("%s\n", Cp1252ToUtf8(ClassList[static_cast<std::size_t>(i)]).c_str());
+    }
+    std::printf("personnes: %d\n", PersonCount);
+    for (int32_t row = 0; row < PersonCount; ++row) {
+        const LabelLines lines = LabelTexts(row);
+        std::printf("%s\t%s\t%s\n", Cp1252ToUtf8(lines[0]).c_str(), Cp1252ToUtf8(lines[1]).c_str(),
+                    Cp1252ToUtf8(lines[2]).c_str());
+    }
+}
+
+std::string ClassNames() {
+    std::string names;
+    for (int32_t i = 0; i < ClassCount; ++i) {
+        names +=
+            (i ? ", " : "") + ("« " + Cp1252ToUtf8(ClassList[static_cast<std::size_t>(i)]) + " »");
+    }
+    return names;
+}
+
+Selection ChooseSelection(const PdfOptions& options) {
+    Selection selection;
+    selection.RowCount = PersonCount;
+    selection.PersonTicks.assign(static_cast<std::size_t>(PersonCount), options.classes.isEmpty());
+    if (options.classes.isEmpty()) {
+        return selection;
+    }
+    if (ExtractionKind != kPupils) {
+        throw Unusable("--classe : " + Quoted(options.input) +
+                       " n'est pas une extraction d'élèves et ne compte aucune classe.");
+    }
+    selection.ClassesMode = true;
+    for (int32_t i = 0; i < ClassCount; ++i) {
+        selection.Classes.push_back({ClassList[static_cast<std::size_t>(i)], false});
+    }
+    for (const QString& name : options.classes) {
+        const Text wanted = Utf8ToCp1252(name.toStdString());
+        bool found = false;
+        for (Selection::ClassEntry& entry : selection.Classes) {
+            if (entry.Name == wanted) {
+                entry.Ticked = true;
+                found = true;
+            }
+        }
+        if (!found) {
+            throw Unusable("--classe : classe inconnue " + Quoted(name) +
+                           ". Classes du fichier : " + ClassNames() + ".");
+        }
+    }
+    return selection;
+}
+
+struct SheetSetUp {
+    LabelLayoutRecord layout = InitialLabelLayout();
+    LineFonts fonts{};
+};
+
+SheetSetUp ReadSheetSetUp(const PdfOptions& options) {
+    SheetSetUp setUp;
+    if (options.profile.isEmpty()) {
+        return setUp;
+    }
+    std::string bytes;
+    try {
+        if (!ReadWholeFile(LocalPath(options.profile), bytes)) {
+            throw IoError::FromErrno(ENOENT);
+        }
+    } catch (const IoError& error) {
+        throw Unusable("--profil : " + ReadFailure(options.profile, error));
+    }
+    const ProfileSettings settings = ReadProfile(IniDocument(bytes), setUp.fonts);
+    setUp.layout = ClampedLayout(settings);
+    setUp.fonts = settings.Fonts;
+    return setUp;
+}
+
+LoadReport LoadInput(const PdfOptions& options) {
+    BeginOpen();
+    try {
+        const LoadReport report = LoadExtraction(LocalPath(options.input));
+        for (const std::string& warning : LoadWarnings(report)) {
+            std::fprintf(stderr, "pastillon-pdf : attention : %s\n", warning.c_str());
+        }
+        return report;
+    } catch (const IoError& error) {
+        if (error.Error() == EISDIR) {
+            throw Unusable(Quoted(options.input) +
+                           " est un dossier : indiquez le fichier d'extraction à lire.");
+        }
+        throw Unusable(ReadFailure(options.input, error));
+    }
+}
+
+// The PDF must not take the place of a file the run reads, under whatever
+// name or link the user gives it.
+void RefuseOutputOverInputs(const PdfOptions& options) {
+    const std::string output = LocalPath(options.output);
+    if (IsSameFile(output, LocalPath(options.input))) {
+        throw Unusable("--sortie : " + Quoted(options.output) +
+                       " est l'extraction à lire ; elle ne sera pas remplacée par le PDF.");
+    }
+    if (!options.profile.isEmpty() && IsSameFile(output, LocalPath(options.profile))) {
+        throw Unusable("--sortie : " + Quoted(options.output) +
+                       " est le profil d'impression à lire ; il ne sera pas remplacé par le PDF.");
+    }
+}
+
+int PrintPdf(const PdfOptions& options) {
+    if (ExtractionKind == kNoKind) {
+        throw Unusable(Quoted(options.input) +
+                       " n'est pas une extraction Base-Elèves : aucune colonne « Nom élève » ni "
+                       "« Nom responsable ». Aucun fichier n'a été écrit.");
+    }
+    if (PersonCount == 0) {
+        throw Unusable(Quoted(options.input) +
+                       " ne contient aucune personne. Aucun fichier n'a été écrit.");
+    }
+    const SheetSetUp setUp = ReadSheetSetUp(options);
+    const int32_t perSheet = LabelsPerSheet(setUp.layout);
+    if (options.start < 1 || options.start > perSheet) {
+        throw Unusable("--depart : la première étiquette libre doit être comprise entre 1 et " +
+                       std::to_string(perSheet) + ".");
+    }
+    const Selection selection = ChooseSelection(options);
+
+    LineSettings lines;
+    lines.ShowLine2 = options.showLine2;
+    lines.ShowLine3 = options.showLine3;
+    lines.Alignment = options.alignment;
+    lines.LineFont = setUp.fonts;
+    const PrintPlan plan = PlanPrintJob(SelectedRows(selection), options.start - 1, perSheet);
+
+    // The output is checked before any work, and replaced only by a whole PDF.
+    PendingFile pending(LocalPath(options.output));
+    PdfBufferPrinter device(options.resolution,
+                            QStringLiteral("Étiquettes – ") + QFileInfo(options.input).fileName());
+    PrintLabels(device, plan, setUp.layout, lines);
+    pending.Write(std::string_view(device.Bytes().constData(),
+                                   static_cast<std::size_t>(device.Bytes().size())));
+    pending.Commit();
+    std::printf("%zu étiquette%s sur %d page%s : %s\n", plan.Labels.size(),
+                plan.Labels.size() > 1 ? "s" : "", plan.Pages, plan.Pages > 1 ? "s" : "",
+                options.output.toStdString().c_str());
+    return kDone;
+}
+
+} // namespace
+
+int RunPdfCommand(const QStringList& arguments) {
+    try {
+        const ParsedCommandLine parsed = ParsePdfCommandLine(arguments);
+        if (!parsed.options) {
+            return parsed.status;
+        }
+        const PdfOptions& options = *parsed.options;
+
+        if (!options.list) {
+            RefuseOutputOverInputs(options);
+        }
+        const LoadReport report = LoadInput(options);
+        if (options.list) {
+            PrintListing();
+            std::fprintf(stderr, "%s\n", LoadSummary(report, ExtractionKind).c_str());
+            return kDone;
+        }
+        return PrintPdf(options);
+    } catch (const UserError& error) {
+        PrintError(error.what());
+    }
+    return kUnusable;
+}

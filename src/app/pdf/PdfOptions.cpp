@@ -1,0 +1,138 @@
+#include "app/pdf/PdfOptions.h"
+
+#include <cstdio>
+
+#include <QCommandLineParser>
+
+namespace {
+
+constexpr int kMinResolution = 72;
+constexpr int kMaxResolution = 2400;
+
+int ParseNumber(const QString& text, const char* what) {
+    bool ok = false;
+    const int value = text.toInt(&ok);
+    if (!ok) {
+        throw Unusable(std::string(what) + " : " + Quoted(text) + " n'est pas un nombre entier.");
+    }
+    return value;
+}
+
+} // namespace
+
+void PrintError(const std::string& message) {
+    std::fprintf(stderr, "pastillon-pdf : %s\n", message.c_str());
+}
+
+std::string Quoted(const QString& text) {
+    return "« " + text.toStdString() + " »";
+}
+
+ParsedCommandLine ParsePdfCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral(
+        "Imprime dans un fichier PDF une étiquette par personne d'une extraction Base-Elèves "
+        "(élèves ou responsables), sur des planches A4."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption output(
+        {QStringLiteral("o"), QStringLiteral("sortie")},
+        QStringLiteral("Le fichier PDF à écrire (par défaut etiquettes.pdf)."),
+        QStringLiteral("FICHIER.pdf"));
+    const QCommandLineOption profile(
+        {QStringLiteral("p"), QStringLiteral("profil")},
+        QStringLiteral("Un profil d'impression (marges, planche, polices)."),
+        QStringLiteral("FICHIER.pst"));
+    const QCommandLineOption classOption(
+        {QStringLiteral("c"), QStringLiteral("classe")},
+        QStringLiteral("N'imprime que les élèves de cette classe ; peut être répété."),
+        QStringLiteral("NOM"));
+    const QCommandLineOption start(
+        {QStringLiteral("d"), QStringLiteral("depart")},
+        QStringLiteral("La première étiquette libre de la première planche, "
+                       "comptée à partir de 1 (par défaut 1)."),
+        QStringLiteral("N"));
+    const QCommandLineOption alignment(
+        {QStringLiteral("a"), QStringLiteral("alignement")},
+        QStringLiteral("L'alignement des lignes : gauche, centre ou droite."),
+        QStringLiteral("gauche|centre|droite"));
+    const QCommandLineOption noLine2(QStringLiteral("sans-ligne2"),
+                                     QStringLiteral("N'imprime pas la ligne 2."));
+    const QCommandLineOption noLine3(QStringLiteral("sans-ligne3"),
+                                     QStringLiteral("N'imprime pas la ligne 3."));
+    const QCommandLineOption resolution({QStringLiteral("r"), QStringLiteral("resolution")},
+                                        QStringLiteral("Points par pouce (par défaut 600)."),
+                                        QStringLiteral("PPP"));
+    const QCommandLineOption list(
+        {QStringLiteral("l"), QStringLiteral("liste")},
+        QStringLiteral("Affiche ce qui a été lu au lieu d'écrire le PDF."));
+    parser.addOptions(
+        {output, profile, classOption, start, alignment, noLine2, noLine3, resolution, list});
+    parser.addPositionalArgument(QStringLiteral("EXTRACTION.csv"),
+                                 QStringLiteral("L'extraction Base-Elèves (fichier .csv)."));
+
+    if (!parser.parse(arguments)) {
+        PrintError(parser.errorText().toStdString());
+        std::fprintf(stderr, "Essayez « pastillon-pdf --help ».\n");
+        return {std::nullopt, kUsage};
+    }
+    if (parser.isSet(help)) {
+        std::printf("%s", parser.helpText().toStdString().c_str());
+        return {std::nullopt, kDone};
+    }
+    if (parser.isSet(version)) {
+        std::printf("pastillon-pdf %s\n", PASTILLON_VERSION);
+        return {std::nullopt, kDone};
+    }
+    if (parser.positionalArguments().size() != 1) {
+        PrintError(parser.positionalArguments().isEmpty()
+                       ? "indiquez le fichier d'extraction à lire."
+                       : "un seul fichier d'extraction à la fois.");
+        std::fprintf(stderr, "Essayez « pastillon-pdf --help ».\n");
+        return {std::nullopt, kUsage};
+    }
+
+    PdfOptions options;
+    options.input = parser.positionalArguments().front();
+    // An empty name would be taken for the current folder or for no
+    // profile at all.
+    if (parser.isSet(output)) {
+        options.output = parser.value(output);
+        if (options.output.isEmpty()) {
+            throw Unusable("--sortie : indiquez le nom du fichier PDF à écrire.");
+        }
+    }
+    options.profile = parser.value(profile);
+    if (parser.isSet(profile) && options.profile.isEmpty()) {
+        throw Unusable("--profil : indiquez le nom du profil d'impression à lire.");
+    }
+    options.classes = parser.values(classOption);
+    if (parser.isSet(start)) {
+        options.start = ParseNumber(parser.value(start), "--depart");
+    }
+    if (parser.isSet(alignment)) {
+        const QString value = parser.value(alignment);
+        if (value == QStringLiteral("gauche")) {
+            options.alignment = kAlignLeft;
+        } else if (value == QStringLiteral("centre")) {
+            options.alignment = kAlignCentre;
+        } else if (value == QStringLiteral("droite")) {
+            options.alignment = kAlignRight;
+        } else {
+            throw Unusable("--alignement : " + Quoted(value) +
+                           " n'est pas gauche, centre ou droite.");
+        }
+    }
+    options.showLine2 = !parser.isSet(noLine2);
+    options.showLine3 = !parser.isSet(noLine3);
+    if (parser.isSet(resolution)) {
+        options.resolution = ParseNumber(parser.value(resolution), "--resolution");
+        if (options.resolution < kMinResolution || options.resolution > kMaxResolution) {
+            throw Unusable("--resolution : la résolution doit être comprise entre " +
+                           std::to_string(kMinResolution) + " et " +
+                           std::to_string(kMaxResolution) + " points par pouce.");
+        }
+    }
+    options.list = parser.isSet(list);
+    return {options, kDone};
+}

@@ -1,0 +1,54 @@
+#pragma once
+
+// The pastillon-pdf command line read into options: the parser, its help and
+// version answers, and each value checked as it is read. What the options do
+// is left to the command (PdfCommand.cpp).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <QString>
+#include <QStringList>
+
+#include "labels/LabelLayout.h"
+#include "platform/core/UserError.h"
+
+constexpr int kDone = 0;
+constexpr int kUnusable = 1;
+constexpr int kUsage = 2;
+
+// A file, profile or value that cannot be used; the message says which.
+class Unusable : public UserError {
+public:
+    explicit Unusable(const std::string& message) : UserError(message) {}
+};
+
+struct PdfOptions {
+    QString input;
+    QString output = QStringLiteral("etiquettes.pdf");
+    QString profile;
+    QStringList classes;
+    int start = 1;
+    int32_t alignment = kAlignLeft;
+    bool showLine2 = true;
+    bool showLine3 = true;
+    int resolution = 600;
+    bool list = false;
+};
+
+// The options to run with, or, when the command line has already been
+// answered (help, version) or refused (a usage error, told on standard
+// error), the exit status. A value that cannot be used throws Unusable.
+struct ParsedCommandLine {
+    std::optional<PdfOptions> options;
+    int status = kDone;
+};
+
+ParsedCommandLine ParsePdfCommandLine(const QStringList& arguments);
+
+// Writes "pastillon-pdf : message" on standard error.
+void PrintError(const std::string& message);
+
+// A text between French quotation marks, for the messages.
+std::string Quoted(const QString& text);

@@ -1,0 +1,31 @@
+#pragma once
+
+// The ticks of the selection window and the PersonTable rows they select.
+// The window owns and fills the selection; the print job and the label
+// preview only read it.
+
+#include <cstdint>
+#include <vector>
+
+#include "platform/core/Text.h"
+
+// The selection as the selection window holds it: one tick per PersonTable
+// row (persons mode) or per class entry (classes mode).
+struct Selection {
+    bool ClassesMode = false;
+    int32_t RowCount = 0; // entries of the person list, rows 0 to RowCount - 1 of PersonTable
+    std::vector<bool> PersonTicks; // one per entry of the person list; missing ones are not ticked
+    struct ClassEntry {
+        Text Name;
+        bool Ticked = false;
+    };
+    std::vector<ClassEntry> Classes;
+};
+
+// Whether the PersonTable row's cell at Line3Column equals className byte for
+// byte (case, accents and blanks count).
+bool RowIsInClass(int32_t row, const Text& className);
+
+// The selected rows among rows 0 to RowCount - 1, in table order: the ticked
+// persons, or the rows in a ticked class.
+std::vector<int32_t> SelectedRows(const Selection& selection);
