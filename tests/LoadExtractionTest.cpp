@@ -107,15 +107,23 @@ void PrintTo(const HeaderCase& c, std::ostream* os) {
 
 class HeaderRecognition : public Extraction, public testing::WithParamInterface<HeaderCase> {};
 
+// A header that names no name title is no extraction: the load is refused
+// and leaves the previous one as it was.
 TEST_P(HeaderRecognition, SetsKindAndColumns) {
+    if (GetParam().kind == 0) {
+        Load(kPupilHeader + "\nA;a;CP;CP-A\n");
+        notified.clear();
+        EXPECT_THROW(Load(GetParam().header + "\r\n"), NotAnExtraction);
+        EXPECT_TRUE(notified.empty());
+        EXPECT_EQ(ExtractionKind, 0);
+        EXPECT_EQ(CurrentColumns(), (Columns{0, 1, 2, 3, -1}));
+        EXPECT_EQ(PersonCount, 1);
+        return;
+    }
     Load(GetParam().header + "\r\n");
     EXPECT_EQ(ExtractionKind, GetParam().kind);
     EXPECT_EQ(CurrentColumns(), GetParam().columns);
-    if (GetParam().kind == 0) {
-        EXPECT_TRUE(notified.empty());
-    } else {
-        EXPECT_EQ(notified, std::vector<int32_t>{GetParam().kind});
-    }
+    EXPECT_EQ(notified, std::vector<int32_t>{GetParam().kind});
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -178,23 +186,50 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"EmptyHeader", "", 0, {-1, -1, -1, -1, -1}}),
     [](const testing::TestParamInfo<HeaderCase>& info) { return info.param.name; });
 
+// A field that begins with a double quote reads as a spreadsheet writes it;
+// every other field as the plain rule reads it: quotes removed, and the
+// text after the last ";" kept as it is.
 TEST_F(Extraction, DataLinesFollowTheQuoteRule) {
-    Load(kGuardianHeader + "\n\"DUPONT\";Jo\"\"e;\" 3 rue\";; ;\"Paris\"\n");
-    ASSERT_EQ(PersonCount, 1);
-    const Record& row = PersonTable[0];
-    EXPECT_EQ(row[0], "DUPONT");
-    EXPECT_EQ(row[1], "Joe");
-    EXPECT_EQ(row[2], " 3 rue");
-    EXPECT_EQ(row[3], "");
-    EXPECT_EQ(row[4], " ");
-    EXPECT_EQ(row[5], "\"Paris\""); // the text after the last ";" keeps its quotes
-    EXPECT_EQ(row[6], "");
+    const struct {
+        const char* name;
+        std::string line;
+        std::vector<std::string> fields;
+    } cases[] = {
+        {"Mixed",
+         "\"DUPONT\";Jo\"\"e;\" 3 rue\";; ;\"Paris\"",
+         {"DUPONT", "Joe", " 3 rue", "", " ", "Paris", ""}},
+        {"EveryTextQuoted",
+         "\"DUPONT\";\"Jean\";\"1 rue\";\"59000\";\"LILLE\"",
+         {"DUPONT", "Jean", "1 rue", "59000", "LILLE", ""}},
+        {"SemicolonInsideQuotes", "\"Paul; dit Polo\";Jean;x", {"Paul; dit Polo", "Jean", "x", ""}},
+        {"DoubledQuotes", "\"Paul \"\"Polo\"\"\";\"\"\"\"", {"Paul \"Polo\"", "\"", ""}},
+        {"EmptyQuoted", "\"\";B;\"\"", {"", "B", ""}},
+        {"TextAfterTheClosingQuote", "\"A\"b\"c;d", {"Abc", "d", ""}},
+        {"UnclosedQuoteReadsAsBefore", "\"Paul;Jean", {"Paul", "Jean", ""}},
+        {"UnclosedLastQuoteKept", "A;\"Jean", {"A", "\"Jean", ""}},
+        {"UnquotedLastFieldKeepsItsQuotes", "A;B;x \"y\"", {"A", "B", "x \"y\"", ""}},
+        {"QuoteNotFirstIsPlain", "A; \"B;C\";D", {"A", " B", "C", "D", ""}},
+        {"FinalSemicolonAfterQuoted", "A;\"B\";", {"A", "B", ""}},
+    };
+    for (const auto& c : cases) {
+        Load(kGuardianHeader + "\n" + c.line + "\n");
+        ASSERT_EQ(PersonCount, 1) << c.name;
+        for (std::size_t f = 0; f < c.fields.size(); ++f) {
+            EXPECT_EQ(PersonTable[0][f], c.fields[f]) << c.name << " field " << f;
+        }
+    }
 }
 
 TEST_F(Extraction, LineEndsAndEndOfFileMark) {
     Load(kPupilHeader + "\r\nA;a;CP;c1\nB;b;CE1;c2\r\n\x1A"
                         "C;c;CM2;c3\n");
     EXPECT_EQ(Names(), (std::vector<std::string>{"A a", "B b"}));
+    // Lone CRs, as older spreadsheets end their lines.
+    const LoadReport cr = Load(kPupilHeader + "\rB;b;CE1;c2\rA;a;CP;c1\r\rC;c;CM2;c3\r");
+    EXPECT_EQ(Names(), (std::vector<std::string>{"A a", "B b"}));
+    EXPECT_EQ(CurrentColumns(), (Columns{0, 1, 2, 3, -1}));
+    EXPECT_EQ(cr.endLine, 4);
+    EXPECT_EQ(cr.linesAfterEnd, 1);
     Load(kPupilHeader + "\nA;a;CP;c1\x1A;ignored\nB;b;CE1;c2");
     EXPECT_EQ(PersonTable[0][3], "c1");
     EXPECT_EQ(PersonTable[0][4], "");
@@ -282,16 +317,28 @@ TEST_F(Extraction, LimitsOfTheTables) {
         wide += ";t";
         record += ";" + std::to_string(f);
     }
-    const LoadReport clean = Load(wide + "\n" + record + "\n");
+    const LoadReport clean = Load(wide + "\n" + record + ";40;41\n");
     EXPECT_EQ(clean.linesNotRead, 0);
     EXPECT_EQ(clean.classesNotListed, 0);
+    EXPECT_EQ(clean.headerColumns, 40);
+    EXPECT_EQ(clean.columnsBeyondLimit, 0);
     EXPECT_EQ(PersonTable[0][20], "20");
-    EXPECT_EQ(PersonTable[0][32], "32"); // the 34th field and beyond are dropped
+    EXPECT_EQ(PersonTable[0][32], "32");
+    // As many fields as the header has titles: those beyond have no title.
+    ASSERT_EQ(PersonTable[0].size(), 40u);
+    EXPECT_EQ(PersonTable[0][39], "39");
+    EXPECT_EQ(FieldAt(PersonTable[0], 40), "");
 }
 
 TEST_F(Extraction, EmptyFileAndHeaderWithoutData) {
     Load(kPupilHeader + "\n");
-    Load("");
+    try {
+        Load("");
+        FAIL();
+    } catch (const NotAnExtraction& e) {
+        EXPECT_STREQ(e.what(), "Le fichier n'est pas une extraction Base-Elèves : aucune colonne "
+                               "d'élèves ni de responsables n'a été trouvée.");
+    }
     EXPECT_EQ(ExtractionKind, 0);
     EXPECT_EQ(PersonCount, 0);
     EXPECT_EQ(ClassCount, 0);
@@ -419,18 +466,36 @@ TEST_F(Utf8Extraction, SameTablesFromWindows1252AndUtf8) {
     }
 }
 
-TEST_F(Utf8Extraction, InvalidUtf8IsReadAsWindows1252) {
-    // UTF-8 titles and names, then one Windows-1252 byte: the whole file is
-    // Windows-1252, so the header's "Pr\xC3\xA9nom" matches no title and the
-    // UTF-8 letters stay two bytes each.
-    const LoadReport report =
+TEST_F(Utf8Extraction, EachLineIsReadInItsOwnEncoding) {
+    // A UTF-8 file with one line pasted from a Windows-1252 file: the UTF-8
+    // lines read as UTF-8, the other as Windows-1252, and the report says so.
+    const LoadReport mixed =
         LoadFile("Nom responsable;Pr\xC3\xA9nom responsable;Adresse responsable\n"
-                 "BO\xC3\x8BL;Ana\xC3\xAF;caf\xE9\n");
-    EXPECT_FALSE(report.readAsUtf8);
-    EXPECT_EQ(CurrentColumns(), (Columns{0, -1, 2, -1, -1}));
-    ASSERT_EQ(PersonCount, 1);
-    EXPECT_EQ(PersonTable[0][0], "BO\xC3\x8BL");
+                 "BO\xC3\x8BL;Ana\xC3\xAFs;caf\xC3\xA9\n"
+                 "MARTIN;L\xE9"
+                 "a;caf\xE9\n"
+                 "ZOLA;\xC3\x89mile;1 rue\n");
+    EXPECT_TRUE(mixed.readAsUtf8);
+    EXPECT_EQ(mixed.linesFromCp1252, 1);
+    EXPECT_EQ(CurrentColumns(), (Columns{0, 1, 2, -1, -1}));
+    EXPECT_EQ(Names(), (std::vector<std::string>{"BO\xCBL Ana\xEFs",
+                                                 "MARTIN L\xE9"
+                                                 "a",
+                                                 "ZOLA \xC9mile"}));
     EXPECT_EQ(PersonTable[0][2], "caf\xE9");
+    EXPECT_EQ(PersonTable[1][2], "caf\xE9");
+    EXPECT_EQ(LoadWarnings(mixed),
+              std::vector<std::string>{"1 ligne n'est pas écrite en UTF-8 comme le reste du "
+                                       "fichier : elle a été lue en Windows-1252."});
+
+    // Without a single UTF-8 line, the file is Windows-1252 as a whole, even
+    // where two of its bytes would make a UTF-8 letter amid others that do not.
+    const LoadReport plain = LoadFile("Nom responsable;Pr\xE9nom responsable\n"
+                                      "BO\xC3\x8BL \xE9;Ana\n");
+    EXPECT_FALSE(plain.readAsUtf8);
+    EXPECT_EQ(plain.linesFromCp1252, 0);
+    EXPECT_EQ(CurrentColumns(), (Columns{0, 1, -1, -1, -1}));
+    EXPECT_EQ(PersonTable[0][0], "BO\xC3\x8BL \xE9");
 }
 
 TEST_F(Utf8Extraction, CharactersOutsideWindows1252BecomeQuestionMarks) {
@@ -452,6 +517,12 @@ TEST_F(Utf8Extraction, CharactersOutsideWindows1252BecomeQuestionMarks) {
     EXPECT_EQ(cut.charactersReplaced, 2);
     EXPECT_EQ(cut.linesAfterEnd, 1);
     EXPECT_EQ(PersonCount, 2);
+
+    // Nor a column that no label prints, nor a duplicate that is dropped.
+    const LoadReport kept = LoadFile("Nom responsable;Remarque;Prénom responsable\n"
+                                     "NGUYỄN;☎☎;Thị\nNGUYỄN;;Thị\nLÊ;☎;Ḿ\n");
+    EXPECT_EQ(kept.charactersReplaced, 3);
+    EXPECT_EQ(kept.duplicatesRemoved, 1);
 }
 
 TEST_F(Extraction, EndOfRecordsIsReported) {
@@ -459,16 +530,28 @@ TEST_F(Extraction, EndOfRecordsIsReported) {
         const char* name;
         std::string lines;
         int32_t persons, endLine, linesAfterEnd;
+        bool byMark = false;
     } cases[] = {
         {"NoEndLine", "A;a\nB;b", 2, 0, 0},
         {"BlankAtTheEnd", "A;a\r\nB;b\r\n\r\n", 2, 4, 0},
         {"OnlyEndLinesAfter", "A;a\n\n \t\n;;;\n\n", 1, 3, 0},
         {"LinesAfterTheEnd", "A;a\n;;\nB;b\n\nC;c\n ;x\n", 1, 3, 3},
-        {"EndOfFileMarkStopsCounting",
+        {"LinesPastAMarkAfterTheEnd",
          "A;a\n\nB;b\n\x1A"
-         "C;c\n",
-         1, 3, 1},
+         "C;c\nD;d\n",
+         1, 3, 3},
         {"BlankRightAfterHeader", "\nA;a\n", 0, 2, 1},
+        {"MarkEndsTheRecords",
+         "A;a\n\x1A"
+         "B;b\nC;c\n",
+         1, 3, 2, true},
+        {"MarkAtTheVeryEnd", "A;a\r\nB;b\r\n\x1A", 2, 4, 0, true},
+        {"MarkRightAfterHeader",
+         "\x1A"
+         "A;a\n\x1A\x1A"
+         "B;b",
+         0, 2, 2, true},
+        {"MarkInsideALineEndsOnlyItsText", "A;a\x1A;x\nB;b\n", 2, 0, 0},
     };
     for (const auto& c : cases) {
         const LoadReport report = Load(kGuardianHeader + "\n" + c.lines);
@@ -476,6 +559,7 @@ TEST_F(Extraction, EndOfRecordsIsReported) {
         EXPECT_EQ(report.linesRead, c.persons) << c.name;
         EXPECT_EQ(report.endLine, c.endLine) << c.name;
         EXPECT_EQ(report.linesAfterEnd, c.linesAfterEnd) << c.name;
+        EXPECT_EQ(report.endedByMark, c.byMark) << c.name;
     }
 }
 
@@ -527,9 +611,10 @@ struct WideLayout {
 };
 
 std::string WideLine(const WideLayout& at, const std::string& name, const std::string& first,
-                     const std::string& level, const std::string& classe) {
+                     const std::string& level, const std::string& classe,
+                     int32_t width = kFieldsPerRecord) {
     std::string line;
-    for (int32_t f = 0; f < kFieldsPerRecord; ++f) {
+    for (int32_t f = 0; f < width; ++f) {
         line += f == at.name     ? name
                 : f == at.first  ? first
                 : f == at.level  ? level
@@ -566,6 +651,54 @@ TEST_F(Extraction, MappedColumnsAnywhereInTheRecord) {
                                           : at.name == 32  ? "DURAND"
                                                            : "f32")
                 << where;
+        }
+    }
+}
+
+// A header wider than 33 columns gives records as wide as itself, up to the
+// bound; a label column beyond the bound is told and reads as empty.
+TEST_F(Extraction, EveryTitleOfAWideHeaderIsRead) {
+    const struct {
+        int32_t width;
+        WideLayout at;
+        int32_t beyond;
+    } cases[] = {
+        {34, {33, 2, 3, 4}, 0},
+        {60, {40, 41, 59, 33}, 0},
+        {kMaxFieldsPerRecord, {0, 1, 2, kMaxFieldsPerRecord - 1}, 0},
+        {kMaxFieldsPerRecord + 30, {1, 2, kMaxFieldsPerRecord + 3, 4}, 1},
+        {kMaxFieldsPerRecord + 30, {1, kMaxFieldsPerRecord, kMaxFieldsPerRecord + 3, 4}, 2},
+    };
+    for (const auto& c : cases) {
+        const std::string where =
+            "width " + std::to_string(c.width) + ", name at " + std::to_string(c.at.name);
+        const LoadReport report =
+            Load(WideLine(c.at, "Nom eleve", "Prenom eleve", "Niveau", "Classe", c.width) +
+                 WideLine(c.at, "MARTIN", "L\xE9o", "CP", "CP-A", c.width) +
+                 WideLine(c.at, "DURAND", "Ana", "CE1", "CE1-B", c.width));
+        ASSERT_EQ(CurrentColumns(), (Columns{c.at.name, c.at.first, c.at.level, c.at.classe, -1}))
+            << where;
+        EXPECT_EQ(report.headerColumns, c.width) << where;
+        EXPECT_EQ(report.columnsBeyondLimit, c.beyond) << where;
+        const auto read = [&](int32_t column, const char* text) {
+            return column < kMaxFieldsPerRecord ? std::string(text) : std::string();
+        };
+        ASSERT_EQ(PersonCount, 2) << where;
+        EXPECT_EQ(Names()[1], "MARTIN " + read(c.at.first, "L\xE9o")) << where;
+        EXPECT_EQ(FieldAt(PersonTable[1], ColumnMap.Line2Column), read(c.at.level, "CP")) << where;
+        EXPECT_EQ(Classes(), (std::vector<std::string>{"CP-A", "CE1-B"})) << where;
+        EXPECT_EQ(PersonTable[0].size(),
+                  static_cast<std::size_t>(std::min(c.width, kMaxFieldsPerRecord)))
+            << where;
+        if (c.beyond > 0) {
+            EXPECT_EQ(LoadWarnings(report).at(0),
+                      "L'en-tête compte " + std::to_string(c.width) +
+                          " colonnes et Pastillon n'en lit que 500 : " + std::to_string(c.beyond) +
+                          (c.beyond > 1
+                               ? " colonnes utiles aux étiquettes sont au-delà et restent vides."
+                               : " colonne utile aux étiquettes est au-delà et reste vide."));
+        } else {
+            EXPECT_TRUE(LoadWarnings(report).empty()) << where;
         }
     }
 }

@@ -40,7 +40,11 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         LineCase{"LineFeed", "a\nb\n", {"a", "b"}},
         LineCase{"CarriageReturnLineFeed", "a\r\nb\r\n", {"a", "b"}},
-        LineCase{"LoneCarriageReturnDropped", "a\rb\r\r\nc", {"ab", "c"}},
+        LineCase{"LoneCarriageReturn", "a\rb\r\r\nc\r", {"a", "b", "", "c"}},
+        LineCase{"MarkInsideLineEndedByCarriageReturn",
+                 "ab\x1A"
+                 "cd\re",
+                 {"ab", "e"}},
         LineCase{"LastLineWithoutEnd", "a\nb", {"a", "b"}},
         LineCase{"EmptyLinesKept", "a\n\n\nb", {"a", "", "", "b"}},
         LineCase{"MarkAtLineStartEndsFile",
@@ -179,9 +183,13 @@ TEST_P(Encodings, ServeWindows1252Lines) {
 INSTANTIATE_TEST_SUITE_P(
     Cases, Encodings,
     testing::Values(EncodingCase{"Windows1252",
-                                 "Pr\xE9nom\r\n\xEF\xBB\xBF\r\n",
-                                 {"Pr\xE9nom", "\xEF\xBB\xBF"},
+                                 "Pr\xE9nom\r\nl\x92\xC9glise\r\n",
+                                 {"Pr\xE9nom", "l\x92\xC9glise"},
                                  {}},
+                    EncodingCase{"MixedLines",
+                                 "Pr\xE9nom\r\nl\xE2\x80\x99\xC3\x89glise\rNo\xEBl\n\xEF\xBB\xBF",
+                                 {"Pr\xE9nom", "l\x92\xC9glise", "No\xEBl"},
+                                 {true, 0}},
                     EncodingCase{"Ascii", "Nom;x\n?", {"Nom;x", "?"}, {}},
                     EncodingCase{"Utf8",
                                  "Pr\xC3\xA9nom\r\nl\xE2\x80\x99\xC3\x89glise",
@@ -194,5 +202,85 @@ INSTANTIATE_TEST_SUITE_P(
                                  {true, 0}},
                     EncodingCase{"Utf8Replaced", "\xE6\x97\xA5\n\xC4\x80", {"?", "?"}, {true, 2}}),
     [](const testing::TestParamInfo<EncodingCase>& info) { return info.param.name; });
+
+TEST(TextFileReader, TellsWhichLinesAreWindows1252AndWhereTheReplacementsStand) {
+    TextBufferReader reader("caf\xE9\n\xE6\x97\xA5 \xC3\xA9 \xE6\x97\xA5\r\nx\n");
+    EXPECT_EQ(reader.ReadLine(), "caf\xE9");
+    EXPECT_TRUE(reader.LastLineFromCp1252());
+    EXPECT_TRUE(reader.ReplacedInLastLine().empty());
+    EXPECT_EQ(reader.ReadLine(), "? \xE9 ?");
+    EXPECT_FALSE(reader.LastLineFromCp1252());
+    EXPECT_EQ(reader.ReplacedInLastLine(), (std::vector<std::size_t>{0, 4}));
+    EXPECT_EQ(reader.ReadLine(), "x");
+    EXPECT_FALSE(reader.LastLineFromCp1252());
+    EXPECT_EQ(reader.Encoding().CharactersReplaced, 2);
+}
+
+TEST(TextFileReader, SkipsAnEndOfFileMarkAtALineStartOnly) {
+    TextBufferReader reader("a\x1A"
+                            "b\n\x1A"
+                            "c\n");
+    EXPECT_FALSE(reader.SkipEndOfFileMark());
+    EXPECT_EQ(reader.ReadLine(), "a");
+    EXPECT_TRUE(reader.AtEnd());
+    EXPECT_TRUE(reader.SkipEndOfFileMark());
+    EXPECT_FALSE(reader.AtEnd());
+    EXPECT_EQ(reader.ReadLine(), "c");
+    EXPECT_TRUE(reader.AtEnd());
+    EXPECT_FALSE(reader.SkipEndOfFileMark());
+}
+
+// A file is refused before it is read when it is larger than the bound, and
+// while it is read when it grows past it (a file of the system that says it
+// is empty stands for one that grows).
+TEST(TextFileReader, AFileLargerThanTheBoundIsRefusedNamingItsSize) {
+    const std::string path = testing::TempDir() + "grand.csv";
+    std::ofstream(path, std::ios::binary) << std::string(3000, 'x');
+    const struct {
+        std::string path;
+        std::size_t bound;
+        std::string message;
+    } cases[] = {
+        {path, 2999,
+         "« " + path +
+             " » fait 2,9 ko : c'est trop pour être lu, la limite est de 2,9 ko. Le "
+             "fichier n'a pas été lu."},
+        {"/proc/self/maps", 16,
+         "« /proc/self/maps » a dépassé 16 octets pendant sa lecture (il grandit encore ?) : il "
+         "n'a pas été lu."},
+    };
+    for (const auto& c : cases) {
+        try {
+            TextFileReader reader(c.path, c.bound);
+            reader.ReadLine();
+            ADD_FAILURE() << c.path;
+        } catch (const IoError& e) {
+            EXPECT_EQ(e.what(), c.message);
+        }
+    }
+    TextFileReader whole(path, 3000);
+    EXPECT_EQ(whole.ReadLine().size(), 3000u);
+    TextBufferReader endless("abc", 2);
+    EXPECT_THROW(endless.ReadLine(), IoError);
+    std::remove(path.c_str());
+}
+
+TEST(TextFileReader, SizesInTheUsersWords) {
+    const struct {
+        uint64_t bytes;
+        const char* words;
+    } cases[] = {{0, "0 octet"},
+                 {1, "1 octet"},
+                 {1023, "1023 octets"},
+                 {1024, "1 ko"},
+                 {1536, "1,5 ko"},
+                 {64u << 20, "64 Mo"},
+                 {(64u << 20) + 1, "64 Mo"},
+                 {15ull << 29, "7,5 Go"},
+                 {16ull << 30, "16 Go"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(SizeInWords(c.bytes), c.words) << c.bytes;
+    }
+}
 
 } // namespace

@@ -8,9 +8,13 @@ int32_t ExtractionKind = kNoKind;
 std::array<Text, kMaxClasses> ClassList;
 int32_t ClassCount = 0;
 
+void Record::Reset(std::size_t width) {
+    fields_.assign(width, Text());
+}
+
 const Text& FieldAt(const Record& record, int32_t column) {
     static const Text empty;
-    if (column < 0 || column >= kFieldsPerRecord) {
+    if (column < 0 || static_cast<std::size_t>(column) >= record.size()) {
         return empty;
     }
     return record[static_cast<std::size_t>(column)];

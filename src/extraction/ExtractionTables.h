@@ -5,20 +5,42 @@
 // rules and the print job; the tables have fixed sizes and live for the run.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 #include "platform/core/Text.h"
 
 constexpr int kMaxRecords = 600;
+// A record holds 33 fields, or as many as its header has columns, up to
+// kMaxFieldsPerRecord: every title of a wide header is read, and a header
+// within 33 columns reads as it always has.
 constexpr int kFieldsPerRecord = 33;
+constexpr int kMaxFieldsPerRecord = 500;
 constexpr int kMaxClasses = 31;
 
 constexpr int32_t kNoKind = 0;
 constexpr int32_t kGuardians = 1;
 constexpr int32_t kPupils = 2;
 
-using Record = std::array<Text, kFieldsPerRecord>;
+// The fields of one data line, field 0 first; a new record holds
+// kFieldsPerRecord empty fields.
+class Record {
+public:
+    Record() : fields_(kFieldsPerRecord) {}
+    explicit Record(std::size_t width) : fields_(width) {}
+
+    std::size_t size() const { return fields_.size(); }
+    Text& operator[](std::size_t field) { return fields_[field]; }
+    const Text& operator[](std::size_t field) const { return fields_[field]; }
+    // Empties the record and gives it width empty fields.
+    void Reset(std::size_t width);
+    bool operator==(const Record&) const = default;
+
+private:
+    std::vector<Text> fields_;
+};
 
 struct ColumnMapRecord {
     int32_t NameColumn = 0;

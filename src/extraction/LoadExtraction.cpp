@@ -14,28 +14,90 @@ namespace {
 // has been read and closed, so that a failed load leaves ClassList whole.
 std::array<Text, kMaxClasses> GatheredClasses;
 
-// Splits a trimmed data line into record: every ";" ends a field, whose
-// double quotes are removed; the text after the last ";" stays as it is.
-void SplitRecord(const Text& line, Record& record) {
-    for (Text& field : record) {
-        field.clear();
+// Where the label columns of the load stand in a record.
+std::vector<int32_t> LabelColumns() {
+    std::vector<int32_t> columns;
+    for (const int32_t column :
+         {ColumnMap.NameColumn, ColumnMap.FirstNameColumn, ColumnMap.Line2Column,
+          ColumnMap.Line3Column, ColumnMap.Line3SuffixColumn}) {
+        if (column >= 0) {
+            columns.push_back(column);
+        }
     }
-    std::size_t start = 0;
-    std::size_t field = 0;
+    return columns;
+}
+
+// A field that begins with a double quote, read as a spreadsheet writes it:
+// up to its closing quote, a doubled quote standing for one and a ";" inside
+// splitting nothing; what follows the closing quote up to the next ";" is
+// added without its quotes. Returns where the field ends (its ";" or the
+// line's end), or npos when the quote is never closed: then the field reads
+// by the plain rule.
+std::size_t ReadQuotedField(std::string_view line, std::size_t start, Text& value) {
+    value.clear();
+    std::size_t i = start + 1;
     for (;;) {
-        const std::size_t semicolon = line.find(';', start);
-        if (semicolon == Text::npos) {
+        if (i == line.size()) {
+            return Text::npos;
+        }
+        if (line[i] == '"') {
+            if (i + 1 < line.size() && line[i + 1] == '"') {
+                value.push_back('"');
+                i += 2;
+                continue;
+            }
+            ++i;
             break;
         }
-        if (field < record.size()) {
-            record[field] = WithoutQuotes(std::string_view(line).substr(start, semicolon - start));
+        value.push_back(line[i++]);
+    }
+    const std::size_t end = std::min(line.find(';', i), line.size());
+    value += WithoutQuotes(line.substr(i, end - i));
+    return end;
+}
+
+// Splits a trimmed data line into record, of width fields: every ";" ends a
+// field, whose double quotes are removed, and the text after the last ";"
+// stays as it is; a field that begins with a double quote is read as quoted
+// (ReadQuotedField), the last one too. Returns how many of the characters at
+// replaced (positions in line) fall in the fields at columns.
+int32_t SplitRecord(std::string_view line, Record& record, std::size_t width,
+                    const std::vector<std::size_t>& replaced, const std::vector<int32_t>& columns) {
+    record.Reset(width);
+    int32_t replacedInColumns = 0;
+    std::size_t field = 0;
+    const auto store = [&](Text value, std::size_t start, std::size_t end) {
+        if (field < width) {
+            record[field] = std::move(value);
+        }
+        if (std::find(columns.begin(), columns.end(), static_cast<int32_t>(field)) !=
+            columns.end()) {
+            replacedInColumns += static_cast<int32_t>(
+                std::count_if(replaced.begin(), replaced.end(),
+                              [&](std::size_t at) { return at >= start && at < end; }));
         }
         ++field;
+    };
+    std::size_t start = 0;
+    Text quoted;
+    while (start < line.size()) {
+        if (line[start] == '"') {
+            const std::size_t end = ReadQuotedField(line, start, quoted);
+            if (end != Text::npos) {
+                store(std::move(quoted), start, end);
+                start = end + 1;
+                continue;
+            }
+        }
+        const std::size_t semicolon = line.find(';', start);
+        if (semicolon == Text::npos) {
+            store(Text(line.substr(start)), start, line.size());
+            break;
+        }
+        store(WithoutQuotes(line.substr(start, semicolon - start)), start, semicolon);
         start = semicolon + 1;
     }
-    if (start < line.size() && field < record.size()) {
-        record[field] = line.substr(start);
-    }
+    return replacedInColumns;
 }
 
 bool EndsRecords(const Text& trimmedLine) {
@@ -72,24 +134,46 @@ private:
 };
 
 // Counts the lines after the one that ended the records that are not of its
-// kind: lines that the user may have expected to be read.
+// kind, past any end of file mark: lines that the user may have expected to
+// be read.
 int32_t LinesAfterTheEnd(LineSource& source) {
     int32_t lines = 0;
-    while (!source.AtEnd()) {
-        if (!EndsRecords(TrimControlsAndBlanks(source.ReadLine()))) {
-            ++lines;
+    do {
+        while (!source.AtEnd()) {
+            if (!EndsRecords(TrimControlsAndBlanks(source.ReadLine()))) {
+                ++lines;
+            }
         }
-    }
+    } while (source.SkipEndOfFileMark());
     return lines;
 }
 
-// Reads the data lines into RawTable; returns the number of records.
-int32_t ReadRecords(LineSource& source, ClassGatherer& classes, LoadReport& report) {
+// Characters replaced in the label columns of each record of RawTable.
+std::array<int32_t, kMaxRecords> ReplacedInRecord;
+
+// Reads the data lines into RawTable, width fields a record; returns the
+// number of records.
+int32_t ReadRecords(LineSource& source, std::size_t width, ClassGatherer& classes,
+                    LoadReport& report) {
+    const std::vector<int32_t> columns = LabelColumns();
     int32_t records = 0;
     int32_t lineNumber = 1; // the header
-    while (!source.AtEnd()) {
-        const Text line = TrimControlsAndBlanks(source.ReadLine());
+    for (;;) {
+        if (source.AtEnd()) {
+            if (source.SkipEndOfFileMark()) {
+                report.endLine = lineNumber + 1;
+                report.endedByMark = true;
+                report.linesAfterEnd = LinesAfterTheEnd(source);
+            }
+            break;
+        }
+        const Text read = source.ReadLine();
         ++lineNumber;
+        const std::size_t lead =
+            std::find_if(read.begin(), read.end(),
+                         [](char c) { return static_cast<unsigned char>(c) > 0x20; }) -
+            read.begin();
+        const Text line = TrimControlsAndBlanks(read);
         if (EndsRecords(line)) {
             report.endLine = lineNumber;
             report.linesAfterEnd = LinesAfterTheEnd(source);
@@ -99,9 +183,16 @@ int32_t ReadRecords(LineSource& source, ClassGatherer& classes, LoadReport& repo
             ++report.linesNotRead;
             continue;
         }
+        if (source.LastLineFromCp1252()) {
+            ++report.linesFromCp1252;
+        }
+        std::vector<std::size_t> replaced = source.ReplacedInLastLine();
+        for (std::size_t& at : replaced) {
+            at -= std::min(at, lead);
+        }
         Record& record = RawTable[static_cast<std::size_t>(records)];
-        SplitRecord(line, record);
-        report.charactersReplaced += source.ReplacedInLastLine();
+        ReplacedInRecord[static_cast<std::size_t>(records)] =
+            SplitRecord(line, record, width, replaced, columns);
         if (ExtractionKind == kPupils) {
             classes.Add(FieldAt(record, ColumnMap.Line3Column), report);
         }
@@ -112,9 +203,10 @@ int32_t ReadRecords(LineSource& source, ClassGatherer& classes, LoadReport& repo
 
 // Drops every record whose name and first name equal those of an earlier
 // person and copies the others whole into PersonTable, in file order; returns
-// the number of persons.
-int32_t SelectPersons(int32_t records) {
+// the number of persons, and the characters replaced in their label columns.
+int32_t SelectPersons(int32_t records, int32_t& replaced) {
     int32_t count = 0;
+    replaced = 0;
     for (int32_t r = 0; r < records; ++r) {
         const Record& record = RawTable[static_cast<std::size_t>(r)];
         const Text& name = FieldAt(record, ColumnMap.NameColumn);
@@ -127,6 +219,7 @@ int32_t SelectPersons(int32_t records) {
         }
         if (!duplicate) {
             PersonTable[static_cast<std::size_t>(count++)] = record;
+            replaced += ReplacedInRecord[static_cast<std::size_t>(r)];
         }
     }
     return count;
@@ -190,8 +283,15 @@ void BeginOpen() {
     ExtractionKind = kNoKind;
 }
 
-LoadReport LoadExtraction(LineSource& source, const KindListener& kindRecognised) {
+NotAnExtraction::NotAnExtraction(const std::string& fileName)
+    : UserError((fileName.empty() ? std::string("Le fichier") : "« " + fileName + " »") +
+                " n'est pas une extraction Base-Elèves : aucune colonne d'élèves ni de "
+                "responsables n'a été trouvée.") {}
+
+LoadReport LoadExtraction(LineSource& source, const KindListener& kindRecognised,
+                          const std::string& fileName) {
     Text header = source.ReadLine();
+    const bool headerFromCp1252 = source.LastLineFromCp1252();
     if (header.empty() || header.back() != ';') {
         header.push_back(';');
     }
@@ -204,18 +304,28 @@ LoadReport LoadExtraction(LineSource& source, const KindListener& kindRecognised
         ColumnMap = ColumnMapRecord{-1, -1, -1, -1, -1};
         ExtractionKind = kNoKind;
         ScanHeader(header, kindRecognised);
+        if (ExtractionKind == kNoKind) {
+            throw NotAnExtraction(fileName);
+        }
+        report.headerColumns = static_cast<int32_t>(std::count(header.begin(), header.end(), ';'));
+        for (const int32_t column : LabelColumns()) {
+            report.columnsBeyondLimit += column >= kMaxFieldsPerRecord ? 1 : 0;
+        }
+        const auto width = static_cast<std::size_t>(
+            std::clamp(report.headerColumns, kFieldsPerRecord, kMaxFieldsPerRecord));
 
         ClassGatherer classes;
-        const int32_t records = ReadRecords(source, classes, report);
+        const int32_t records = ReadRecords(source, width, classes, report);
         source.Close();
 
         classes.Commit();
-        PersonCount = SelectPersons(records);
+        PersonCount = SelectPersons(records, report.charactersReplaced);
         SortPersons(PersonCount);
         report.linesRead = records;
         report.personsKept = PersonCount;
         report.duplicatesRemoved = records - PersonCount;
         report.readAsUtf8 = source.Encoding().FromUtf8;
+        report.linesFromCp1252 += headerFromCp1252 ? 1 : 0;
     } catch (...) {
         ColumnMap = previousColumns;
         ExtractionKind = callerKind;
@@ -226,6 +336,6 @@ LoadReport LoadExtraction(LineSource& source, const KindListener& kindRecognised
 }
 
 LoadReport LoadExtraction(const std::string& path, const KindListener& kindRecognised) {
-    TextFileReader file(path);
-    return LoadExtraction(file, kindRecognised);
+    TextFileReader file(path, kMaxExtractionBytes);
+    return LoadExtraction(file, kindRecognised, path);
 }

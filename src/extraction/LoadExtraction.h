@@ -9,6 +9,11 @@
 
 #include "extraction/ExtractionTables.h"
 #include "platform/core/LineSource.h"
+#include "platform/core/UserError.h"
+
+// The most bytes an extraction file may hold: 600 records of a few hundred
+// bytes each fit many times over. A larger file is refused before it is read.
+constexpr std::size_t kMaxExtractionBytes = 64u << 20;
 
 // What a load left out or changed, for the user to be told. Lines are data
 // lines, counted from the one after the header.
@@ -21,7 +26,19 @@ struct LoadReport {
     int32_t endLine = 0;           // line number in the file of the line that ended the records
     int32_t linesAfterEnd = 0;     // lines after it that are not of its kind, not read
     bool readAsUtf8 = false;
-    int32_t charactersReplaced = 0; // characters of the records read from UTF-8 as "?"
+    // Characters read from UTF-8 as "?" in the label columns of the persons kept.
+    int32_t charactersReplaced = 0;
+    bool endedByMark = false;       // the records ended at an end of file mark (1A), at endLine
+    int32_t linesFromCp1252 = 0;    // lines of a UTF-8 file read as Windows-1252
+    int32_t headerColumns = 0;      // titles of the header
+    int32_t columnsBeyondLimit = 0; // label columns beyond kMaxFieldsPerRecord, read as empty
+};
+
+// A file whose header names neither the pupils' nor the guardians' columns:
+// it is no extraction, and the load is refused before the tables change.
+class NotAnExtraction : public UserError {
+public:
+    explicit NotAnExtraction(const std::string& fileName);
 };
 
 // The start of every open: ClassCount and ExtractionKind back to 0, as
@@ -32,7 +49,10 @@ void BeginOpen();
 // caller; the classes are added from ClassCount on. Throws IoError. When the
 // file cannot be opened or read, the previous load stays whole in
 // PersonTable, PersonCount, ColumnMap and ClassList, and ExtractionKind and
-// ClassCount are as the caller left them. kindRecognised, if set, is told
-// the kind during the header scan.
+// ClassCount are as the caller left them; so it is when the file is no
+// extraction (NotAnExtraction) or larger than kMaxExtractionBytes.
+// kindRecognised, if set, is told the kind during the header scan. fileName
+// names the source in the messages.
 LoadReport LoadExtraction(const std::string& path, const KindListener& kindRecognised = {});
-LoadReport LoadExtraction(LineSource& source, const KindListener& kindRecognised = {});
+LoadReport LoadExtraction(LineSource& source, const KindListener& kindRecognised = {},
+                          const std::string& fileName = "");

@@ -13,8 +13,19 @@ std::string Count(int32_t n, const char* singular, const char* plural) {
 
 std::vector<std::string> LoadWarnings(const LoadReport& report) {
     std::vector<std::string> warnings;
+    if (report.columnsBeyondLimit > 0) {
+        warnings.push_back("L'en-tête compte " + std::to_string(report.headerColumns) +
+                           " colonnes et Pastillon n'en lit que " +
+                           std::to_string(kMaxFieldsPerRecord) + " : " +
+                           Count(report.columnsBeyondLimit,
+                                 "colonne utile aux étiquettes est au-delà et reste vide.",
+                                 "colonnes utiles aux étiquettes sont au-delà et restent vides."));
+    }
     if (report.linesAfterEnd > 0) {
-        warnings.push_back("La lecture s'est arrêtée à la ligne vide n° " +
+        warnings.push_back(std::string("La lecture s'est arrêtée ") +
+                           (report.endedByMark
+                                ? "à la marque de fin de fichier (Ctrl-Z) de la ligne n° "
+                                : "à la ligne vide n° ") +
                            std::to_string(report.endLine) + " : " +
                            Count(report.linesAfterEnd, "ligne suivante n'a pas été lue.",
                                  "lignes suivantes n'ont pas été lues."));
@@ -36,6 +47,13 @@ std::vector<std::string> LoadWarnings(const LoadReport& report) {
                                  "classes n'ont pas été listées") +
                            " : le fichier compte plus de " + std::to_string(kMaxClasses) +
                            " classes.");
+    }
+    if (report.linesFromCp1252 > 0) {
+        warnings.push_back(Count(report.linesFromCp1252, "ligne n'est pas écrite en UTF-8",
+                                 "lignes ne sont pas écrites en UTF-8") +
+                           " comme le reste du fichier : " +
+                           (report.linesFromCp1252 > 1 ? "elles ont été lues" : "elle a été lue") +
+                           " en Windows-1252.");
     }
     if (report.charactersReplaced > 0) {
         warnings.push_back(report.charactersReplaced > 1

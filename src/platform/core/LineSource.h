@@ -3,7 +3,9 @@
 // A text read line by line, as the extraction reader sees a file. Every
 // operation may throw IoError.
 
+#include <cstddef>
 #include <cstdint>
+#include <vector>
 
 #include "platform/core/Text.h"
 
@@ -27,10 +29,19 @@ public:
 
     virtual void Close() = 0;
 
+    // Moves past a byte 1A that stands at a line start, so that what follows
+    // the end of file mark can be counted; false, and nothing moves, when the
+    // next byte is no such mark.
+    virtual bool SkipEndOfFileMark() { return false; }
+
     // Known once the first line has been read.
     virtual SourceEncoding Encoding() const { return {}; }
 
-    // Characters of the line that ReadLine served last that came from a
-    // UTF-8 text and are served as "?".
-    virtual int32_t ReplacedInLastLine() const { return 0; }
+    // Where, in the line that ReadLine served last, stand the characters that
+    // came from a UTF-8 text and are served as "?"; in ascending order.
+    virtual std::vector<std::size_t> ReplacedInLastLine() const { return {}; }
+
+    // Whether the line that ReadLine served last was read as Windows-1252
+    // although the text around it is UTF-8.
+    virtual bool LastLineFromCp1252() const { return false; }
 };

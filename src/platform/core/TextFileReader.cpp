@@ -4,6 +4,7 @@
 #include <cerrno>
 #include <cstring>
 #include <new>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/core/Cp1252.h"
@@ -16,7 +17,56 @@ namespace {
 constexpr int kEndOfFileMark = 0x1A;
 constexpr std::size_t kReadSize = 64 * 1024;
 
+bool IsLineEnd(char c) {
+    return c == '\n' || c == '\r';
+}
+
+bool IsAscii(std::string_view bytes) {
+    return std::all_of(bytes.begin(), bytes.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+// Whether some line of bytes is UTF-8 with at least one multi-byte sequence.
+// Line ends are ASCII and never inside a sequence, so the lines can be
+// judged one by one.
+bool HoldsUtf8Line(std::string_view bytes) {
+    for (std::size_t start = 0; start < bytes.size();) {
+        std::size_t end = start;
+        while (end < bytes.size() && !IsLineEnd(bytes[end])) {
+            ++end;
+        }
+        if (IsUtf8Text(bytes.substr(start, end - start))) {
+            return true;
+        }
+        start = end + 1;
+    }
+    return false;
+}
+
 } // namespace
+
+std::string SizeInWords(uint64_t bytes) {
+    static const struct {
+        uint64_t size;
+        const char* unit;
+    } units[] = {{1ull << 30, "Go"}, {1ull << 20, "Mo"}, {1ull << 10, "ko"}};
+    for (const auto& u : units) {
+        if (bytes >= u.size) {
+            // Tenths, rounded; shown only below 10 units.
+            const uint64_t tenths = (bytes * 10 + u.size / 2) / u.size;
+            if (tenths < 100 && tenths % 10 != 0) {
+                return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + " " +
+                       u.unit;
+            }
+            return std::to_string((tenths + 5) / 10) + " " + u.unit;
+        }
+    }
+    return std::to_string(bytes) + (bytes > 1 ? " octets" : " octet");
+}
+
+void LineSplitter::TooLarge(std::size_t maxBytes) const {
+    throw IoError("Le texte dépasse " + SizeInWords(maxBytes) + " : il n'a pas été lu.");
+}
 
 void LineSplitter::ReadText() {
     read_ = true;
@@ -26,26 +76,63 @@ void LineSplitter::ReadText() {
         Text bytes;
         for (;;) {
             const std::size_t filled = bytes.size();
-            bytes.resize(filled + kReadSize);
-            const std::size_t n = ReadBytes(bytes.data() + filled, kReadSize);
+            if (filled > maxBytes_) {
+                TooLarge(maxBytes_);
+            }
+            // One byte past the bound is enough to know it is passed.
+            const std::size_t left = maxBytes_ - filled;
+            const std::size_t room = left >= kReadSize ? kReadSize : left + 1;
+            bytes.resize(filled + room);
+            const std::size_t n = ReadBytes(bytes.data() + filled, room);
             bytes.resize(filled + n);
             if (n == 0) {
                 break;
             }
         }
-        if (IsUtf8Text(bytes)) {
-            Utf8Conversion converted = Utf8FileToCp1252(bytes);
-            text_ = std::move(converted.text);
-            replacedAt_ = std::move(converted.replacedAt);
-            encoding_ = {true, converted.charactersReplaced};
+        if (HoldsUtf8Line(bytes)) {
+            ConvertLines(bytes);
         } else {
             text_ = std::move(bytes);
         }
     } catch (const std::bad_alloc&) {
         text_.clear();
         replacedAt_.clear();
+        cp1252LineStarts_.clear();
         throw IoError("Le fichier est trop grand pour être lu : la mémoire ne suffit pas.", ENOMEM);
     }
+}
+
+// A UTF-8 file with a line pasted from an older file: each line is read in
+// the encoding that it is written in, so that one stray byte spoils only its
+// own line.
+void LineSplitter::ConvertLines(const Text& bytes) {
+    text_.reserve(bytes.size());
+    encoding_.FromUtf8 = true;
+    for (std::size_t start = 0; start <= bytes.size();) {
+        std::size_t end = start;
+        while (end < bytes.size() && !IsLineEnd(bytes[end])) {
+            ++end;
+        }
+        const std::string_view line = std::string_view(bytes).substr(start, end - start);
+        if (IsAscii(line)) {
+            text_.append(line);
+        } else if (IsWellFormedUtf8(line)) {
+            const Utf8Conversion converted = Utf8FileToCp1252(line);
+            for (const std::size_t at : converted.replacedAt) {
+                replacedAt_.push_back(text_.size() + at);
+            }
+            text_ += converted.text;
+        } else {
+            cp1252LineStarts_.push_back(text_.size());
+            text_.append(line);
+        }
+        if (end == bytes.size()) {
+            break;
+        }
+        text_.push_back(bytes[end]);
+        start = end + 1;
+    }
+    encoding_.CharactersReplaced = static_cast<int32_t>(replacedAt_.size());
 }
 
 int LineSplitter::Peek() {
@@ -63,12 +150,29 @@ bool LineSplitter::AtEnd() {
     return next == -1 || next == kEndOfFileMark;
 }
 
+bool LineSplitter::SkipEndOfFileMark() {
+    if (Peek() != kEndOfFileMark) {
+        return false;
+    }
+    Skip();
+    return true;
+}
+
 Text LineSplitter::ReadLine() {
-    Text line;
     const std::size_t start = position_;
     const auto served = [&](std::size_t end) {
-        CountReplaced(start, end);
-        return std::move(line);
+        NoteLine(start, end);
+        return text_.substr(start, end - start);
+    };
+    // Past a line end: CR LF counts as one.
+    const auto skipLineEnd = [&] {
+        const int end = Peek();
+        if (end == '\r' || end == '\n') {
+            Skip();
+            if (end == '\r' && Peek() == '\n') {
+                Skip();
+            }
+        }
     };
     for (;;) {
         const int c = Peek();
@@ -76,42 +180,58 @@ Text LineSplitter::ReadLine() {
             return served(position_);
         }
         if (c == kEndOfFileMark) {
-            if (line.empty()) {
+            if (position_ == start) {
                 // At a line start the mark ends the file: stay on it.
                 return served(position_);
             }
             // Inside a line it ends the text; the rest of the line is skipped.
             const std::size_t end = position_;
-            for (int d = Peek(); d != -1 && d != '\n'; d = Peek()) {
+            for (int d = Peek(); d != -1 && d != '\n' && d != '\r'; d = Peek()) {
                 Skip();
             }
-            if (Peek() == '\n') {
-                Skip();
-            }
+            skipLineEnd();
+            return served(end);
+        }
+        if (c == '\n' || c == '\r') {
+            const std::size_t end = position_;
+            skipLineEnd();
             return served(end);
         }
         Skip();
-        if (c == '\n') {
-            return served(position_ - 1);
-        }
-        if (c == '\r') {
-            if (Peek() == '\n') {
-                Skip();
-                return served(position_ - 2);
-            }
-            continue; // a lone CR is dropped
-        }
-        line.push_back(static_cast<char>(c));
     }
 }
 
-void LineSplitter::CountReplaced(std::size_t start, std::size_t end) {
+void LineSplitter::NoteLine(std::size_t start, std::size_t end) {
     const auto first = std::lower_bound(replacedAt_.begin(), replacedAt_.end(), start);
     const auto last = std::lower_bound(first, replacedAt_.end(), end);
-    replacedInLastLine_ = static_cast<int32_t>(last - first);
+    replacedInLastLine_.clear();
+    for (auto at = first; at != last; ++at) {
+        replacedInLastLine_.push_back(*at - start);
+    }
+    lastLineFromCp1252_ =
+        std::binary_search(cp1252LineStarts_.begin(), cp1252LineStarts_.end(), start);
 }
 
-TextFileReader::TextFileReader(const std::string& path) : descriptor_(OpenForReading(path)) {}
+TextFileReader::TextFileReader(const std::string& path, std::size_t maxBytes)
+    : LineSplitter(maxBytes), path_(path), descriptor_(OpenForReading(path)) {
+    struct stat info {};
+    if (::fstat(descriptor_, &info) != 0) {
+        const int error = errno;
+        ::close(descriptor_);
+        throw IoError::FromErrno(error);
+    }
+    if (static_cast<uint64_t>(info.st_size) > maxBytes) {
+        ::close(descriptor_);
+        throw IoError("« " + path + " » fait " + SizeInWords(static_cast<uint64_t>(info.st_size)) +
+                      " : c'est trop pour être lu, la limite est de " + SizeInWords(maxBytes) +
+                      ". Le fichier n'a pas été lu.");
+    }
+}
+
+void TextFileReader::TooLarge(std::size_t maxBytes) const {
+    throw IoError("« " + path_ + " » a dépassé " + SizeInWords(maxBytes) +
+                  " pendant sa lecture (il grandit encore ?) : il n'a pas été lu.");
+}
 
 TextFileReader::~TextFileReader() {
     if (descriptor_ >= 0) {

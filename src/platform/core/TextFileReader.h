@@ -1,14 +1,17 @@
 #pragma once
 
-// Splits a text into lines: a line ends at LF or CR LF; a CR not followed by
-// LF is dropped from the line; a byte 1A at a line start ends the text, inside
-// a line it ends that line's text and the rest of the line is skipped. The
-// last line needs no line end. All bytes are read before the first line is
-// served: bytes that are UTF-8 text (Utf8Check.h) are served converted to
-// Windows-1252, any others as they are. Where the bytes come from is left to
-// the subclasses.
+// Splits a text into lines: a line ends at LF, CR LF or a lone CR; a byte 1A
+// at a line start ends the text, inside a line it ends that line's text and
+// the rest of the line is skipped. The last line needs no line end. All bytes
+// are read before the first line is served, up to a bound that the caller
+// may set. A text that holds UTF-8 (Utf8Check.h) is served line by line: a
+// line that is well-formed UTF-8 converted to Windows-1252, any other line as
+// its bytes stand; a text without any UTF-8 line is served as it is. Where the
+// bytes come from is left to the subclasses.
 
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -18,36 +21,54 @@ class LineSplitter : public LineSource {
 public:
     bool AtEnd() override;
     Text ReadLine() override;
+    bool SkipEndOfFileMark() override;
     SourceEncoding Encoding() const override { return encoding_; }
-    int32_t ReplacedInLastLine() const override { return replacedInLastLine_; }
+    std::vector<std::size_t> ReplacedInLastLine() const override { return replacedInLastLine_; }
+    bool LastLineFromCp1252() const override { return lastLineFromCp1252_; }
 
 protected:
+    // maxBytes: the most bytes the text may hold; more is refused by
+    // TooLarge before the first line is served.
+    explicit LineSplitter(std::size_t maxBytes = std::numeric_limits<std::size_t>::max())
+        : maxBytes_(maxBytes) {}
+
     // Reads up to size bytes into buffer; 0 at the end. Throws IoError.
     virtual std::size_t ReadBytes(char* buffer, std::size_t size) = 0;
+    // Throws the IoError that tells that the text passed maxBytes while it
+    // was read.
+    [[noreturn]] virtual void TooLarge(std::size_t maxBytes) const;
 
 private:
-    // Reads every byte, decides the encoding and converts.
+    // Reads every byte, decides the encoding of each line and converts.
     void ReadText();
+    void ConvertLines(const Text& bytes);
     // The next byte without consuming it, or -1 at the end of the text.
     int Peek();
     void Skip() { ++position_; }
-    // The replacements that fall in text_[start, end), the last line served.
-    void CountReplaced(std::size_t start, std::size_t end);
+    // Notes what falls in text_[start, end), the last line served.
+    void NoteLine(std::size_t start, std::size_t end);
 
+    std::size_t maxBytes_;
     Text text_;
     std::size_t position_ = 0;
     bool read_ = false;
     SourceEncoding encoding_;
     std::vector<std::size_t> replacedAt_;
-    int32_t replacedInLastLine_ = 0;
+    // Where the lines read as Windows-1252 in a UTF-8 text start in text_.
+    std::vector<std::size_t> cp1252LineStarts_;
+    std::vector<std::size_t> replacedInLastLine_;
+    bool lastLineFromCp1252_ = false;
 };
 
 // A regular file opened for reading only, as OpenForReading (ReadFile.h)
 // opens it: a folder, device or pipe is refused before it is opened or read,
-// so that nothing can make a load wait or read forever.
+// so that nothing can make a load wait or read forever. A file larger than
+// maxBytes is refused before it is read, and one that grows past it while it
+// is read is refused then, both in words that name the file and its size.
 class TextFileReader final : public LineSplitter {
 public:
-    explicit TextFileReader(const std::string& path);
+    explicit TextFileReader(const std::string& path,
+                            std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
     ~TextFileReader() override;
     TextFileReader(const TextFileReader&) = delete;
     TextFileReader& operator=(const TextFileReader&) = delete;
@@ -56,15 +77,19 @@ public:
 
 protected:
     std::size_t ReadBytes(char* buffer, std::size_t size) override;
+    [[noreturn]] void TooLarge(std::size_t maxBytes) const override;
 
 private:
+    std::string path_;
     int descriptor_ = -1;
 };
 
 // Bytes held in memory, for tests and for texts already read.
 class TextBufferReader final : public LineSplitter {
 public:
-    explicit TextBufferReader(std::string bytes) : bytes_(std::move(bytes)) {}
+    explicit TextBufferReader(std::string bytes,
+                              std::size_t maxBytes = std::numeric_limits<std::size_t>::max())
+        : LineSplitter(maxBytes), bytes_(std::move(bytes)) {}
     void Close() override {}
 
 protected:
@@ -74,3 +99,6 @@ private:
     std::string bytes_;
     std::size_t offset_ = 0;
 };
+
+// A size in the user's words: "64 Mo", "7,5 Go".
+std::string SizeInWords(uint64_t bytes);

@@ -45,10 +45,14 @@ std::size_t SequenceLength(std::string_view bytes, std::size_t i) {
     return length;
 }
 
-} // namespace
-
-bool IsUtf8Text(std::string_view bytes) {
+// Whether bytes are well-formed, and whether they hold a multi-byte sequence.
+struct Scan {
+    bool wellFormed = true;
     bool multiByte = false;
+};
+
+Scan ScanUtf8(std::string_view bytes) {
+    Scan scan;
     std::size_t i = 0;
     while (i < bytes.size()) {
         if (static_cast<unsigned char>(bytes[i]) < 0x80) {
@@ -57,10 +61,22 @@ bool IsUtf8Text(std::string_view bytes) {
         }
         const std::size_t length = SequenceLength(bytes, i);
         if (length == 0) {
-            return false;
+            scan.wellFormed = false;
+            return scan;
         }
-        multiByte = true;
+        scan.multiByte = true;
         i += length;
     }
-    return multiByte;
+    return scan;
+}
+
+} // namespace
+
+bool IsUtf8Text(std::string_view bytes) {
+    const Scan scan = ScanUtf8(bytes);
+    return scan.wellFormed && scan.multiByte;
+}
+
+bool IsWellFormedUtf8(std::string_view bytes) {
+    return ScanUtf8(bytes).wellFormed;
 }

@@ -11,3 +11,7 @@
 // multi-byte sequence; a leading byte-order mark is one. Plain ASCII is not
 // taken as UTF-8: it reads the same either way.
 bool IsUtf8Text(std::string_view bytes);
+
+// True when bytes are well-formed UTF-8 by the same rules, plain ASCII and an
+// empty text included.
+bool IsWellFormedUtf8(std::string_view bytes);
