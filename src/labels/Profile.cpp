@@ -87,6 +87,18 @@ ProfileSettings LoadProfile(const std::string& path, const LineFonts& current) {
     return ReadProfile(document, current);
 }
 
+bool HoldsAProfileSection(const IniDocument& document) {
+    if (document.HasSection(kMargins) || document.HasSection(kLabels)) {
+        return true;
+    }
+    for (const char* section : kFontSections) {
+        if (document.HasSection(section)) {
+            return true;
+        }
+    }
+    return false;
+}
+
 LabelLayoutRecord ClampedLayout(const ProfileSettings& settings) {
     return MakeLabelLayout(
         kMarginRange.Clamp(settings.MarginLeft), kMarginRange.Clamp(settings.MarginRight),

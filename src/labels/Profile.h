@@ -49,5 +49,9 @@ void SaveProfile(const std::string& path, const LabelLayoutRecord& layout, const
 ProfileSettings ReadProfile(const IniDocument& document, const LineFonts& current);
 ProfileSettings LoadProfile(const std::string& path, const LineFonts& current);
 
+// Whether document holds at least one of the five sections of a profile:
+// a file that holds none is no profile.
+bool HoldsAProfileSection(const IniDocument& document);
+
 // The layout the settings give once brought into the spin controls' ranges.
 LabelLayoutRecord ClampedLayout(const ProfileSettings& settings);

@@ -2,8 +2,11 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <fcntl.h>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QFileInfo>
 
@@ -19,7 +22,6 @@
 #include "platform/core/IoError.h"
 #include "platform/core/ReadFile.h"
 #include "platform/qt/PdfBufferPrinter.h"
-#include "platform/qt/QtText.h"
 
 namespace {
 
@@ -110,13 +112,22 @@ SheetSetUp ReadSheetSetUp(const PdfOptions& options) {
     }
     std::string bytes;
     try {
-        if (!ReadWholeFile(LocalPath(options.profile), bytes)) {
+        if (!ReadWholeFile(ArgumentBytes(options.profile), bytes)) {
             throw IoError::FromErrno(ENOENT);
         }
     } catch (const IoError& error) {
         throw Unusable("--profil : " + ReadFailure(options.profile, error));
     }
-    const ProfileSettings settings = ReadProfile(IniDocument(bytes), setUp.fonts);
+    const IniDocument document(bytes);
+    // A CSV, a PDF or any other file given for a profile would print with
+    // the defaults without a word.
+    if (!HoldsAProfileSection(document)) {
+        throw Unusable("--profil : " + Quoted(options.profile) +
+                       " n'est pas un profil d'impression : il n'a aucune des sections "
+                       "[Marges], [Etiquettes], [Police1], [Police2] et [Police3]. Aucun "
+                       "fichier n'a été écrit.");
+    }
+    const ProfileSettings settings = ReadProfile(document, setUp.fonts);
     setUp.layout = ClampedLayout(settings);
     setUp.fonts = settings.Fonts;
     return setUp;
@@ -125,7 +136,7 @@ SheetSetUp ReadSheetSetUp(const PdfOptions& options) {
 LoadReport LoadInput(const PdfOptions& options) {
     BeginOpen();
     try {
-        const LoadReport report = LoadExtraction(LocalPath(options.input));
+        const LoadReport report = LoadExtraction(ArgumentBytes(options.input));
         for (const std::string& warning : LoadWarnings(report)) {
             std::fprintf(stderr, "pastillon-pdf : attention : %s\n", warning.c_str());
         }
@@ -142,23 +153,42 @@ LoadReport LoadInput(const PdfOptions& options) {
 // The PDF must not take the place of a file the run reads, under whatever
 // name or link the user gives it.
 void RefuseOutputOverInputs(const PdfOptions& options) {
-    const std::string output = LocalPath(options.output);
-    if (IsSameFile(output, LocalPath(options.input))) {
+    const std::string output = ArgumentBytes(options.output);
+    if (IsSameFile(output, ArgumentBytes(options.input))) {
         throw Unusable("--sortie : " + Quoted(options.output) +
                        " est l'extraction à lire ; elle ne sera pas remplacée par le PDF.");
     }
-    if (!options.profile.isEmpty() && IsSameFile(output, LocalPath(options.profile))) {
+    if (!options.profile.isEmpty() && IsSameFile(output, ArgumentBytes(options.profile))) {
         throw Unusable("--sortie : " + Quoted(options.output) +
                        " est le profil d'impression à lire ; il ne sera pas remplacé par le PDF.");
     }
 }
 
-int PrintPdf(const PdfOptions& options) {
-    if (ExtractionKind == kNoKind) {
-        throw Unusable(Quoted(options.input) +
-                       " n'est pas une extraction Base-Elèves : aucune colonne « Nom élève » ni "
-                       "« Nom responsable ». Aucun fichier n'a été écrit.");
+// "-o planche.pst" typed for "-p planche.pst": an existing file that is not
+// a PDF is kept unless the user says to replace it.
+void RefuseToReplaceWhatIsNoPdf(const PdfOptions& options, const std::string& target) {
+    struct stat info {};
+    if (options.replace || ::stat(target.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return;
     }
+    const std::string advice = " : il ne sera pas remplacé. Ajoutez --remplacer pour le "
+                               "remplacer quand même.";
+    const int descriptor = ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    if (descriptor < 0) {
+        throw Unusable("--sortie : " + Quoted(options.output) +
+                       " existe et ne peut pas être lu pour savoir si c'est un PDF (" +
+                       ErrorInWords(errno) + ")" + advice);
+    }
+    char start[5] = {};
+    const ssize_t n = ::read(descriptor, start, sizeof start);
+    ::close(descriptor);
+    if (n != static_cast<ssize_t>(sizeof start) || std::string(start, sizeof start) != "%PDF-") {
+        throw Unusable("--sortie : " + Quoted(options.output) + " existe et n'est pas un PDF" +
+                       advice);
+    }
+}
+
+int PrintPdf(const PdfOptions& options) {
     if (PersonCount == 0) {
         throw Unusable(Quoted(options.input) +
                        " ne contient aucune personne. Aucun fichier n'a été écrit.");
@@ -176,10 +206,17 @@ int PrintPdf(const PdfOptions& options) {
     lines.ShowLine3 = options.showLine3;
     lines.Alignment = options.alignment;
     lines.LineFont = setUp.fonts;
-    const PrintPlan plan = PlanPrintJob(SelectedRows(selection), options.start - 1, perSheet);
+    const std::vector<int32_t> rows = SelectedRows(selection);
+    if (rows.empty()) {
+        throw Unusable("--classe : rien à imprimer : aucun des élèves retenus n'est de la classe "
+                       "choisie (ses lignes étaient en double). Aucun fichier n'a été écrit.");
+    }
+    const PrintPlan plan = PlanPrintJob(rows, options.start - 1, perSheet);
 
-    // The output is checked before any work, and replaced only by a whole PDF.
-    PendingFile pending(LocalPath(options.output));
+    // The output is checked before any work, and replaced only by a whole
+    // PDF; the temporary file is made only once the PDF is drawn.
+    PendingFile pending(ArgumentBytes(options.output));
+    RefuseToReplaceWhatIsNoPdf(options, pending.ResolvedTarget());
     PdfBufferPrinter device(options.resolution,
                             QStringLiteral("Étiquettes – ") + QFileInfo(options.input).fileName());
     PrintLabels(device, plan, setUp.layout, lines);
@@ -188,13 +225,23 @@ int PrintPdf(const PdfOptions& options) {
     pending.Commit();
     std::printf("%zu étiquette%s sur %d page%s : %s\n", plan.Labels.size(),
                 plan.Labels.size() > 1 ? "s" : "", plan.Pages, plan.Pages > 1 ? "s" : "",
-                options.output.toStdString().c_str());
+                ArgumentBytes(options.output).c_str());
     return kDone;
 }
 
-} // namespace
+// What was written on standard output must have reached it: a listing into
+// a full disk or a closed output is a failure.
+int CheckStandardOutput(int status) {
+    const int error = std::fflush(stdout) == 0 ? 0 : errno;
+    if (error == 0 && !std::ferror(stdout)) {
+        return status;
+    }
+    PrintError("la sortie standard n'a pas pu être écrite" +
+               (error != 0 ? " : " + ErrorInWords(error) : std::string()) + ".");
+    return status == kDone ? kUnusable : status;
+}
 
-int RunPdfCommand(const QStringList& arguments) {
+int RunCommand(const QStringList& arguments) {
     try {
         const ParsedCommandLine parsed = ParsePdfCommandLine(arguments);
         if (!parsed.options) {
@@ -216,4 +263,10 @@ int RunPdfCommand(const QStringList& arguments) {
         PrintError(error.what());
     }
     return kUnusable;
+}
+
+} // namespace
+
+int RunPdfCommand(const QStringList& arguments) {
+    return CheckStandardOutput(RunCommand(arguments));
 }

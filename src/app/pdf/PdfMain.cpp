@@ -1,9 +1,13 @@
 #include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
 
 #include <QGuiApplication>
 
 #include "app/pdf/FrenchParserTexts.h"
 #include "app/pdf/PdfCommand.h"
+#include "app/pdf/PdfOptions.h"
+#include "platform/core/AtomicFile.h"
 
 // Qt's own notes about the environment (no runtime folder, no session) are no
 // concern of the user's; only its critical failures are shown.
@@ -13,17 +17,38 @@ static void ShowCriticalOnly(QtMsgType type, const QMessageLogContext&, const QS
     }
 }
 
-int main(int argc, char** argv) {
-    qInstallMessageHandler(ShowCriticalOnly);
-    // Without a display, draw offscreen: the tool needs fonts, not a screen.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
-        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+// A standard stream that the caller closed takes /dev/null, so that no file
+// the tool opens takes its number and receives what was meant for it; an
+// output opened for reading only makes every write to it fail, as a closed
+// one does, and that failure is told.
+static void FillClosedStandardStreams() {
+    for (const int stream : {0, 1, 2}) {
+        if (::fcntl(stream, F_GETFD) == -1) {
+            ::open("/dev/null", stream == 2 ? O_WRONLY : O_RDONLY);
+        }
     }
-    QGuiApplication application(argc, argv);
+}
+
+int main(int argc, char** argv) {
+    FillClosedStandardStreams();
+    qInstallMessageHandler(ShowCriticalOnly);
+    // The tool draws into a PDF and needs fonts, never a screen: it never
+    // reaches for a display, even one named by the environment that cannot
+    // be reached (a stale session over SSH, sudo, cron).
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    qputenv("QT_QPA_OFFSCREEN_NO_GLX", "1");
+    qunsetenv("DISPLAY");
+    qunsetenv("WAYLAND_DISPLAY");
+    RemoveTemporaryOnInterrupt();
+    // The arguments are the user's alone: Qt sees none of them (it would take
+    // "-platform" or "-display" for its own), and they are read as bytes, so
+    // that a file name that is not UTF-8 names the same file.
+    const QStringList arguments = ArgumentsOf(argc, argv);
+    int qtArgc = 1;
+    QGuiApplication application(qtArgc, argv);
     QGuiApplication::setApplicationName(QStringLiteral("pastillon-pdf"));
     QGuiApplication::setApplicationVersion(QStringLiteral(PASTILLON_VERSION));
     FrenchParserTexts french;
     QGuiApplication::installTranslator(&french);
-    return RunPdfCommand(QGuiApplication::arguments());
+    return RunPdfCommand(arguments);
 }

@@ -35,6 +35,7 @@ struct PdfOptions {
     bool showLine3 = true;
     int resolution = 600;
     bool list = false;
+    bool replace = false; // an existing output that is not a PDF may be replaced
 };
 
 // The options to run with, or, when the command line has already been
@@ -47,8 +48,16 @@ struct ParsedCommandLine {
 
 ParsedCommandLine ParsePdfCommandLine(const QStringList& arguments);
 
+// The command line as the system gives it, one QString an argument: UTF-8
+// decoded, and each byte that is no part of UTF-8 (an old file name) kept as
+// the lone surrogate U+DC00 + byte, so that ArgumentBytes gives back every
+// argument byte for byte.
+QStringList ArgumentsOf(int argc, const char* const* argv);
+std::string ArgumentBytes(const QString& argument);
+
 // Writes "pastillon-pdf : message" on standard error.
 void PrintError(const std::string& message);
 
-// A text between French quotation marks, for the messages.
+// An argument between French quotation marks, as its bytes were given, for
+// the messages.
 std::string Quoted(const QString& text);

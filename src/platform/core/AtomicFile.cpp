@@ -1,8 +1,12 @@
 #include "platform/core/AtomicFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
+#include <csignal>
+#include <cstring>
 #include <fcntl.h>
+#include <pthread.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -16,7 +20,50 @@ constexpr int kMaxLinks = 40;
 
 // A missing file is created: what a write finds missing is its folder.
 std::string Reason(int error) {
-    return ErrorInWords(error == ENOENT ? ENOTDIR : error);
+    return error == ENOENT ? "dossier introuvable" : ErrorInWords(error);
+}
+
+constexpr int kInterruptions[] = {SIGINT, SIGTERM, SIGHUP};
+
+// The temporary file of the write in progress, for the signal handler: a
+// fixed buffer and a flag, which a handler may read.
+std::array<char, 4096> TemporaryToRemove;
+volatile std::sig_atomic_t HasTemporaryToRemove = 0;
+
+void RemoveTemporaryAndEnd(int signal) {
+    if (HasTemporaryToRemove) {
+        ::unlink(TemporaryToRemove.data());
+    }
+    // The handler was reset to the default: raised again, the signal ends
+    // the program once this handler returns.
+    ::raise(signal);
+}
+
+// Holds the interruptions back while the temporary file and its record
+// change together.
+class InterruptionsHeld {
+public:
+    InterruptionsHeld() {
+        sigset_t held;
+        sigemptyset(&held);
+        for (const int signal : kInterruptions) {
+            sigaddset(&held, signal);
+        }
+        pthread_sigmask(SIG_BLOCK, &held, &previous_);
+    }
+    ~InterruptionsHeld() { pthread_sigmask(SIG_SETMASK, &previous_, nullptr); }
+    InterruptionsHeld(const InterruptionsHeld&) = delete;
+    InterruptionsHeld& operator=(const InterruptionsHeld&) = delete;
+
+private:
+    sigset_t previous_{};
+};
+
+void NoteTemporary(const std::string& path) {
+    if (path.size() < TemporaryToRemove.size()) {
+        std::memcpy(TemporaryToRemove.data(), path.c_str(), path.size() + 1);
+        HasTemporaryToRemove = 1;
+    }
 }
 
 // Why an existing target that is not a regular file cannot be replaced.
@@ -123,14 +170,33 @@ PendingFile::PendingFile(const std::string& target, const FileCalls& calls)
         ::umask(mask);
         mode_ = 0666 & ~mask;
     }
+    // The folder must take the temporary file; said before any work is done.
+    const std::string folder = FolderOf(resolved_);
+    if (::access(folder.c_str(), W_OK | X_OK) != 0) {
+        const int error = errno;
+        if (error == EACCES || error == EPERM) {
+            Refuse(target_, ErrorInWords(error) + " au dossier « " + folder + " »", error);
+        }
+        Fail(error);
+    }
+}
+
+void PendingFile::MakeTemporary() {
     const std::string pattern = TemporaryPattern(resolved_);
     std::vector<char> buffer(pattern.begin(), pattern.end());
     buffer.push_back('\0');
+    const InterruptionsHeld held;
     descriptor_ = ::mkostemp(buffer.data(), O_CLOEXEC);
     if (descriptor_ < 0) {
-        Fail(errno);
+        const int error = errno;
+        if (error == EACCES || error == EPERM) {
+            Refuse(target_, ErrorInWords(error) + " au dossier « " + FolderOf(resolved_) + " »",
+                   error);
+        }
+        Fail(error);
     }
     temporary_ = buffer.data();
+    NoteTemporary(temporary_);
 }
 
 PendingFile::~PendingFile() {
@@ -138,11 +204,16 @@ PendingFile::~PendingFile() {
         ::close(descriptor_);
     }
     if (!temporary_.empty()) {
+        const InterruptionsHeld held;
         ::unlink(temporary_.c_str());
+        HasTemporaryToRemove = 0;
     }
 }
 
 void PendingFile::Write(std::string_view bytes) {
+    if (temporary_.empty()) {
+        MakeTemporary();
+    }
     while (!bytes.empty()) {
         const ssize_t n = calls_.write ? calls_.write(descriptor_, bytes.data(), bytes.size())
                                        : ::write(descriptor_, bytes.data(), bytes.size());
@@ -170,6 +241,9 @@ void PendingFile::CloseDescriptor() {
 }
 
 void PendingFile::Commit() {
+    if (temporary_.empty()) {
+        MakeTemporary();
+    }
     // The replaced file keeps its owner where the system lets us give it
     // back (root writing a user's file); otherwise it is ours, as it would
     // have been had we written it anew. Before the mode, which a change of
@@ -186,11 +260,23 @@ void PendingFile::Commit() {
         Fail(errno);
     }
     CloseDescriptor();
+    const InterruptionsHeld held;
     if ((calls_.rename ? calls_.rename(temporary_.c_str(), resolved_.c_str())
                        : ::rename(temporary_.c_str(), resolved_.c_str())) != 0) {
         Fail(errno);
     }
     temporary_.clear();
+    HasTemporaryToRemove = 0;
+}
+
+void RemoveTemporaryOnInterrupt() {
+    struct sigaction action {};
+    action.sa_handler = RemoveTemporaryAndEnd;
+    action.sa_flags = SA_RESETHAND;
+    sigemptyset(&action.sa_mask);
+    for (const int signal : kInterruptions) {
+        ::sigaction(signal, &action, nullptr);
+    }
 }
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes, const FileCalls& calls) {

@@ -20,9 +20,11 @@ struct FileCalls {
 };
 
 // A new content for target, written through Write and put in place by
-// Commit. Until then, and when it is dropped, the target stays as it was and
-// the temporary file goes. Throws IoError with a French message naming the
-// target as given.
+// Commit. The target and its folder are checked when the PendingFile is
+// made, the temporary file is made by the first Write. Until Commit, and when
+// the PendingFile is dropped or the program interrupted
+// (RemoveTemporaryOnInterrupt), the target stays as it was and the temporary
+// file goes. Throws IoError with a French message naming the target as given.
 //
 // A target that is a symbolic link stands for the file it points to: that
 // file is replaced and the link stays. An existing target must be a regular
@@ -44,6 +46,7 @@ public:
 
 private:
     [[noreturn]] void Fail(int error) const;
+    void MakeTemporary();
     void CloseDescriptor();
 
     std::string target_;
@@ -59,6 +62,10 @@ private:
 
 void WriteFileAtomically(const std::string& path, std::string_view bytes,
                          const FileCalls& calls = {});
+
+// From now on, SIGINT, SIGTERM and SIGHUP remove the temporary file of the
+// write in progress, if any, before they end the program as they would have.
+void RemoveTemporaryOnInterrupt();
 
 // Whether both paths name one existing file, through links or other names.
 bool IsSameFile(const std::string& a, const std::string& b);

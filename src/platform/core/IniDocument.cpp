@@ -5,6 +5,7 @@
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/ReadFile.h"
+#include "platform/core/Utf8Check.h"
 
 namespace {
 
@@ -22,8 +23,24 @@ std::string_view TrimBlanks(std::string_view text) {
     return text;
 }
 
-bool SameName(std::string_view a, std::string_view b) {
+bool SameCp1252Name(std::string_view a, std::string_view b) {
     return a.size() == b.size() && UpperCaseCp1252(a) == UpperCaseCp1252(b);
+}
+
+// written, the name in the file, matches wanted, the name in Windows-1252,
+// also when an editor saved it in UTF-8 ("Souligné" as C3 A9).
+bool SameName(std::string_view written, std::string_view wanted) {
+    if (SameCp1252Name(written, wanted)) {
+        return true;
+    }
+    if (!IsUtf8Text(written)) {
+        return false;
+    }
+    try {
+        return SameCp1252Name(Utf8ToCp1252(written), wanted);
+    } catch (const CodePageError&) {
+        return false;
+    }
 }
 
 std::string_view SectionName(const Text& text) {
@@ -65,7 +82,12 @@ Text WrittenValue(std::string_view value) {
 } // namespace
 
 IniDocument::IniDocument(const std::string& bytes) {
+    constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
     std::size_t start = 0;
+    if (std::string_view(bytes).substr(0, kByteOrderMark.size()) == kByteOrderMark) {
+        byteOrderMark_ = kByteOrderMark;
+        start = kByteOrderMark.size();
+    }
     while (start < bytes.size()) {
         const std::size_t end = bytes.find_first_of("\r\n", start);
         if (end == std::string::npos) {
@@ -94,7 +116,7 @@ void IniDocument::Save(const std::string& path) const {
 }
 
 std::string IniDocument::Bytes() const {
-    std::string bytes;
+    std::string bytes = byteOrderMark_;
     for (const Line& line : lines_) {
         bytes += line.text;
         bytes += line.ending;

@@ -4,7 +4,10 @@
 // functions do, so that files round-trip with other programs that use them:
 // names match without regard to letter case, accented letters of Windows-1252
 // included; an update changes only the values it writes and keeps every other
-// byte of the file. Knowing which entries a program stores is left to its
+// byte of the file. A file that an editor saved in UTF-8 is met halfway: a
+// byte-order mark at its start is passed over (and kept), and a name written
+// in UTF-8 matches the same name in Windows-1252; an update keeps the
+// spelling that the file has. Knowing which entries a program stores is left to its
 // callers.
 
 #include <cstdint>
@@ -23,6 +26,8 @@ public:
     static IniDocument Load(const std::string& path);
     // Writes the whole document atomically (AtomicFile.h).
     void Save(const std::string& path) const;
+
+    bool HasSection(std::string_view section) const { return FindSection(section) >= 0; }
 
     // The first entry named key in the first section named section.
     std::optional<Text> Read(std::string_view section, std::string_view key) const;
@@ -55,6 +60,7 @@ private:
     int FindKey(int sectionLine, std::string_view key) const;
     int SectionEnd(int sectionLine) const;
 
+    std::string byteOrderMark_; // a UTF-8 mark before the first line, or ""
     std::vector<Line> lines_;
 };
 

@@ -16,7 +16,7 @@ std::string ErrorInWords(int error) {
     case ENOENT:
         return "fichier introuvable";
     case ENOTDIR:
-        return "dossier introuvable";
+        return "un élément du chemin est un fichier, pas un dossier";
     case EISDIR:
         return "c'est un dossier";
     case ELOOP:
@@ -25,6 +25,12 @@ std::string ErrorInWords(int error) {
         return "mémoire insuffisante";
     case ENAMETOOLONG:
         return "nom de fichier trop long";
+    case EAGAIN:
+        return "fichier momentanément indisponible, verrouillé par un autre programme : "
+               "réessayez plus tard";
+    case EBUSY:
+    case ETXTBSY:
+        return "fichier occupé par un autre programme";
     default:
         return "erreur d'entrée-sortie " + std::to_string(error);
     }
