@@ -1,6 +1,8 @@
 #include "platform/core/AtomicFile.h"
 
 #include <cerrno>
+#include <csignal>
+#include <cstdlib>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -128,6 +130,11 @@ TEST_F(AtomicFile, AFailureAtAnyStepLeavesTheOldFileAndNoTemporary) {
          {.rename = [](const char*, const char*) { return static_cast<int>(Failing(EACCES)); }},
          EACCES,
          "accès refusé"},
+        {"write of a locked file",
+         {.write = [](int, const void*, size_t) { return Failing(EAGAIN); }},
+         EAGAIN,
+         "fichier momentanément indisponible, verrouillé par un autre programme : réessayez plus "
+         "tard"},
     };
     WriteFileAtomically(target, "old content");
     for (const auto& c : cases) {
@@ -268,6 +275,54 @@ TEST_F(AtomicFile, SameFileThroughOtherNamesLinksAndHardLinks) {
     EXPECT_FALSE(IsSameFile(target, (folder / "autre.pst").string()));
     EXPECT_FALSE(IsSameFile(target, (folder / "absent").string()));
     EXPECT_FALSE(IsSameFile((folder / "absent").string(), (folder / "absent").string()));
+}
+
+// The temporary file is made by the first write only, so that an interrupted
+// job leaves nothing; and an interruption during the write removes it.
+TEST_F(AtomicFile, TheTemporaryFileLivesOnlyWhileTheContentIsWritten) {
+    {
+        PendingFile pending(target);
+        EXPECT_TRUE(Entries(folder).empty());
+        pending.Write("new");
+        EXPECT_EQ(Entries(folder).size(), 1u);
+    }
+    EXPECT_TRUE(Entries(folder).empty());
+
+    WriteFileAtomically(target, "old");
+    for (const int signal : {SIGTERM, SIGINT, SIGHUP}) {
+        EXPECT_EXIT(
+            {
+                RemoveTemporaryOnInterrupt();
+                PendingFile pending(target);
+                pending.Write("new");
+                ::raise(signal);
+                std::_Exit(0);
+            },
+            testing::KilledBySignal(signal), "")
+            << signal;
+        EXPECT_EQ(Entries(folder), std::vector<std::string>{"profil.pst"}) << signal;
+        EXPECT_EQ(Content(target), "old");
+    }
+}
+
+TEST_F(AtomicFile, AFolderThatCannotBeWrittenIsNamed) {
+    const std::string throughAFile = target + "/x.pst";
+    WriteFileAtomically(target, "x");
+    EXPECT_EQ(ErrorOf([&] { PendingFile pending(throughAFile); }),
+              "Impossible d'enregistrer le fichier « " + throughAFile +
+                  " » : un élément du chemin est un fichier, pas un dossier.");
+
+    if (::geteuid() == 0) {
+        GTEST_SKIP() << "the superuser writes into any folder";
+    }
+    const fs::path locked = folder / "fige";
+    fs::create_directory(locked);
+    fs::permissions(locked, fs::perms::owner_read | fs::perms::owner_exec);
+    const std::string path = (locked / "profil.pst").string();
+    EXPECT_EQ(ErrorOf([&] { PendingFile pending(path); }),
+              "Impossible d'enregistrer le fichier « " + path + " » : accès refusé au dossier « " +
+                  locked.string() + " ».");
+    fs::permissions(locked, fs::perms::owner_all);
 }
 
 } // namespace

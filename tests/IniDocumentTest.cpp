@@ -155,3 +155,21 @@ TEST(IniDocument, WrittenValuesReadBackAsTheyWere) {
 }
 
 } // namespace
+
+TEST(IniDocument, AUtf8FileIsMetHalfway) {
+    const std::string bytes = "\xEF\xBB\xBF[Police1]\r\nSoulign\xC3\xA9=1\r\n[Pr\xC3\xA9"
+                              "f]\r\nx=2";
+    IniDocument document(bytes);
+    EXPECT_EQ(document.Bytes(), bytes);
+    EXPECT_EQ(document.Read("Police1", "Soulign\xE9"), "1");
+    EXPECT_EQ(document.Read("POLICE1", "SOULIGN\xC9"), "1");
+    EXPECT_EQ(document.Read("Pr\xE9"
+                            "f",
+                            "x"),
+              "2");
+    document.WriteInteger("Police1", "Soulign\xE9", 0);
+    EXPECT_EQ(document.Bytes(), "\xEF\xBB\xBF[Police1]\r\nSoulign\xC3\xA9=0\r\n[Pr\xC3\xA9"
+                                "f]\r\nx=2");
+    // A byte-order mark further on is no mark: that line is no section.
+    EXPECT_FALSE(IniDocument("x=1\r\n\xEF\xBB\xBF[Marges]\r\n").HasSection("Marges"));
+}

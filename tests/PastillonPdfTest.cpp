@@ -492,4 +492,257 @@ TEST_F(PastillonPdf, HelpAndVersion) {
     EXPECT_EQ(Run({"--version"}).out.rfind("pastillon-pdf ", 0), 0u);
 }
 
+// What a hostile or careless user meets, row by row: each prepares its
+// files, runs the tool (through sh when the row needs a redirection or a
+// name that is not UTF-8) and says what must hold afterwards.
+TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
+    namespace fs = std::filesystem;
+    const std::string pdf = PASTILLON_PDF;
+    const std::string guardiansHeader =
+        "Nom responsable;Prénom responsable;Adresse responsable;CP responsable;Commune "
+        "responsable\r\n";
+    std::string wideHeader;
+    std::string wideLine;
+    for (int c = 0; c < 45; ++c) {
+        wideHeader += c == 40 ? "Nom élève" : c == 41 ? "Prénom élève" : c == 44 ? "Classe" : "x";
+        wideLine += c == 40 ? "MARTIN" : c == 41 ? "Zoé" : c == 44 ? "CP A" : "-";
+        wideHeader += c < 44 ? ";" : "\r\n";
+        wideLine += c < 44 ? ";" : "\r\n";
+    }
+    const struct Case {
+        const char* what;
+        std::function<void()> prepare;
+        std::string program;
+        std::vector<std::string> arguments;
+        int status;
+        std::string out; // a part of standard output
+        std::string err; // a part of standard error
+        std::function<bool()> holds;
+    } cases[] = {
+        {"unreachable displays, help",
+         [] {},
+         "env",
+         {"DISPLAY=:97", "WAYLAND_DISPLAY=nulle-part", "QT_QPA_PLATFORM=xcb", pdf, "--help"},
+         0,
+         "Utilisation :",
+         "",
+         [] { return true; }},
+        {"unreachable displays, labels",
+         [] {},
+         "env",
+         {"DISPLAY=:97", "WAYLAND_DISPLAY=nulle-part", pdf, "-o", "ecran.pdf", pupils},
+         0,
+         "13 étiquettes sur 1 page",
+         "",
+         [&] { return PdfPages(In("ecran.pdf")) == 1; }},
+        {"titles beyond the 33rd column",
+         [&] { Write("large.csv", Utf8ToCp1252(wideHeader + wideLine)); },
+         pdf,
+         {"--liste", "large.csv"},
+         0,
+         "colonnes: 40 41 -1 44 -1\nclasses: 1\nCP A\npersonnes: 1\nMARTIN Zoé\t\tCP A\n",
+         "",
+         [] { return true; }},
+        {"a file larger than an extraction can be",
+         [&] {
+             Write("enorme.csv", guardiansHeader);
+             fs::resize_file(In("enorme.csv"), 65u << 20);
+         },
+         pdf,
+         {"--liste", "enorme.csv"},
+         1,
+         "",
+         "« enorme.csv » fait 65 Mo : c'est trop pour être lu, la limite est de 64 Mo.",
+         [] { return true; }},
+        {"one Windows-1252 line in a UTF-8 file",
+         [&] {
+             Write("melange.csv", guardiansHeader + "BOËL;Anaïs;1 rue;59000;LILLE\r\n" +
+                                      Utf8ToCp1252("CÔTÉ;Léa;2 rue;59000;LILLE\r\n"));
+         },
+         pdf,
+         {"--liste", "melange.csv"},
+         0,
+         "BOËL Anaïs\t1 rue\t59000 LILLE\nCÔTÉ Léa\t",
+         "attention : 1 ligne n'est pas écrite en UTF-8 comme le reste du fichier : elle a été "
+         "lue en Windows-1252.",
+         [] { return true; }},
+        {"every text quoted, a ; inside quotes",
+         [&] {
+             Write("guillemets.csv",
+                   Utf8ToCp1252("\"Nom élève\";\"Prénom élève\";\"Niveau\";\"Classe\"\r\n"
+                                "\"DURAND\";\"Paul; dit Polo\";\"CP\";\"CP A\"\r\n"
+                                "\"ABEL\";\"Zoé\";\"CE1\";\"CE1 \"\"B\"\"\"\r\n"));
+         },
+         pdf,
+         {"--liste", "guillemets.csv"},
+         0,
+         "classes: 2\nCP A\nCE1 \"B\"\npersonnes: 2\nABEL Zoé\tCE1\tCE1 \"B\"\nDURAND Paul; dit "
+         "Polo\tCP\tCP A\n",
+         "",
+         [] { return true; }},
+        {"a quoted class standing last is found by -c",
+         [&] {
+             Write("classe.csv", Utf8ToCp1252("Nom élève;Prénom élève;Classe\r\n"
+                                              "DURAND;Paul;\"CP A\"\r\nABEL;Zoé;\"CE1\"\r\n"));
+         },
+         pdf,
+         {"-c", "CP A", "-o", "cp.pdf", "classe.csv"},
+         0,
+         "1 étiquette sur 1 page",
+         "",
+         [&] {
+             return PdfLines(In("cp.pdf"), 1) == std::vector<std::string>{"DURAND Paul", "CP A"};
+         }},
+        {"lone CR line ends",
+         [&] { Write("cr.csv", "Nom responsable;Prénom responsable\rA;a\rB;b\rC;c\r"); },
+         pdf,
+         {"--liste", "cr.csv"},
+         0,
+         "personnes: 3\n",
+         "3 responsables, 0 doublon",
+         [] { return true; }},
+        {"an end of file mark ends the reading and says so",
+         [&] {
+             Write("ctrlz.csv", "Nom responsable;Prénom responsable\r\nA;a\r\n\x1A"
+                                "B;b\r\n");
+         },
+         pdf,
+         {"--liste", "ctrlz.csv"},
+         0,
+         "personnes: 1\n",
+         "attention : La lecture s'est arrêtée à la marque de fin de fichier (Ctrl-Z) de la "
+         "ligne n° 3 : 1 ligne suivante n'a pas été lue.\n1 responsable, 0 doublon, 1 ligne non "
+         "lue",
+         [] { return true; }},
+        {"-o naming a profile",
+         [&] { Write("planche.pst", "[Marges]\r\ngauche=0\r\n"); },
+         pdf,
+         {"-o", "planche.pst", pupils},
+         1,
+         "",
+         "--sortie : « planche.pst » existe et n'est pas un PDF : il ne sera pas remplacé. "
+         "Ajoutez --remplacer pour le remplacer quand même.",
+         [&] { return ReadText(In("planche.pst")) == "[Marges]\r\ngauche=0\r\n"; }},
+        {"--remplacer replaces it",
+         [] {},
+         pdf,
+         {"--remplacer", "-o", "planche.pst", pupils},
+         0,
+         "13 étiquettes",
+         "",
+         [&] { return PdfPages(In("planche.pst")) == 1; }},
+        {"an existing PDF is replaced",
+         [&] { Write("ancien.pdf", "%PDF-1.4 ancien"); },
+         pdf,
+         {"-o", "ancien.pdf", pupils},
+         0,
+         "13 étiquettes",
+         "",
+         [&] { return PdfPages(In("ancien.pdf")) == 1; }},
+        {"an empty existing output is no PDF",
+         [&] { Write("vide.pdf", ""); },
+         pdf,
+         {"-o", "vide.pdf", pupils},
+         1,
+         "",
+         "« vide.pdf » existe et n'est pas un PDF",
+         [&] { return ReadText(In("vide.pdf")).empty(); }},
+        {"listing into a full disk",
+         [] {},
+         "sh",
+         {"-c", "exec \"$0\" \"$@\" > /dev/full", pdf, "--liste", pupils},
+         1,
+         "",
+         "pastillon-pdf : la sortie standard n'a pas pu être écrite : disque plein.",
+         [] { return true; }},
+        {"listing into a closed output",
+         [] {},
+         "sh",
+         {"-c", "exec \"$0\" \"$@\" >&-", pdf, "--liste", pupils},
+         1,
+         "",
+         "pastillon-pdf : la sortie standard n'a pas pu être écrite",
+         [] { return true; }},
+        {"names that are not UTF-8",
+         [&] { Write("\xE9l\xE8ves.csv", ReadText(pupils)); },
+         "sh",
+         {"-c",
+          "exec \"$0\" -o \"$(printf '\\351tiquettes.pdf')\" \"$(printf '\\351l\\350ves.csv')\"",
+          pdf},
+         0,
+         "13 étiquettes sur 1 page : \xE9tiquettes.pdf",
+         "",
+         [&] {
+             // Read here: the poppler tools would be given the name as UTF-8.
+             const bool written = ReadText(In("\xE9tiquettes.pdf")).rfind("%PDF-", 0) == 0;
+             fs::remove(In("\xE9tiquettes.pdf"));
+             fs::remove(In("\xE9l\xE8ves.csv"));
+             return written;
+         }},
+        {"a profile with a byte-order mark",
+         [&] {
+             Write("bom.pst", "\xEF\xBB\xBF[Etiquettes]\r\nHorizontales=1\r\nVerticales=8\r\n");
+         },
+         pdf,
+         {"-p", "bom.pst", "-o", "bom.pdf", pupils},
+         0,
+         "13 étiquettes sur 2 pages",
+         "",
+         [&] { return PdfPages(In("bom.pdf")) == 2; }},
+        {"-p given an extraction",
+         [] {},
+         pdf,
+         {"-p", pupils, "-o", "p.pdf", guardians},
+         1,
+         "",
+         "n'est pas un profil d'impression : il n'a aucune des sections [Marges], [Etiquettes], "
+         "[Police1], [Police2] et [Police3].",
+         [&] { return !fs::exists(In("p.pdf")); }},
+        {"a class whose only pupil is a duplicate",
+         [&] { Write("doublon.csv", "Nom eleve;Prenom eleve;Classe\r\nA;a;CP\r\nA;a;CE1\r\n"); },
+         pdf,
+         {"-c", "CE1", "-o", "ce1.pdf", "doublon.csv"},
+         1,
+         "",
+         "--classe : rien à imprimer",
+         [&] { return !fs::exists(In("ce1.pdf")); }},
+        {"characters replaced outside the label columns go untold",
+         [&] { Write("hors.csv", "Nom responsable;Remarque;Prénom responsable\r\nLÊ;☎;Ánh\r\n"); },
+         pdf,
+         {"--liste", "hors.csv"},
+         0,
+         "LÊ Ánh",
+         "1 responsable, 0 doublon, 0 ligne non lue",
+         [] { return true; }},
+        {"a part of the output path is a file",
+         [] {},
+         pdf,
+         {"-o", pupils + "/x.pdf", guardians},
+         1,
+         "",
+         "un élément du chemin est un fichier, pas un dossier.",
+         [] { return true; }},
+        {"--liste on a file that is no extraction",
+         [&] { Write("autre.csv", "a;b\r\n1;2\r\n"); },
+         pdf,
+         {"--liste", "autre.csv"},
+         1,
+         "",
+         "pastillon-pdf : « autre.csv » n'est pas une extraction Base-Elèves : aucune colonne "
+         "d'élèves ni de responsables n'a été trouvée.\n",
+         [] { return true; }},
+    };
+    for (const Case& c : cases) {
+        c.prepare();
+        const ProcessResult r = RunProcess(c.program, c.arguments, Folder());
+        EXPECT_EQ(r.status, c.status) << c.what << "\n" << r.err;
+        EXPECT_NE(r.out.find(c.out), std::string::npos) << c.what << "\n" << r.out;
+        EXPECT_NE(r.err.find(c.err), std::string::npos) << c.what << "\n" << r.err;
+        EXPECT_TRUE(c.holds()) << c.what;
+    }
+    for (const fs::directory_entry& e : fs::directory_iterator(Folder())) {
+        EXPECT_NE(e.path().filename().string().front(), '.') << e.path();
+    }
+}
+
 } // namespace

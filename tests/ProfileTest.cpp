@@ -216,4 +216,45 @@ TEST_F(Profile, AFaceComesBackAsItWasSaved) {
     }
 }
 
+// A profile that an editor saved in UTF-8: the byte-order mark is passed
+// over and kept, "Souligné" and "Barré" in UTF-8 are found, and a save
+// updates them in place, in their own spelling, adding no second key or mark.
+TEST_F(Profile, AProfileSavedInUtf8IsReadAndUpdatedInPlace) {
+    const std::string utf8 = "\xEF\xBB\xBF[Marges]\r\ngauche=0\r\n[Police2]\r\n"
+                             "Soulign\xC3\xA9=1\r\nBarr\xC3\xA9=1\r\n";
+    Write(utf8);
+    const ProfileSettings s = LoadProfile(path, fonts);
+    EXPECT_EQ(s.MarginLeft, 0);
+    EXPECT_TRUE(s.Fonts[1].underline);
+    EXPECT_TRUE(s.Fonts[1].strikeOut);
+    EXPECT_FALSE(s.Fonts[0].underline);
+    SaveProfile(path, ClampedLayout(s), s.Fonts);
+    const std::string saved = Content();
+    EXPECT_EQ(saved.rfind("\xEF\xBB\xBF[Marges]\r\ngauche=0\r\ndroite=10\r\n", 0), 0u) << saved;
+    EXPECT_EQ(saved.find("\xEF\xBB\xBF", 1), std::string::npos) << saved;
+    EXPECT_NE(saved.find("[Police2]\r\nSoulign\xC3\xA9=1\r\nBarr\xC3\xA9=1\r\nNom="),
+              std::string::npos)
+        << saved;
+    EXPECT_EQ(saved.find("[Marges]"), saved.rfind("[Marges]"));
+    EXPECT_EQ(saved.find("Soulign\xE9=1"), std::string::npos) << saved;
+}
+
+TEST_F(Profile, AFileWithoutAnyProfileSectionIsNoProfile) {
+    const struct {
+        std::string bytes;
+        bool profile;
+    } cases[] = {
+        {"", false},
+        {"Nom responsable;Pr\xE9nom responsable\r\nA;a\r\n", false},
+        {"%PDF-1.4\n[Police]\n", false},
+        {std::string("\x00\x01[\xFF]", 5), false},
+        {"[marges]\r\n", true},
+        {"\xEF\xBB\xBF[Etiquettes]\r\n", true},
+        {"[Autre]\r\nx=1\r\n[POLICE3]\r\n", true},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(HoldsAProfileSection(IniDocument(c.bytes)), c.profile) << c.bytes;
+    }
+}
+
 } // namespace
