@@ -436,6 +436,41 @@ TEST_F(FouvertureTest, AMissingFileShowsFileNotFoundAndKeepsThePreviousPersons) 
     EXPECT_EQ(Entries(*window->ListeC), kClassEntries);
 }
 
+// A file that is no extraction (another CSV, a binary file, an empty file)
+// is refused in words that name it; the lists keep the previous extraction,
+// ticks included, and offer no blank entry.
+TEST_F(FouvertureTest, AFileThatIsNoExtractionIsRefusedAndThePreviousListsStay) {
+    const struct {
+        const char* name;
+        Text bytes;
+    } files[] = {
+        {"autre.csv", "Nom;Pr\xE9nom\r\nDUPONT;Jean\r\n"},
+        {"binaire.bin", Text("\x00\x01\x02\xFF\xFE;;\n\x1A\x00", 10)},
+        {"vide.csv", ""},
+    };
+    OpenPupils();
+    SetTicks(*window->Liste, {false, true, true});
+    SetTicks(*window->ListeC, {true, false, false});
+    for (const auto& file : files) {
+        SCOPED_TRACE(file.name);
+        const std::string path = Write(file.name, file.bytes);
+        Open(path);
+        EXPECT_EQ(dialogs.Messages(),
+                  std::vector<std::string>{"« " + path +
+                                           " » n'est pas une extraction Base-Elèves : aucune "
+                                           "colonne d'élèves ni de responsables n'a été trouvée."});
+        dialogs.ClearMessages();
+        ExpectPersonsMode();
+        EXPECT_FALSE(window->Bclasses->isEnabled());
+        EXPECT_EQ(Entries(*window->Liste), kPupilEntries);
+        EXPECT_EQ(Ticks(*window->Liste), (std::vector<bool>{false, true, true}));
+        EXPECT_EQ(Entries(*window->ListeC), kClassEntries);
+        EXPECT_EQ(Ticks(*window->ListeC), (std::vector<bool>{true, false, false}));
+        EXPECT_EQ(PersonCount, 3);
+        EXPECT_EQ(ExtractionKind, kNoKind);
+    }
+}
+
 TEST_F(FouvertureTest, AFailedReadLeavesTheWindowAgreeingWithTheReader) {
     UseBreakingWindow();
     const Text otherPupils = "Nom \xE9l\xE8ve;Pr\xE9nom \xE9l\xE8ve;Classe\r\n"

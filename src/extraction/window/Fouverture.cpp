@@ -101,7 +101,7 @@ void TFouverture::XiButton1Click() {
         };
         if (openSource_) {
             const std::unique_ptr<LineSource> source = openSource_(*path);
-            report = LoadExtraction(*source, kindRecognised);
+            report = LoadExtraction(*source, kindRecognised, *path);
         } else {
             report = LoadExtraction(*path, kindRecognised);
         }
