@@ -661,7 +661,7 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          {"-c", "exec \"$0\" \"$@\" >&-", pdf, "--liste", pupils},
          1,
          "",
-         "pastillon-pdf : la sortie standard n'a pas pu être écrite",
+         "pastillon-pdf : la sortie standard n'a pas pu être écrite : elle est fermée.",
          [] { return true; }},
         {"names that are not UTF-8",
          [&] { Write("\xE9l\xE8ves.csv", ReadText(pupils)); },

@@ -2,9 +2,12 @@
 // read failure injected, and checks the person tables after each load: at
 // most one person per record read, persons in the order of their sort key, no
 // two persons of the same name and first name, each person the first record
-// of its name and first name, distinct classes, counts in range. A failed
-// load leaves the previous one whole, and neither a failed load nor an
-// earlier file changes what the next load gives.
+// of its name and first name, distinct classes, counts in range, records as
+// wide as the header within their bound. A file is refused as no extraction
+// exactly when its header holds no name title. A failed or refused load
+// leaves the previous one whole, and neither a failed load nor an earlier
+// file changes what the next load gives. The records, written back with
+// every field quoted as a spreadsheet writes it, read back the same.
 //
 // Input: FIRST [SEPARATOR SECOND] CONTROL. Without a separator the second
 // file is the first one again. The last byte chooses the failure: its two low
@@ -26,6 +29,7 @@
 #include "extraction/LoadExtraction.h"
 #include "platform/core/IoError.h"
 #include "platform/core/TextFileReader.h"
+#include "platform/core/Utf8Check.h"
 
 namespace {
 
@@ -91,6 +95,44 @@ int32_t RecordsIn(const std::string& bytes) {
         ++records;
     }
     return records;
+}
+
+// The header as the reader serves it.
+Text HeaderOf(const std::string& bytes) {
+    TextBufferReader reader(bytes);
+    return reader.ReadLine();
+}
+
+// Whether some title of the header, its quotes removed and upper-cased, is
+// a name title of either kind.
+bool HasNameTitle(const Text& header) {
+    static const std::string_view names[] = {"NOM RESPONSABLE", "NOM R\xE9SPONSABLE", "NOM ELEVE",
+                                             "NOM EL\xE8VE", "NOM \xE9L\xE8VE"};
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t end = header.find(';', start);
+        std::string title;
+        for (char c : header.substr(start, end == Text::npos ? Text::npos : end - start)) {
+            if (c != '"') {
+                title.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+            }
+        }
+        if (std::find(std::begin(names), std::end(names), title) != std::end(names)) {
+            return true;
+        }
+        if (end == Text::npos) {
+            return false;
+        }
+        start = end + 1;
+    }
+}
+
+// The fields of a record as the header makes it: one a title, 33 at least,
+// kMaxFieldsPerRecord at most.
+std::size_t RecordWidth(const Text& header) {
+    const auto titles = static_cast<int32_t>(std::count(header.begin(), header.end(), ';')) +
+                        (header.empty() || header.back() != ';' ? 1 : 0);
+    return static_cast<std::size_t>(std::clamp(titles, kFieldsPerRecord, kMaxFieldsPerRecord));
 }
 
 int CompareUnsigned(std::string_view a, std::string_view b) {
@@ -205,20 +247,49 @@ struct Tables {
     }
 };
 
-// A file of no kind whose records fill every field of as many records as
-// bytes holds, so that whatever a load of bytes takes from an earlier load
-// shows.
+// A guardians file whose records fill every field of as many records as
+// bytes holds, as wide as those of bytes, so that whatever a load of bytes
+// takes from an earlier load shows.
 std::string FillerFor(const std::string& bytes) {
-    std::string line;
-    for (int f = 1; f < kFieldsPerRecord; ++f) {
-        line += "#;";
+    const std::size_t width = RecordWidth(HeaderOf(bytes));
+    std::string filler = "Nom responsable";
+    std::string line = "#";
+    for (std::size_t f = 1; f < width; ++f) {
+        filler += ";t";
+        line += ";#";
     }
-    line += "#\n";
-    std::string filler = "x\n";
+    filler += "\n";
+    line += "\n";
     for (int32_t r = RecordsIn(bytes); r > 0; --r) {
         filler += line;
     }
     return filler;
+}
+
+// The header and the records of the last load written back, every field in
+// double quotes and each quote doubled; empty when the text would not read
+// as the same bytes (a line that would now pass for UTF-8).
+std::string QuotedCopy(const Text& header, int32_t records) {
+    std::string copy = header + "\n";
+    if (IsUtf8Text(header)) {
+        return {};
+    }
+    for (int32_t r = 0; r < records; ++r) {
+        const Record& record = RawTable[static_cast<std::size_t>(r)];
+        std::string line;
+        for (std::size_t f = 0; f < record.size(); ++f) {
+            line += f == 0 ? "\"" : ";\"";
+            for (char c : record[f]) {
+                line += c == '"' ? std::string("\"\"") : std::string(1, c);
+            }
+            line += "\"";
+        }
+        if (IsUtf8Text(line)) {
+            return {};
+        }
+        copy += line + "\r\n";
+    }
+    return copy;
 }
 
 // One open as the windows make it: the reset, then the load, with the kind
@@ -237,12 +308,18 @@ bool Open(const std::string& bytes, Step step, int n, const char* load) {
         Require(source.LinesRead() == 1, std::string(load) + ": kind told after a data line");
     };
     LoadReport report;
+    const bool extraction = HasNameTitle(HeaderOf(bytes));
     try {
         report = LoadExtraction(source, listener);
     } catch (const IoError&) {
         Require(step != Step::None, std::string(load) + ": a load without a failure threw");
         return false;
+    } catch (const NotAnExtraction&) {
+        Require(!extraction, std::string(load) + ": a header with a name title was refused");
+        Require(told == 0, std::string(load) + ": a refused file told a kind");
+        return false;
     }
+    Require(extraction, std::string(load) + ": a header without a name title was taken");
     Require(told <= 1, std::string(load) + ": kind told " + std::to_string(told) + " times");
     Require(ExtractionKind == toldKind, std::string(load) + ": kind left differs from kind told");
     const int32_t records = RecordsIn(bytes);
@@ -250,7 +327,43 @@ bool Open(const std::string& bytes, Step step, int n, const char* load) {
                 report.duplicatesRemoved == records - PersonCount,
             std::string(load) + ": the report's figures are not those of the tables");
     CheckTables(records, load);
+    const std::size_t width = RecordWidth(HeaderOf(bytes));
+    for (int32_t r = 0; r < records; ++r) {
+        Require(RawTable[static_cast<std::size_t>(r)].size() == width,
+                std::string(load) + ": record " + std::to_string(r) +
+                    " is not as wide as its header");
+    }
+    int32_t beyond = 0;
+    for (const int32_t column :
+         {ColumnMap.NameColumn, ColumnMap.FirstNameColumn, ColumnMap.Line2Column,
+          ColumnMap.Line3Column, ColumnMap.Line3SuffixColumn}) {
+        beyond += column >= kMaxFieldsPerRecord ? 1 : 0;
+    }
+    Require(report.columnsBeyondLimit == beyond,
+            std::string(load) + ": the columns beyond the bound are not those told");
+    Require(report.charactersReplaced <= source.Encoding().CharactersReplaced &&
+                (report.readAsUtf8 || report.linesFromCp1252 == 0) &&
+                report.linesFromCp1252 <= records + 1,
+            std::string(load) + ": the encoding figures are out of range");
+    Require(!report.endedByMark || report.endLine > 1,
+            std::string(load) + ": an end of file mark ended the records before the header");
     return true;
+}
+
+// The records of the load just made, written back quoted, read back the same.
+void CheckQuotedCopyReadsTheSame(const std::string& bytes) {
+    const int32_t records = RecordsIn(bytes);
+    const std::vector<Record> raw(RawTable.begin(), RawTable.begin() + records);
+    const Tables before = Tables::Current();
+    const std::string copy = QuotedCopy(HeaderOf(bytes), records);
+    if (copy.empty()) {
+        return;
+    }
+    Open(copy, Step::None, 0, "quoted copy");
+    Require(RecordsIn(copy) == records, "the quoted copy has another number of records");
+    Require(std::equal(raw.begin(), raw.end(), RawTable.begin()),
+            "the quoted copy reads other records");
+    Require(Tables::Current() == before, "the quoted copy gives other persons");
 }
 
 } // namespace
@@ -281,7 +394,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
                 "a failed load did not leave the kind and the class count as the caller set them");
     }
 
-    Open(second, Step::None, 0, "load after the second");
+    if (!Open(second, Step::None, 0, "load after the second")) {
+        return 0; // no extraction: refused every time, as checked above
+    }
+    CheckQuotedCopyReadsTheSame(second);
+    Open(second, Step::None, 0, "load after the quoted copy");
     const Tables again = Tables::Current();
     Open(FillerFor(second), Step::None, 0, "filler load");
     Open(second, Step::None, 0, "load after the filler");

@@ -1,5 +1,6 @@
 // Parses arbitrary bytes as an INI document, writes a few entries into it,
-// and parses the written bytes again. A parse keeps every byte; a written
+// and parses the written bytes again. A parse keeps every byte, a leading
+// byte-order mark included, which stays first and is no part of a line; a written
 // value reads back, also after the second parse; an entry that no write named
 // reads as before; and every line that no write could have replaced is still
 // there, byte for byte and in its order. Which entries get written comes from
@@ -15,7 +16,9 @@
 #include <vector>
 
 #include "FuzzCheck.h"
+#include "platform/core/Cp1252.h"
 #include "platform/core/IniDocument.h"
+#include "platform/core/Utf8Check.h"
 
 namespace {
 
@@ -57,8 +60,10 @@ std::string_view Trimmed(std::string_view text) {
 // Upper case over ASCII and the Windows-1252 letters alike: two names equal
 // here may be one name to the document, whichever of the two foldings it
 // applies. Used only to stay clear of what a write may have touched.
+// A name written in UTF-8 folds as its Windows-1252 spelling, which it
+// matches.
 std::string WideFold(std::string_view name) {
-    std::string folded(name);
+    std::string folded = IsUtf8Text(name) ? Utf8ToCp1252(name) : std::string(name);
     for (char& c : folded) {
         const auto b = static_cast<unsigned char>(c);
         if ((b >= 'a' && b <= 'z') || (b >= 0xE0 && b <= 0xFE && b != 0xF7)) {
@@ -246,7 +251,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     IniDocument document(bytes);
     Require(document.Bytes() == bytes, "a parse does not keep the bytes");
 
-    const std::vector<Line> lines = SplitLines(bytes);
+    constexpr std::string_view kMark = "\xEF\xBB\xBF";
+    const auto withoutMark = [&](const std::string& text) {
+        return text.rfind(kMark, 0) == 0 ? text.substr(kMark.size()) : text;
+    };
+    const std::vector<Line> lines = SplitLines(withoutMark(bytes));
     const std::vector<Entry> entries = EntriesOf(lines);
     std::vector<std::optional<Text>> valuesBefore;
     for (const Entry& e : entries) {
@@ -293,6 +302,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
                         " changed");
         }
     }
-    CheckUntouchedLines(lines, SplitLines(written), writes);
+    Require((written.rfind(kMark, 0) == 0) == (bytes.rfind(kMark, 0) == 0),
+            "the byte-order mark came or went");
+    CheckUntouchedLines(lines, SplitLines(withoutMark(written)), writes);
     return 0;
 }

@@ -237,7 +237,10 @@ int CheckStandardOutput(int status) {
         return status;
     }
     PrintError("la sortie standard n'a pas pu être écrite" +
-               (error != 0 ? " : " + ErrorInWords(error) : std::string()) + ".");
+               (error == EBADF ? std::string(" : elle est fermée")
+                : error != 0   ? " : " + ErrorInWords(error)
+                               : std::string()) +
+               ".");
     return status == kDone ? kUnusable : status;
 }
 

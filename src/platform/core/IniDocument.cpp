@@ -27,20 +27,21 @@ bool SameCp1252Name(std::string_view a, std::string_view b) {
     return a.size() == b.size() && UpperCaseCp1252(a) == UpperCaseCp1252(b);
 }
 
-// written, the name in the file, matches wanted, the name in Windows-1252,
-// also when an editor saved it in UTF-8 ("Souligné" as C3 A9).
-bool SameName(std::string_view written, std::string_view wanted) {
-    if (SameCp1252Name(written, wanted)) {
-        return true;
-    }
-    if (!IsUtf8Text(written)) {
-        return false;
+// A name as Windows-1252 spells it: one that an editor saved in UTF-8
+// ("Souligné" as C3 A9) converted.
+Text Cp1252Spelling(std::string_view name) {
+    if (!IsUtf8Text(name)) {
+        return Text(name);
     }
     try {
-        return SameCp1252Name(Utf8ToCp1252(written), wanted);
+        return Utf8ToCp1252(name);
     } catch (const CodePageError&) {
-        return false;
+        return Text(name);
     }
+}
+
+bool SameName(std::string_view a, std::string_view b) {
+    return SameCp1252Name(a, b) || SameCp1252Name(Cp1252Spelling(a), Cp1252Spelling(b));
 }
 
 std::string_view SectionName(const Text& text) {
