@@ -9,7 +9,11 @@ std::array<Text, kMaxClasses> ClassList;
 int32_t ClassCount = 0;
 
 void Record::Reset(std::size_t width) {
-    fields_.assign(width, Text());
+    // The fields keep their buffers from one load to the next.
+    fields_.resize(width);
+    for (Text& field : fields_) {
+        field.clear();
+    }
 }
 
 const Text& FieldAt(const Record& record, int32_t column) {
