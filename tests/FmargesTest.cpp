@@ -649,6 +649,22 @@ TEST_F(Profiles, SaveChangeEverythingLoadGivesTheSameSettingsAndPixels) {
     EXPECT_EQ(dialogs.Messages().size(), 1u); // no message after a load
 }
 
+TEST_F(Profiles, TheLoadDialogOffersTheShippedSheets) {
+    const std::string shipped = PASTILLON_SOURCE_PLANCHES_DIR;
+    dialogs.ExpectOpen(shipped + "/70x36-3x8.pst");
+    QTest::mouseClick(window->XiButton2, Qt::LeftButton);
+    ASSERT_EQ(dialogs.OpenRequests().size(), 2u); // the extraction's, then the profile's
+    EXPECT_EQ(dialogs.OpenRequests()[1].Shortcuts, std::vector<std::string>{shipped});
+    // The tests' own folder holds no profile of the user's.
+    EXPECT_EQ(dialogs.OpenRequests()[1].InitialFolder, shipped);
+    EXPECT_EQ(window->MH->text(), QStringLiteral("4"));
+    EXPECT_EQ(window->MG->text(), QStringLiteral("0"));
+    EXPECT_EQ(window->EL->text(), QStringLiteral("3"));
+    EXPECT_EQ(window->EH->text(), QStringLiteral("8"));
+    EXPECT_EQ(LabelLayout.LabelWidth, 70.0f);
+    EXPECT_EQ(LabelLayout.LabelHeight, 36.125f);
+}
+
 TEST_F(Profiles, ALoadOfTheNumbersShownKeepsTheStartLabelAndShowsTheFonts) {
     QFile file(folder.filePath(QStringLiteral("gras.pst")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -14,3 +14,7 @@ pastillon_core_test(PreviewGeometryTest)
 target_link_libraries(PreviewGeometryTest PRIVATE labels_core)
 pastillon_core_test(PreviewPersonTest)
 target_link_libraries(PreviewPersonTest PRIVATE labels_core)
+pastillon_core_test(ShippedSheetsTest)
+target_link_libraries(ShippedSheetsTest PRIVATE labels_core)
+target_compile_definitions(ShippedSheetsTest PRIVATE
+  PASTILLON_PLANCHES_DIR="${PROJECT_SOURCE_DIR}/planches")

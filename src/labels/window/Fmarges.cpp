@@ -121,6 +121,20 @@ FileDialogRequest ProfileRequest(const char* defaultSuffix) {
     return request;
 }
 
+// The load dialog also offers the profiles of common sheets that ship with
+// the program, and opens on them as long as the user has saved none.
+FileDialogRequest LoadProfileRequest() {
+    FileDialogRequest request = ProfileRequest("");
+    const std::string shipped = ShippedSheetsFolder();
+    if (!shipped.empty()) {
+        request.Shortcuts.push_back(shipped);
+        if (!HoldsProfile(request.InitialFolder)) {
+            request.InitialFolder = shipped;
+        }
+    }
+    return request;
+}
+
 } // namespace
 
 TFmarges::TFmarges(Dialogs& dialogs, QWidget* parent) : QDialog(parent), dialogs_(dialogs) {
@@ -334,7 +348,7 @@ void TFmarges::XiButton5Click() {
 }
 
 void TFmarges::XiButton2Click() {
-    const std::optional<std::string> path = dialogs_.OpenFile(this, ProfileRequest(""));
+    const std::optional<std::string> path = dialogs_.OpenFile(this, LoadProfileRequest());
     if (!path) {
         return;
     }

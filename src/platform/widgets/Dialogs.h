@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Font.h"
 
@@ -17,6 +18,8 @@ struct FileDialogRequest {
     std::string InitialFolder; // empty: the dialog's own choice
     std::string DefaultSuffix; // added to a name typed without extension; empty: none
     std::string Title;         // empty: "Ouvrir" or "Enregistrer sous"
+    // Folders offered in the dialog's side bar beside the usual places.
+    std::vector<std::string> Shortcuts;
 };
 
 class Dialogs {

@@ -4,6 +4,7 @@
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QShowEvent>
+#include <QUrl>
 
 #include "platform/qt/QtText.h"
 #include "platform/widgets/FontColorDialog.h"
@@ -63,6 +64,13 @@ std::optional<std::string> RunFileDialog(QFileDialog& dialog, const FileDialogRe
     }
     if (!request.InitialFolder.empty()) {
         dialog.setDirectory(Utf8(request.InitialFolder));
+    }
+    if (!request.Shortcuts.empty()) {
+        QList<QUrl> places = dialog.sidebarUrls();
+        for (const std::string& folder : request.Shortcuts) {
+            places << QUrl::fromLocalFile(Utf8(folder));
+        }
+        dialog.setSidebarUrls(places);
     }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
