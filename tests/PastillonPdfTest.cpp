@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "PdfCatalog.h"
 #include "PdfText.h"
 #include "SmallDisk.h"
 #include "platform/core/Cp1252.h"
@@ -137,6 +138,7 @@ TEST_F(PastillonPdf, DefaultRunWritesEveryPersonIntoEtiquettesPdf) {
     const std::string pdf = In("etiquettes.pdf");
     EXPECT_EQ(PdfPages(pdf), 1);
     EXPECT_EQ(PdfTitle(pdf), "Étiquettes – responsables.csv");
+    EXPECT_EQ(PdfPrintScaling(pdf), "/None"); // printed at its own size
     const std::vector<PdfWord> words = PdfWords(pdf);
     EXPECT_EQ(std::count_if(words.begin(), words.end(),
                             [](const PdfWord& w) { return w.text == "LILLE"; }),

@@ -11,11 +11,12 @@ cd "$top"
 # The print tests run their own print scheduler (tests/cups) and read the
 # printed PostScript back through Ghostscript and poppler. The desktop entry
 # is checked by desktop-file-utils; xdg-utils (the mail link) and qt6-wayland
-# serve the program on a desktop.
+# serve the program on a desktop; qpdf sets the viewer preferences of the
+# PDF files written.
 packages="cmake ninja-build g++ pkg-config libicu-dev libgtest-dev libgmock-dev
 qt6-base-dev qt6-translations-l10n fonts-liberation fontconfig poppler-utils
 cups-daemon cups-client cups-filters cups-core-drivers ghostscript
-desktop-file-utils xdg-utils qt6-wayland"
+desktop-file-utils xdg-utils qt6-wayland libqpdf-dev"
 # The sanitizer and fuzz build of the cores: clang, its sanitizer and
 # libFuzzer runtimes, and the symbolizer for readable reports.
 packages="$packages clang libclang-rt-14-dev llvm"

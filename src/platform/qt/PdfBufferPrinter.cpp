@@ -4,6 +4,7 @@
 #include <QPageSize>
 
 #include "platform/core/IoError.h"
+#include "platform/qt/PdfViewerPreferences.h"
 
 PdfBufferPrinter::PdfBufferPrinter(int dotsPerInch, const QString& title)
     : buffer_(&written_), writer_(&buffer_) {
@@ -50,7 +51,9 @@ void PdfBufferPrinter::EndDoc() {
         written_.clear();
         throw IoError("Le document PDF n'a pas pu être produit en entier.");
     }
-    bytes_.swap(written_);
+    // Viewers are asked to print the labels at their own size.
+    bytes_ = WithoutPrintScaling(written_);
+    written_.clear();
 }
 
 void PdfBufferPrinter::Abort() {

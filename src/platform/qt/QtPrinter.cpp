@@ -5,7 +5,10 @@
 #include <QPageSize>
 #include <QPrintEngine>
 
+#include "platform/core/AtomicFile.h"
 #include "platform/core/IoError.h"
+#include "platform/core/ReadFile.h"
+#include "platform/qt/PdfViewerPreferences.h"
 #include "platform/qt/QtText.h"
 
 namespace {
@@ -27,6 +30,21 @@ void RefuseAtTheQueue(QPrintEngine& engine) {
     options << QStringLiteral("copies") << QStringLiteral("0");
     engine.setProperty(QPrintEngine::PPK_CopyCount, 1);
     engine.setProperty(kPrintSystemOptions, options);
+}
+
+// Qt writes the PDF file itself; it is read back whole and replaced whole, so
+// that a failure leaves the document Qt wrote.
+void AskViewersNotToScale(const QString& file) {
+    const std::string path = LocalPath(file);
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes)) {
+        throw IoError("L'impression n'a pas pu être terminée : le fichier « " + file.toStdString() +
+                      " » a disparu.");
+    }
+    const QByteArray pdf = WithoutPrintScaling(
+        QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    WriteFileAtomically(path,
+                        std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
 }
 
 } // namespace
@@ -70,6 +88,9 @@ void QtPrinter::EndDoc() {
     surface_.reset();
     if (!painter_.end()) {
         throw IoError("L'impression n'a pas pu être terminée.");
+    }
+    if (printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty()) {
+        AskViewersNotToScale(printer_.outputFileName());
     }
 }
 
