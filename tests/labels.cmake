@@ -18,3 +18,5 @@ pastillon_core_test(ShippedSheetsTest)
 target_link_libraries(ShippedSheetsTest PRIVATE labels_core)
 target_compile_definitions(ShippedSheetsTest PRIVATE
   PASTILLON_PLANCHES_DIR="${PROJECT_SOURCE_DIR}/planches")
+pastillon_core_test(UnreadableLabelsTest)
+target_link_libraries(UnreadableLabelsTest PRIVATE labels_core)

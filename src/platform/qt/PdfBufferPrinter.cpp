@@ -2,6 +2,7 @@
 
 #include <QPageLayout>
 #include <QPageSize>
+#include <QTransform>
 
 #include "platform/core/IoError.h"
 #include "platform/qt/PdfViewerPreferences.h"
@@ -68,6 +69,11 @@ void PdfBufferPrinter::Abort() {
 
 DrawingSurface& PdfBufferPrinter::Canvas() {
     return *surface_;
+}
+
+void PdfBufferPrinter::SetPageTransform(const PageTransform& transform) {
+    painter_.setWorldTransform(
+        QTransform(transform.ScaleX, 0, 0, transform.ScaleY, transform.DX, transform.DY));
 }
 
 bool IsWholePdf(const QByteArray& bytes) {

@@ -4,6 +4,7 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintEngine>
+#include <QTransform>
 
 #include "platform/core/AtomicFile.h"
 #include "platform/core/IoError.h"
@@ -111,6 +112,11 @@ void QtPrinter::Abort() {
 
 DrawingSurface& QtPrinter::Canvas() {
     return *surface_;
+}
+
+void QtPrinter::SetPageTransform(const PageTransform& transform) {
+    painter_.setWorldTransform(
+        QTransform(transform.ScaleX, 0, 0, transform.ScaleY, transform.DX, transform.DY));
 }
 
 void SetUpPdfPrinter(QPrinter& printer, const QString& path, int dotsPerInch,

@@ -23,6 +23,7 @@ public:
     void EndDoc() override;
     void Abort() override;
     DrawingSurface& Canvas() override;
+    void SetPageTransform(const PageTransform& transform) override;
 
 private:
     QPrinter& printer_;
