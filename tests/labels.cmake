@@ -20,3 +20,5 @@ target_compile_definitions(ShippedSheetsTest PRIVATE
   PASTILLON_PLANCHES_DIR="${PROJECT_SOURCE_DIR}/planches")
 pastillon_core_test(UnreadableLabelsTest)
 target_link_libraries(UnreadableLabelsTest PRIVATE labels_core)
+pastillon_core_test(CalibrationTest)
+target_link_libraries(CalibrationTest PRIVATE labels_core)
