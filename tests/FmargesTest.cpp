@@ -756,8 +756,13 @@ public:
                                               const FontDescription& initial) override {
         return scripted_.ChooseFont(parent, initial);
     }
-    bool SetUpPrinter(QWidget* parent, QPrinter& printer) override {
-        return real_.SetUpPrinter(parent, printer);
+    bool Ask(QWidget* parent, const std::string& text, const std::string& goOn,
+             const std::string& goBack) override {
+        return scripted_.Ask(parent, text, goOn, goBack);
+    }
+    std::optional<PrintSetUpAnswer> SetUpPrinter(QWidget* parent, QPrinter& printer,
+                                                 const PrintSetUpRequest& request) override {
+        return real_.SetUpPrinter(parent, printer, request);
     }
 
 private:

@@ -14,12 +14,6 @@
 #include "platform/core/Printer.h"
 #include "platform/core/PrinterCalibration.h"
 
-// In tenths: -10.0 to +10.0 mm, 98.0 to 102.0 %.
-constexpr int32_t kOffsetMin = -100;
-constexpr int32_t kOffsetMax = 100;
-constexpr int32_t kScaleMin = 980;
-constexpr int32_t kScaleMax = 1020;
-
 // A printer that prints as it is told.
 inline bool IsUncalibrated(const PrinterCalibration& calibration) {
     return calibration == PrinterCalibration{};

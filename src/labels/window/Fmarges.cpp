@@ -13,13 +13,17 @@
 #include "labels/LabelLayout.h"
 #include "labels/PreviewGeometry.h"
 #include "labels/PreviewPerson.h"
+#include "labels/Calibration.h"
 #include "labels/PrintJob.h"
 #include "labels/Profile.h"
 #include "labels/SettingsRead.h"
 #include "labels/StartLabelClick.h"
+#include "labels/UnreadableLabels.h"
 #include "labels/window/AlignmentPictures.h"
+#include "labels/window/CalibrationStore.h"
 #include "labels/window/ProfileFolder.h"
 #include "platform/qt/PainterSurface.h"
+#include "platform/qt/PdfBufferPrinter.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtText.h"
 #include "platform/widgets/BusyCursor.h"
@@ -411,17 +415,45 @@ void TFmarges::PimpClick() {
     if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     }
-    if (!dialogs_.SetUpPrinter(this, *printer_)) {
-        return;
-    }
-    const BusyCursor busy(*this);
-    QtPrinter device(*printer_);
     const PrintPlan plan =
         PlanPrintJob(SelectedRows(selection), StartLabel, LabelsPerSheet(LabelLayout));
-    if (!PrintLabels(device, plan, LabelLayout, Lines())) {
+    if (!UnreadableLabelsAccepted(plan)) {
+        return;
+    }
+    PrintSetUpRequest request;
+    request.CalibrationOf = StoredCalibration;
+    const std::optional<PrintSetUpAnswer> answer =
+        dialogs_.SetUpPrinter(this, *printer_, request);
+    if (!answer) {
+        return;
+    }
+    const PrinterCalibration calibration = ClampedCalibration(answer->Calibration);
+    StoreCalibration(answer->Printer, calibration);
+    const BusyCursor busy(*this);
+    QtPrinter device(*printer_);
+    if (answer->CalibrationPage) {
+        PrintCalibrationPage(device, LabelLayout, calibration);
+        return;
+    }
+    if (!PrintLabels(device, plan, LabelLayout, Lines(), calibration)) {
         dialogs_.ShowMessage(this, "Une impression est déjà en cours : attendez qu'elle soit "
                                    "terminée avant d'en lancer une autre.");
     }
+}
+
+bool TFmarges::UnreadableLabelsAccepted(const PrintPlan& plan) {
+    // Measured as the printer last chosen would print them; the size search
+    // gives the same sizes at any resolution but for a rounding.
+    PdfBufferPrinter measuring(printer_->resolution(), QString());
+    const std::optional<std::string> message =
+        UnreadableLabelsMessage(FindUnreadableLabels(measuring, plan, LabelLayout, Lines()));
+    if (!message) {
+        return true;
+    }
+    return dialogs_.Ask(this,
+                        *message + "\n\nImprimer quand même, ou revenir aux réglages pour "
+                                   "changer les polices ou la planche ?",
+                        "Imprimer quand même", "Revenir aux réglages");
 }
 
 int32_t TFmarges::OuterWidth() const {

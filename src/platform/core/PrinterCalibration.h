@@ -4,8 +4,8 @@
 // measured it: a point at (x, y) millimetres from the paper's top-left
 // corner is printed at (x * scale x + offset x, y * scale y + offset y).
 // Whole tenths, so that a value typed, stored and read back is the same
-// number: of a millimetre for the offsets, of a percent for the scales. The
-// ranges and what the print job does with it are the labels core's.
+// number: of a millimetre for the offsets, of a percent for the scales. What
+// the print job does with it is the labels core's.
 
 #include <cstdint>
 
@@ -16,3 +16,9 @@ struct PrinterCalibration {
     int32_t ScaleY = 1000;
     bool operator==(const PrinterCalibration&) const = default;
 };
+
+// The ranges, in tenths: -10.0 to +10.0 mm, 98.0 to 102.0 %.
+constexpr int32_t kOffsetMin = -100;
+constexpr int32_t kOffsetMax = 100;
+constexpr int32_t kScaleMin = 980;
+constexpr int32_t kScaleMax = 1020;
