@@ -20,7 +20,8 @@ inline void PinQtTestEnvironment() {
     // The user's settings (the printers' calibration) live in a configuration
     // folder of the test's own, gone when it ends.
     static const std::string config =
-        QDir::temp().filePath(QStringLiteral("pastillon-tests-config-%1").arg(::getpid()))
+        QDir::temp()
+            .filePath(QStringLiteral("pastillon-tests-config-%1").arg(::getpid()))
             .toStdString();
     QDir().mkpath(QString::fromStdString(config));
     qputenv("XDG_CONFIG_HOME", config.c_str());

@@ -40,19 +40,19 @@ public:
     // confirmed.
     // The "Réglage" tab is left as it shows the printer's calibration.
     void ExpectPrintSetUp(PrintAnswer answer) {
-        script_.push_back(Print{[answer = std::move(answer)](
-                                    QPrinter& printer, const PrintSetUpRequest& request)
-                                    -> std::optional<PrintSetUpAnswer> {
-            if (!answer || !answer(printer)) {
-                return std::nullopt;
-            }
-            PrintSetUpAnswer confirmed;
-            confirmed.Printer = printer.printerName().toStdString();
-            if (request.CalibrationOf) {
-                confirmed.Calibration = request.CalibrationOf(confirmed.Printer);
-            }
-            return confirmed;
-        }});
+        script_.push_back(
+            Print{[answer = std::move(answer)](QPrinter& printer, const PrintSetUpRequest& request)
+                      -> std::optional<PrintSetUpAnswer> {
+                if (!answer || !answer(printer)) {
+                    return std::nullopt;
+                }
+                PrintSetUpAnswer confirmed;
+                confirmed.Printer = printer.printerName().toStdString();
+                if (request.CalibrationOf) {
+                    confirmed.Calibration = request.CalibrationOf(confirmed.Printer);
+                }
+                return confirmed;
+            }});
     }
     // setUp answers the whole dialog, its "Réglage" tab included.
     void ExpectPrintSetUpWith(PrintSetUp setUp) { script_.push_back(Print{std::move(setUp)}); }

@@ -49,8 +49,7 @@ PrinterCalibration StoredCalibration(const std::string& printer) {
     PrinterCalibration calibration;
     for (const Key& key : kKeys) {
         bool ok = false;
-        const double value =
-            settings.value(QString::fromLatin1(key.name)).toString().toDouble(&ok);
+        const double value = settings.value(QString::fromLatin1(key.name)).toString().toDouble(&ok);
         if (ok) {
             calibration.*key.field = static_cast<int32_t>(qRound(value * 10));
         }

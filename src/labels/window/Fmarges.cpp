@@ -10,10 +10,10 @@
 #include <QShowEvent>
 
 #include "extraction/window/Fouverture.h"
+#include "labels/Calibration.h"
 #include "labels/LabelLayout.h"
 #include "labels/PreviewGeometry.h"
 #include "labels/PreviewPerson.h"
-#include "labels/Calibration.h"
 #include "labels/PrintJob.h"
 #include "labels/Profile.h"
 #include "labels/SettingsRead.h"
@@ -422,8 +422,7 @@ void TFmarges::PimpClick() {
     }
     PrintSetUpRequest request;
     request.CalibrationOf = StoredCalibration;
-    const std::optional<PrintSetUpAnswer> answer =
-        dialogs_.SetUpPrinter(this, *printer_, request);
+    const std::optional<PrintSetUpAnswer> answer = dialogs_.SetUpPrinter(this, *printer_, request);
     if (!answer) {
         return;
     }

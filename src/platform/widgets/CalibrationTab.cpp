@@ -35,7 +35,8 @@ CalibrationTab::CalibrationTab(QWidget* parent) : QWidget(parent) {
     OffsetY = MakeTenths(this, "decalageY", kOffsetMin, kOffsetMax, " mm");
     ScaleX = MakeTenths(this, "echelleX", kScaleMin, kScaleMax, " %");
     ScaleY = MakeTenths(this, "echelleY", kScaleMin, kScaleMax, " %");
-    CalibrationPage = new QCheckBox(Utf8("Imprimer la page de réglage au lieu des étiquettes"), this);
+    CalibrationPage =
+        new QCheckBox(Utf8("Imprimer la page de réglage au lieu des étiquettes"), this);
     CalibrationPage->setObjectName(QStringLiteral("pageReglage"));
 
     auto* explanation = new QLabel(

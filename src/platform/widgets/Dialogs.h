@@ -33,7 +33,7 @@ struct PrintSetUpRequest {
 };
 
 struct PrintSetUpAnswer {
-    std::string Printer; // the name of the printer chosen, as the dialog gives it
+    std::string Printer;            // the name of the printer chosen, as the dialog gives it
     PrinterCalibration Calibration; // as the tab held it for that printer
     bool CalibrationPage = false;   // the calibration page instead of the labels
 };

@@ -155,7 +155,8 @@ std::optional<PrintSetUpAnswer> QtDialogs::SetUpPrinter(QWidget* parent, QPrinte
     // the one selected there.
     auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
     const auto selected = [&]() -> std::string {
-        return printers ? printers->currentText().toStdString() : printer.printerName().toStdString();
+        return printers ? printers->currentText().toStdString()
+                        : printer.printerName().toStdString();
     };
     const auto showSelected = [&] {
         tab->Show(request.CalibrationOf ? request.CalibrationOf(selected()) : PrinterCalibration{});
