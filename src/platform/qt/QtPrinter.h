@@ -3,7 +3,8 @@
 // The printer over a QPrinter, set up by a print dialog or for a PDF file.
 // The physical offsets are the printable area's offset from the paper's
 // corner in device dots, and the page surface has its origin at that corner.
-// Choosing the printer and its settings is left to the callers.
+// A job for a printer asks the print service for A4 paper and for no
+// scaling. Choosing the printer and its other settings is left to the callers.
 
 #include <memory>
 
@@ -15,7 +16,7 @@
 
 class QtPrinter final : public Printer {
 public:
-    explicit QtPrinter(QPrinter& printer) : printer_(printer) {}
+    explicit QtPrinter(QPrinter& printer);
 
     int32_t DeviceCaps(DeviceValue value) override;
     void BeginDoc() override;
