@@ -9,10 +9,10 @@
 
 #include <QDeadlineTimer>
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QPageSize>
-#include <QFile>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
@@ -165,19 +165,35 @@ TEST_F(CupsPrint, FortyOneLabelsComeOutOnTwoSheetsWhereAPdfPutsThem) {
         static_cast<long>(lastWords));
 }
 
-// What the queue was asked for with its last job: the job's control file,
-// where the scheduler keeps the job's attributes.
-QByteArray LastJobAttributes() {
-    QDir spool(QFileInfo(QString::fromStdString(Environment("PASTILLON_CUPS_LOG")))
-                   .dir()
-                   .filePath(QStringLiteral("../spool")));
-    const QStringList jobs =
-        spool.entryList({QStringLiteral("c*")}, QDir::Files, QDir::Name | QDir::Reversed);
-    if (jobs.isEmpty()) {
-        return {};
+// The scheduler keeps each job's attributes in a control file of its spool
+// folder, written a little after the job ends.
+QDir Spool() {
+    return QDir(QFileInfo(QString::fromStdString(Environment("PASTILLON_CUPS_LOG")))
+                    .dir()
+                    .filePath(QStringLiteral("../spool")));
+}
+
+QStringList ControlFiles() {
+    return Spool().entryList({QStringLiteral("c*")}, QDir::Files, QDir::Name);
+}
+
+// The attributes of the job that ended after the control files known were
+// written, once its control file says that it ended.
+QByteArray NewJobAttributes(const QStringList& known) {
+    QDeadlineTimer deadline(20000);
+    while (!deadline.hasExpired()) {
+        for (const QString& name : ControlFiles()) {
+            QFile control(Spool().filePath(name));
+            if (!known.contains(name) && control.open(QIODevice::ReadOnly)) {
+                const QByteArray attributes = control.readAll();
+                if (attributes.contains("time-at-completed")) {
+                    return attributes;
+                }
+            }
+        }
+        QThread::msleep(100);
     }
-    QFile control(spool.filePath(jobs.front()));
-    return control.open(QIODevice::ReadOnly) ? control.readAll() : QByteArray();
+    return {};
 }
 
 // An IPP attribute as the control file holds it: name and value, each after
@@ -215,6 +231,7 @@ TEST_F(CupsPrint, TheCalibrationPageLandsWhereTheLabelsAreOnA4WithoutScaling) {
     for (const PrinterCalibration& calibration :
          {PrinterCalibration{}, PrinterCalibration{15, -20, 1000, 1000}}) {
         QFile::remove(QString::fromStdString(output));
+        const QStringList known = ControlFiles();
         QPrinter printer(QPrinter::HighResolution);
         printer.setPrinterName(Queue());
         printer.setPageSize(QPageSize(QPageSize::Letter));
@@ -225,7 +242,8 @@ TEST_F(CupsPrint, TheCalibrationPageLandsWhereTheLabelsAreOnA4WithoutScaling) {
             QThread::msleep(100);
         }
         ASSERT_TRUE(PendingJobs().empty()) << "the job did not finish\n" << LogTail();
-        const QByteArray attributes = LastJobAttributes();
+        const QByteArray attributes = NewJobAttributes(known);
+        ASSERT_FALSE(attributes.isEmpty()) << "no attributes kept for the job\n" << LogTail();
         EXPECT_TRUE(attributes.contains(Attribute("print-scaling", "none")));
         EXPECT_TRUE(attributes.contains(Attribute("media", "A4")));
 
