@@ -45,12 +45,6 @@ constexpr int kSampleSize = 14; // points
 
 const char* const kProfileFilter = "FIchiers étiquettes Base-Elèves|*.pst";
 
-void SetTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
 QLabel* MakeLabel(QWidget* parent, const char* caption, QRect place, const QFont& font,
                   const QColor& colour, Qt::Alignment alignment) {
     auto* label = new QLabel(Utf8(caption), parent);
@@ -63,7 +57,7 @@ QLabel* MakeLabel(QWidget* parent, const char* caption, QRect place, const QFont
     label->setGeometry(place);
     label->setFont(font);
     label->setAlignment(alignment);
-    SetTextColour(label, colour);
+    SetTextColor(*label, colour);
     return label;
 }
 
@@ -71,7 +65,7 @@ QGroupBox* MakeGroupBox(QWidget* parent, const char* caption, QRect place) {
     auto* box = new QGroupBox(Utf8(caption), parent);
     box->setGeometry(place);
     box->setFont(PixelFont(QStringLiteral("Arial"), 16));
-    SetTextColour(box, Qt::blue);
+    SetTextColor(*box, Qt::blue);
     return box;
 }
 
