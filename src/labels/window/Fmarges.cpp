@@ -297,7 +297,7 @@ void TFmarges::ShowFontSample(std::size_t line) {
     QFont font = ToQFont(LineFont[line]);
     font.setPointSize(kSampleSize);
     samples[line]->setFont(font);
-    SetTextColour(samples[line], ToQColor(LineFont[line].color));
+    SetTextColor(*samples[line], ToQColor(LineFont[line].color));
 }
 
 void TFmarges::XiButton1Click() {
@@ -384,7 +384,7 @@ void TFmarges::PimpClick() {
         dialogs_.ShowMessage(this, *message);
         return;
     }
-    if (!(LabelLayout.LabelWidth > 0 && LabelLayout.LabelHeight > 0)) {
+    if (!LabelsHaveSize(LabelLayout)) {
         dialogs_.ShowMessage(this, "Les marges ne laissent pas de place aux étiquettes.");
         return;
     }
