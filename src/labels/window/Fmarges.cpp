@@ -335,23 +335,12 @@ void TFmarges::XiButton2Click() {
     const ProfileSettings settings = LoadProfile(*path, LineFont);
     // Each number goes through its up-down, so that a changed edit puts the
     // start label back and redraws, as typing it would.
-    struct Number {
-        int32_t value;
-        int32_t& field;
-        TUpDown* upDown;
-        SpinRange range;
-    };
-    const Number numbers[] = {
-        {settings.MarginLeft, LabelLayout.MarginLeft, UpDown3, kMarginRange},
-        {settings.MarginRight, LabelLayout.MarginRight, UpDown4, kMarginRange},
-        {settings.MarginTop, LabelLayout.MarginTop, UpDown5, kMarginRange},
-        {settings.MarginBottom, LabelLayout.MarginBottom, UpDown6, kMarginRange},
-        {settings.Columns, LabelLayout.Columns, UpDown1, kColumnsRange},
-        {settings.Rows, LabelLayout.Rows, UpDown2, kRowsRange},
-    };
-    for (const Number& number : numbers) {
-        number.field = number.value;
-        number.upDown->SetPosition(number.range.Clamp(number.value));
+    TUpDown* const upDowns[kSheetNumbers.size()] = {UpDown3, UpDown4, UpDown5,
+                                                    UpDown6, UpDown1, UpDown2};
+    for (std::size_t i = 0; i < kSheetNumbers.size(); ++i) {
+        const SheetNumber& number = kSheetNumbers[i];
+        LabelLayout.*number.Field = settings.*number.Setting;
+        upDowns[i]->SetPosition(number.Range.Clamp(settings.*number.Setting));
     }
     for (std::size_t line = 0; line < 3; ++line) {
         LineFont[line] = settings.Fonts[line];
