@@ -31,6 +31,7 @@
 #include "platform/widgets/TUpDown.h"
 #include "platform/widgets/TXiButton.h"
 #include "platform/widgets/WindowSetup.h"
+#include "platform/widgets/XiButtonFactory.h"
 
 TFmarges* Fmarges = nullptr;
 
@@ -85,18 +86,15 @@ TUpDown* MakeUpDown(QWidget* parent, QRect place, TEdit* edit, SpinRange range, 
     return upDown;
 }
 
+// Unlike the other windows' buttons, these have their place in the keyboard
+// order.
 TXiButton* MakeButton(QWidget* parent, const char* caption, QRect place, XiColorScheme scheme,
                       const char* hint) {
-    auto* button = new TXiButton(parent);
-    button->setText(Utf8(caption));
-    button->setGeometry(place);
-    button->SetColorScheme(scheme);
-    button->SetCaptionFont(QStringLiteral("Arial"), 13, true);
-    button->SetHint(Utf8(hint));
-    // Unlike the other windows' buttons, these have their place in the
-    // keyboard order.
-    button->setFocusPolicy(Qt::StrongFocus);
-    return button;
+    return MakeXiButton(parent, {.Place = place,
+                                 .Caption = Utf8(caption),
+                                 .Scheme = scheme,
+                                 .Hint = Utf8(hint),
+                                 .TakesFocus = true});
 }
 
 TImage* MakeImage(QWidget* parent, QRect place) {
@@ -226,9 +224,8 @@ void TFmarges::ConnectHandlers() {
     for (TEdit* edit : {MG, MD, MH, MB, EL, EH}) {
         ConnectGuarded(edit, &QLineEdit::textChanged, this, dialogs_, [this] { ELChange(); });
     }
-    connect(IM, &TImage::MouseDown, this, [this](QPoint point) {
-        RunGuarded(dialogs_, this, [this, point] { IMMouseDown(point); });
-    });
+    ConnectGuarded(IM, &TImage::MouseDown, this, dialogs_,
+                   [this](QPoint point) { IMMouseDown(point); });
     ConnectGuarded(IM, &TImage::Clicked, this, dialogs_, [this] { IMClick(); });
     ConnectGuarded(XiButton1, &QAbstractButton::clicked, this, dialogs_,
                    [this] { XiButton1Click(); });
