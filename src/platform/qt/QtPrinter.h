@@ -2,9 +2,11 @@
 
 // The printer over a QPrinter, set up by a print dialog or for a PDF file.
 // The physical offsets are the printable area's offset from the paper's
-// corner in device dots, and the page surface has its origin at that corner.
-// A job for a printer asks the print service for A4 paper and for no
-// scaling. Choosing the printer and its other settings is left to the callers.
+// corner in device dots, and the page surface has its origin at the
+// printable area's corner, so the print job takes the offsets off its
+// positions on the paper. A job for a printer asks the print service for A4
+// paper and for no scaling. Choosing the printer and its other settings is
+// left to the callers.
 
 #include <memory>
 
