@@ -989,6 +989,27 @@ TEST_F(Printing, APrintersCalibrationMovesItsJobAndIsKeptForLaterRuns) {
     settings.close();
     ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
     EXPECT_FALSE(settings.readAll().contains("decalage")); // no entry is left
+    settings.close();
+
+    // Settings that cannot be written: the job prints as typed, then says so.
+    const QString folderPath =
+        qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Pastillon");
+    ASSERT_TRUE(QDir(folderPath).removeRecursively());
+    QFile blocker(folderPath);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder goes
+    blocker.close();
+    dialogs.ExpectPrintSetUpWith(answering("sans-reglage.pdf", {}, measured));
+    QTest::mouseClick(window->Pimp, Qt::LeftButton);
+    ASSERT_EQ(dialogs.Messages().size(), 1u);
+    EXPECT_EQ(dialogs.Messages()[0].rfind("Le réglage de l'imprimante « " + office +
+                                              " » n'a pas pu être enregistré dans « ",
+                                          0),
+              0u)
+        << dialogs.Messages()[0];
+    const std::vector<PdfWord> unkept = PdfWords(PathOf("sans-reglage.pdf"));
+    ASSERT_EQ(unkept.size(), moved.size());
+    EXPECT_DOUBLE_EQ(unkept[0].xMin, moved[0].xMin);
+    QFile::remove(folderPath);
 }
 
 TEST_F(Printing, AFailedJobIsShownAndTheCursorComesBack) {

@@ -22,6 +22,7 @@
 #include "labels/window/AlignmentPictures.h"
 #include "labels/window/CalibrationStore.h"
 #include "labels/window/ProfileFolder.h"
+#include "platform/core/UserError.h"
 #include "platform/qt/PainterSurface.h"
 #include "platform/qt/PdfBufferPrinter.h"
 #include "platform/qt/QtPrinter.h"
@@ -407,16 +408,26 @@ void TFmarges::PimpClick() {
         return;
     }
     const PrinterCalibration calibration = ClampedCalibration(answer->Calibration);
-    StoreCalibration(answer->Printer, calibration);
-    const BusyCursor busy(*this);
-    QtPrinter device(*printer_);
-    if (answer->CalibrationPage) {
-        PrintCalibrationPage(device, LabelLayout, calibration);
-        return;
+    // Settings that cannot be written do not stop the job: it prints with
+    // the values typed, and the user is told afterwards.
+    std::optional<std::string> notKept;
+    try {
+        StoreCalibration(answer->Printer, calibration);
+    } catch (const UserError& error) {
+        notKept = error.what();
     }
-    if (!PrintLabels(device, plan, LabelLayout, Lines(), calibration)) {
-        dialogs_.ShowMessage(this, "Une impression est déjà en cours : attendez qu'elle soit "
-                                   "terminée avant d'en lancer une autre.");
+    {
+        const BusyCursor busy(*this);
+        QtPrinter device(*printer_);
+        if (answer->CalibrationPage) {
+            PrintCalibrationPage(device, LabelLayout, calibration);
+        } else if (!PrintLabels(device, plan, LabelLayout, Lines(), calibration)) {
+            dialogs_.ShowMessage(this, "Une impression est déjà en cours : attendez qu'elle soit "
+                                       "terminée avant d'en lancer une autre.");
+        }
+    }
+    if (notKept) {
+        dialogs_.ShowMessage(this, *notKept);
     }
 }
 
