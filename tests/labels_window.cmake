@@ -23,3 +23,5 @@ target_compile_definitions(ProfileFolderTest PRIVATE
   PASTILLON_SOURCE_PLANCHES_DIR="${PROJECT_SOURCE_DIR}/planches")
 target_compile_definitions(FmargesTest PRIVATE
   PASTILLON_SOURCE_PLANCHES_DIR="${PROJECT_SOURCE_DIR}/planches")
+pastillon_widgets_test(CalibrationStoreTest)
+target_link_libraries(CalibrationStoreTest PRIVATE labels_window)

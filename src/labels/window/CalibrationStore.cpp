@@ -3,7 +3,6 @@
 #include <memory>
 
 #include <QSettings>
-#include <QUrl>
 
 #include "labels/Calibration.h"
 #include "platform/core/UserError.h"
@@ -22,11 +21,17 @@ std::unique_ptr<QSettings> UserSettings() {
                                        QStringLiteral("Pastillon"), QStringLiteral("Pastillon"));
 }
 
-// A printer's name may hold any character, "/" included, which the settings
-// take for a group separator: the group is the name percent-encoded.
+// A printer's name may hold any character, the slash and the backslash
+// included, which the settings take for group separators: those and "%" are
+// percent-encoded, and the settings file escapes the rest itself. An empty
+// name, which would stand for every printer's group, is a lone "%", which no
+// encoded name can be.
 QString Group(const std::string& printer) {
-    return QStringLiteral("reglage/") +
-           QString::fromLatin1(QUrl::toPercentEncoding(QString::fromStdString(printer)));
+    QString name = QString::fromStdString(printer);
+    name.replace(u'%', QStringLiteral("%25"))
+        .replace(u'/', QStringLiteral("%2F"))
+        .replace(u'\\', QStringLiteral("%5C"));
+    return QStringLiteral("reglage/") + (name.isEmpty() ? QStringLiteral("%") : name);
 }
 
 struct Key {
