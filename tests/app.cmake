@@ -24,3 +24,12 @@ pastillon_widgets_test(StartupTest)
 target_link_libraries(StartupTest PRIVATE app_windows)
 pastillon_widgets_test(PastillonUseTest PdfText.cpp)
 target_link_libraries(PastillonUseTest PRIVATE app_windows)
+
+# The program's command line and its start where no display answers, the
+# program itself run.
+pastillon_qt_test(PastillonProgramTest PdfText.cpp)
+add_dependencies(PastillonProgramTest pastillon)
+target_compile_definitions(PastillonProgramTest PRIVATE
+  PASTILLON="$<TARGET_FILE:pastillon>" PASTILLON_VERSION="${PROJECT_VERSION}")
+pastillon_core_test(DisplayCheckTest)
+target_link_libraries(DisplayCheckTest PRIVATE app_windows)
