@@ -94,4 +94,14 @@ TEST(PastillonProgram, NoDisplayIsToldInFrenchAndEndsWithStatus1) {
     }
 }
 
+TEST(PastillonProgram, NoNoteOnAMissingRuntimeFolder) {
+    // The window stays open until the program is stopped; the offscreen
+    // platform's own notes aside, nothing is said of the runtime folder.
+    const ProcessResult r =
+        RunWith({"-u", "XDG_RUNTIME_DIR", "QT_QPA_PLATFORM=offscreen", "timeout", "2"},
+                {PASTILLON_EXAMPLES "/eleves.csv"});
+    EXPECT_EQ(r.status, 124) << r.err;
+    EXPECT_EQ(r.err.find("XDG_RUNTIME_DIR"), std::string::npos) << r.err;
+}
+
 } // namespace
