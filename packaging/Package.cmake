@@ -23,25 +23,26 @@ set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_RESOURCE_FILE_LICENSE ${PROJECT_SOURCE_DIR}/LICENSE)
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "address and name labels from Base-Eleves extractions")
-# The long description, English then French, as Debian's control file holds
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+    "étiquettes d'une extraction Base-Elèves / labels from Base-Eleves")
+# The long description, French then English, as Debian's control file holds
 # one; CPack puts the summary before it and makes each line a continuation.
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION
-"Pastillon prints address and name labels from an extraction of the French
-school database Base-Eleves: the list of pupils or of guardians, exported as
-a semicolon-separated file. It recognises the kind of extraction, drops
-duplicate persons, sorts them by name, lets the user tick persons or whole
-classes, sets up an A4 label sheet with two previews and prints one label a
-person, on a printer or into a PDF file. pastillon-pdf does the same from the
-command line.
-
-Pastillon imprime des étiquettes d'adresses et des étiquettes nominatives à
+"Pastillon imprime des étiquettes d'adresses et des étiquettes nominatives à
 partir d'une extraction de Base-Elèves : la liste des élèves ou celle des
 responsables, exportée au format CSV. Il reconnaît le type d'extraction,
 écarte les doublons, trie par nom, permet de cocher des personnes ou des
 classes entières, règle la planche d'étiquettes A4 avec deux aperçus et
 imprime une étiquette par personne, sur l'imprimante ou dans un fichier PDF.
-pastillon-pdf fait de même en ligne de commande.")
+pastillon-pdf fait de même en ligne de commande.
+
+Pastillon prints address and name labels from an extraction of the French
+school database Base-Eleves: the list of pupils or of guardians, exported as
+a semicolon-separated file. It recognises the kind of extraction, drops
+duplicate persons, sorts them by name, lets the user tick persons or whole
+classes, sets up an A4 label sheet with two previews and prints one label a
+person, on a printer or into a PDF file. pastillon-pdf does the same from the
+command line.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION misc)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
