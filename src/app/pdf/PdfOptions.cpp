@@ -7,6 +7,7 @@
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
+#include "app/cli/StandardOptions.h"
 #include "labels/Calibration.h"
 
 namespace {
@@ -81,8 +82,7 @@ ParsedCommandLine ParsePdfCommandLine(const QStringList& arguments) {
     parser.setApplicationDescription(QStringLiteral(
         "Imprime dans un fichier PDF une étiquette par personne d'une extraction Base-Elèves "
         "(élèves ou responsables), sur des planches A4."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
+    const StandardOptions standard = AddStandardOptions(parser);
     const QCommandLineOption output(
         {QStringLiteral("o"), QStringLiteral("sortie")},
         QStringLiteral("Le fichier PDF à écrire (par défaut etiquettes.pdf)."),
@@ -133,31 +133,24 @@ ParsedCommandLine ParsePdfCommandLine(const QStringList& arguments) {
     parser.addPositionalArgument(QStringLiteral("EXTRACTION.csv"),
                                  QStringLiteral("L'extraction Base-Elèves (fichier .csv)."));
 
+    const QString program = QStringLiteral("pastillon-pdf");
     if (!parser.parse(arguments)) {
-        PrintError(parser.errorText().toStdString());
-        std::fprintf(stderr, "Essayez « pastillon-pdf --help ».\n");
+        PrintUsageError(program, parser.errorText().toStdString());
         return {std::nullopt, kUsage};
     }
-    if (parser.isSet(help)) {
-        std::printf("%s", parser.helpText().toStdString().c_str());
-        return {std::nullopt, kDone};
-    }
-    if (parser.isSet(version)) {
-        std::printf("pastillon-pdf %s\n", PASTILLON_VERSION);
+    if (AnswerStandardOptions(parser, standard, program)) {
         return {std::nullopt, kDone};
     }
     const bool pageOnly = parser.isSet(calibrationPage);
     if (pageOnly && !parser.positionalArguments().isEmpty()) {
-        PrintError("--page-reglage : la page de réglage ne lit aucune extraction ; donnez le "
-                   "profil de la planche avec --profil.");
-        std::fprintf(stderr, "Essayez « pastillon-pdf --help ».\n");
+        PrintUsageError(program, "--page-reglage : la page de réglage ne lit aucune extraction ; "
+                                 "donnez le profil de la planche avec --profil.");
         return {std::nullopt, kUsage};
     }
     if (!pageOnly && parser.positionalArguments().size() != 1) {
-        PrintError(parser.positionalArguments().isEmpty()
-                       ? "indiquez le fichier d'extraction à lire."
-                       : "un seul fichier d'extraction à la fois.");
-        std::fprintf(stderr, "Essayez « pastillon-pdf --help ».\n");
+        PrintUsageError(program, parser.positionalArguments().isEmpty()
+                                     ? "indiquez le fichier d'extraction à lire."
+                                     : "un seul fichier d'extraction à la fois.");
         return {std::nullopt, kUsage};
     }
 
