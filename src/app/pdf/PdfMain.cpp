@@ -4,7 +4,7 @@
 
 #include <QGuiApplication>
 
-#include "app/pdf/FrenchParserTexts.h"
+#include "app/cli/FrenchParserTexts.h"
 #include "app/pdf/PdfCommand.h"
 #include "app/pdf/PdfOptions.h"
 #include "platform/core/AtomicFile.h"

@@ -10,6 +10,7 @@
 #include <QShowEvent>
 
 #include "extraction/window/Fouverture.h"
+#include "labels/Calibration.h"
 #include "labels/LabelLayout.h"
 #include "labels/PreviewGeometry.h"
 #include "labels/PreviewPerson.h"
@@ -17,9 +18,13 @@
 #include "labels/Profile.h"
 #include "labels/SettingsRead.h"
 #include "labels/StartLabelClick.h"
+#include "labels/UnreadableLabels.h"
 #include "labels/window/AlignmentPictures.h"
+#include "labels/window/CalibrationStore.h"
 #include "labels/window/ProfileFolder.h"
+#include "platform/core/UserError.h"
 #include "platform/qt/PainterSurface.h"
+#include "platform/qt/PdfBufferPrinter.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtText.h"
 #include "platform/widgets/BusyCursor.h"
@@ -46,12 +51,6 @@ constexpr int kSampleSize = 14; // points
 
 const char* const kProfileFilter = "FIchiers étiquettes Base-Elèves|*.pst";
 
-void SetTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
 QLabel* MakeLabel(QWidget* parent, const char* caption, QRect place, const QFont& font,
                   const QColor& colour, Qt::Alignment alignment) {
     auto* label = new QLabel(Utf8(caption), parent);
@@ -64,7 +63,7 @@ QLabel* MakeLabel(QWidget* parent, const char* caption, QRect place, const QFont
     label->setGeometry(place);
     label->setFont(font);
     label->setAlignment(alignment);
-    SetTextColour(label, colour);
+    SetTextColor(*label, colour);
     return label;
 }
 
@@ -72,7 +71,7 @@ QGroupBox* MakeGroupBox(QWidget* parent, const char* caption, QRect place) {
     auto* box = new QGroupBox(Utf8(caption), parent);
     box->setGeometry(place);
     box->setFont(PixelFont(QStringLiteral("Arial"), 16));
-    SetTextColour(box, Qt::blue);
+    SetTextColor(*box, Qt::blue);
     return box;
 }
 
@@ -116,6 +115,20 @@ FileDialogRequest ProfileRequest(const char* defaultSuffix) {
     request.Filter = kProfileFilter;
     request.InitialFolder = ProfileFolder();
     request.DefaultSuffix = defaultSuffix;
+    return request;
+}
+
+// The load dialog also offers the profiles of common sheets that ship with
+// the program, and opens on them as long as the user has saved none.
+FileDialogRequest LoadProfileRequest() {
+    FileDialogRequest request = ProfileRequest("");
+    const std::string shipped = ShippedSheetsFolder();
+    if (!shipped.empty()) {
+        request.Shortcuts.push_back(shipped);
+        if (!HoldsProfile(request.InitialFolder)) {
+            request.InitialFolder = shipped;
+        }
+    }
     return request;
 }
 
@@ -300,7 +313,7 @@ void TFmarges::ShowFontSample(std::size_t line) {
     QFont font = ToQFont(LineFont[line]);
     font.setPointSize(kSampleSize);
     samples[line]->setFont(font);
-    SetTextColour(samples[line], ToQColor(LineFont[line].color));
+    SetTextColor(*samples[line], ToQColor(LineFont[line].color));
 }
 
 void TFmarges::XiButton1Click() {
@@ -331,30 +344,19 @@ void TFmarges::XiButton5Click() {
 }
 
 void TFmarges::XiButton2Click() {
-    const std::optional<std::string> path = dialogs_.OpenFile(this, ProfileRequest(""));
+    const std::optional<std::string> path = dialogs_.OpenFile(this, LoadProfileRequest());
     if (!path) {
         return;
     }
     const ProfileSettings settings = LoadProfile(*path, LineFont);
     // Each number goes through its up-down, so that a changed edit puts the
     // start label back and redraws, as typing it would.
-    struct Number {
-        int32_t value;
-        int32_t& field;
-        TUpDown* upDown;
-        SpinRange range;
-    };
-    const Number numbers[] = {
-        {settings.MarginLeft, LabelLayout.MarginLeft, UpDown3, kMarginRange},
-        {settings.MarginRight, LabelLayout.MarginRight, UpDown4, kMarginRange},
-        {settings.MarginTop, LabelLayout.MarginTop, UpDown5, kMarginRange},
-        {settings.MarginBottom, LabelLayout.MarginBottom, UpDown6, kMarginRange},
-        {settings.Columns, LabelLayout.Columns, UpDown1, kColumnsRange},
-        {settings.Rows, LabelLayout.Rows, UpDown2, kRowsRange},
-    };
-    for (const Number& number : numbers) {
-        number.field = number.value;
-        number.upDown->SetPosition(number.range.Clamp(number.value));
+    TUpDown* const upDowns[kSheetNumbers.size()] = {UpDown3, UpDown4, UpDown5,
+                                                    UpDown6, UpDown1, UpDown2};
+    for (std::size_t i = 0; i < kSheetNumbers.size(); ++i) {
+        const SheetNumber& number = kSheetNumbers[i];
+        LabelLayout.*number.Field = settings.*number.Setting;
+        upDowns[i]->SetPosition(number.Range.Clamp(settings.*number.Setting));
     }
     for (std::size_t line = 0; line < 3; ++line) {
         LineFont[line] = settings.Fonts[line];
@@ -387,24 +389,61 @@ void TFmarges::PimpClick() {
         dialogs_.ShowMessage(this, *message);
         return;
     }
-    if (!(LabelLayout.LabelWidth > 0 && LabelLayout.LabelHeight > 0)) {
+    if (!LabelsHaveSize(LabelLayout)) {
         dialogs_.ShowMessage(this, "Les marges ne laissent pas de place aux étiquettes.");
         return;
     }
     if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     }
-    if (!dialogs_.SetUpPrinter(this, *printer_)) {
-        return;
-    }
-    const BusyCursor busy(*this);
-    QtPrinter device(*printer_);
     const PrintPlan plan =
         PlanPrintJob(SelectedRows(selection), StartLabel, LabelsPerSheet(LabelLayout));
-    if (!PrintLabels(device, plan, LabelLayout, Lines())) {
-        dialogs_.ShowMessage(this, "Une impression est déjà en cours : attendez qu'elle soit "
-                                   "terminée avant d'en lancer une autre.");
+    if (!UnreadableLabelsAccepted(plan)) {
+        return;
     }
+    PrintSetUpRequest request;
+    request.CalibrationOf = StoredCalibration;
+    const std::optional<PrintSetUpAnswer> answer = dialogs_.SetUpPrinter(this, *printer_, request);
+    if (!answer) {
+        return;
+    }
+    const PrinterCalibration calibration = ClampedCalibration(answer->Calibration);
+    // Settings that cannot be written do not stop the job: it prints with
+    // the values typed, and the user is told afterwards.
+    std::optional<std::string> notKept;
+    try {
+        StoreCalibration(answer->Printer, calibration);
+    } catch (const UserError& error) {
+        notKept = error.what();
+    }
+    {
+        const BusyCursor busy(*this);
+        QtPrinter device(*printer_);
+        if (answer->CalibrationPage) {
+            PrintCalibrationPage(device, LabelLayout, calibration);
+        } else if (!PrintLabels(device, plan, LabelLayout, Lines(), calibration)) {
+            dialogs_.ShowMessage(this, "Une impression est déjà en cours : attendez qu'elle soit "
+                                       "terminée avant d'en lancer une autre.");
+        }
+    }
+    if (notKept) {
+        dialogs_.ShowMessage(this, *notKept);
+    }
+}
+
+bool TFmarges::UnreadableLabelsAccepted(const PrintPlan& plan) {
+    // Measured as the printer last chosen would print them; the size search
+    // gives the same sizes at any resolution but for a rounding.
+    PdfBufferPrinter measuring(printer_->resolution(), QString());
+    const std::optional<std::string> message =
+        UnreadableLabelsMessage(FindUnreadableLabels(measuring, plan, LabelLayout, Lines()));
+    if (!message) {
+        return true;
+    }
+    return dialogs_.Ask(this,
+                        *message + "\n\nImprimer quand même, ou revenir aux réglages pour "
+                                   "changer les polices ou la planche ?",
+                        "Imprimer quand même", "Revenir aux réglages");
 }
 
 int32_t TFmarges::OuterWidth() const {
