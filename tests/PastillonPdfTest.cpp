@@ -800,6 +800,17 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          "13 étiquettes sur 2 pages",
          "",
          [&] { return PdfPages(In("bom.pdf")) == 2; }},
+        {"a profile larger than a profile can be",
+         [&] {
+             Write("enorme.pst", "[Marges]\r\n");
+             fs::resize_file(In("enorme.pst"), 3u << 20);
+         },
+         pdf,
+         {"-p", "enorme.pst", "-o", "p.pdf", guardians},
+         1,
+         "",
+         "--profil : « enorme.pst » fait 3 Mo : c'est trop pour être lu, la limite est de 1 Mo.",
+         [&] { return !fs::exists(In("p.pdf")); }},
         {"-p given an extraction",
          [] {},
          pdf,

@@ -68,4 +68,37 @@ TEST_F(ReadFile, RefusesAtOnceWhatIsNotARegularFile) {
     EXPECT_TRUE(fs::is_fifo(In("tube.pst")));
 }
 
+// A profile is read whole only within its bound: a larger file is refused
+// before it is read, one that grows past the bound (a file of the system
+// that says it is empty) while it is read.
+TEST_F(ReadFile, AFileLargerThanTheBoundIsRefusedNamingItsSize) {
+    std::ofstream(In("grand.pst"), std::ios::binary) << std::string(2048, 'x');
+    const struct {
+        std::string path;
+        std::size_t bound;
+        std::string message;
+    } cases[] = {
+        {In("grand.pst"), 1024,
+         "« " + In("grand.pst") +
+             " » fait 2 ko : c'est trop pour être lu, la limite est de 1 ko. Le fichier n'a pas "
+             "été lu."},
+        {"/proc/self/maps", 16,
+         "« /proc/self/maps » a dépassé 16 octets pendant sa lecture (il grandit encore ?) : il "
+         "n'a pas été lu."},
+    };
+    for (const auto& c : cases) {
+        std::string bytes;
+        try {
+            ReadWholeFile(c.path, bytes, c.bound);
+            ADD_FAILURE() << c.path;
+        } catch (const IoError& e) {
+            EXPECT_EQ(e.what(), c.message);
+        }
+        EXPECT_EQ(bytes, "") << c.path;
+    }
+    std::string bytes;
+    EXPECT_TRUE(ReadWholeFile(In("grand.pst"), bytes, 2048));
+    EXPECT_EQ(bytes.size(), 2048u);
+}
+
 } // namespace

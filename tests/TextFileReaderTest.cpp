@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/core/IoError.h"
+#include "platform/core/ReadFile.h"
 
 namespace {
 

@@ -80,7 +80,7 @@ ProfileSettings ReadProfile(const IniDocument& document, const LineFonts& curren
 ProfileSettings LoadProfile(const std::string& path, const LineFonts& current) {
     IniDocument document;
     try {
-        document = IniDocument::Load(path);
+        document = IniDocument::Load(path, kMaxProfileBytes);
     } catch (const IoError&) {
         // A file that cannot be read loads like a missing one: the defaults.
     }

@@ -5,6 +5,7 @@
 // left to the print configuration window.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 
@@ -25,6 +26,10 @@ constexpr SpinRange kColumnsRange{1, 10};
 constexpr SpinRange kRowsRange{1, 20};
 
 using LineFonts = std::array<FontDescription, 3>;
+
+// The most bytes a profile may hold: its 27 entries take well under 1 kB. A
+// larger file (or one that grows while it is read) is not read.
+constexpr std::size_t kMaxProfileBytes = 1u << 20;
 
 // What a load gives: the six numbers as the file holds them (not clamped) and
 // the three fonts.

@@ -114,7 +114,7 @@ SheetSetUp ReadSheetSetUp(const PdfOptions& options) {
     }
     std::string bytes;
     try {
-        if (!ReadWholeFile(ArgumentBytes(options.profile), bytes)) {
+        if (!ReadWholeFile(ArgumentBytes(options.profile), bytes, kMaxProfileBytes)) {
             throw IoError::FromErrno(ENOENT);
         }
     } catch (const IoError& error) {

@@ -105,9 +105,9 @@ IniDocument::IniDocument(const std::string& bytes) {
     }
 }
 
-IniDocument IniDocument::Load(const std::string& path) {
+IniDocument IniDocument::Load(const std::string& path, std::size_t maxBytes) {
     std::string bytes;
-    if (!ReadWholeFile(path, bytes)) {
+    if (!ReadWholeFile(path, bytes, maxBytes)) {
         return IniDocument();
     }
     return IniDocument(bytes);

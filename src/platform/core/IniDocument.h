@@ -10,7 +10,9 @@
 // spelling that the file has. Knowing which entries a program stores is left to its
 // callers.
 
+#include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <vector>
@@ -22,8 +24,10 @@ public:
     IniDocument() = default;
     explicit IniDocument(const std::string& bytes);
 
-    // A missing file gives an empty document; other failures throw IoError.
-    static IniDocument Load(const std::string& path);
+    // A missing file gives an empty document; other failures, and a file
+    // larger than maxBytes, throw IoError.
+    static IniDocument Load(const std::string& path,
+                            std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
     // Writes the whole document atomically (AtomicFile.h).
     void Save(const std::string& path) const;
 

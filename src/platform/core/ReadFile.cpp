@@ -23,6 +23,36 @@ void RefuseUnlessRegular(const std::string& path, const struct stat& info) {
 
 } // namespace
 
+std::string SizeInWords(uint64_t bytes) {
+    static const struct {
+        uint64_t size;
+        const char* unit;
+    } units[] = {{1ull << 30, "Go"}, {1ull << 20, "Mo"}, {1ull << 10, "ko"}};
+    for (const auto& u : units) {
+        if (bytes >= u.size) {
+            // Tenths, rounded; shown only below 10 units.
+            const uint64_t tenths = (bytes * 10 + u.size / 2) / u.size;
+            if (tenths < 100 && tenths % 10 != 0) {
+                return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + " " +
+                       u.unit;
+            }
+            return std::to_string((tenths + 5) / 10) + " " + u.unit;
+        }
+    }
+    return std::to_string(bytes) + (bytes > 1 ? " octets" : " octet");
+}
+
+void RefuseLargerThan(const std::string& path, uint64_t size, std::size_t maxBytes) {
+    throw IoError("« " + path + " » fait " + SizeInWords(size) +
+                  " : c'est trop pour être lu, la limite est de " + SizeInWords(maxBytes) +
+                  ". Le fichier n'a pas été lu.");
+}
+
+void RefuseGrownPast(const std::string& path, std::size_t maxBytes) {
+    throw IoError("« " + path + " » a dépassé " + SizeInWords(maxBytes) +
+                  " pendant sa lecture (il grandit encore ?) : il n'a pas été lu.");
+}
+
 int OpenForReading(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
@@ -46,7 +76,7 @@ int OpenForReading(const std::string& path) {
     return descriptor;
 }
 
-bool ReadWholeFile(const std::string& path, std::string& bytes) {
+bool ReadWholeFile(const std::string& path, std::string& bytes, std::size_t maxBytes) {
     int descriptor = -1;
     try {
         descriptor = OpenForReading(path);
@@ -57,8 +87,22 @@ bool ReadWholeFile(const std::string& path, std::string& bytes) {
         throw;
     }
     bytes.clear();
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0 || static_cast<uint64_t>(info.st_size) > maxBytes) {
+        const int error = errno;
+        ::close(descriptor);
+        if (static_cast<uint64_t>(info.st_size) > maxBytes) {
+            RefuseLargerThan(path, static_cast<uint64_t>(info.st_size), maxBytes);
+        }
+        throw IoError::FromErrno(error);
+    }
     char buffer[16 * 1024];
     for (;;) {
+        if (bytes.size() > maxBytes) {
+            ::close(descriptor);
+            bytes.clear();
+            RefuseGrownPast(path, maxBytes);
+        }
         const ssize_t n = ::read(descriptor, buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) {

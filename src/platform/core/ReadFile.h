@@ -4,6 +4,9 @@
 // can wait on a pipe or read a device forever. What is done with the bytes is
 // left to the callers.
 
+#include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <string>
 
 // Opens path for reading only and returns its descriptor, which the caller
@@ -13,5 +16,16 @@
 int OpenForReading(const std::string& path);
 
 // Reads the whole content of a regular file into bytes; false when there is
-// no such file. Throws IoError for any other failure, as OpenForReading.
-bool ReadWholeFile(const std::string& path, std::string& bytes);
+// no such file. Throws IoError for any other failure, as OpenForReading, and
+// for a file larger than maxBytes (RefuseLargerThan) or one that grows past
+// it while it is read (RefuseGrownPast).
+bool ReadWholeFile(const std::string& path, std::string& bytes,
+                   std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
+
+// The refusals of a file too large to be read, in words that name it and
+// its size; both throw IoError.
+[[noreturn]] void RefuseLargerThan(const std::string& path, uint64_t size, std::size_t maxBytes);
+[[noreturn]] void RefuseGrownPast(const std::string& path, std::size_t maxBytes);
+
+// A size in the user's words: "64 Mo", "7,5 Go".
+std::string SizeInWords(uint64_t bytes);

@@ -45,25 +45,6 @@ bool HoldsUtf8Line(std::string_view bytes) {
 
 } // namespace
 
-std::string SizeInWords(uint64_t bytes) {
-    static const struct {
-        uint64_t size;
-        const char* unit;
-    } units[] = {{1ull << 30, "Go"}, {1ull << 20, "Mo"}, {1ull << 10, "ko"}};
-    for (const auto& u : units) {
-        if (bytes >= u.size) {
-            // Tenths, rounded; shown only below 10 units.
-            const uint64_t tenths = (bytes * 10 + u.size / 2) / u.size;
-            if (tenths < 100 && tenths % 10 != 0) {
-                return std::to_string(tenths / 10) + "," + std::to_string(tenths % 10) + " " +
-                       u.unit;
-            }
-            return std::to_string((tenths + 5) / 10) + " " + u.unit;
-        }
-    }
-    return std::to_string(bytes) + (bytes > 1 ? " octets" : " octet");
-}
-
 void LineSplitter::TooLarge(std::size_t maxBytes) const {
     throw IoError("Le texte dépasse " + SizeInWords(maxBytes) + " : il n'a pas été lu.");
 }
@@ -222,15 +203,12 @@ TextFileReader::TextFileReader(const std::string& path, std::size_t maxBytes)
     }
     if (static_cast<uint64_t>(info.st_size) > maxBytes) {
         ::close(descriptor_);
-        throw IoError("« " + path + " » fait " + SizeInWords(static_cast<uint64_t>(info.st_size)) +
-                      " : c'est trop pour être lu, la limite est de " + SizeInWords(maxBytes) +
-                      ". Le fichier n'a pas été lu.");
+        RefuseLargerThan(path, static_cast<uint64_t>(info.st_size), maxBytes);
     }
 }
 
 void TextFileReader::TooLarge(std::size_t maxBytes) const {
-    throw IoError("« " + path_ + " » a dépassé " + SizeInWords(maxBytes) +
-                  " pendant sa lecture (il grandit encore ?) : il n'a pas été lu.");
+    RefuseGrownPast(path_, maxBytes);
 }
 
 TextFileReader::~TextFileReader() {

@@ -99,6 +99,3 @@ private:
     std::string bytes_;
     std::size_t offset_ = 0;
 };
-
-// A size in the user's words: "64 Mo", "7,5 Go".
-std::string SizeInWords(uint64_t bytes);
