@@ -260,7 +260,7 @@ const OrderedName kFrenchOrder[] = {
     {"JEAN-PIERRE", "Paul"},
     {"JEANNE", "Anna"},
     {"ODIN", "Zo\xE9"},       // Œ as O and E
-    {"\x8CUVRAY", "L\xE9a"},
+    {"\x8CUVRAY", "L\xE9" "a"},
     {"OEUVRE", "Abel"},
     {"OFFENBACH", "Jacques"},
     {"ZO\xC9", "Anne"},
