@@ -53,7 +53,7 @@ public:
     Text ReadLine() override {
         if (++lines_ == failingLine_) {
             classesEnabled_ = window_.Bclasses->isEnabled();
-            throw IoError::FromErrno(EIO);
+            throw IoError::Reading("autres.csv", EIO);
         }
         return inner_.ReadLine();
     }
@@ -414,13 +414,15 @@ TEST_F(FouvertureTest, OkClosesAndTheNextShowingHasTheSameSelection) {
     EXPECT_LE((shownCentre - screenCentre).manhattanLength(), 1);
 }
 
-TEST_F(FouvertureTest, AMissingFileShowsFileNotFoundAndKeepsThePreviousPersons) {
+TEST_F(FouvertureTest, AMissingFileIsNamedInFrenchAndThePreviousPersonsStay) {
     OpenPupils();
     SetTicks(*window->Liste, {false, true, true});
     Click(window->Bclasses);
 
-    Open(folder.filePath(QStringLiteral("absent.csv")).toStdString());
-    EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"File not found"});
+    const std::string absent = folder.filePath(QStringLiteral("absent.csv")).toStdString();
+    Open(absent);
+    EXPECT_EQ(dialogs.Messages(),
+              std::vector<std::string>{"« " + absent + " » : fichier introuvable."});
     EXPECT_TRUE(window->isVisible());
     ExpectPersonsMode();
     EXPECT_FALSE(window->Bclasses->isEnabled());
@@ -457,7 +459,9 @@ TEST_F(FouvertureTest, AFailedReadLeavesTheWindowAgreeingWithTheReader) {
         Open(Write("autres.csv", otherPupils));
         ASSERT_TRUE(classesEnabledAtBreak.has_value());
         EXPECT_EQ(*classesEnabledAtBreak, classesEnabledThen);
-        EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"I/O error " + std::to_string(EIO)});
+        EXPECT_EQ(dialogs.Messages(),
+                  std::vector<std::string>{"« autres.csv » : erreur d'entrée-sortie " +
+                                           std::to_string(EIO) + "."});
         ExpectPersonsMode();
         EXPECT_FALSE(window->Bclasses->isEnabled());
         EXPECT_EQ(Entries(*window->Liste), kPupilEntries);

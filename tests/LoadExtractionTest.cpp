@@ -23,19 +23,19 @@ public:
 
     bool AtEnd() override {
         if (step_ == Step::AtEnd && ++atEnds_ == n_) {
-            throw IoError::FromErrno(EIO);
+            throw IoError::Reading("source", EIO);
         }
         return inner_.AtEnd();
     }
     Text ReadLine() override {
         if (step_ == Step::ReadLine && ++reads_ == n_) {
-            throw IoError::FromErrno(EIO);
+            throw IoError::Reading("source", EIO);
         }
         return inner_.ReadLine();
     }
     void Close() override {
         if (step_ == Step::Close) {
-            throw IoError::FromErrno(EIO);
+            throw IoError::Reading("source", EIO);
         }
     }
 
@@ -379,13 +379,14 @@ TEST_F(Extraction, FailedLoadLeavesThePreviousLoadWhole) {
     }
 }
 
-TEST_F(Extraction, MissingFileRaisesFileNotFound) {
+TEST_F(Extraction, MissingFileIsToldInFrenchWithItsName) {
     Load(kGuardianHeader + "\nA;a\n");
     try {
         LoadExtraction(std::string("/nonexistent/eleves.csv"));
         FAIL();
     } catch (const IoError& e) {
-        EXPECT_STREQ(e.what(), "File not found");
+        EXPECT_STREQ(e.what(), "« /nonexistent/eleves.csv » : fichier introuvable.");
+        EXPECT_EQ(e.Error(), ENOENT);
     }
     EXPECT_EQ(PersonCount, 1);
 }

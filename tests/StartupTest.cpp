@@ -107,7 +107,8 @@ TEST_F(Startup, AnErrorInAHandlerIsShownAndTheProgramGoesOn) {
     EXPECT_TRUE(selectionStayedOpen);
     EXPECT_EQ(
         dialogs.Messages(),
-        (std::vector<std::string>{"File not found", "Ouvrez d'abord un fichier Base-Elèves..."}));
+        (std::vector<std::string>{"« " PASTILLON_TEST_DATA "/absent.csv » : fichier introuvable.",
+                                  "Ouvrez d'abord un fichier Base-Elèves..."}));
 }
 
 } // namespace

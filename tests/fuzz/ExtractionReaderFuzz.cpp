@@ -45,20 +45,20 @@ public:
 
     bool AtEnd() override {
         if (step_ == Step::AtEnd && ++atEnds_ == n_) {
-            throw IoError("I/O error 5");
+            throw IoError::Reading("fuzz.csv", EIO);
         }
         return inner_.AtEnd();
     }
     Text ReadLine() override {
         if (step_ == Step::ReadLine && linesRead_ + 1 == n_) {
-            throw IoError("I/O error 5");
+            throw IoError::Reading("fuzz.csv", EIO);
         }
         ++linesRead_;
         return inner_.ReadLine();
     }
     void Close() override {
         if (step_ == Step::Close) {
-            throw IoError("I/O error 5");
+            throw IoError::Reading("fuzz.csv", EIO);
         }
         inner_.Close();
     }

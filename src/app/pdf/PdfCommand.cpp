@@ -23,13 +23,6 @@
 
 namespace {
 
-// A failed read of path in the user's words. A refusal without a system
-// number names the file itself.
-std::string ReadFailure(const QString& path, const IoError& error) {
-    return error.Error() == 0 ? std::string(error.what())
-                              : Quoted(path) + " : " + ErrorInWords(error.Error()) + ".";
-}
-
 std::string KindName(int32_t kind) {
     switch (kind) {
     case kGuardians:
@@ -109,12 +102,13 @@ SheetSetUp ReadSheetSetUp(const PdfOptions& options) {
         return setUp;
     }
     std::string bytes;
+    const std::string path = LocalPath(options.profile);
     try {
-        if (!ReadWholeFile(LocalPath(options.profile), bytes)) {
-            throw IoError::FromErrno(ENOENT);
+        if (!ReadWholeFile(path, bytes)) {
+            throw IoError::Reading(path, ENOENT);
         }
     } catch (const IoError& error) {
-        throw Unusable("--profil : " + ReadFailure(options.profile, error));
+        throw Unusable("--profil : " + std::string(error.what()));
     }
     const ProfileSettings settings = ReadProfile(IniDocument(bytes), setUp.fonts);
     setUp.layout = ClampedLayout(settings);
@@ -135,7 +129,7 @@ LoadReport LoadInput(const PdfOptions& options) {
             throw Unusable(Quoted(options.input) +
                            " est un dossier : indiquez le fichier d'extraction à lire.");
         }
-        throw Unusable(ReadFailure(options.input, error));
+        throw Unusable(error.what());
     }
 }
 

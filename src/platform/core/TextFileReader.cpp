@@ -44,6 +44,9 @@ void LineSplitter::ReadText() {
     } catch (const std::bad_alloc&) {
         text_.clear();
         replacedAt_.clear();
+        if (!name_.empty()) {
+            throw IoError::Reading(name_, ENOMEM);
+        }
         throw IoError("Le fichier est trop grand pour être lu : la mémoire ne suffit pas.", ENOMEM);
     }
 }
@@ -111,7 +114,8 @@ void LineSplitter::CountReplaced(std::size_t start, std::size_t end) {
     replacedInLastLine_ = static_cast<int32_t>(last - first);
 }
 
-TextFileReader::TextFileReader(const std::string& path) : descriptor_(OpenForReading(path)) {}
+TextFileReader::TextFileReader(const std::string& path)
+    : LineSplitter(path), descriptor_(OpenForReading(path)) {}
 
 TextFileReader::~TextFileReader() {
     if (descriptor_ >= 0) {
@@ -126,7 +130,7 @@ std::size_t TextFileReader::ReadBytes(char* buffer, std::size_t size) {
             return static_cast<std::size_t>(n);
         }
         if (errno != EINTR) {
-            throw IoError::FromErrno(errno);
+            throw IoError::Reading(Name(), errno);
         }
     }
 }
@@ -135,7 +139,7 @@ void TextFileReader::Close() {
     const int descriptor = descriptor_;
     descriptor_ = -1;
     if (descriptor >= 0 && ::close(descriptor) != 0) {
-        throw IoError::FromErrno(errno);
+        throw IoError::Reading(Name(), errno);
     }
 }
 

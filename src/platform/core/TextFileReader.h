@@ -16,12 +16,17 @@
 
 class LineSplitter : public LineSource {
 public:
+    // name: the file's, for a failure to hold its text; empty for bytes
+    // that are not a file's.
+    explicit LineSplitter(std::string name = {}) : name_(std::move(name)) {}
+
     bool AtEnd() override;
     Text ReadLine() override;
     SourceEncoding Encoding() const override { return encoding_; }
     int32_t ReplacedInLastLine() const override { return replacedInLastLine_; }
 
 protected:
+    const std::string& Name() const { return name_; }
     // Reads up to size bytes into buffer; 0 at the end. Throws IoError.
     virtual std::size_t ReadBytes(char* buffer, std::size_t size) = 0;
 
@@ -34,6 +39,7 @@ private:
     // The replacements that fall in text_[start, end), the last line served.
     void CountReplaced(std::size_t start, std::size_t end);
 
+    std::string name_;
     Text text_;
     std::size_t position_ = 0;
     bool read_ = false;
@@ -44,7 +50,8 @@ private:
 
 // A regular file opened for reading only, as OpenForReading (ReadFile.h)
 // opens it: a folder, device or pipe is refused before it is opened or read,
-// so that nothing can make a load wait or read forever.
+// so that nothing can make a load wait or read forever. Every failure names
+// the file (IoError::Reading).
 class TextFileReader final : public LineSplitter {
 public:
     explicit TextFileReader(const std::string& path);
