@@ -674,6 +674,41 @@ TEST_F(Profiles, ALoadOfTheNumbersShownKeepsTheStartLabelAndShowsTheFonts) {
     EXPECT_EQ(window->Label1->font().pointSize(), 14);
 }
 
+TEST_F(Profiles, AProfileThatCannotBeReadGivesTheDefaultsAndIsNamedOnce) {
+    QFile extraction(folder.filePath(QStringLiteral("eleves.pst")));
+    ASSERT_TRUE(extraction.open(QIODevice::WriteOnly));
+    extraction.write("Nom \xE9l\xE8ve;Pr\xE9nom \xE9l\xE8ve\r\nDUPONT;Jean\r\n");
+    extraction.close();
+    for (const std::string& path :
+         {PathOf("absent.pst"), PathOf("eleves.pst"), folder.path().toStdString()}) {
+        SCOPED_TRACE(path);
+        window->MG->setText(QStringLiteral("20"));
+        FontDescription bold;
+        bold.bold = true;
+        dialogs.ExpectFont(bold);
+        QTest::mouseClick(window->XiButton1, Qt::LeftButton);
+        dialogs.ClearMessages();
+
+        QString marginShown;
+        FontDescription fontShown;
+        dialogs.OnMessage = [&](const std::string&) {
+            marginShown = window->MG->text();
+            fontShown = window->LineFont[0];
+        };
+        dialogs.ExpectOpen(path);
+        QTest::mouseClick(window->XiButton2, Qt::LeftButton);
+        dialogs.OnMessage = nullptr;
+        EXPECT_EQ(dialogs.Messages(),
+                  std::vector<std::string>{"Le profil « " + path +
+                                           " » n'a pas pu être lu : les réglages par défaut sont "
+                                           "repris."});
+        // Said once the defaults are in place.
+        EXPECT_EQ(marginShown, QStringLiteral("10"));
+        EXPECT_EQ(fontShown, FontDescription{});
+        EXPECT_EQ(LabelLayout.MarginLeft, 10);
+    }
+}
+
 TEST_F(Profiles, AFailedSaveNamesTheFileAndKeepsTheSettings) {
     window->MG->setText(QStringLiteral("15"));
     const std::string path = PathOf("absent/planche.pst");

@@ -35,6 +35,9 @@ struct ProfileSettings {
     int32_t Columns = kInitialColumns;
     int32_t Rows = kInitialRows;
     LineFonts Fonts;
+    // False when there was no profile to read: the file is missing, cannot
+    // be read or holds none of the entries. Every setting is then its default.
+    bool Read = true;
 };
 
 // Writes the 27 entries into document, keeping everything else it holds.
@@ -48,6 +51,9 @@ void SaveProfile(const std::string& path, const LabelLayoutRecord& layout, const
 // keep.
 ProfileSettings ReadProfile(const IniDocument& document, const LineFonts& current);
 ProfileSettings LoadProfile(const std::string& path, const LineFonts& current);
+
+// What the user is told once when the profile at path could not be read.
+std::string ProfileNotRead(const std::string& path);
 
 // The layout the settings give once brought into the spin controls' ranges.
 LabelLayoutRecord ClampedLayout(const ProfileSettings& settings);

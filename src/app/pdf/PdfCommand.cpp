@@ -111,6 +111,10 @@ SheetSetUp ReadSheetSetUp(const PdfOptions& options) {
         throw Unusable("--profil : " + std::string(error.what()));
     }
     const ProfileSettings settings = ReadProfile(IniDocument(bytes), setUp.fonts);
+    if (!settings.Read) {
+        std::fprintf(stderr, "pastillon-pdf : attention : %s\n",
+                     ProfileNotRead(options.profile.toStdString()).c_str());
+    }
     setUp.layout = ClampedLayout(settings);
     setUp.fonts = settings.Fonts;
     return setUp;

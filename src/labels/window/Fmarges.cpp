@@ -361,6 +361,9 @@ void TFmarges::XiButton2Click() {
         ShowFontSample(line);
     }
     DrawPreview();
+    if (!settings.Read) {
+        dialogs_.ShowMessage(this, ProfileNotRead(*path));
+    }
 }
 
 void TFmarges::XiButton3Click() {
