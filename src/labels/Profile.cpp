@@ -113,8 +113,10 @@ std::string ProfileNotRead(const std::string& path) {
 }
 
 LabelLayoutRecord ClampedLayout(const ProfileSettings& settings) {
-    return MakeLabelLayout(
-        kMarginRange.Clamp(settings.MarginLeft), kMarginRange.Clamp(settings.MarginRight),
-        kMarginRange.Clamp(settings.MarginTop), kMarginRange.Clamp(settings.MarginBottom),
-        kColumnsRange.Clamp(settings.Columns), kRowsRange.Clamp(settings.Rows));
+    LabelLayoutRecord layout;
+    for (const SheetNumber& number : kSheetNumbers) {
+        layout.*number.Field = number.Range.Clamp(settings.*number.Setting);
+    }
+    DeriveLabelSize(layout);
+    return layout;
 }

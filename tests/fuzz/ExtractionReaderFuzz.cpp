@@ -1,9 +1,9 @@
 // Loads arbitrary bytes as extraction files, two in a row, the second with a
 // read failure injected, and checks the person tables after each load: at
-// most one person per record read, persons in French order of their sort key
-// (ties in byte order), no
-// two persons of the same name and first name, each person the first record
-// of its name and first name, distinct classes, counts in range. A failed
+// most one person per record read, persons in the French order of their sort
+// key (ties in byte order), no two persons of the same name and first name,
+// each person the first record of its name and first name, distinct classes,
+// counts in range. A failed
 // load leaves the previous one whole, and neither a failed load nor an
 // earlier file changes what the next load gives.
 //
@@ -23,6 +23,7 @@
 #include <utility>
 #include <vector>
 
+#include "FailingLineSource.h"
 #include "FuzzCheck.h"
 #include "extraction/ExtractionTables.h"
 #include "extraction/LoadExtraction.h"
@@ -34,43 +35,7 @@ namespace {
 
 constexpr std::string_view kSeparator = "\n\x1A\x1A\n";
 
-enum class Step { None, ReadLine, AtEnd, Close };
-
-// Serves bytes line by line, fails at the chosen step, and counts the lines
-// read so far.
-class InjectingSource : public LineSource {
-public:
-    InjectingSource(std::string bytes, Step step, int n)
-        : inner_(std::move(bytes)), step_(step), n_(n) {}
-
-    bool AtEnd() override {
-        if (step_ == Step::AtEnd && ++atEnds_ == n_) {
-            throw IoError::Reading("fuzz.csv", EIO);
-        }
-        return inner_.AtEnd();
-    }
-    Text ReadLine() override {
-        if (step_ == Step::ReadLine && linesRead_ + 1 == n_) {
-            throw IoError::Reading("fuzz.csv", EIO);
-        }
-        ++linesRead_;
-        return inner_.ReadLine();
-    }
-    void Close() override {
-        if (step_ == Step::Close) {
-            throw IoError::Reading("fuzz.csv", EIO);
-        }
-        inner_.Close();
-    }
-    int LinesRead() const { return linesRead_; }
-
-private:
-    TextBufferReader inner_;
-    Step step_;
-    int n_;
-    int linesRead_ = 0;
-    int atEnds_ = 0;
-};
+using Step = FailingLineSource::Step;
 
 // The records a file holds as the lines end them: up to the first line that,
 // trimmed of the bytes 00 to 20, is empty or all ";"; at most the table's
@@ -251,7 +216,7 @@ std::string FillerFor(const std::string& bytes) {
 // told once at most, during the header scan, and the kind left in the tables.
 bool Open(const std::string& bytes, Step step, int n, const char* load) {
     BeginOpen();
-    InjectingSource source(bytes, step, n);
+    FailingLineSource source(bytes, step, n);
     int told = 0;
     int32_t toldKind = kNoKind;
     const KindListener listener = [&](int32_t kind) {

@@ -17,6 +17,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/QtText.h"
+#include "platform/widgets/WindowSetup.h"
 
 const BasicColor kBasicColors[16] = {
     {0x000000, "Noir"},     {0x000080, "Marron"},      {0x008000, "Vert"},
@@ -169,9 +170,7 @@ void FontColorDialog::UpdateSample() {
     const QString drawn = QFontInfo(shown).family();
     DrawnFace->setText(Utf8("%1 (remplacée par %2)").arg(named, drawn));
     DrawnFace->setVisible(!named.isEmpty() && drawn.compare(named, Qt::CaseInsensitive) != 0);
-    QPalette palette = Sample->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(font.color));
-    Sample->setPalette(palette);
+    SetTextColor(*Sample, ToQColor(font.color));
     bool sizeRead = false;
     const int size = Size->currentText().toInt(&sizeRead);
     Ok->setEnabled(!Face->currentText().isEmpty() && sizeRead && size >= 1 && size <= kMaxSize);
