@@ -123,7 +123,10 @@ TEST_F(Startup, AnExtractionGivenAtStartOpensInTheSelectionWindow) {
     } cases[] = {
         {PASTILLON_EXAMPLES "/eleves.csv", 13, true, {kDuplicates}},
         {PASTILLON_EXAMPLES "/responsables.csv", 13, false, {kDuplicates}},
-        {PASTILLON_TEST_DATA "/absent.csv", 0, false, {"File not found"}},
+        {PASTILLON_TEST_DATA "/absent.csv",
+         0,
+         false,
+         {"« " PASTILLON_TEST_DATA "/absent.csv » : fichier introuvable."}},
     };
     for (const auto& c : cases) {
         int persons = -1;
