@@ -11,9 +11,10 @@ cd "$top"
 # The print tests run their own print scheduler (tests/cups) and read the
 # printed PostScript back through Ghostscript and poppler. The desktop entry
 # is checked by desktop-file-utils; xdg-utils (the mail link) and qt6-wayland
-# serve the program on a desktop.
+# serve the program on a desktop; libxcb1-dev lets the windows ask an X11
+# window manager for their frames.
 packages="cmake ninja-build g++ pkg-config libicu-dev libgtest-dev libgmock-dev
-qt6-base-dev qt6-translations-l10n fonts-liberation fontconfig poppler-utils
+qt6-base-dev libxcb1-dev qt6-translations-l10n fonts-liberation fontconfig poppler-utils
 cups-daemon cups-client cups-filters cups-core-drivers ghostscript
 desktop-file-utils xdg-utils qt6-wayland"
 # The sanitizer and fuzz build of the cores: clang, its sanitizer and

@@ -24,6 +24,7 @@
 #include "platform/qt/QtText.h"
 #include "platform/widgets/BusyCursor.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/FrameMargins.h"
 #include "platform/widgets/HandlerGuard.h"
 #include "platform/widgets/TEdit.h"
 #include "platform/widgets/TImage.h"
@@ -92,15 +93,14 @@ TUpDown* MakeUpDown(QWidget* parent, QRect place, TEdit* edit, SpinRange range, 
     return upDown;
 }
 
-// Unlike the other windows' buttons, these have their place in the keyboard
-// order.
+// The buttons have their place in the keyboard order.
 TXiButton* MakeButton(QWidget* parent, const char* caption, QRect place, XiColorScheme scheme,
                       const char* hint) {
     return MakeXiButton(parent, {.Place = place,
                                  .Caption = Utf8(caption),
                                  .Scheme = scheme,
-                                 .Hint = Utf8(hint),
-                                 .TakesFocus = true});
+                                 .TakesFocus = true,
+                                 .Hint = Utf8(hint)});
 }
 
 TImage* MakeImage(QWidget* parent, QRect place) {
@@ -192,6 +192,7 @@ void TFmarges::BuildControls() {
     Bal->SetFlat(true);
     Bal->setCursor(Qt::PointingHandCursor);
     Bal->SetGlyph(AG->Picture());
+    Bal->setFocusPolicy(Qt::StrongFocus);
 
     AL2 = new QCheckBox(GroupBox3);
     AL2->setGeometry(136, 56, 17, 25);
@@ -217,10 +218,11 @@ void TFmarges::BuildControls() {
     MET = MakeImage(this, {7, kLabelBandTop, kLabelBandWidth, kLabelBandHeight});
 
     // The keyboard order: group boxes first, then the buttons; within the
-    // boxes, the edits before their up-downs.
-    QWidget* order[] = {MG,      MD,  MH,      MB,        UpDown3,   UpDown4,   UpDown5,
-                        UpDown6, EL,  UpDown1, EH,        UpDown2,   XiButton1, P2,
-                        P3,      AL2, AL3,     XiButton2, XiButton3, XiButton5, Pimp};
+    // boxes, the edits before their up-downs, and the alignment button after
+    // the line switches.
+    QWidget* order[] = {MG,      MD,  MH,      MB,  UpDown3,   UpDown4,   UpDown5,   UpDown6,
+                        EL,      UpDown1, EH,  UpDown2, XiButton1, P2,        P3,        AL2,
+                        AL3,     Bal, XiButton2, XiButton3, XiButton5, Pimp};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
@@ -408,8 +410,13 @@ void TFmarges::PimpClick() {
 }
 
 int32_t TFmarges::OuterWidth() const {
-    const int framed = frameGeometry().width();
-    return framed > width() ? framed : width() + 2 * kAssumedFrame;
+    // The client area is the label band's container: the window itself, or
+    // the page it scrolls where the screen is too small for it.
+    const int client = MET->parentWidget()->width();
+    if (const std::optional<QMargins> frame = KnownFrameMargins(*this)) {
+        return client + frame->left() + frame->right();
+    }
+    return client + 2 * kAssumedFrame;
 }
 
 void TFmarges::DrawPreview() {

@@ -1,10 +1,16 @@
 #include "platform/widgets/WindowSetup.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QScrollArea>
+#include <QStyle>
 #include <QScreen>
 #include <QWidget>
+
+#include "platform/widgets/FrameMargins.h"
 
 namespace {
 
@@ -33,6 +39,24 @@ QFont PixelFont(const QString& face, int pixelHeight, bool bold) {
     return font;
 }
 
+QWidget* DialogOwner(QWidget* parent) {
+    if (parent != nullptr) {
+        return parent->window();
+    }
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        return modal;
+    }
+    if (QWidget* active = QApplication::activeWindow()) {
+        return active;
+    }
+    for (QWidget* window : QApplication::topLevelWidgets()) {
+        if (window->isVisible() && window->windowType() == Qt::Window) {
+            return window;
+        }
+    }
+    return nullptr;
+}
+
 void SetUpDialogFrame(QWidget& window, const QString& caption, int clientWidth, int clientHeight) {
     window.setWindowTitle(caption);
     window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
@@ -49,6 +73,58 @@ void SetUpBorderless(QWidget& window, int clientWidth, int clientHeight) {
     window.setFixedSize(clientWidth, clientHeight);
 }
 
+namespace {
+
+// The window's controls go into a scrolled page of the window's own size,
+// keeping their places and their keyboard order; the window shrinks to the
+// room it has.
+void FitWithin(QWidget& window, const QSize& room) {
+    if (window.width() <= room.width() && window.height() <= room.height()) {
+        return;
+    }
+    auto* area = window.findChild<QScrollArea*>(QStringLiteral("ScreenFit"),
+                                                Qt::FindDirectChildrenOnly);
+    if (area == nullptr) {
+        std::vector<QWidget*> order;
+        for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain()) {
+            order.push_back(w);
+        }
+        auto* page = new QWidget;
+        page->setFixedSize(window.size());
+        for (QWidget* child : window.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+            if (!child->isWindow()) {
+                const bool hidden = child->isHidden();
+                child->setParent(page);
+                child->setVisible(!hidden);
+            }
+        }
+        area = new QScrollArea(&window);
+        area->setObjectName(QStringLiteral("ScreenFit"));
+        area->setFrameShape(QFrame::NoFrame);
+        area->setFocusPolicy(Qt::NoFocus);
+        area->setWidget(page);
+        area->show();
+        for (std::size_t i = 1; i < order.size(); ++i) {
+            QWidget::setTabOrder(order[i - 1], order[i]);
+        }
+    }
+    const QSize page = area->widget()->size();
+    const int bar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
+    QSize fitted = page;
+    if (fitted.height() > room.height()) {
+        fitted.setHeight(room.height());
+        fitted.rwidth() += bar;
+    }
+    if (fitted.width() > room.width()) {
+        fitted.setWidth(room.width());
+        fitted.setHeight(std::min(room.height(), fitted.height() + bar));
+    }
+    window.setFixedSize(fitted);
+    area->setGeometry(0, 0, fitted.width(), fitted.height());
+}
+
+} // namespace
+
 void CentreOnScreen(QWidget& window) {
     const QScreen* screen = window.screen();
     if (screen == nullptr) {
@@ -57,12 +133,26 @@ void CentreOnScreen(QWidget& window) {
     if (screen == nullptr) {
         return;
     }
-    // Before the first showing the frame is not known yet; the client size is
-    // then the best measure of the window.
-    QRect frame = window.frameGeometry();
-    if (frame.size().width() < window.width() || frame.size().height() < window.height()) {
-        frame.setSize(window.size());
+    const QRect available = screen->availableGeometry();
+    const QMargins frame = ExpectedFrameMargins(window);
+    FitWithin(window, available.size().shrunkBy(frame));
+    QRect outer(QPoint(0, 0), window.size().grownBy(frame));
+    outer.moveCenter(available.center());
+    // What does not fit keeps its top-left corner, and its caption bar, on
+    // the screen.
+    outer.moveLeft(std::max(available.left(), outer.left()));
+    outer.moveTop(std::max(available.top(), outer.top()));
+    window.move(outer.topLeft());
+}
+
+void TabOrderByPlace(std::vector<QWidget*> controls) {
+    const auto place = [](const QWidget* control) {
+        const QPoint corner = control->mapTo(control->window(), QPoint(0, 0));
+        return std::pair(corner.y(), corner.x());
+    };
+    std::stable_sort(controls.begin(), controls.end(),
+                     [&](const QWidget* a, const QWidget* b) { return place(a) < place(b); });
+    for (std::size_t i = 1; i < controls.size(); ++i) {
+        QWidget::setTabOrder(controls[i - 1], controls[i]);
     }
-    frame.moveCenter(screen->availableGeometry().center());
-    window.move(frame.topLeft());
 }
