@@ -82,6 +82,8 @@ void TForm1::BuildControls() {
                                  .CaptionColor = windowText,
                                  .TakesFocus = true});
     TabOrderByPlace({XiButton1, XiButton2, XiButton4, XiButton5});
+    // The keyboard starts on the first step, not on "?".
+    XiButton1->setFocus();
 }
 
 void TForm1::ConnectHandlers() {

@@ -142,7 +142,9 @@ void CentreOnScreen(QWidget& window) {
     // the screen.
     outer.moveLeft(std::max(available.left(), outer.left()));
     outer.moveTop(std::max(available.top(), outer.top()));
-    window.move(outer.topLeft());
+    // The client's place rather than the frame's: the window manager puts the
+    // client where it is asked to, framed or not yet.
+    window.setGeometry(QRect(outer.topLeft() + QPoint(frame.left(), frame.top()), window.size()));
 }
 
 void TabOrderByPlace(std::vector<QWidget*> controls) {
