@@ -81,6 +81,9 @@ void TForm1::BuildControls() {
                                  .PixelHeight = 19,
                                  .CaptionColor = windowText,
                                  .TakesFocus = true});
+    // What a screen reader says of the two buttons whose caption is a sign.
+    XiButton4->setAccessibleName(Utf8("À propos de Pastillon"));
+    XiButton5->setAccessibleName(QStringLiteral("Quitter"));
     TabOrderByPlace({XiButton1, XiButton2, XiButton4, XiButton5});
     // The keyboard starts on the first step, not on "?".
     XiButton1->setFocus();

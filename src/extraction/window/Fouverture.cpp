@@ -52,7 +52,9 @@ void TFouverture::BuildControls() {
                                     .CaptionColor = kNavy,
                                     .TakesFocus = true});
     Liste = MakeList(this);
+    Liste->setAccessibleName(QStringLiteral("Personnes"));
     ListeC = MakeList(this);
+    ListeC->setAccessibleName(QStringLiteral("Classes"));
     XiButton2 = MakeButton(this, {8, 296, 73, 25}, "TOUS");
     XiButton3 = MakeButton(this, {88, 296, 73, 25}, "AUCUN");
     XiButton4 = MakeButton(this, {168, 296, 81, 25}, "INVERSER");

@@ -217,6 +217,35 @@ void TFmarges::BuildControls() {
 
     MET = MakeImage(this, {7, kLabelBandTop, kLabelBandWidth, kLabelBandHeight});
 
+    // What a screen reader says of each control: the label beside it, or
+    // what the control is for where its caption does not say it.
+    const struct {
+        QWidget* control;
+        const char* name;
+    } names[] = {{MG, "Marge gauche"},
+                 {MD, "Marge droite"},
+                 {MH, "Marge haute"},
+                 {MB, "Marge basse"},
+                 {UpDown3, "Marge gauche"},
+                 {UpDown4, "Marge droite"},
+                 {UpDown5, "Marge haute"},
+                 {UpDown6, "Marge basse"},
+                 {EL, "Etiquettes en largeur"},
+                 {UpDown1, "Etiquettes en largeur"},
+                 {EH, "Etiquettes en hauteur"},
+                 {UpDown2, "Etiquettes en hauteur"},
+                 {XiButton1, "Police de la ligne 1"},
+                 {P2, "Police de la ligne 2"},
+                 {P3, "Police de la ligne 3"},
+                 {AL2, "Imprimer la ligne 2"},
+                 {AL3, "Imprimer la ligne 3"},
+                 {Bal, "Alignement des lignes"},
+                 {IM, "Etiquette de départ"},
+                 {MET, "Aperçu de l'étiquette"}};
+    for (const auto& [control, name] : names) {
+        control->setAccessibleName(Utf8(name));
+    }
+
     // The keyboard order: group boxes first, then the buttons; within the
     // boxes, the edits before their up-downs, and the alignment button after
     // the line switches.

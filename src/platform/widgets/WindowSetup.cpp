@@ -1,6 +1,7 @@
 #include "platform/widgets/WindowSetup.h"
 
 #include <algorithm>
+#include <memory>
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -75,6 +76,20 @@ void SetUpBorderless(QWidget& window, int clientWidth, int clientHeight) {
 
 namespace {
 
+// Puts the controls one after the other in their window's keyboard order.
+void ChainInOrder(const std::vector<QWidget*>& controls) {
+    if (controls.size() < 2) {
+        return;
+    }
+    // Qt 6.4 moves nothing after the last control of a window's chain; a
+    // stand-in at the end of the chain keeps every control off that place.
+    const auto tail = std::make_unique<QWidget>(controls.front()->window());
+    tail->setFocusPolicy(Qt::TabFocus);
+    for (std::size_t i = 1; i < controls.size(); ++i) {
+        QWidget::setTabOrder(controls[i - 1], controls[i]);
+    }
+}
+
 // The window's controls go into a scrolled page of the window's own size,
 // keeping their places and their keyboard order; the window shrinks to the
 // room it has.
@@ -87,7 +102,9 @@ void FitWithin(QWidget& window, const QSize& room) {
     if (area == nullptr) {
         std::vector<QWidget*> order;
         for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain()) {
-            order.push_back(w);
+            if (w->focusPolicy() & Qt::TabFocus) {
+                order.push_back(w);
+            }
         }
         auto* page = new QWidget;
         page->setFixedSize(window.size());
@@ -104,9 +121,7 @@ void FitWithin(QWidget& window, const QSize& room) {
         area->setFocusPolicy(Qt::NoFocus);
         area->setWidget(page);
         area->show();
-        for (std::size_t i = 1; i < order.size(); ++i) {
-            QWidget::setTabOrder(order[i - 1], order[i]);
-        }
+        ChainInOrder(order);
     }
     const QSize page = area->widget()->size();
     const int bar = area->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, area);
@@ -154,7 +169,5 @@ void TabOrderByPlace(std::vector<QWidget*> controls) {
     };
     std::stable_sort(controls.begin(), controls.end(),
                      [&](const QWidget* a, const QWidget* b) { return place(a) < place(b); });
-    for (std::size_t i = 1; i < controls.size(); ++i) {
-        QWidget::setTabOrder(controls[i - 1], controls[i]);
-    }
+    ChainInOrder(controls);
 }
