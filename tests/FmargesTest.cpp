@@ -7,10 +7,10 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QCheckBox>
-#include <QEnterEvent>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QEnterEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -278,9 +278,9 @@ TEST_F(Window, ControlsStandWhereTheyBelongWithTheirTextsAndFonts) {
     // the alignment after the line switches, then the buttons, "OK" before
     // "IMPRIMER".
     const std::vector<QWidget*> order = {
-        w.MG,      w.MD,      w.MH,  w.MB,      w.UpDown3,   w.UpDown4,   w.UpDown5,   w.UpDown6,
-        w.EL,      w.UpDown1, w.EH,  w.UpDown2, w.XiButton1, w.P2,        w.P3,        w.AL2,
-        w.AL3,     w.Bal,     w.XiButton2,      w.XiButton3, w.XiButton5, w.Pimp};
+        w.MG,  w.MD,      w.MH,        w.MB,        w.UpDown3,   w.UpDown4, w.UpDown5, w.UpDown6,
+        w.EL,  w.UpDown1, w.EH,        w.UpDown2,   w.XiButton1, w.P2,      w.P3,      w.AL2,
+        w.AL3, w.Bal,     w.XiButton2, w.XiButton3, w.XiButton5, w.Pimp};
     for (std::size_t i = 1; i < order.size(); ++i) {
         QWidget* next = order[i - 1]->nextInFocusChain();
         while (next != order[i] && next != order[i - 1] && !(next->focusPolicy() & Qt::TabFocus)) {

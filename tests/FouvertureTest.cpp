@@ -1,8 +1,8 @@
 #include "extraction/window/Fouverture.h"
 
 #include <fstream>
-#include <initializer_list>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -227,9 +227,10 @@ TEST_F(FouvertureTest, IsBuiltAsTheWindowIsDrawn) {
     EXPECT_EQ(window->Liste->Count(), 0);
     EXPECT_EQ(window->ListeC->Count(), 0);
     for (const QWidget* control : std::initializer_list<QWidget*>{
-             window->XiButton1, window->Liste, window->ListeC, window->XiButton2,
-             window->XiButton3, window->XiButton4, window->Bclasses, window->XiButton5}) {
-        EXPECT_EQ(control->focusPolicy(), Qt::StrongFocus) << control->accessibleName().toStdString();
+             window->XiButton1, window->Liste, window->ListeC, window->XiButton2, window->XiButton3,
+             window->XiButton4, window->Bclasses, window->XiButton5}) {
+        EXPECT_EQ(control->focusPolicy(), Qt::StrongFocus)
+            << control->accessibleName().toStdString();
     }
     EXPECT_EQ(window->Liste->accessibleName(), QStringLiteral("Personnes"));
     EXPECT_EQ(window->ListeC->accessibleName(), QStringLiteral("Classes"));
@@ -245,8 +246,8 @@ TEST_F(FouvertureTest, TheKeyboardAloneOpensTicksAndCloses) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     window->XiButton1->setFocus(Qt::TabFocusReason);
     // By place: the file button, the list shown, then the row of buttons.
-    const std::vector<QWidget*> order = {window->Liste,    window->XiButton2, window->XiButton3,
-                                         window->XiButton4, window->Bclasses, window->XiButton5,
+    const std::vector<QWidget*> order = {window->Liste,     window->XiButton2, window->XiButton3,
+                                         window->XiButton4, window->Bclasses,  window->XiButton5,
                                          window->XiButton1};
     for (QWidget* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);

@@ -2,11 +2,10 @@
 
 #include <cmath>
 #include <gtest/gtest.h>
-
-#include <QApplication>
 #include <utility>
 #include <vector>
 
+#include <QApplication>
 #include <QEnterEvent>
 #include <QImage>
 #include <QSignalSpy>

@@ -19,3 +19,8 @@ target_compile_definitions(FmargesCupsTest PRIVATE
   PASTILLON_PDF="$<TARGET_FILE:pastillon-pdf>")
 add_dependencies(FmargesCupsTest pastillon-pdf)
 pastillon_cups_tests(FmargesCupsTest)
+
+# The same window on a desktop scaled by 2; its main sets the scale.
+add_executable(FmargesScaledTest FmargesScaledTest.cpp)
+target_link_libraries(FmargesScaledTest PRIVATE GTest::gtest labels_window Qt6::Test)
+pastillon_test_setup(FmargesScaledTest)

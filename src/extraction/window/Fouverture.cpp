@@ -60,7 +60,8 @@ void TFouverture::BuildControls() {
     XiButton4 = MakeButton(this, {168, 296, 81, 25}, "INVERSER");
     Bclasses = MakeButton(this, {256, 296, 81, 25}, "CLASSES");
     XiButton5 = MakeButton(this, {344, 296, 57, 25}, "OK", XiColorScheme::csNeoSky);
-    TabOrderByPlace({XiButton1, Liste, ListeC, XiButton2, XiButton3, XiButton4, Bclasses, XiButton5});
+    TabOrderByPlace(
+        {XiButton1, Liste, ListeC, XiButton2, XiButton3, XiButton4, Bclasses, XiButton5});
 }
 
 void TFouverture::ConnectHandlers() {

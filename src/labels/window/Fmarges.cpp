@@ -249,9 +249,9 @@ void TFmarges::BuildControls() {
     // The keyboard order: group boxes first, then the buttons; within the
     // boxes, the edits before their up-downs, and the alignment button after
     // the line switches.
-    QWidget* order[] = {MG,      MD,  MH,      MB,  UpDown3,   UpDown4,   UpDown5,   UpDown6,
-                        EL,      UpDown1, EH,  UpDown2, XiButton1, P2,        P3,        AL2,
-                        AL3,     Bal, XiButton2, XiButton3, XiButton5, Pimp};
+    QWidget* order[] = {MG,  MD,      MH,        MB,        UpDown3,   UpDown4, UpDown5, UpDown6,
+                        EL,  UpDown1, EH,        UpDown2,   XiButton1, P2,      P3,      AL2,
+                        AL3, Bal,     XiButton2, XiButton3, XiButton5, Pimp};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }

@@ -1,19 +1,19 @@
 #include "platform/widgets/FrameMargins.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
-#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
 #include <thread>
 #include <vector>
+#include <xcb/xcb.h>
 
 #include <QGuiApplication>
 #include <QVariant>
 #include <QWidget>
-#include <xcb/xcb.h>
 
 namespace {
 
@@ -24,8 +24,8 @@ using Reply = std::unique_ptr<xcb_get_property_reply_t, decltype(&std::free)>;
 const char* const kKnownFrame = "pastillonKnownFrame";
 
 xcb_atom_t Atom(xcb_connection_t* connection, const char* name) {
-    const xcb_intern_atom_cookie_t cookie =
-        xcb_intern_atom(connection, 0, static_cast<uint16_t>(std::char_traits<char>::length(name)), name);
+    const xcb_intern_atom_cookie_t cookie = xcb_intern_atom(
+        connection, 0, static_cast<uint16_t>(std::char_traits<char>::length(name)), name);
     std::unique_ptr<xcb_intern_atom_reply_t, decltype(&std::free)> reply(
         xcb_intern_atom_reply(connection, cookie, nullptr), &std::free);
     return reply ? reply->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);

@@ -101,7 +101,8 @@ void TSpeedButton::focusInEvent(QFocusEvent* event) {
 
 void TSpeedButton::keyPressEvent(QKeyEvent* event) {
     focusCue_.KeyPressed(*this);
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !event->isAutoRepeat()) {
         click();
         return;
     }

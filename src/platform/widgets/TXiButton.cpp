@@ -210,7 +210,8 @@ void TXiButton::focusInEvent(QFocusEvent* event) {
 
 void TXiButton::keyPressEvent(QKeyEvent* event) {
     focusCue_.KeyPressed(*this);
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !event->isAutoRepeat()) {
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !event->isAutoRepeat()) {
         click();
         return;
     }

@@ -6,9 +6,9 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QPalette>
+#include <QScreen>
 #include <QScrollArea>
 #include <QStyle>
-#include <QScreen>
 #include <QWidget>
 
 #include "platform/widgets/FrameMargins.h"
@@ -97,8 +97,8 @@ void FitWithin(QWidget& window, const QSize& room) {
     if (window.width() <= room.width() && window.height() <= room.height()) {
         return;
     }
-    auto* area = window.findChild<QScrollArea*>(QStringLiteral("ScreenFit"),
-                                                Qt::FindDirectChildrenOnly);
+    auto* area =
+        window.findChild<QScrollArea*>(QStringLiteral("ScreenFit"), Qt::FindDirectChildrenOnly);
     if (area == nullptr) {
         std::vector<QWidget*> order;
         for (QWidget* w = window.nextInFocusChain(); w != &window; w = w->nextInFocusChain()) {
