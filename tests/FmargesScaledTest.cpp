@@ -3,6 +3,8 @@
 // ratio, by the same rules in window pixels, and the window fits the screen.
 
 #include <gtest/gtest.h>
+#include <optional>
+#include <string>
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -13,13 +15,13 @@
 #include <QTest>
 
 #include "QtTestEnvironment.h"
-#include "ScriptedDialogs.h"
 #include "WhenModal.h"
 #include "extraction/window/Fouverture.h"
 #include "labels/LabelLayout.h"
 #include "labels/PreviewGeometry.h"
 #include "labels/window/Fmarges.h"
 #include "platform/qt/PainterSurface.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/widgets/TImage.h"
 
 namespace {
@@ -55,14 +57,30 @@ bool HasDetailFinerThanAWindowPixel(const QImage& picture) {
     return false;
 }
 
+// Opens the guardians' example and answers nothing else; what the load says
+// of the file is not read.
+class OpenExample final : public Dialogs {
+public:
+    void ShowMessage(QWidget*, const std::string&) override {}
+    std::optional<std::string> OpenFile(QWidget*, const FileDialogRequest&) override {
+        return PASTILLON_EXAMPLES "/responsables.csv";
+    }
+    std::optional<std::string> SaveFile(QWidget*, const FileDialogRequest&) override {
+        return std::nullopt;
+    }
+    std::optional<FontDescription> ChooseFont(QWidget*, const FontDescription&) override {
+        return std::nullopt;
+    }
+    bool SetUpPrinter(QWidget*, QPrinter&) override { return false; }
+};
+
 TEST(ScaledScreen, PreviewsAreSharpAndTheWindowFitsTheScreen) {
     ASSERT_EQ(qApp->devicePixelRatio(), 2.0);
-    ScriptedDialogs dialogs;
+    OpenExample dialogs;
     LabelLayout = {};
     StartLabel = 5;
     TFouverture selection(dialogs);
     Fouverture = &selection;
-    dialogs.ExpectOpen(PASTILLON_EXAMPLES "/responsables.csv");
     selection.XiButton1Click();
     TFmarges window(dialogs);
     Fmarges = &window;
