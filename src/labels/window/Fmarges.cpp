@@ -47,12 +47,6 @@ constexpr int kSampleSize = 14; // points
 
 const char* const kProfileFilter = "FIchiers étiquettes Base-Elèves|*.pst";
 
-void SetTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
 QLabel* MakeLabel(QWidget* parent, const char* caption, QRect place, const QFont& font,
                   const QColor& colour, Qt::Alignment alignment) {
     auto* label = new QLabel(Utf8(caption), parent);
@@ -65,7 +59,7 @@ QLabel* MakeLabel(QWidget* parent, const char* caption, QRect place, const QFont
     label->setGeometry(place);
     label->setFont(font);
     label->setAlignment(alignment);
-    SetTextColour(label, colour);
+    SetTextColor(*label, colour);
     return label;
 }
 
@@ -73,7 +67,7 @@ QGroupBox* MakeGroupBox(QWidget* parent, const char* caption, QRect place) {
     auto* box = new QGroupBox(Utf8(caption), parent);
     box->setGeometry(place);
     box->setFont(PixelFont(QStringLiteral("Arial"), 16));
-    SetTextColour(box, Qt::blue);
+    SetTextColor(*box, Qt::blue);
     return box;
 }
 
@@ -331,7 +325,7 @@ void TFmarges::ShowFontSample(std::size_t line) {
     QFont font = ToQFont(LineFont[line]);
     font.setPointSize(kSampleSize);
     samples[line]->setFont(font);
-    SetTextColour(samples[line], ToQColor(LineFont[line].color));
+    SetTextColor(*samples[line], ToQColor(LineFont[line].color));
 }
 
 void TFmarges::XiButton1Click() {
@@ -369,23 +363,12 @@ void TFmarges::XiButton2Click() {
     const ProfileSettings settings = LoadProfile(*path, LineFont);
     // Each number goes through its up-down, so that a changed edit puts the
     // start label back and redraws, as typing it would.
-    struct Number {
-        int32_t value;
-        int32_t& field;
-        TUpDown* upDown;
-        SpinRange range;
-    };
-    const Number numbers[] = {
-        {settings.MarginLeft, LabelLayout.MarginLeft, UpDown3, kMarginRange},
-        {settings.MarginRight, LabelLayout.MarginRight, UpDown4, kMarginRange},
-        {settings.MarginTop, LabelLayout.MarginTop, UpDown5, kMarginRange},
-        {settings.MarginBottom, LabelLayout.MarginBottom, UpDown6, kMarginRange},
-        {settings.Columns, LabelLayout.Columns, UpDown1, kColumnsRange},
-        {settings.Rows, LabelLayout.Rows, UpDown2, kRowsRange},
-    };
-    for (const Number& number : numbers) {
-        number.field = number.value;
-        number.upDown->SetPosition(number.range.Clamp(number.value));
+    TUpDown* const upDowns[kSheetNumbers.size()] = {UpDown3, UpDown4, UpDown5,
+                                                    UpDown6, UpDown1, UpDown2};
+    for (std::size_t i = 0; i < kSheetNumbers.size(); ++i) {
+        const SheetNumber& number = kSheetNumbers[i];
+        LabelLayout.*number.Field = settings.*number.Setting;
+        upDowns[i]->SetPosition(number.Range.Clamp(settings.*number.Setting));
     }
     for (std::size_t line = 0; line < 3; ++line) {
         LineFont[line] = settings.Fonts[line];
@@ -418,7 +401,7 @@ void TFmarges::PimpClick() {
         dialogs_.ShowMessage(this, *message);
         return;
     }
-    if (!(LabelLayout.LabelWidth > 0 && LabelLayout.LabelHeight > 0)) {
+    if (!LabelsHaveSize(LabelLayout)) {
         dialogs_.ShowMessage(this, "Les marges ne laissent pas de place aux étiquettes.");
         return;
     }

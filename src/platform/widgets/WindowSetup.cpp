@@ -40,6 +40,12 @@ QFont PixelFont(const QString& face, int pixelHeight, bool bold) {
     return font;
 }
 
+void SetTextColor(QWidget& widget, const QColor& color) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget.setPalette(palette);
+}
+
 QWidget* DialogOwner(QWidget* parent) {
     if (parent != nullptr) {
         return parent->window();

@@ -1,7 +1,8 @@
 #pragma once
 
 // Small helpers shared by the windows: fonts given as typeface, character
-// height in pixels and style, and the fixed frames of the program's windows.
+// height in pixels and style, the colour of a control's text, and the fixed
+// frames of the program's windows.
 
 #include <vector>
 
@@ -13,6 +14,9 @@
 class QWidget;
 
 QFont PixelFont(const QString& face, int pixelHeight, bool bold = false);
+// The colour the widget draws its text in (a label's text, a group box's
+// caption).
+void SetTextColor(QWidget& widget, const QColor& color);
 
 // A dialog's frame: a caption bar with the close button alone, never a
 // minimise or maximise button.
