@@ -487,9 +487,15 @@ TEST_F(PastillonPdf, RunsWithoutADisplay) {
 TEST_F(PastillonPdf, HelpAndVersion) {
     const ProcessResult help = Run({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("Utilisation :"), std::string::npos);
+    EXPECT_EQ(help.out.rfind("Utilisation : pastillon-pdf [options] EXTRACTION.csv\n", 0), 0u)
+        << help.out;
     EXPECT_NE(help.out.find("--sortie <FICHIER.pdf>"), std::string::npos);
+    EXPECT_EQ(help.out.find("help-all"), std::string::npos);
     EXPECT_EQ(Run({"--version"}).out.rfind("pastillon-pdf ", 0), 0u);
+    const ProcessResult all = Run({"--help-all", "eleves.csv"});
+    EXPECT_EQ(all.status, 2);
+    EXPECT_EQ(all.err, "pastillon-pdf : Option inconnue « help-all ».\n"
+                       "Essayez « pastillon-pdf --help ».\n");
 }
 
 } // namespace

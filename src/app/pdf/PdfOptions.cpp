@@ -4,6 +4,8 @@
 
 #include <QCommandLineParser>
 
+#include "app/cli/StandardOptions.h"
+
 namespace {
 
 constexpr int kMinResolution = 72;
@@ -33,8 +35,7 @@ ParsedCommandLine ParsePdfCommandLine(const QStringList& arguments) {
     parser.setApplicationDescription(QStringLiteral(
         "Imprime dans un fichier PDF une étiquette par personne d'une extraction Base-Elèves "
         "(élèves ou responsables), sur des planches A4."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
+    const StandardOptions standard = AddStandardOptions(parser);
     const QCommandLineOption output(
         {QStringLiteral("o"), QStringLiteral("sortie")},
         QStringLiteral("Le fichier PDF à écrire (par défaut etiquettes.pdf)."),
@@ -71,24 +72,18 @@ ParsedCommandLine ParsePdfCommandLine(const QStringList& arguments) {
     parser.addPositionalArgument(QStringLiteral("EXTRACTION.csv"),
                                  QStringLiteral("L'extraction Base-Elèves (fichier .csv)."));
 
+    const QString program = QStringLiteral("pastillon-pdf");
     if (!parser.parse(arguments)) {
-        PrintError(parser.errorText().toStdString());
-        std::fprintf(stderr, "Essayez « pastillon-pdf --help ».\n");
+        PrintUsageError(program, parser.errorText().toStdString());
         return {std::nullopt, kUsage};
     }
-    if (parser.isSet(help)) {
-        std::printf("%s", parser.helpText().toStdString().c_str());
-        return {std::nullopt, kDone};
-    }
-    if (parser.isSet(version)) {
-        std::printf("pastillon-pdf %s\n", PASTILLON_VERSION);
+    if (AnswerStandardOptions(parser, standard, program)) {
         return {std::nullopt, kDone};
     }
     if (parser.positionalArguments().size() != 1) {
-        PrintError(parser.positionalArguments().isEmpty()
-                       ? "indiquez le fichier d'extraction à lire."
-                       : "un seul fichier d'extraction à la fois.");
-        std::fprintf(stderr, "Essayez « pastillon-pdf --help ».\n");
+        PrintUsageError(program, parser.positionalArguments().isEmpty()
+                                     ? "indiquez le fichier d'extraction à lire."
+                                     : "un seul fichier d'extraction à la fois.");
         return {std::nullopt, kUsage};
     }
 

@@ -11,12 +11,13 @@
 #include <QString>
 #include <QStringList>
 
+#include "app/cli/StandardOptions.h"
 #include "labels/LabelLayout.h"
 #include "platform/core/UserError.h"
 
 constexpr int kDone = 0;
 constexpr int kUnusable = 1;
-constexpr int kUsage = 2;
+constexpr int kUsage = kUsageError;
 
 // A file, profile or value that cannot be used; the message says which.
 class Unusable : public UserError {
