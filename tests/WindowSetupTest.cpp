@@ -100,14 +100,21 @@ TEST(WindowSetup, AWindowThatFitsIsCentredFrameIncludedAsItIs) {
     }
 }
 
-TEST(WindowSetup, ADialogBelongsToItsAskersWindowElseToTheActiveOne) {
+TEST(WindowSetup, ADialogBelongsToItsAskersShownWindowElseToTheActiveOne) {
     QWidget window;
     auto* control = new QWidget(&window);
-    EXPECT_EQ(DialogOwner(control), &window);
     window.show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    EXPECT_EQ(DialogOwner(control), &window);
     EXPECT_EQ(DialogOwner(nullptr), &window);
+    // Asked by a hidden dialog of the window: the window, which is shown.
+    QWidget dialog(&window, Qt::Dialog);
+    auto* inside = new QWidget(&dialog);
+    EXPECT_EQ(DialogOwner(inside), &window);
+    dialog.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&dialog));
+    EXPECT_EQ(DialogOwner(inside), &dialog);
 }
 
 } // namespace

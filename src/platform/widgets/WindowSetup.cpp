@@ -47,8 +47,13 @@ void SetTextColor(QWidget& widget, const QColor& color) {
 }
 
 QWidget* DialogOwner(QWidget* parent) {
-    if (parent != nullptr) {
-        return parent->window();
+    // A hidden window (a file opened from the command line before its window
+    // shows) hands the dialog on to the window it belongs to.
+    for (QWidget* window = parent != nullptr ? parent->window() : nullptr; window != nullptr;
+         window = window->parentWidget() != nullptr ? window->parentWidget()->window() : nullptr) {
+        if (window->isVisible()) {
+            return window;
+        }
     }
     if (QWidget* modal = QApplication::activeModalWidget()) {
         return modal;

@@ -24,9 +24,10 @@ inline constexpr Qt::WindowFlags kMessageBoxFrame =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
 
 // The window a dialog is shown for, so that the window manager keeps the
-// dialog above it and minimises them together: parent's window, else the
-// active modal window, else the active window, else the program's first
-// visible window; none when there is none.
+// dialog above it and minimises them together: parent's window, or the
+// first shown one among the windows it belongs to, else the active modal
+// window, else the active window, else the program's first visible window;
+// none when there is none.
 QWidget* DialogOwner(QWidget* parent);
 
 // A dialog window with a caption bar but no caption-bar buttons, a fixed
