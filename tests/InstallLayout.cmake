@@ -20,7 +20,9 @@ set(expected
   share/icons/hicolor/scalable/apps/pastillon.svg
   share/pastillon/eleves.csv
   share/pastillon/responsables.csv
-  share/pastillon/planche-3x8.pst)
+  share/pastillon/planche-3x8.pst
+  share/pastillon/planches/70x37-3x8.pst
+  share/pastillon/planches/105x42.3-2x7.pst)
 foreach(size 16 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/pastillon.png)
 endforeach()
