@@ -3,7 +3,6 @@
 // ratio, by the same rules in window pixels, and the window fits the screen.
 
 #include <gtest/gtest.h>
-#include <optional>
 #include <string>
 
 #include <QApplication>
@@ -15,13 +14,13 @@
 #include <QTest>
 
 #include "QtTestEnvironment.h"
+#include "ScriptedDialogs.h"
 #include "WhenModal.h"
 #include "extraction/window/Fouverture.h"
 #include "labels/LabelLayout.h"
 #include "labels/PreviewGeometry.h"
 #include "labels/window/Fmarges.h"
 #include "platform/qt/PainterSurface.h"
-#include "platform/widgets/Dialogs.h"
 #include "platform/widgets/TImage.h"
 
 namespace {
@@ -57,31 +56,24 @@ bool HasDetailFinerThanAWindowPixel(const QImage& picture) {
     return false;
 }
 
-// Opens the guardians' example and answers nothing else; what the load says
-// of the file is not read.
-class OpenExample final : public Dialogs {
-public:
-    void ShowMessage(QWidget*, const std::string&) override {}
-    std::optional<std::string> OpenFile(QWidget*, const FileDialogRequest&) override {
-        return PASTILLON_EXAMPLES "/responsables.csv";
+class ScaledScreen : public testing::Test {
+protected:
+    void Open(TFouverture& selection, const std::string& path) {
+        dialogs.ExpectOpen(path);
+        selection.XiButton1Click();
+        dialogs.ClearMessages(); // what the load says of the file
     }
-    std::optional<std::string> SaveFile(QWidget*, const FileDialogRequest&) override {
-        return std::nullopt;
-    }
-    std::optional<FontDescription> ChooseFont(QWidget*, const FontDescription&) override {
-        return std::nullopt;
-    }
-    bool SetUpPrinter(QWidget*, QPrinter&) override { return false; }
+
+    ScriptedDialogs dialogs;
 };
 
-TEST(ScaledScreen, PreviewsAreSharpAndTheWindowFitsTheScreen) {
+TEST_F(ScaledScreen, PreviewsAreSharpAndTheWindowFitsTheScreen) {
     ASSERT_EQ(qApp->devicePixelRatio(), 2.0);
-    OpenExample dialogs;
     LabelLayout = {};
     StartLabel = 5;
     TFouverture selection(dialogs);
     Fouverture = &selection;
-    selection.XiButton1Click();
+    Open(selection, PASTILLON_EXAMPLES "/responsables.csv");
     TFmarges window(dialogs);
     Fmarges = &window;
     // This platform tells a window's frame once it has been shown, where a
