@@ -1,6 +1,7 @@
 #include "platform/qt/PainterSurface.h"
 
 #include <QFontMetrics>
+#include <QTextOption>
 
 #include "platform/qt/QtText.h"
 
@@ -19,34 +20,136 @@ QFont ToQFont(const FontDescription& font) {
     return result;
 }
 
+namespace {
+
+// How many shaped texts a surface keeps before it starts afresh: enough for
+// every size a search tries and for the lines that come back from label to
+// label (a town, a class), few enough to keep the memory small.
+constexpr std::size_t kKeptTexts = 512;
+
+// Whether Qt lays the text out on one line exactly as it draws it with
+// QPainter::drawText: no control characters, which the two may treat apart.
+bool OneLineLayoutDrawsAsDrawText(const QString& text) {
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u < 0x20 || (u >= 0x7F && u < 0xA0) || u == 0x2028 || u == 0x2029) {
+            return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 void PainterSurface::AssignFont(const FontDescription& font) {
-    font_ = ToQFont(font);
+    font_ = font;
     size_ = font.size;
-    fontColor_ = font.color;
+    current_ = nullptr;
 }
 
 void PainterSurface::SetFontSize(int32_t points) {
     size_ = points;
-    // Qt knows no size below one point; the size search never goes there.
-    font_.setPointSize(points > 0 ? points : 1);
+    current_ = nullptr;
 }
 
-QFontMetrics PainterSurface::Metrics() const {
-    return QFontMetrics(font_, painter_.device());
+void PainterSurface::ForgetWhenTheDeviceChanged() {
+    const QPaintDevice* device = painter_.device();
+    const int dpiX = device != nullptr ? device->logicalDpiX() : 0;
+    const int dpiY = device != nullptr ? device->logicalDpiY() : 0;
+    if (device == device_ && dpiX == dpiX_ && dpiY == dpiY_) {
+        return;
+    }
+    current_ = nullptr;
+    fonts_.clear();
+    shapedCount_ = 0;
+    device_ = device;
+    dpiX_ = dpiX;
+    dpiY_ = dpiY;
+}
+
+PainterSurface::SizedFont& PainterSurface::Current() {
+    ForgetWhenTheDeviceChanged();
+    if (current_ != nullptr) {
+        return *current_;
+    }
+    // Qt knows no size below one point; the size search never goes there.
+    const int32_t points = size_ > 0 ? size_ : 1;
+    std::map<int32_t, SizedFont>& sizes =
+        fonts_[{font_.face, font_.bold, font_.italic, font_.underline, font_.strikeOut}];
+    auto found = sizes.find(points);
+    if (found == sizes.end()) {
+        FontDescription sized = font_;
+        sized.size = points;
+        const QFont font = ToQFont(sized);
+        const QFontMetrics metrics(font, painter_.device());
+        found =
+            sizes.emplace(points, SizedFont{font, metrics, metrics.height(), metrics.ascent(), {}})
+                .first;
+    }
+    current_ = &found->second;
+    return *current_;
+}
+
+PainterSurface::Shaped& PainterSurface::ShapedText(SizedFont& sized, const Text& text) {
+    auto found = sized.shaped.find(text);
+    if (found != sized.shaped.end()) {
+        return found->second;
+    }
+    if (shapedCount_ >= kKeptTexts) {
+        for (auto& [face, sizes] : fonts_) {
+            for (auto& [points, kept] : sizes) {
+                kept.shaped.clear();
+            }
+        }
+        shapedCount_ = 0;
+    }
+    ++shapedCount_;
+    Shaped& shaped = sized.shaped[text];
+    const QString string = ToQString(text);
+    if (!OneLineLayoutDrawsAsDrawText(string)) {
+        shaped.width = sized.metrics.horizontalAdvance(string);
+        return shaped;
+    }
+    // One line that neither wraps nor drops its trailing blanks, from the
+    // left: the text as QPainter::drawText shapes and places it, and its
+    // advance as QFontMetrics::horizontalAdvance gives it.
+    shaped.layout = std::make_unique<QTextLayout>(string, sized.font, painter_.device());
+    QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
+    option.setWrapMode(QTextOption::NoWrap);
+    option.setFlags(QTextOption::IncludeTrailingSpaces);
+    option.setTextDirection(painter_.layoutDirection());
+    shaped.layout->setTextOption(option);
+    shaped.layout->setCacheEnabled(true);
+    shaped.layout->beginLayout();
+    QTextLine line = shaped.layout->createLine();
+    line.setLineWidth(1e9);
+    shaped.layout->endLayout();
+    shaped.width = qRound(line.horizontalAdvance());
+    return shaped;
 }
 
 int32_t PainterSurface::TextHeight(const Text&) {
-    return Metrics().height();
+    return Current().height;
 }
 
 int32_t PainterSurface::TextWidth(const Text& text) {
-    return Metrics().horizontalAdvance(ToQString(text));
+    SizedFont& sized = Current();
+    return ShapedText(sized, text).width;
 }
 
 void PainterSurface::TextOut(int32_t x, int32_t y, const Text& text) {
-    painter_.setFont(font_);
-    painter_.setPen(ToQColor(fontColor_));
-    painter_.drawText(QPoint(x, y + Metrics().ascent()), ToQString(text));
+    SizedFont& sized = Current();
+    const Shaped& shaped = ShapedText(sized, text);
+    painter_.setPen(ToQColor(font_.color));
+    if (!shaped.layout) {
+        painter_.setFont(sized.font);
+        painter_.drawText(QPoint(x, y + sized.ascent), ToQString(text));
+        return;
+    }
+    // The layout puts the baseline at its line's ascent, which is not the
+    // whole number of the cell; the baseline goes where drawText puts it.
+    const QTextLine line = shaped.layout->lineAt(0);
+    shaped.layout->draw(&painter_, QPointF(x, y + sized.ascent - line.ascent()));
 }
 
 void PainterSurface::SetBrushColor(int32_t color) {

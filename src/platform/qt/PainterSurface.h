@@ -6,10 +6,25 @@
 // the painter's device at its resolution, so a size in points gives the same
 // proportions at 96, 300, 600 or 1200 dots per inch. Opening and closing the
 // painter is left to its owner.
+//
+// The size search tries many sizes of few fonts and draws the text it
+// measured last, so the surface keeps what it has looked up: the font and
+// its metrics at each size tried, and each text shaped at a size, which is
+// then drawn without being shaped again. What it keeps belongs to the
+// painter's device and resolution, and is dropped when they change.
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <string>
+#include <tuple>
+#include <unordered_map>
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QPainter>
+#include <QTextLayout>
 
 #include "platform/core/DrawingSurface.h"
 
@@ -35,12 +50,41 @@ public:
     void PopClip() override;
 
 private:
-    QFontMetrics Metrics() const;
+    // A text laid out on one line in a font at a size. layout is empty for a
+    // text that Qt's one-line drawing and its layouts may treat apart
+    // (control characters), which is measured and drawn as it always was.
+    struct Shaped {
+        int32_t width = 0;
+        std::unique_ptr<QTextLayout> layout;
+    };
+    // The font at one size, with what is asked of it on this device.
+    struct SizedFont {
+        QFont font;
+        QFontMetrics metrics;
+        int32_t height;
+        int32_t ascent;
+        std::unordered_map<Text, Shaped> shaped;
+    };
+    // Face and style: what the surface takes from a line font besides the
+    // size and the colour.
+    using FaceKey = std::tuple<Text, bool, bool, bool, bool>;
+
+    // The current font at the current size, made when first asked for.
+    SizedFont& Current();
+    Shaped& ShapedText(SizedFont& sized, const Text& text);
+    void ForgetWhenTheDeviceChanged();
 
     QPainter& painter_;
-    QFont font_;
+    FontDescription font_;
     int32_t size_ = kInitialFontSize;
-    int32_t fontColor_ = 0;
+
+    const QPaintDevice* device_ = nullptr;
+    int dpiX_ = 0;
+    int dpiY_ = 0;
+    std::map<FaceKey, std::map<int32_t, SizedFont>> fonts_;
+    SizedFont* current_ = nullptr;
+    std::size_t shapedCount_ = 0;
+
     int32_t brushColor_ = 0xFFFFFF;
     int32_t penColor_ = 0;
 };
