@@ -1,6 +1,7 @@
 #include "platform/qt/PainterSurface.h"
 
 #include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QTextOption>
 
 #include "platform/qt/QtText.h"
@@ -82,9 +83,9 @@ PainterSurface::SizedFont& PainterSurface::Current() {
         sized.size = points;
         const QFont font = ToQFont(sized);
         const QFontMetrics metrics(font, painter_.device());
-        found =
-            sizes.emplace(points, SizedFont{font, metrics, metrics.height(), metrics.ascent(), {}})
-                .first;
+        SizedFont made{font, metrics, metrics.height(), metrics.ascent(), {}, {}};
+        made.advances.fill(-1);
+        found = sizes.emplace(points, std::move(made)).first;
     }
     current_ = &found->second;
     return *current_;
@@ -135,6 +136,27 @@ int32_t PainterSurface::TextHeight(const Text&) {
 int32_t PainterSurface::TextWidth(const Text& text) {
     SizedFont& sized = Current();
     return ShapedText(sized, text).width;
+}
+
+int32_t PainterSurface::TextWidthGuess(const Text& text) {
+    SizedFont& sized = Current();
+    const auto shaped = sized.shaped.find(text);
+    if (shaped != sized.shaped.end()) {
+        return shaped->second.width;
+    }
+    qreal width = 0;
+    for (const char byte : text) {
+        qreal& advance = sized.advances[static_cast<unsigned char>(byte)];
+        if (advance < 0) {
+            const QString character = ToQString(Text(1, byte));
+            advance =
+                character.size() == 1
+                    ? QFontMetricsF(sized.font, painter_.device()).horizontalAdvance(character[0])
+                    : 0;
+        }
+        width += advance;
+    }
+    return qRound(width);
 }
 
 void PainterSurface::TextOut(int32_t x, int32_t y, const Text& text) {

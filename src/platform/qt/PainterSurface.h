@@ -13,6 +13,7 @@
 // then drawn without being shaped again. What it keeps belongs to the
 // painter's device and resolution, and is dropped when they change.
 
+#include <array>
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -41,6 +42,9 @@ public:
     int32_t FontSize() const override { return size_; }
     int32_t TextHeight(const Text& text) override;
     int32_t TextWidth(const Text& text) override;
+    // The sum of the characters' own advances: the text unshaped, without
+    // the kerning of its pairs.
+    int32_t TextWidthGuess(const Text& text) override;
     void TextOut(int32_t x, int32_t y, const Text& text) override;
     void SetBrushColor(int32_t color) override;
     void SetPenColor(int32_t color) override;
@@ -64,6 +68,8 @@ private:
         int32_t height;
         int32_t ascent;
         std::unordered_map<Text, Shaped> shaped;
+        // Of each Windows-1252 byte alone, negative until asked.
+        std::array<qreal, 256> advances;
     };
     // Face and style: what the surface takes from a line font besides the
     // size and the colour.
