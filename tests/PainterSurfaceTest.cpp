@@ -174,8 +174,13 @@ void DrawTexts(QPainter& painter, PainterSurface* surface) {
         for (int32_t size : {9, 30}) {
             for (const Text& text : AllTexts()) {
                 if (surface != nullptr) {
+                    // Measured as a size search measures, below and at the
+                    // size drawn.
                     surface->AssignFont(font);
+                    surface->SetFontSize(size - 1);
+                    surface->TextWidth(text);
                     surface->SetFontSize(size);
+                    surface->TextWidth(text);
                     surface->TextOut(7, y, text);
                 } else {
                     const QFont qtFont = ToQFont(AtSize(font, size));

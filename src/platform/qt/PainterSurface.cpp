@@ -63,6 +63,8 @@ void PainterSurface::ForgetWhenTheDeviceChanged() {
     current_ = nullptr;
     fonts_.clear();
     shapedCount_ = 0;
+    lastLaidOut_.clear();
+    lastLaidOutFace_ = nullptr;
     device_ = device;
     dpiX_ = dpiX;
     dpiY_ = dpiY;
@@ -87,14 +89,20 @@ PainterSurface::SizedFont& PainterSurface::Current() {
         made.advances.fill(-1);
         found = sizes.emplace(points, std::move(made)).first;
     }
+    currentFace_ = &sizes;
     current_ = &found->second;
     return *current_;
 }
 
-PainterSurface::Shaped& PainterSurface::ShapedText(SizedFont& sized, const Text& text) {
-    auto found = sized.shaped.find(text);
+PainterSurface::Shaped& PainterSurface::ShapedText(SizedFont& sized, const Text& text,
+                                                   bool toDraw) {
+    const auto found = sized.shaped.find(text);
     if (found != sized.shaped.end()) {
-        return found->second;
+        Shaped& shaped = found->second;
+        if (toDraw && shaped.plain && !shaped.layout) {
+            LayOut(sized, text, shaped);
+        }
+        return shaped;
     }
     if (shapedCount_ >= kKeptTexts) {
         for (auto& [face, sizes] : fonts_) {
@@ -107,14 +115,25 @@ PainterSurface::Shaped& PainterSurface::ShapedText(SizedFont& sized, const Text&
     ++shapedCount_;
     Shaped& shaped = sized.shaped[text];
     const QString string = ToQString(text);
-    if (!OneLineLayoutDrawsAsDrawText(string)) {
+    shaped.plain = OneLineLayoutDrawsAsDrawText(string);
+    // A text measured at a size above the one it was last laid out at is, in
+    // a size search, the proof that the size above the one found does not
+    // fit: it is measured, and laid out only if it is drawn after all.
+    const bool proof =
+        text == lastLaidOut_ && currentFace_ == lastLaidOutFace_ && size_ > lastLaidOutSize_;
+    if (shaped.plain && (toDraw || !proof)) {
+        LayOut(sized, text, shaped);
+    } else {
         shaped.width = sized.metrics.horizontalAdvance(string);
-        return shaped;
     }
+    return shaped;
+}
+
+void PainterSurface::LayOut(const SizedFont& sized, const Text& text, Shaped& shaped) {
     // One line that neither wraps nor drops its trailing blanks, from the
     // left: the text as QPainter::drawText shapes and places it, and its
     // advance as QFontMetrics::horizontalAdvance gives it.
-    shaped.layout = std::make_unique<QTextLayout>(string, sized.font, painter_.device());
+    shaped.layout = std::make_unique<QTextLayout>(ToQString(text), sized.font, painter_.device());
     QTextOption option(Qt::AlignLeft | Qt::AlignAbsolute);
     option.setWrapMode(QTextOption::NoWrap);
     option.setFlags(QTextOption::IncludeTrailingSpaces);
@@ -126,7 +145,9 @@ PainterSurface::Shaped& PainterSurface::ShapedText(SizedFont& sized, const Text&
     line.setLineWidth(1e9);
     shaped.layout->endLayout();
     shaped.width = qRound(line.horizontalAdvance());
-    return shaped;
+    lastLaidOut_ = text;
+    lastLaidOutFace_ = currentFace_;
+    lastLaidOutSize_ = size_;
 }
 
 int32_t PainterSurface::TextHeight(const Text&) {
@@ -135,7 +156,7 @@ int32_t PainterSurface::TextHeight(const Text&) {
 
 int32_t PainterSurface::TextWidth(const Text& text) {
     SizedFont& sized = Current();
-    return ShapedText(sized, text).width;
+    return ShapedText(sized, text, false).width;
 }
 
 int32_t PainterSurface::TextWidthGuess(const Text& text) {
@@ -161,7 +182,7 @@ int32_t PainterSurface::TextWidthGuess(const Text& text) {
 
 void PainterSurface::TextOut(int32_t x, int32_t y, const Text& text) {
     SizedFont& sized = Current();
-    const Shaped& shaped = ShapedText(sized, text);
+    const Shaped& shaped = ShapedText(sized, text, true);
     painter_.setPen(ToQColor(font_.color));
     if (!shaped.layout) {
         painter_.setFont(sized.font);

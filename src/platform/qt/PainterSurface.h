@@ -54,12 +54,14 @@ public:
     void PopClip() override;
 
 private:
-    // A text laid out on one line in a font at a size. layout is empty for a
-    // text that Qt's one-line drawing and its layouts may treat apart
-    // (control characters), which is measured and drawn as it always was.
+    // A text measured in a font at a size, and laid out on one line to be
+    // drawn. A text that is not plain, which Qt's one-line drawing and its
+    // layouts may treat apart (control characters), has no layout: it is
+    // measured and drawn as it always was.
     struct Shaped {
         int32_t width = 0;
-        std::unique_ptr<QTextLayout> layout;
+        bool plain = true;
+        std::unique_ptr<QTextLayout> layout; // made when first drawn, if not measured in it
     };
     // The font at one size, with what is asked of it on this device.
     struct SizedFont {
@@ -77,7 +79,9 @@ private:
 
     // The current font at the current size, made when first asked for.
     SizedFont& Current();
-    Shaped& ShapedText(SizedFont& sized, const Text& text);
+    // The text measured in the current font, laid out if toDraw.
+    Shaped& ShapedText(SizedFont& sized, const Text& text, bool toDraw);
+    void LayOut(const SizedFont& sized, const Text& text, Shaped& shaped);
     void ForgetWhenTheDeviceChanged();
 
     QPainter& painter_;
@@ -89,6 +93,11 @@ private:
     int dpiY_ = 0;
     std::map<FaceKey, std::map<int32_t, SizedFont>> fonts_;
     SizedFont* current_ = nullptr;
+    const std::map<int32_t, SizedFont>* currentFace_ = nullptr;
+    // The text laid out last, its face and size.
+    Text lastLaidOut_;
+    const std::map<int32_t, SizedFont>* lastLaidOutFace_ = nullptr;
+    int32_t lastLaidOutSize_ = 0;
     std::size_t shapedCount_ = 0;
 
     int32_t brushColor_ = 0xFFFFFF;
