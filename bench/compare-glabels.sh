@@ -6,7 +6,7 @@
 set -eu
 runs=${1:-7}
 top=$(cd "$(dirname "$0")/.." && pwd)
-bench="$top/../shared/bench"
+data="$top/bench/data"
 tool="$top/build/src/app/pastillon-pdf"
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
@@ -14,12 +14,22 @@ trap 'rm -rf "$out"' EXIT
 command -v glabels-3-batch >/dev/null || { echo "glabels-3-batch manquant : sudo apt-get install glabels" >&2; exit 1; }
 [ -x "$tool" ] || { echo "construisez d'abord : sh tools/bootstrap.sh run" >&2; exit 1; }
 
+# The peer reads UTF-8 with its own column names, from the folder of its
+# document: the same persons, converted once from the extraction.
+peer="$out/peer"
+mkdir "$peer"
+cp "$data/responsables-600.glabels" "$peer/"
+{
+    echo "nom;prenom;adresse;cp;commune"
+    tail -n +2 "$data/responsables-600.csv" | iconv -f WINDOWS-1252 -t UTF-8 | tr -d '\r'
+} >"$peer/responsables-600-utf8.csv"
+
 i=0
 while [ "$i" -lt "$runs" ]; do
-    (cd "$bench" && /usr/bin/time -f "%e %M" -o "$out/peer-time.$i" \
-        glabels-3-batch -o "$out/peer.pdf" resp600.glabels >/dev/null 2>&1)
+    (cd "$peer" && /usr/bin/time -f "%e %M" -o "$out/peer-time.$i" \
+        glabels-3-batch -o "$out/peer.pdf" responsables-600.glabels >/dev/null 2>&1)
     /usr/bin/time -f "%e %M" -o "$out/ours-time.$i" \
-        "$tool" -r 600 -o "$out/ours.pdf" "$bench/resp600.csv" >/dev/null
+        "$tool" -r 600 -o "$out/ours.pdf" "$data/responsables-600.csv" >/dev/null
     i=$((i + 1))
 done
 

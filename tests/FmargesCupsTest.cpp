@@ -15,6 +15,7 @@
 #include <QThread>
 
 #include "PdfText.h"
+#include "ProgramData.h"
 #include "ScriptedDialogs.h"
 #include "extraction/ExtractionTables.h"
 #include "extraction/window/Fouverture.h"
@@ -97,9 +98,8 @@ TEST(FmargesCups, FortyOneLabelsFillASheetAndStartTheNext) {
     ASSERT_FALSE(queue.empty()) << "run through ctest: the fixture sets it";
     QFile::remove(QString::fromStdString(output));
 
-    LabelLayout = {};
-    StartLabel = 0;
-    TextAlignment = kAlignLeft;
+    ResetExtractionData();
+    ResetSheetSettings();
     ScriptedDialogs dialogs;
     auto selection = std::make_unique<TFouverture>(dialogs);
     Fouverture = selection.get();

@@ -20,6 +20,7 @@
 #include <QTest>
 
 #include "PdfText.h"
+#include "ProgramData.h"
 #include "ScriptedDialogs.h"
 #include "WhenModal.h"
 #include "extraction/ExtractionTables.h"
@@ -114,9 +115,8 @@ QImage Rgb(const QImage& image) {
 class Window : public testing::Test {
 protected:
     void SetUp() override {
-        LabelLayout = {};
-        StartLabel = 0;
-        TextAlignment = kAlignLeft;
+        ResetExtractionData();
+        ResetSheetSettings();
         selection = std::make_unique<TFouverture>(dialogs);
         Fouverture = selection.get();
         Open(PASTILLON_EXAMPLES "/responsables.csv");

@@ -13,6 +13,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include "FailingLineSource.h"
+#include "ProgramData.h"
 #include "ScriptedDialogs.h"
 #include "WhenModal.h"
 #include "extraction/ExtractionTables.h"
@@ -39,33 +41,6 @@ const Text kGuardiansFile = "Nom responsable;Pr\xE9nom responsable;Adresse respo
                             "PETIT;Jean;1 rue Haute;75001;Paris\r\n"
                             "BLANC;;2 rue Basse;69001;Lyon\r\n";
 const std::vector<Text> kGuardianEntries = {"BLANC ", "PETIT Jean"};
-
-// A source that reads its bytes and fails at its n-th line, as a file whose
-// reading breaks off; before failing it notes whether Bclasses was enabled.
-class BreakingSource final : public LineSource {
-public:
-    BreakingSource(Text bytes, int failingLine, const TFouverture& window,
-                   std::optional<bool>& classesEnabled)
-        : inner_(std::move(bytes)), failingLine_(failingLine), window_(window),
-          classesEnabled_(classesEnabled) {}
-
-    bool AtEnd() override { return inner_.AtEnd(); }
-    Text ReadLine() override {
-        if (++lines_ == failingLine_) {
-            classesEnabled_ = window_.Bclasses->isEnabled();
-            throw IoError::FromErrno(EIO);
-        }
-        return inner_.ReadLine();
-    }
-    void Close() override {}
-
-private:
-    TextBufferReader inner_;
-    int failingLine_;
-    int lines_ = 0;
-    const TFouverture& window_;
-    std::optional<bool>& classesEnabled_;
-};
 
 std::vector<Text> Entries(const TCheckListBox& list) {
     std::vector<Text> entries;
@@ -96,10 +71,7 @@ void Click(TXiButton* button) {
 class FouvertureTest : public testing::Test {
 protected:
     void SetUp() override {
-        PersonCount = 0;
-        ClassCount = 0;
-        ExtractionKind = kNoKind;
-        ColumnMap = {};
+        ResetExtractionData();
         window = std::make_unique<TFouverture>(dialogs);
         Fouverture = window.get();
         window->show();
@@ -145,8 +117,10 @@ protected:
                 }
                 std::ifstream in(path, std::ios::binary);
                 Text bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-                return std::make_unique<BreakingSource>(bytes, breakAtLine, *window,
-                                                        classesEnabledAtBreak);
+                // Before failing, the source notes whether Bclasses was enabled.
+                return std::make_unique<FailingLineSource>(
+                    bytes, FailingLineSource::Step::ReadLine, breakAtLine,
+                    [this] { classesEnabledAtBreak = window->Bclasses->isEnabled(); });
             });
         Fouverture = window.get();
         window->show();

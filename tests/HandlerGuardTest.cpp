@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <stdexcept>
 
+#include <QLineEdit>
 #include <QTest>
 
 #include "ScriptedDialogs.h"
@@ -62,4 +63,25 @@ TEST(HandlerGuardTest, TheConnectionEndsWithItsWindow) {
     }
     button.click();
     EXPECT_EQ(calls, 1);
+}
+
+TEST(HandlerGuardTest, AHandlerTakesTheSignalsArgumentsOrNone) {
+    ScriptedDialogs dialogs;
+    QWidget window;
+    QLineEdit edit(&window);
+    QString seen;
+    int changes = 0;
+    ConnectGuarded(&edit, &QLineEdit::textChanged, &window, dialogs, [&](const QString& text) {
+        seen = text;
+        if (text == QStringLiteral("x")) {
+            throw IoError("Texte refusé");
+        }
+    });
+    ConnectGuarded(&edit, &QLineEdit::textChanged, &window, dialogs, [&] { ++changes; });
+    edit.setText(QStringLiteral("12"));
+    EXPECT_EQ(seen, QStringLiteral("12"));
+    edit.setText(QStringLiteral("x"));
+    EXPECT_EQ(seen, QStringLiteral("x"));
+    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Texte refusé"});
 }

@@ -55,7 +55,10 @@ TEST(IniDocument, NumberReadings) {
                  {"", std::nullopt},
                  {"1 2", std::nullopt},
                  {"- 5", std::nullopt},
-                 {"12.5", std::nullopt}};
+                 {"12.5", std::nullopt},
+                 {"\t7 \t", 7},
+                 {"x10", std::nullopt}, // a lone "x" marks no hexadecimal here
+                 {"-0x10", -16}};
     for (const auto& c : cases) {
         EXPECT_EQ(ParseInteger(c.text), c.value) << '"' << c.text << '"';
     }

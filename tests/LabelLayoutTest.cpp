@@ -17,6 +17,27 @@ TEST(LabelLayout, DerivationDividesTheIntegerDifference) {
     EXPECT_EQ(MakeLabelLayout(150, 100, 0, 0, 2, 1).LabelWidth, -20.0f);
 }
 
+TEST(LabelLayout, LabelsHaveSizeOnlyWhereBothSidesArePositive) {
+    struct Case {
+        LabelLayoutRecord layout;
+        bool hasSize;
+    };
+    const Case cases[] = {
+        {InitialLabelLayout(), true},
+        {MakeLabelLayout(100, 100, 100, 100, 4, 10), true}, // 2.5 x 9.7 mm
+        {MakeLabelLayout(105, 104, 10, 10, 1, 10), true},   // 1 mm wide
+        {MakeLabelLayout(110, 100, 10, 10, 4, 10), false},  // no width
+        {MakeLabelLayout(150, 100, 10, 10, 4, 10), false},  // a negative width
+        {MakeLabelLayout(10, 10, 200, 97, 4, 10), false},   // no height
+        {MakeLabelLayout(10, 10, 300, 10, 4, 10), false},   // a negative height
+        {MakeLabelLayout(150, 100, 300, 10, 4, 10), false}, // neither
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(LabelsHaveSize(c.layout), c.hasSize)
+            << c.layout.LabelWidth << " x " << c.layout.LabelHeight;
+    }
+}
+
 TEST(LabelLayout, IndexToColumnAndRow) {
     const LabelLayoutRecord layout = InitialLabelLayout();
     EXPECT_EQ(LabelColumn(layout, 5), 1);

@@ -5,6 +5,8 @@
 #include <iterator>
 #include <vector>
 
+#include "FailingLineSource.h"
+#include "ProgramData.h"
 #include "extraction/ExtractionTables.h"
 #include "extraction/LoadReport.h"
 #include "platform/core/Cp1252.h"
@@ -12,40 +14,6 @@
 #include "platform/core/TextFileReader.h"
 
 namespace {
-
-// A line source that fails at a chosen step: the n-th ReadLine, the n-th
-// AtEnd, or Close.
-class FailingSource : public LineSource {
-public:
-    enum class Step { ReadLine, AtEnd, Close };
-    FailingSource(std::string bytes, Step step, int n)
-        : inner_(std::move(bytes)), step_(step), n_(n) {}
-
-    bool AtEnd() override {
-        if (step_ == Step::AtEnd && ++atEnds_ == n_) {
-            throw IoError::FromErrno(EIO);
-        }
-        return inner_.AtEnd();
-    }
-    Text ReadLine() override {
-        if (step_ == Step::ReadLine && ++reads_ == n_) {
-            throw IoError::FromErrno(EIO);
-        }
-        return inner_.ReadLine();
-    }
-    void Close() override {
-        if (step_ == Step::Close) {
-            throw IoError::FromErrno(EIO);
-        }
-    }
-
-private:
-    TextBufferReader inner_;
-    Step step_;
-    int n_;
-    int reads_ = 0;
-    int atEnds_ = 0;
-};
 
 struct Columns {
     int32_t name, first, line2, line3, suffix;
@@ -316,16 +284,16 @@ TEST_F(Extraction, FailedLoadLeavesThePreviousLoadWhole) {
     const std::string previous = kPupilHeader + "\nB;b;CE1;CE1-A\nA;a;CP;CP-A\n";
     const std::string next = kGuardianHeader + "\nX;x\nY;y\nZ;z\n";
     struct {
-        FailingSource::Step step;
+        FailingLineSource::Step step;
         int n;
-    } failures[] = {{FailingSource::Step::ReadLine, 1}, // the header
-                    {FailingSource::Step::ReadLine, 3},
-                    {FailingSource::Step::AtEnd, 2},
-                    {FailingSource::Step::Close, 0}};
+    } failures[] = {{FailingLineSource::Step::ReadLine, 1}, // the header
+                    {FailingLineSource::Step::ReadLine, 3},
+                    {FailingLineSource::Step::AtEnd, 2},
+                    {FailingLineSource::Step::Close, 0}};
     for (const auto& failure : failures) {
         Load(previous);
         BeginOpen();
-        FailingSource source(next, failure.step, failure.n);
+        FailingLineSource source(next, failure.step, failure.n);
         EXPECT_THROW(LoadExtraction(source), IoError);
         EXPECT_EQ(Names(), (std::vector<std::string>{"A a", "B b"}));
         EXPECT_EQ(CurrentColumns(), (Columns{0, 1, 2, 3, -1}));
@@ -392,8 +360,7 @@ protected:
             std::ofstream out(path, std::ios::binary);
             out << bytes;
         }
-        ClassCount = 0;
-        ExtractionKind = 0;
+        ResetExtractionData();
         return LoadExtraction(path);
     }
 };

@@ -28,10 +28,9 @@ TEST(SheetPreview, UsedLabelsAreThoseBeforeTheStartLabel) {
     }
 }
 
-TEST(SheetPreview, NoCellsWhenTheMarginsLeaveNoRoom) {
-    EXPECT_TRUE(SheetPreviewCells(MakeLabelLayout(110, 100, 10, 10, 4, 10), 0).empty());
+// Which margins leave room is LabelsHaveSize's, tested with the layout.
+TEST(SheetPreview, NoCellsWhenTheLabelsHaveNoSize) {
     EXPECT_TRUE(SheetPreviewCells(MakeLabelLayout(10, 10, 200, 97, 4, 10), 0).empty());
-    EXPECT_TRUE(SheetPreviewCells(MakeLabelLayout(10, 10, 300, 10, 4, 10), 0).empty());
     EXPECT_EQ(SheetPreviewCells(MakeLabelLayout(100, 100, 100, 100, 4, 10), 0).size(), 40u);
 }
 

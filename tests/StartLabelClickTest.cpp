@@ -32,9 +32,9 @@ INSTANTIATE_TEST_SUITE_P(
                     ClickCase{20, -18, 17},  // more than a label height above it
                     ClickCase{-37, -17, 0}));
 
+// Which margins leave room is LabelsHaveSize's, tested with the layout.
 TEST(SheetClick, LabelsWithoutSizeKeepTheStartLabel) {
     EXPECT_EQ(StartLabelFromClick(MakeLabelLayout(110, 100, 10, 10, 4, 10), 50, 50, 3), 3);
-    EXPECT_EQ(StartLabelFromClick(MakeLabelLayout(10, 10, 150, 150, 4, 10), 50, 50, 3), 3);
 }
 
 TEST(SheetClick, NarrowColumnsAndShortRows) {

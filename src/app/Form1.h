@@ -18,14 +18,14 @@ public:
     // Builds the window as designed and runs FormCreate; shows nothing.
     explicit TForm1(Dialogs& dialogs, QWidget* parent = nullptr);
 
-    TXiPanel* P;
-    QLabel* Label4;
-    QLabel* Label6;
-    QLabel* Label8;
-    TXiButton* XiButton1;
-    TXiButton* XiButton2;
-    TXiButton* XiButton4;
-    TXiButton* XiButton5;
+    TXiPanel* P = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label6 = nullptr;
+    QLabel* Label8 = nullptr;
+    TXiButton* XiButton1 = nullptr;
+    TXiButton* XiButton2 = nullptr;
+    TXiButton* XiButton4 = nullptr;
+    TXiButton* XiButton5 = nullptr;
 
     void FormCreate();
     void XiButton1Click();
@@ -34,6 +34,9 @@ public:
     void XiButton5Click();
 
 private:
+    void BuildControls();
+    void ConnectHandlers();
+
     Dialogs& dialogs_;
 };
 

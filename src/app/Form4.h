@@ -22,18 +22,21 @@ public:
     // Shows the window centred and waits until it is closed.
     int ShowModal();
 
-    TXiPanel* XiPanel1;
-    QLabel* Label4;
-    QLabel* Label1;
-    QLabel* Label2;
-    QLabel* Label5;
-    ClickLabel* Label3;
-    TXiButton* XiButton5;
+    TXiPanel* XiPanel1 = nullptr;
+    QLabel* Label4 = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* Label5 = nullptr;
+    ClickLabel* Label3 = nullptr;
+    TXiButton* XiButton5 = nullptr;
 
     void Label3Click();
     void XiButton5Click();
 
 private:
+    void BuildControls();
+    void ConnectHandlers();
+
     Dialogs& dialogs_;
     MailLink& mailLink_;
 };

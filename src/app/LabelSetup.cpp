@@ -1,7 +1,6 @@
 #include "app/LabelSetup.h"
 
 #include <QLabel>
-#include <QPalette>
 
 void SetUpLabel(QLabel& label, const QRect& place, const QString& text, const QFont& font) {
     label.setGeometry(place);
@@ -10,10 +9,4 @@ void SetUpLabel(QLabel& label, const QRect& place, const QString& text, const QF
     label.setFont(font);
     label.setAlignment(Qt::AlignLeft | Qt::AlignTop);
     label.setAutoFillBackground(false);
-}
-
-void SetTextColor(QLabel& label, const QColor& color) {
-    QPalette palette = label.palette();
-    palette.setColor(QPalette::WindowText, color);
-    label.setPalette(palette);
 }

@@ -4,7 +4,6 @@
 // (no automatic sizing), text from the top-left corner, and no background of
 // their own, so that the panel's gradient shows through them.
 
-#include <QColor>
 #include <QFont>
 #include <QRect>
 #include <QString>
@@ -12,4 +11,3 @@
 class QLabel;
 
 void SetUpLabel(QLabel& label, const QRect& place, const QString& text, const QFont& font);
-void SetTextColor(QLabel& label, const QColor& color);

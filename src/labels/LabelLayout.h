@@ -42,6 +42,12 @@ LabelLayoutRecord MakeLabelLayout(int32_t left, int32_t right, int32_t top, int3
 // across and kInitialRows down.
 LabelLayoutRecord InitialLabelLayout();
 
+// Whether the margins leave the labels room: a positive width and height.
+// Where they do not, nothing is drawn, clicked or printed on the sheet.
+inline bool LabelsHaveSize(const LabelLayoutRecord& layout) {
+    return layout.LabelWidth > 0 && layout.LabelHeight > 0;
+}
+
 inline int32_t LabelsPerSheet(const LabelLayoutRecord& layout) {
     return layout.Columns * layout.Rows;
 }

@@ -3,17 +3,9 @@
 #include "labels/LabelRule.h"
 #include "labels/Numbers.h"
 
-namespace {
-
-bool HasSize(const LabelLayoutRecord& layout) {
-    return layout.LabelWidth > 0 && layout.LabelHeight > 0;
-}
-
-} // namespace
-
 std::vector<SheetCell> SheetPreviewCells(const LabelLayoutRecord& layout, int32_t startLabel) {
     std::vector<SheetCell> cells;
-    if (!HasSize(layout)) {
+    if (!LabelsHaveSize(layout)) {
         return cells;
     }
     const int32_t count = LabelsPerSheet(layout);
@@ -34,7 +26,7 @@ std::vector<SheetCell> SheetPreviewCells(const LabelLayoutRecord& layout, int32_
 
 LabelPreviewPlace PlaceLabelPreview(const LabelLayoutRecord& layout, int32_t windowOuterWidth) {
     LabelPreviewPlace place;
-    if (HasSize(layout)) {
+    if (LabelsHaveSize(layout)) {
         const float ratio =
             Single(static_cast<long double>(layout.LabelHeight) / layout.LabelWidth);
         if (ratio > 0.5f) {

@@ -1,9 +1,9 @@
 #pragma once
 
-// The print job: where each label goes (a plan of
-// page, position and row, computed before anything is drawn), and the drawing
-// of that plan on a printer. Showing messages and dialogs is left to the
-// callers.
+// The print job: where each label goes (a plan of page, position and row,
+// computed before anything is drawn), and the drawing of that plan on a
+// printer. Which rows are selected is the selection's (extraction/Selection.h);
+// showing messages and dialogs is left to the callers.
 
 #include <cstdint>
 #include <optional>

@@ -88,8 +88,10 @@ ProfileSettings LoadProfile(const std::string& path, const LineFonts& current) {
 }
 
 LabelLayoutRecord ClampedLayout(const ProfileSettings& settings) {
-    return MakeLabelLayout(
-        kMarginRange.Clamp(settings.MarginLeft), kMarginRange.Clamp(settings.MarginRight),
-        kMarginRange.Clamp(settings.MarginTop), kMarginRange.Clamp(settings.MarginBottom),
-        kColumnsRange.Clamp(settings.Columns), kRowsRange.Clamp(settings.Rows));
+    LabelLayoutRecord layout;
+    for (const SheetNumber& number : kSheetNumbers) {
+        layout.*number.Field = number.Range.Clamp(settings.*number.Setting);
+    }
+    DeriveLabelSize(layout);
+    return layout;
 }

@@ -11,13 +11,14 @@
 #include "labels/LabelLayout.h"
 #include "platform/core/Font.h"
 #include "platform/core/IniDocument.h"
+#include "platform/core/UpDownReading.h"
 
 // The ranges of the window's spin controls; a value outside goes to the
 // nearest bound. The window and the command-line tool apply these same ones.
 struct SpinRange {
     int32_t Min;
     int32_t Max;
-    int32_t Clamp(int32_t value) const { return value < Min ? Min : value > Max ? Max : value; }
+    int32_t Clamp(int32_t value) const { return ClampToRange(value, Min, Max); }
 };
 constexpr SpinRange kMarginRange{0, 100};
 constexpr SpinRange kColumnsRange{1, 10};
@@ -36,6 +37,23 @@ struct ProfileSettings {
     int32_t Rows = kInitialRows;
     LineFonts Fonts;
 };
+
+// Each of the six numbers of a sheet set-up: where a load puts it, where the
+// layout keeps it, and the range it is brought into. In the order margins
+// left, right, top, bottom, then columns and rows.
+struct SheetNumber {
+    int32_t ProfileSettings::*Setting;
+    int32_t LabelLayoutRecord::*Field;
+    SpinRange Range;
+};
+constexpr std::array<SheetNumber, 6> kSheetNumbers{{
+    {&ProfileSettings::MarginLeft, &LabelLayoutRecord::MarginLeft, kMarginRange},
+    {&ProfileSettings::MarginRight, &LabelLayoutRecord::MarginRight, kMarginRange},
+    {&ProfileSettings::MarginTop, &LabelLayoutRecord::MarginTop, kMarginRange},
+    {&ProfileSettings::MarginBottom, &LabelLayoutRecord::MarginBottom, kMarginRange},
+    {&ProfileSettings::Columns, &LabelLayoutRecord::Columns, kColumnsRange},
+    {&ProfileSettings::Rows, &LabelLayoutRecord::Rows, kRowsRange},
+}};
 
 // Writes the 27 entries into document, keeping everything else it holds.
 void WriteProfile(IniDocument& document, const LabelLayoutRecord& layout, const LineFonts& fonts);

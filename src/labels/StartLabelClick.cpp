@@ -2,7 +2,7 @@
 
 int32_t StartLabelFromClick(const LabelLayoutRecord& layout, int32_t x, int32_t y,
                             int32_t current) {
-    if (!(layout.LabelWidth > 0) || !(layout.LabelHeight > 0)) {
+    if (!LabelsHaveSize(layout)) {
         return current;
     }
     const long double column =

@@ -21,6 +21,7 @@
 #include <utility>
 #include <vector>
 
+#include "FailingLineSource.h"
 #include "FuzzCheck.h"
 #include "extraction/ExtractionTables.h"
 #include "extraction/LoadExtraction.h"
@@ -31,43 +32,7 @@ namespace {
 
 constexpr std::string_view kSeparator = "\n\x1A\x1A\n";
 
-enum class Step { None, ReadLine, AtEnd, Close };
-
-// Serves bytes line by line, fails at the chosen step, and counts the lines
-// read so far.
-class InjectingSource : public LineSource {
-public:
-    InjectingSource(std::string bytes, Step step, int n)
-        : inner_(std::move(bytes)), step_(step), n_(n) {}
-
-    bool AtEnd() override {
-        if (step_ == Step::AtEnd && ++atEnds_ == n_) {
-            throw IoError("I/O error 5");
-        }
-        return inner_.AtEnd();
-    }
-    Text ReadLine() override {
-        if (step_ == Step::ReadLine && linesRead_ + 1 == n_) {
-            throw IoError("I/O error 5");
-        }
-        ++linesRead_;
-        return inner_.ReadLine();
-    }
-    void Close() override {
-        if (step_ == Step::Close) {
-            throw IoError("I/O error 5");
-        }
-        inner_.Close();
-    }
-    int LinesRead() const { return linesRead_; }
-
-private:
-    TextBufferReader inner_;
-    Step step_;
-    int n_;
-    int linesRead_ = 0;
-    int atEnds_ = 0;
-};
+using Step = FailingLineSource::Step;
 
 // The records a file holds as the lines end them: up to the first line that,
 // trimmed of the bytes 00 to 20, is empty or all ";"; at most the table's
@@ -225,7 +190,7 @@ std::string FillerFor(const std::string& bytes) {
 // told once at most, during the header scan, and the kind left in the tables.
 bool Open(const std::string& bytes, Step step, int n, const char* load) {
     BeginOpen();
-    InjectingSource source(bytes, step, n);
+    FailingLineSource source(bytes, step, n);
     int told = 0;
     int32_t toldKind = kNoKind;
     const KindListener listener = [&](int32_t kind) {

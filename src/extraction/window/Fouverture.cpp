@@ -9,6 +9,7 @@
 #include "platform/qt/QtText.h"
 #include "platform/widgets/HandlerGuard.h"
 #include "platform/widgets/WindowSetup.h"
+#include "platform/widgets/XiButtonFactory.h"
 
 TFouverture* Fouverture = nullptr;
 
@@ -16,16 +17,9 @@ namespace {
 
 const QColor kNavy(0x000080);
 
-TXiButton* MakeButton(QWidget* window, int left, int top, int width, const char* caption,
-                      XiColorScheme scheme, int pixelHeight) {
-    auto* button = new TXiButton(window);
-    button->setGeometry(left, top, width, 25);
-    button->setText(Utf8(caption));
-    button->SetColorScheme(scheme);
-    button->SetGradient(true);
-    button->SetHotTrack(true);
-    button->SetCaptionFont(QStringLiteral("Arial"), pixelHeight, true);
-    return button;
+TXiButton* MakeButton(QWidget* window, QRect place, const char* caption,
+                      XiColorScheme scheme = XiColorScheme::csNeoGrass) {
+    return MakeXiButton(window, {.Place = place, .Caption = Utf8(caption), .Scheme = scheme});
 }
 
 TCheckListBox* MakeList(QWidget* window) {
@@ -42,31 +36,39 @@ TFouverture::TFouverture(Dialogs& dialogs, QWidget* parent)
 TFouverture::TFouverture(Dialogs& dialogs, SourceOpener openSource, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs), openSource_(std::move(openSource)) {
     SetUpDialogFrame(*this, Utf8("Ouverture du fichier Base-Elèves"), 409, 329);
+    BuildControls();
+    RunGuarded(dialogs_, this, [this] { FormCreate(); });
+    ConnectHandlers();
+    CentreOnScreen(*this);
+}
 
-    XiButton1 = MakeButton(this, 8, 8, 393, "Choix du fichier (élèves ou responsables)",
-                           XiColorScheme::csNeoGrass, 16);
-    XiButton1->SetCaptionColor(kNavy);
+void TFouverture::BuildControls() {
+    XiButton1 = MakeXiButton(this, {.Place = {8, 8, 393, 25},
+                                    .Caption = Utf8("Choix du fichier (élèves ou responsables)"),
+                                    .PixelHeight = 16,
+                                    .CaptionColor = kNavy});
     Liste = MakeList(this);
     ListeC = MakeList(this);
-    XiButton2 = MakeButton(this, 8, 296, 73, "TOUS", XiColorScheme::csNeoGrass, 13);
-    XiButton3 = MakeButton(this, 88, 296, 73, "AUCUN", XiColorScheme::csNeoGrass, 13);
-    XiButton4 = MakeButton(this, 168, 296, 81, "INVERSER", XiColorScheme::csNeoGrass, 13);
-    Bclasses = MakeButton(this, 256, 296, 81, "CLASSES", XiColorScheme::csNeoGrass, 13);
-    XiButton5 = MakeButton(this, 344, 296, 57, "OK", XiColorScheme::csNeoSky, 13);
+    XiButton2 = MakeButton(this, {8, 296, 73, 25}, "TOUS");
+    XiButton3 = MakeButton(this, {88, 296, 73, 25}, "AUCUN");
+    XiButton4 = MakeButton(this, {168, 296, 81, 25}, "INVERSER");
+    Bclasses = MakeButton(this, {256, 296, 81, 25}, "CLASSES");
+    XiButton5 = MakeButton(this, {344, 296, 57, 25}, "OK", XiColorScheme::csNeoSky);
+}
 
-    const auto connect = [this](TXiButton* button, void (TFouverture::*handler)()) {
-        ConnectGuarded(button, &QAbstractButton::clicked, this, dialogs_,
-                       [this, handler] { (this->*handler)(); });
-    };
-    connect(XiButton1, &TFouverture::XiButton1Click);
-    connect(XiButton2, &TFouverture::XiButton2Click);
-    connect(XiButton3, &TFouverture::XiButton3Click);
-    connect(XiButton4, &TFouverture::XiButton4Click);
-    connect(Bclasses, &TFouverture::BclassesClick);
-    connect(XiButton5, &TFouverture::XiButton5Click);
-
-    RunGuarded(dialogs_, this, [this] { FormCreate(); });
-    CentreOnScreen(*this);
+void TFouverture::ConnectHandlers() {
+    ConnectGuarded(XiButton1, &QAbstractButton::clicked, this, dialogs_,
+                   [this] { XiButton1Click(); });
+    ConnectGuarded(XiButton2, &QAbstractButton::clicked, this, dialogs_,
+                   [this] { XiButton2Click(); });
+    ConnectGuarded(XiButton3, &QAbstractButton::clicked, this, dialogs_,
+                   [this] { XiButton3Click(); });
+    ConnectGuarded(XiButton4, &QAbstractButton::clicked, this, dialogs_,
+                   [this] { XiButton4Click(); });
+    ConnectGuarded(Bclasses, &QAbstractButton::clicked, this, dialogs_,
+                   [this] { BclassesClick(); });
+    ConnectGuarded(XiButton5, &QAbstractButton::clicked, this, dialogs_,
+                   [this] { XiButton5Click(); });
 }
 
 void TFouverture::FormCreate() {

@@ -30,14 +30,14 @@ public:
     explicit TFouverture(Dialogs& dialogs, QWidget* parent = nullptr);
     TFouverture(Dialogs& dialogs, SourceOpener openSource, QWidget* parent = nullptr);
 
-    TXiButton* XiButton1;
-    TCheckListBox* Liste;
-    TCheckListBox* ListeC;
-    TXiButton* XiButton2;
-    TXiButton* XiButton3;
-    TXiButton* XiButton4;
-    TXiButton* Bclasses;
-    TXiButton* XiButton5;
+    TXiButton* XiButton1 = nullptr;
+    TCheckListBox* Liste = nullptr;
+    TCheckListBox* ListeC = nullptr;
+    TXiButton* XiButton2 = nullptr;
+    TXiButton* XiButton3 = nullptr;
+    TXiButton* XiButton4 = nullptr;
+    TXiButton* Bclasses = nullptr;
+    TXiButton* XiButton5 = nullptr;
 
     void FormCreate();
     void XiButton1Click();
@@ -54,6 +54,8 @@ public:
     Selection CurrentSelection() const;
 
 private:
+    void BuildControls();
+    void ConnectHandlers();
     TCheckListBox& VisibleList() const;
     void ShowPersons();
     void ShowClasses();

@@ -31,6 +31,7 @@
 #include "platform/widgets/TUpDown.h"
 #include "platform/widgets/TXiButton.h"
 #include "platform/widgets/WindowSetup.h"
+#include "platform/widgets/XiButtonFactory.h"
 
 TFmarges* Fmarges = nullptr;
 
@@ -45,12 +46,6 @@ constexpr int kSampleSize = 14; // points
 
 const char* const kProfileFilter = "FIchiers étiquettes Base-Elèves|*.pst";
 
-void SetTextColour(QWidget* widget, const QColor& colour) {
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    widget->setPalette(palette);
-}
-
 QLabel* MakeLabel(QWidget* parent, const char* caption, QRect place, const QFont& font,
                   const QColor& colour, Qt::Alignment alignment) {
     auto* label = new QLabel(Utf8(caption), parent);
@@ -63,7 +58,7 @@ QLabel* MakeLabel(QWidget* parent, const char* caption, QRect place, const QFont
     label->setGeometry(place);
     label->setFont(font);
     label->setAlignment(alignment);
-    SetTextColour(label, colour);
+    SetTextColor(*label, colour);
     return label;
 }
 
@@ -71,7 +66,7 @@ QGroupBox* MakeGroupBox(QWidget* parent, const char* caption, QRect place) {
     auto* box = new QGroupBox(Utf8(caption), parent);
     box->setGeometry(place);
     box->setFont(PixelFont(QStringLiteral("Arial"), 16));
-    SetTextColour(box, Qt::blue);
+    SetTextColor(*box, Qt::blue);
     return box;
 }
 
@@ -91,18 +86,15 @@ TUpDown* MakeUpDown(QWidget* parent, QRect place, TEdit* edit, SpinRange range, 
     return upDown;
 }
 
+// Unlike the other windows' buttons, these have their place in the keyboard
+// order.
 TXiButton* MakeButton(QWidget* parent, const char* caption, QRect place, XiColorScheme scheme,
                       const char* hint) {
-    auto* button = new TXiButton(parent);
-    button->setText(Utf8(caption));
-    button->setGeometry(place);
-    button->SetColorScheme(scheme);
-    button->SetCaptionFont(QStringLiteral("Arial"), 13, true);
-    button->SetHint(Utf8(hint));
-    // Unlike the other windows' buttons, these have their place in the
-    // keyboard order.
-    button->setFocusPolicy(Qt::StrongFocus);
-    return button;
+    return MakeXiButton(parent, {.Place = place,
+                                 .Caption = Utf8(caption),
+                                 .Scheme = scheme,
+                                 .Hint = Utf8(hint),
+                                 .TakesFocus = true});
 }
 
 TImage* MakeImage(QWidget* parent, QRect place) {
@@ -232,9 +224,8 @@ void TFmarges::ConnectHandlers() {
     for (TEdit* edit : {MG, MD, MH, MB, EL, EH}) {
         ConnectGuarded(edit, &QLineEdit::textChanged, this, dialogs_, [this] { ELChange(); });
     }
-    connect(IM, &TImage::MouseDown, this, [this](QPoint point) {
-        RunGuarded(dialogs_, this, [this, point] { IMMouseDown(point); });
-    });
+    ConnectGuarded(IM, &TImage::MouseDown, this, dialogs_,
+                   [this](QPoint point) { IMMouseDown(point); });
     ConnectGuarded(IM, &TImage::Clicked, this, dialogs_, [this] { IMClick(); });
     ConnectGuarded(XiButton1, &QAbstractButton::clicked, this, dialogs_,
                    [this] { XiButton1Click(); });
@@ -303,7 +294,7 @@ void TFmarges::ShowFontSample(std::size_t line) {
     QFont font = ToQFont(LineFont[line]);
     font.setPointSize(kSampleSize);
     samples[line]->setFont(font);
-    SetTextColour(samples[line], ToQColor(LineFont[line].color));
+    SetTextColor(*samples[line], ToQColor(LineFont[line].color));
 }
 
 void TFmarges::XiButton1Click() {
@@ -341,23 +332,12 @@ void TFmarges::XiButton2Click() {
     const ProfileSettings settings = LoadProfile(*path, LineFont);
     // Each number goes through its up-down, so that a changed edit puts the
     // start label back and redraws, as typing it would.
-    struct Number {
-        int32_t value;
-        int32_t& field;
-        TUpDown* upDown;
-        SpinRange range;
-    };
-    const Number numbers[] = {
-        {settings.MarginLeft, LabelLayout.MarginLeft, UpDown3, kMarginRange},
-        {settings.MarginRight, LabelLayout.MarginRight, UpDown4, kMarginRange},
-        {settings.MarginTop, LabelLayout.MarginTop, UpDown5, kMarginRange},
-        {settings.MarginBottom, LabelLayout.MarginBottom, UpDown6, kMarginRange},
-        {settings.Columns, LabelLayout.Columns, UpDown1, kColumnsRange},
-        {settings.Rows, LabelLayout.Rows, UpDown2, kRowsRange},
-    };
-    for (const Number& number : numbers) {
-        number.field = number.value;
-        number.upDown->SetPosition(number.range.Clamp(number.value));
+    TUpDown* const upDowns[kSheetNumbers.size()] = {UpDown3, UpDown4, UpDown5,
+                                                    UpDown6, UpDown1, UpDown2};
+    for (std::size_t i = 0; i < kSheetNumbers.size(); ++i) {
+        const SheetNumber& number = kSheetNumbers[i];
+        LabelLayout.*number.Field = settings.*number.Setting;
+        upDowns[i]->SetPosition(number.Range.Clamp(settings.*number.Setting));
     }
     for (std::size_t line = 0; line < 3; ++line) {
         LineFont[line] = settings.Fonts[line];
@@ -390,7 +370,7 @@ void TFmarges::PimpClick() {
         dialogs_.ShowMessage(this, *message);
         return;
     }
-    if (!(LabelLayout.LabelWidth > 0 && LabelLayout.LabelHeight > 0)) {
+    if (!LabelsHaveSize(LabelLayout)) {
         dialogs_.ShowMessage(this, "Les marges ne laissent pas de place aux étiquettes.");
         return;
     }

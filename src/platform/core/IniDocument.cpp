@@ -4,6 +4,7 @@
 
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Cp1252.h"
+#include "platform/core/NumberStart.h"
 #include "platform/core/ReadFile.h"
 
 namespace {
@@ -212,46 +213,22 @@ void IniDocument::WriteInteger(std::string_view section, std::string_view key, i
 
 std::optional<int32_t> ParseInteger(std::string_view text) {
     text = TrimBlanks(text);
-    bool negative = false;
-    if (!text.empty() && (text.front() == '+' || text.front() == '-')) {
-        negative = text.front() == '-';
-        text.remove_prefix(1);
-    }
-    int base = 10;
-    if (!text.empty() && text.front() == '$') {
-        base = 16;
-        text.remove_prefix(1);
-    } else if (text.size() >= 2 && text[0] == '0' && (text[1] == 'x' || text[1] == 'X')) {
-        base = 16;
-        text.remove_prefix(2);
-    }
-    if (text.empty()) {
+    const NumberStart start = ReadNumberStart(text);
+    // A profile's hexadecimal numbers are marked by "$" or "0x" only.
+    if (start.bareX) {
         return std::nullopt;
     }
-    uint64_t magnitude = 0;
-    for (char c : text) {
-        int digit;
-        if (c >= '0' && c <= '9') {
-            digit = c - '0';
-        } else if (base == 16 && c >= 'a' && c <= 'f') {
-            digit = c - 'a' + 10;
-        } else if (base == 16 && c >= 'A' && c <= 'F') {
-            digit = c - 'A' + 10;
-        } else {
-            return std::nullopt;
-        }
-        magnitude = magnitude * static_cast<uint64_t>(base) + static_cast<uint64_t>(digit);
-        if (magnitude > 0xFFFFFFFFull) {
-            return std::nullopt;
-        }
+    const std::optional<uint64_t> magnitude = ReadDigitsToEnd(text, start, 0xFFFFFFFFull);
+    if (!magnitude) {
+        return std::nullopt;
     }
-    if (base == 16) {
+    if (start.base == 16) {
         // Hexadecimal gives the 32-bit pattern, as "$FFFFFFFF" for -1.
-        const auto pattern = static_cast<int32_t>(static_cast<uint32_t>(magnitude));
-        return negative ? static_cast<int32_t>(0u - static_cast<uint32_t>(pattern)) : pattern;
+        const auto pattern = static_cast<uint32_t>(*magnitude);
+        return static_cast<int32_t>(start.negative ? 0u - pattern : pattern);
     }
     const int64_t value =
-        negative ? -static_cast<int64_t>(magnitude) : static_cast<int64_t>(magnitude);
+        start.negative ? -static_cast<int64_t>(*magnitude) : static_cast<int64_t>(*magnitude);
     if (value < std::numeric_limits<int32_t>::min() ||
         value > std::numeric_limits<int32_t>::max()) {
         return std::nullopt;

@@ -4,8 +4,8 @@
 // functions do, so that files round-trip with other programs that use them:
 // names match without regard to letter case, accented letters of Windows-1252
 // included; an update changes only the values it writes and keeps every other
-// byte of the file. Knowing which
-// entries a program stores is left to its callers.
+// byte of the file. Knowing which entries a program stores is left to its
+// callers.
 
 #include <cstdint>
 #include <optional>

@@ -12,6 +12,7 @@ NumberStart ReadNumberStart(std::string_view text) {
     }
     if (i < text.size() && (text[i] == '$' || text[i] == 'x' || text[i] == 'X')) {
         start.base = 16;
+        start.bareX = text[i] != '$';
         ++i;
     } else if (i + 1 < text.size() && text[i] == '0' &&
                (text[i + 1] == 'x' || text[i + 1] == 'X')) {
@@ -33,4 +34,24 @@ int DigitValue(char c, int base) {
         return c - 'A' + 10;
     }
     return -1;
+}
+
+std::optional<uint64_t> ReadDigitsToEnd(std::string_view text, const NumberStart& start,
+                                        uint64_t limit) {
+    if (start.digitsAt >= text.size()) {
+        return std::nullopt;
+    }
+    const auto base = static_cast<uint64_t>(start.base);
+    uint64_t magnitude = 0;
+    for (std::size_t i = start.digitsAt; i < text.size(); ++i) {
+        const int digit = DigitValue(text[i], start.base);
+        if (digit < 0) {
+            return std::nullopt;
+        }
+        magnitude = magnitude * base + static_cast<uint64_t>(digit);
+        if (magnitude > limit) {
+            return std::nullopt;
+        }
+    }
+    return magnitude;
 }

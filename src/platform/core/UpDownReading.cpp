@@ -6,27 +6,17 @@
 
 std::optional<int32_t> ReadWholeNumber(std::string_view text) {
     const NumberStart start = ReadNumberStart(text);
-    std::size_t i = start.digitsAt;
-    const int base = start.base;
-    if (i == text.size()) {
+    constexpr int64_t kLargest = std::numeric_limits<int32_t>::max();
+    const std::optional<uint64_t> magnitude =
+        ReadDigitsToEnd(text, start, static_cast<uint64_t>(kLargest) + 1);
+    if (!magnitude) {
         return std::nullopt;
     }
-    int64_t magnitude = 0;
-    for (; i < text.size(); ++i) {
-        const int digit = DigitValue(text[i], base);
-        if (digit < 0) {
-            return std::nullopt;
-        }
-        magnitude = magnitude * base + digit;
-        if (magnitude > int64_t{std::numeric_limits<int32_t>::max()} + 1) {
-            return std::nullopt;
-        }
-    }
-    const int64_t value = start.negative ? -magnitude : magnitude;
-    if (value > std::numeric_limits<int32_t>::max()) {
+    const auto value = static_cast<int64_t>(*magnitude);
+    if (!start.negative && value > kLargest) {
         return std::nullopt;
     }
-    return static_cast<int32_t>(value);
+    return static_cast<int32_t>(start.negative ? -value : value);
 }
 
 int32_t ClampToRange(int32_t value, int32_t min, int32_t max) {

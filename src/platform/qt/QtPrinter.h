@@ -2,7 +2,9 @@
 
 // The printer over a QPrinter, set up by a print dialog or for a PDF file.
 // The physical offsets are the printable area's offset from the paper's
-// corner in device dots, and the page surface has its origin at that corner.
+// corner in device dots, and the page surface has its origin at the
+// printable area's corner, so the print job takes the offsets off its
+// positions on the paper.
 // Choosing the printer and its settings is left to the callers.
 
 #include <memory>

@@ -1,6 +1,7 @@
 #pragma once
 
-// The crossing of the program's Windows-1252 texts into Qt and back.
+// The crossing of the program's Windows-1252 texts into Qt and back, and of
+// Qt's paths into the bytes the file system takes.
 
 #include <QString>
 

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "platform/qt/QtText.h"
+#include "platform/widgets/WindowSetup.h"
 
 const BasicColor kBasicColors[16] = {
     {0x000000, "Noir"},     {0x000080, "Marron"},      {0x008000, "Vert"},
@@ -160,9 +161,7 @@ void FontColorDialog::UpdateSample() {
     shown.setUnderline(font.underline);
     shown.setStrikeOut(font.strikeOut);
     Sample->setFont(shown);
-    QPalette palette = Sample->palette();
-    palette.setColor(QPalette::WindowText, ToQColor(font.color));
-    Sample->setPalette(palette);
+    SetTextColor(*Sample, ToQColor(font.color));
     bool sizeRead = false;
     const int size = Size->currentText().toInt(&sizeRead);
     Ok->setEnabled(!Face->currentText().isEmpty() && sizeRead && size >= 1 && size <= kMaxSize);

@@ -8,6 +8,7 @@
 // show a message.
 
 #include <functional>
+#include <type_traits>
 #include <utility>
 
 #include <QObject>
@@ -19,11 +20,19 @@ void RunGuarded(Dialogs& dialogs, QWidget* parent, const std::function<void()>& 
 
 // Connects signal of sender to handler, which runs guarded, in the context of
 // window (the connection ends with it, and its dialogs' parent is window).
+// The handler takes the signal's arguments, or none.
 template <typename Sender, typename Signal, typename Handler>
 QMetaObject::Connection ConnectGuarded(Sender* sender, Signal signal, QWidget* window,
                                        Dialogs& dialogs, Handler handler) {
-    return QObject::connect(sender, signal, window,
-                            [&dialogs, window, handler = std::move(handler)](auto&&...) {
-                                RunGuarded(dialogs, window, handler);
-                            });
+    return QObject::connect(
+        sender, signal, window,
+        [&dialogs, window, handler = std::move(handler)](const auto&... arguments) {
+            RunGuarded(dialogs, window, [&] {
+                if constexpr (std::is_invocable_v<const Handler&, decltype(arguments)...>) {
+                    handler(arguments...);
+                } else {
+                    handler();
+                }
+            });
+        });
 }

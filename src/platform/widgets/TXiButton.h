@@ -2,9 +2,11 @@
 
 // A push button that paints a gradient face in a named colour scheme, with a
 // hover look (hot tracking), a pressed look and a disabled look (greyed; a
-// disabled button ignores clicks). It shows a pointing-hand cursor, never
-// takes the keyboard focus, and carries no picture. Placing it is left to its
-// window (setGeometry), its click to the window's guarded connection
+// disabled button ignores clicks). It shows a pointing-hand cursor and
+// carries no picture. It takes no keyboard focus unless its window gives it a
+// place in the keyboard order (a focus policy), and then shows a focus mark
+// while it has the focus. Making it is left to MakeXiButton, placing it to
+// its window, its click to the window's guarded connection
 // (QAbstractButton::clicked).
 
 #include <QAbstractButton>

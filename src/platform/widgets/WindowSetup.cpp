@@ -33,6 +33,12 @@ QFont PixelFont(const QString& face, int pixelHeight, bool bold) {
     return font;
 }
 
+void SetTextColor(QWidget& widget, const QColor& color) {
+    QPalette palette = widget.palette();
+    palette.setColor(QPalette::WindowText, color);
+    widget.setPalette(palette);
+}
+
 void SetUpDialogFrame(QWidget& window, const QString& caption, int clientWidth, int clientHeight) {
     window.setWindowTitle(caption);
     window.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);

@@ -1,7 +1,8 @@
 #pragma once
 
 // Small helpers shared by the windows: fonts given as typeface, character
-// height in pixels and style, and the fixed frames of the program's windows.
+// height in pixels and style, the colour of a control's text, and the fixed
+// frames of the program's windows.
 
 #include <QColor>
 #include <QFont>
@@ -10,6 +11,9 @@
 class QWidget;
 
 QFont PixelFont(const QString& face, int pixelHeight, bool bold = false);
+// The colour the widget draws its text in (a label's text, a group box's
+// caption).
+void SetTextColor(QWidget& widget, const QColor& color);
 
 // A dialog window with a caption bar but no caption-bar buttons, a fixed
 // client size, the button-face background and "MS Sans Serif" 11 px.

@@ -1,0 +1,61 @@
+#pragma once
+
+// A line source that serves its bytes as a file would and fails with an I/O
+// error at a chosen step: the n-th line read, the n-th end test, or the close.
+// A test may look at the program's state at the moment of the failure
+// through beforeFailing. What a failure must leave behind is the tests' own.
+
+#include <cerrno>
+#include <functional>
+#include <string>
+#include <utility>
+
+#include "platform/core/IoError.h"
+#include "platform/core/LineSource.h"
+#include "platform/core/TextFileReader.h"
+
+class FailingLineSource final : public LineSource {
+public:
+    enum class Step { None, ReadLine, AtEnd, Close };
+
+    FailingLineSource(std::string bytes, Step step, int n, std::function<void()> beforeFailing = {})
+        : inner_(std::move(bytes)), step_(step), n_(n), beforeFailing_(std::move(beforeFailing)) {}
+
+    bool AtEnd() override {
+        if (step_ == Step::AtEnd && ++atEnds_ == n_) {
+            Fail();
+        }
+        return inner_.AtEnd();
+    }
+    Text ReadLine() override {
+        if (step_ == Step::ReadLine && linesRead_ + 1 == n_) {
+            Fail();
+        }
+        ++linesRead_;
+        return inner_.ReadLine();
+    }
+    void Close() override {
+        if (step_ == Step::Close) {
+            Fail();
+        }
+        inner_.Close();
+    }
+
+    // The lines served so far; the failing read is not one of them.
+    int LinesRead() const { return linesRead_; }
+
+private:
+    [[noreturn]] void Fail() {
+        if (beforeFailing_) {
+            beforeFailing_();
+        }
+        throw IoError::FromErrno(EIO);
+    }
+
+    TextBufferReader inner_;
+    Step step_;
+    int n_;
+    int linesRead_ = 0;
+    int atEnds_ = 0;
+    std::function<void()> beforeFailing_;
+};
