@@ -23,10 +23,11 @@ QFont ToQFont(const FontDescription& font) {
 
 namespace {
 
-// How many shaped texts a surface keeps before it starts afresh: enough for
-// every size a search tries and for the lines that come back from label to
-// label (a town, a class), few enough to keep the memory small.
-constexpr std::size_t kKeptTexts = 512;
+// How many texts a surface shapes before it forgets those that were neither
+// made nor asked for since it last forgot: enough for every size a search
+// tries, while the lines that come back from label to label (a town, a
+// class) stay, and few enough to keep the memory small.
+constexpr std::size_t kKeptTexts = 64;
 
 // Whether Qt lays the text out on one line exactly as it draws it with
 // QPainter::drawText: no control characters, which the two may treat apart.
@@ -99,18 +100,14 @@ PainterSurface::Shaped& PainterSurface::ShapedText(SizedFont& sized, const Text&
     const auto found = sized.shaped.find(text);
     if (found != sized.shaped.end()) {
         Shaped& shaped = found->second;
+        shaped.recent = true;
         if (toDraw && shaped.plain && !shaped.layout) {
             LayOut(sized, text, shaped);
         }
         return shaped;
     }
     if (shapedCount_ >= kKeptTexts) {
-        for (auto& [face, sizes] : fonts_) {
-            for (auto& [points, kept] : sizes) {
-                kept.shaped.clear();
-            }
-        }
-        shapedCount_ = 0;
+        ForgetTextsNotUsedLately();
     }
     ++shapedCount_;
     Shaped& shaped = sized.shaped[text];
@@ -127,6 +124,18 @@ PainterSurface::Shaped& PainterSurface::ShapedText(SizedFont& sized, const Text&
         shaped.width = sized.metrics.horizontalAdvance(string);
     }
     return shaped;
+}
+
+void PainterSurface::ForgetTextsNotUsedLately() {
+    shapedCount_ = 0;
+    for (auto& [face, sizes] : fonts_) {
+        for (auto& [points, kept] : sizes) {
+            std::erase_if(kept.shaped, [](const auto& entry) { return !entry.second.recent; });
+            for (auto& [text, shaped] : kept.shaped) {
+                shaped.recent = false;
+            }
+        }
+    }
 }
 
 void PainterSurface::LayOut(const SizedFont& sized, const Text& text, Shaped& shaped) {

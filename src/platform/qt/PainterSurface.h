@@ -61,7 +61,10 @@ private:
     struct Shaped {
         int32_t width = 0;
         bool plain = true;
-        std::unique_ptr<QTextLayout> layout; // made when first drawn, if not measured in it
+        // Made or asked for since the surface last forgot texts.
+        bool recent = true;
+        // Made when first drawn, if the text was not measured in it.
+        std::unique_ptr<QTextLayout> layout;
     };
     // The font at one size, with what is asked of it on this device.
     struct SizedFont {
@@ -82,6 +85,7 @@ private:
     // The text measured in the current font, laid out if toDraw.
     Shaped& ShapedText(SizedFont& sized, const Text& text, bool toDraw);
     void LayOut(const SizedFont& sized, const Text& text, Shaped& shaped);
+    void ForgetTextsNotUsedLately();
     void ForgetWhenTheDeviceChanged();
 
     QPainter& painter_;
