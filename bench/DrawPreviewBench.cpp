@@ -33,7 +33,13 @@ public:
     std::optional<FontDescription> ChooseFont(QWidget*, const FontDescription&) override {
         return std::nullopt;
     }
-    bool SetUpPrinter(QWidget*, QPrinter&) override { return false; }
+    bool Ask(QWidget*, const std::string&, const std::string&, const std::string&) override {
+        return false;
+    }
+    std::optional<PrintSetUpAnswer> SetUpPrinter(QWidget*, QPrinter&,
+                                                 const PrintSetUpRequest&) override {
+        return std::nullopt;
+    }
 };
 
 struct Setting {

@@ -8,7 +8,11 @@
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QPageSize>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
@@ -17,6 +21,7 @@
 #include "PdfText.h"
 #include "extraction/ExtractionTables.h"
 #include "extraction/LoadExtraction.h"
+#include "labels/Calibration.h"
 #include "labels/LabelRule.h"
 #include "labels/PrintJob.h"
 #include "platform/core/Cp1252.h"
@@ -158,6 +163,115 @@ TEST_F(CupsPrint, FortyOneLabelsComeOutOnTwoSheetsWhereAPdfPutsThem) {
     EXPECT_EQ(
         std::count_if(words.begin(), words.end(), [](const PdfWord& w) { return w.page == 2; }),
         static_cast<long>(lastWords));
+}
+
+// The scheduler keeps each job's attributes in a control file of its spool
+// folder, written a little after the job ends.
+QDir Spool() {
+    return QDir(QFileInfo(QString::fromStdString(Environment("PASTILLON_CUPS_LOG")))
+                    .dir()
+                    .filePath(QStringLiteral("../spool")));
+}
+
+QStringList ControlFiles() {
+    return Spool().entryList({QStringLiteral("c*")}, QDir::Files, QDir::Name);
+}
+
+// The attributes of the job that ended after the control files known were
+// written, once its control file says that it ended.
+QByteArray NewJobAttributes(const QStringList& known) {
+    QDeadlineTimer deadline(20000);
+    while (!deadline.hasExpired()) {
+        for (const QString& name : ControlFiles()) {
+            QFile control(Spool().filePath(name));
+            if (!known.contains(name) && control.open(QIODevice::ReadOnly)) {
+                const QByteArray attributes = control.readAll();
+                if (attributes.contains("time-at-completed")) {
+                    return attributes;
+                }
+            }
+        }
+        QThread::msleep(100);
+    }
+    return {};
+}
+
+// An IPP attribute as the control file holds it: name and value, each after
+// its two-byte length.
+QByteArray Attribute(const QByteArray& name, const QByteArray& value) {
+    QByteArray bytes;
+    bytes += char(0);
+    bytes += char(name.size());
+    bytes += name;
+    bytes += char(0);
+    bytes += char(value.size());
+    bytes += value;
+    return bytes;
+}
+
+// Whether a dot within radius of (x, y) is dark.
+bool DarkNear(const QImage& image, int x, int y, int radius = 3) {
+    for (int dy = -radius; dy <= radius; ++dy) {
+        for (int dx = -radius; dx <= radius; ++dx) {
+            if (image.valid(x + dx, y + dy) && qGray(image.pixel(x + dx, y + dy)) < 128) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+// The calibration page on the queue, plain and then corrected by (1.5, -2)
+// mm, read back at 10 dots a millimetre: the outlines and crosses where the
+// sheet's labels are; and each job asked for A4 and no scaling, even from a
+// printer left on another paper.
+TEST_F(CupsPrint, TheCalibrationPageLandsWhereTheLabelsAreOnA4WithoutScaling) {
+    const std::string output = Environment("PASTILLON_CUPS_OUTPUT");
+    QTemporaryDir folder;
+    for (const PrinterCalibration& calibration :
+         {PrinterCalibration{}, PrinterCalibration{15, -20, 1000, 1000}}) {
+        QFile::remove(QString::fromStdString(output));
+        const QStringList known = ControlFiles();
+        QPrinter printer(QPrinter::HighResolution);
+        printer.setPrinterName(Queue());
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        QtPrinter device(printer);
+        PrintCalibrationPage(device, layout, calibration);
+        QDeadlineTimer deadline(60000);
+        while (!PendingJobs().empty() && !deadline.hasExpired()) {
+            QThread::msleep(100);
+        }
+        ASSERT_TRUE(PendingJobs().empty()) << "the job did not finish\n" << LogTail();
+        const QByteArray attributes = NewJobAttributes(known);
+        ASSERT_FALSE(attributes.isEmpty()) << "no attributes kept for the job\n" << LogTail();
+        EXPECT_TRUE(attributes.contains(Attribute("print-scaling", "none")));
+        EXPECT_TRUE(attributes.contains(Attribute("media", "A4")));
+
+        const std::string printed = folder.filePath(QStringLiteral("page.pdf")).toStdString();
+        ASSERT_EQ(RunProcess("ps2pdf", {output, printed}).status, 0);
+        const QImage page = PdfPageImage(printed, 1, 254);
+        ASSERT_EQ(page.width(), 2100);
+        // In dots of 0.1 mm, the shift of the calibration.
+        const int sx = calibration.OffsetX;
+        const int sy = calibration.OffsetY;
+        // The crosses at the centres of label 0 and label 39.
+        for (const QPoint centre : {QPoint(337, 238), QPoint(1762, 2731)}) {
+            for (const int arm : {-40, 40}) {
+                EXPECT_TRUE(DarkNear(page, centre.x() + arm + sx, centre.y() + sy)) << centre.x();
+                EXPECT_TRUE(DarkNear(page, centre.x() + sx, centre.y() + arm + sy)) << centre.x();
+            }
+            EXPECT_FALSE(DarkNear(page, centre.x() + 30 + sx, centre.y() + 30 + sy));
+        }
+        // The outlines: the left edge of column 1 (57.5 mm) and the top of
+        // row 2 (65.4 mm), along their lengths; nothing inside a label.
+        for (int y = 400; y < 600; y += 25) {
+            EXPECT_TRUE(DarkNear(page, 575 + sx, y + sy, 2)) << y;
+            EXPECT_FALSE(DarkNear(page, 600 + sx, y + sy, 2)) << y;
+        }
+        for (int x = 700; x < 900; x += 25) {
+            EXPECT_TRUE(DarkNear(page, x + sx, 654 + sy, 2)) << x;
+        }
+    }
 }
 
 // A document abandoned half-way, after a failure, is neither printed nor

@@ -106,6 +106,11 @@ public:
     void EndDoc() override { calls.push_back("end"); }
     void Abort() override { calls.push_back("abort"); }
     DrawingSurface& Canvas() override { return canvas; }
+    void SetPageTransform(const PageTransform& t) override {
+        calls.push_back("transform");
+        transform = t;
+    }
+    PageTransform transform;
 
     int Pages() const {
         int pages = 0;

@@ -7,9 +7,15 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include <QCheckBox>
+#include <QComboBox>
 #include <QDeadlineTimer>
+#include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QFile>
+#include <QPrintDialog>
 #include <QPrinter>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QThread>
@@ -17,11 +23,15 @@
 #include "PdfText.h"
 #include "ProgramData.h"
 #include "ScriptedDialogs.h"
+#include "WhenModal.h"
 #include "extraction/ExtractionTables.h"
 #include "extraction/window/Fouverture.h"
 #include "labels/LabelLayout.h"
+#include "labels/window/CalibrationStore.h"
 #include "labels/window/Fmarges.h"
 #include "platform/core/Cp1252.h"
+#include "platform/widgets/CalibrationTab.h"
+#include "platform/widgets/QtDialogs.h"
 #include "platform/widgets/TCheckListBox.h"
 #include "platform/widgets/TXiButton.h"
 
@@ -153,6 +163,108 @@ TEST(FmargesCups, FortyOneLabelsFillASheetAndStartTheNext) {
         // The queue's filters embed the fonts' ascents a little differently.
         EXPECT_NEAR(words[i].yMin, expected[i].yMin, 0.5) << expected[i].text;
     }
+
+    window.reset();
+    Fmarges = nullptr;
+    selection.reset();
+    Fouverture = nullptr;
+}
+
+// The real print dialog, the other dialogs scripted.
+class RealPrintDialog final : public Dialogs {
+public:
+    explicit RealPrintDialog(ScriptedDialogs& scripted) : scripted_(scripted) {}
+    void ShowMessage(QWidget* parent, const std::string& text) override {
+        scripted_.ShowMessage(parent, text);
+    }
+    std::optional<std::string> OpenFile(QWidget* parent, const FileDialogRequest& r) override {
+        return scripted_.OpenFile(parent, r);
+    }
+    std::optional<std::string> SaveFile(QWidget* parent, const FileDialogRequest& r) override {
+        return scripted_.SaveFile(parent, r);
+    }
+    std::optional<FontDescription> ChooseFont(QWidget* parent,
+                                              const FontDescription& initial) override {
+        return scripted_.ChooseFont(parent, initial);
+    }
+    bool Ask(QWidget* parent, const std::string& text, const std::string& goOn,
+             const std::string& goBack) override {
+        return scripted_.Ask(parent, text, goOn, goBack);
+    }
+    std::optional<PrintSetUpAnswer> SetUpPrinter(QWidget* parent, QPrinter& printer,
+                                                 const PrintSetUpRequest& request) override {
+        return real_.SetUpPrinter(parent, printer, request);
+    }
+
+private:
+    ScriptedDialogs& scripted_;
+    QtDialogs real_;
+};
+
+// The print dialog's "Réglage" tab shows the calibration kept for the
+// printer selected, follows a change of printer, and what is typed there is
+// kept and printed with: here the calibration page, on the queue.
+TEST(FmargesCups, TheReglageTabFollowsThePrinterAndPrintsTheCalibrationPage) {
+    const std::string queue = Environment("PASTILLON_CUPS_QUEUE");
+    const std::string output = Environment("PASTILLON_CUPS_OUTPUT");
+    ASSERT_FALSE(queue.empty()) << "run through ctest: the fixture sets it";
+    QFile::remove(QString::fromStdString(output));
+    const PrinterCalibration kept{15, -20, 1010, 1000};
+    StoreCalibration(queue, kept);
+
+    LabelLayout = {};
+    StartLabel = 0;
+    ScriptedDialogs scripted;
+    RealPrintDialog dialogs(scripted);
+    auto selection = std::make_unique<TFouverture>(dialogs);
+    Fouverture = selection.get();
+    scripted.ExpectOpen(kExtraction);
+    selection->XiButton1Click();
+    selection->XiButton2->click();
+    auto window = std::make_unique<TFmarges>(dialogs);
+    Fmarges = window.get();
+    window->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+
+    std::vector<PrinterCalibration> shown;
+    WhenModal answer([&](QWidget& modal) {
+        auto* dialog = qobject_cast<QPrintDialog*>(&modal);
+        ASSERT_NE(dialog, nullptr);
+        auto* printers = dialog->findChild<QComboBox*>(QStringLiteral("printers"));
+        auto* tab = dialog->findChild<CalibrationTab*>(QStringLiteral("reglage"));
+        auto* buttons = dialog->findChild<QDialogButtonBox*>();
+        ASSERT_TRUE(printers != nullptr && tab != nullptr && buttons != nullptr);
+        const int ours = printers->findText(QString::fromStdString(queue));
+        ASSERT_GE(ours, 0);
+        printers->setCurrentIndex(ours);
+        shown.push_back(tab->Value());
+        printers->setCurrentIndex(printers->count() - 1); // the PDF file
+        shown.push_back(tab->Value());
+        printers->setCurrentIndex(ours);
+        shown.push_back(tab->Value());
+        tab->OffsetX->setValue(2.0);
+        tab->CalibrationPage->setChecked(true);
+        buttons->button(QDialogButtonBox::Ok)->click();
+    });
+    QTest::mouseClick(window->Pimp, Qt::LeftButton);
+    EXPECT_EQ(shown, (std::vector<PrinterCalibration>{kept, {}, kept}));
+    EXPECT_TRUE(scripted.Messages().empty()) << scripted.Messages().front();
+    EXPECT_EQ(StoredCalibration(queue), (PrinterCalibration{20, -20, 1010, 1000}));
+
+    QDeadlineTimer deadline(60000);
+    while (!PendingJobs(queue).empty() && !deadline.hasExpired()) {
+        QThread::msleep(100);
+    }
+    ASSERT_TRUE(PendingJobs(queue).empty()) << "the job did not finish\n" << LogTail();
+    QTemporaryDir folder;
+    const std::string printed = folder.filePath(QStringLiteral("reglage.pdf")).toStdString();
+    ASSERT_EQ(RunProcess("ps2pdf", {output, printed}).status, 0) << LogTail();
+    ASSERT_EQ(PdfPages(printed), 1);
+    const std::vector<std::string> lines = PdfLines(printed, 1);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.rfind("Page de réglage", 0) == 0;
+    }));
+    StoreCalibration(queue, {});
 
     window.reset();
     Fmarges = nullptr;

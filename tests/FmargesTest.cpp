@@ -28,6 +28,7 @@
 #include "labels/LabelLayout.h"
 #include "labels/PreviewGeometry.h"
 #include "labels/PrintJob.h"
+#include "labels/window/CalibrationStore.h"
 #include "platform/qt/PainterSurface.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtText.h"
@@ -649,6 +650,22 @@ TEST_F(Profiles, SaveChangeEverythingLoadGivesTheSameSettingsAndPixels) {
     EXPECT_EQ(dialogs.Messages().size(), 1u); // no message after a load
 }
 
+TEST_F(Profiles, TheLoadDialogOffersTheShippedSheets) {
+    const std::string shipped = PASTILLON_SOURCE_PLANCHES_DIR;
+    dialogs.ExpectOpen(shipped + "/70x36-3x8.pst");
+    QTest::mouseClick(window->XiButton2, Qt::LeftButton);
+    ASSERT_EQ(dialogs.OpenRequests().size(), 2u); // the extraction's, then the profile's
+    EXPECT_EQ(dialogs.OpenRequests()[1].Shortcuts, std::vector<std::string>{shipped});
+    // The tests' own folder holds no profile of the user's.
+    EXPECT_EQ(dialogs.OpenRequests()[1].InitialFolder, shipped);
+    EXPECT_EQ(window->MH->text(), QStringLiteral("4"));
+    EXPECT_EQ(window->MG->text(), QStringLiteral("0"));
+    EXPECT_EQ(window->EL->text(), QStringLiteral("3"));
+    EXPECT_EQ(window->EH->text(), QStringLiteral("8"));
+    EXPECT_EQ(LabelLayout.LabelWidth, 70.0f);
+    EXPECT_EQ(LabelLayout.LabelHeight, 36.125f);
+}
+
 TEST_F(Profiles, ALoadOfTheNumbersShownKeepsTheStartLabelAndShowsTheFonts) {
     QFile file(folder.filePath(QStringLiteral("gras.pst")));
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
@@ -740,8 +757,13 @@ public:
                                               const FontDescription& initial) override {
         return scripted_.ChooseFont(parent, initial);
     }
-    bool SetUpPrinter(QWidget* parent, QPrinter& printer) override {
-        return real_.SetUpPrinter(parent, printer);
+    bool Ask(QWidget* parent, const std::string& text, const std::string& goOn,
+             const std::string& goBack) override {
+        return scripted_.Ask(parent, text, goOn, goBack);
+    }
+    std::optional<PrintSetUpAnswer> SetUpPrinter(QWidget* parent, QPrinter& printer,
+                                                 const PrintSetUpRequest& request) override {
+        return real_.SetUpPrinter(parent, printer, request);
     }
 
 private:
@@ -853,6 +875,141 @@ TEST_F(Printing, LabelsKeepTheirPlaceOnPaperWhateverThePageMargins) {
         EXPECT_NEAR(without[i].xMin, with[i].xMin, 0.01) << without[i].text;
         EXPECT_NEAR(without[i].yMin, with[i].yMin, 0.01) << without[i].text;
     }
+}
+
+TEST_F(Printing, LabelsThatWillNotReadAreNamedOnceBeforeThePrintDialog) {
+    QFile file(folder.filePath(QStringLiteral("longs.csv")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("Nom responsable;Pr\xE9nom responsable;Adresse responsable;CP responsable;"
+               "Commune responsable\r\n"
+               "LEGRAND;L\xE9"
+               "a;1 rue de la Paix;59000;LILLE\r\n"
+               "PETIT;Jean;12 avenue du Mar\xE9"
+               "chal de Lattre de Tassigny prolong\xE9"
+               "e;59000;LILLE\r\n"
+               "COUPE;Marc;" +
+               QByteArray(400, 'x') + ";59000;LILLE\r\n");
+    file.close();
+    Open(PathOf("longs.csv"));
+    for (int32_t row = 0; row < selection->Liste->Count(); ++row) {
+        selection->Liste->SetChecked(row, true);
+    }
+    const std::string question =
+        "2 étiquettes ont un texte trop long :\n"
+        "– COUPE Marc : ligne 2 coupée au bord de l'étiquette\n"
+        "– PETIT Jean : ligne 2 réduite à 4 points\n\n"
+        "Imprimer quand même, ou revenir aux réglages pour changer les polices ou la planche ?\n"
+        "[Imprimer quand même] [Revenir aux réglages]";
+    // Back to the settings: no print dialog, nothing printed.
+    dialogs.ExpectQuestion(false);
+    QTest::mouseClick(window->Pimp, Qt::LeftButton);
+    EXPECT_EQ(dialogs.Questions(), std::vector<std::string>{question});
+    EXPECT_TRUE(dialogs.ScriptDone());
+
+    dialogs.ExpectQuestion(true);
+    dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("longs.pdf")));
+    QTest::mouseClick(window->Pimp, Qt::LeftButton);
+    EXPECT_EQ(dialogs.Questions().size(), 2u);
+    EXPECT_EQ(PdfLines(PathOf("longs.pdf"), 1).size(), 3u); // the first line of each label
+    EXPECT_TRUE(dialogs.Messages().empty());
+
+    // Labels that read ask nothing.
+    selection->Liste->SetChecked(0, false);
+    selection->Liste->SetChecked(2, false);
+    ASSERT_EQ(PersonName(PersonTable[1]), "LEGRAND L\xE9"
+                                          "a"); // sorted by name
+    dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("court.pdf")));
+    QTest::mouseClick(window->Pimp, Qt::LeftButton);
+    EXPECT_EQ(dialogs.Questions().size(), 2u);
+    EXPECT_EQ(PdfPages(PathOf("court.pdf")), 1);
+}
+
+TEST_F(Printing, APrintersCalibrationMovesItsJobAndIsKeptForLaterRuns) {
+    const std::string office = "Bureau / 1er étage";
+    const PrinterCalibration measured{15, -20, 1010, 1000};
+    selection->Liste->SetChecked(0, true);
+    selection->Liste->SetChecked(9, true);
+    dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("droit.pdf")));
+    QTest::mouseClick(window->Pimp, Qt::LeftButton);
+
+    const auto answering = [&](const char* name, const PrinterCalibration& expectedShown,
+                               const PrinterCalibration& typed, bool page = false) {
+        return [=, this](QPrinter& printer,
+                         const PrintSetUpRequest& request) -> std::optional<PrintSetUpAnswer> {
+            PrintToPdf(PathOf(name))(printer);
+            EXPECT_EQ(request.CalibrationOf(office), expectedShown);
+            EXPECT_EQ(request.CalibrationOf("Autre imprimante"), PrinterCalibration{});
+            return PrintSetUpAnswer{office, typed, page};
+        };
+    };
+    dialogs.ExpectPrintSetUpWith(answering("decale.pdf", {}, measured));
+    QTest::mouseClick(window->Pimp, Qt::LeftButton);
+    EXPECT_TRUE(dialogs.Messages().empty());
+    const std::vector<PdfWord> plain = PdfWords(PathOf("droit.pdf"));
+    const std::vector<PdfWord> moved = PdfWords(PathOf("decale.pdf"));
+    ASSERT_EQ(moved.size(), plain.size());
+    ASSERT_FALSE(plain.empty());
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        EXPECT_NEAR(moved[i].xMin, plain[i].xMin * 1.01 + 1.5 * 72 / 25.4, 0.02) << plain[i].text;
+        EXPECT_NEAR(moved[i].yMin, plain[i].yMin - 2.0 * 72 / 25.4, 0.02) << plain[i].text;
+    }
+
+    // Kept on disk in the user's settings, under the printer's name.
+    QFile settings(qEnvironmentVariable("XDG_CONFIG_HOME") +
+                   QStringLiteral("/Pastillon/Pastillon.conf"));
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    const QByteArray stored = settings.readAll();
+    EXPECT_TRUE(stored.contains("decalage_x_mm=1.5")) << stored.toStdString();
+    EXPECT_TRUE(stored.contains("decalage_y_mm=-2.0")) << stored.toStdString();
+    EXPECT_TRUE(stored.contains("echelle_x_pourcent=101.0")) << stored.toStdString();
+
+    // A window made afresh, as at the next run, shows them again and prints
+    // the same; then the calibration page, and back to no calibration.
+    window = std::make_unique<TFmarges>(dialogs);
+    Fmarges = window.get();
+    window->show();
+    dialogs.ExpectPrintSetUpWith(answering("encore.pdf", measured, measured));
+    QTest::mouseClick(window->Pimp, Qt::LeftButton);
+    const std::vector<PdfWord> again = PdfWords(PathOf("encore.pdf"));
+    ASSERT_EQ(again.size(), moved.size());
+    for (std::size_t i = 0; i < again.size(); ++i) {
+        EXPECT_DOUBLE_EQ(again[i].xMin, moved[i].xMin);
+        EXPECT_DOUBLE_EQ(again[i].yMin, moved[i].yMin);
+    }
+    dialogs.ExpectPrintSetUpWith(answering("reglage.pdf", measured, measured, true));
+    QTest::mouseClick(window->Pimp, Qt::LeftButton);
+    EXPECT_EQ(PdfPages(PathOf("reglage.pdf")), 1);
+    const std::vector<std::string> lines = PdfLines(PathOf("reglage.pdf"), 1);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.rfind("Page de réglage", 0) == 0;
+    }));
+    dialogs.ExpectPrintSetUpWith(answering("plus.pdf", measured, {}));
+    QTest::mouseClick(window->Pimp, Qt::LeftButton);
+    EXPECT_EQ(StoredCalibration(office), PrinterCalibration{});
+    settings.close();
+    ASSERT_TRUE(settings.open(QIODevice::ReadOnly));
+    EXPECT_FALSE(settings.readAll().contains("decalage")); // no entry is left
+    settings.close();
+
+    // Settings that cannot be written: the job prints as typed, then says so.
+    const QString folderPath =
+        qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Pastillon");
+    ASSERT_TRUE(QDir(folderPath).removeRecursively());
+    QFile blocker(folderPath);
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder goes
+    blocker.close();
+    dialogs.ExpectPrintSetUpWith(answering("sans-reglage.pdf", {}, measured));
+    QTest::mouseClick(window->Pimp, Qt::LeftButton);
+    ASSERT_EQ(dialogs.Messages().size(), 1u);
+    EXPECT_EQ(dialogs.Messages()[0].rfind("Le réglage de l'imprimante « " + office +
+                                              " » n'a pas pu être enregistré dans « ",
+                                          0),
+              0u)
+        << dialogs.Messages()[0];
+    const std::vector<PdfWord> unkept = PdfWords(PathOf("sans-reglage.pdf"));
+    ASSERT_EQ(unkept.size(), moved.size());
+    EXPECT_DOUBLE_EQ(unkept[0].xMin, moved[0].xMin);
+    QFile::remove(folderPath);
 }
 
 TEST_F(Printing, AFailedJobIsShownAndTheCursorComesBack) {

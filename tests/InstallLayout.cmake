@@ -11,10 +11,18 @@ set(expected
   bin/pastillon
   bin/pastillon-pdf
   share/applications/pastillon.desktop
+  share/metainfo/org.example.pastillon.metainfo.xml
+  share/man/man1/pastillon.1.gz
+  share/man/man1/pastillon-pdf.1.gz
+  share/man/fr/man1/pastillon.1.gz
+  share/man/fr/man1/pastillon-pdf.1.gz
+  share/doc/pastillon/copyright
   share/icons/hicolor/scalable/apps/pastillon.svg
   share/pastillon/eleves.csv
   share/pastillon/responsables.csv
-  share/pastillon/planche-3x8.pst)
+  share/pastillon/planche-3x8.pst
+  share/pastillon/planches/70x37-3x8.pst
+  share/pastillon/planches/105x42.3-2x7.pst)
 foreach(size 16 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/pastillon.png)
 endforeach()
@@ -28,4 +36,9 @@ endforeach()
 file(STRINGS ${PREFIX}/share/applications/pastillon.desktop icon_line REGEX "^Icon=")
 if(NOT icon_line STREQUAL "Icon=pastillon")
   message(FATAL_ERROR "unexpected icon entry: ${icon_line}")
+endif()
+# A file manager's "Ouvrir avec" hands the entry one extraction.
+file(READ ${PREFIX}/share/applications/pastillon.desktop entry)
+if(NOT entry MATCHES "\nExec=pastillon %f\n" OR NOT entry MATCHES "\nMimeType=text/csv;\n")
+  message(FATAL_ERROR "the entry does not take a CSV file:\n${entry}")
 endif()

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "PdfCatalog.h"
 #include "PdfText.h"
 #include "SmallDisk.h"
 #include "platform/core/Cp1252.h"
@@ -137,6 +138,7 @@ TEST_F(PastillonPdf, DefaultRunWritesEveryPersonIntoEtiquettesPdf) {
     const std::string pdf = In("etiquettes.pdf");
     EXPECT_EQ(PdfPages(pdf), 1);
     EXPECT_EQ(PdfTitle(pdf), "Étiquettes – responsables.csv");
+    EXPECT_EQ(PdfPrintScaling(pdf), "/None"); // printed at its own size
     const std::vector<PdfWord> words = PdfWords(pdf);
     EXPECT_EQ(std::count_if(words.begin(), words.end(),
                             [](const PdfWord& w) { return w.text == "LILLE"; }),
@@ -242,6 +244,18 @@ TEST_F(PastillonPdf, ErrorsSayWhatAndWhereWithTheirStatus) {
         {{"-p", ".", pupils}, 1, "--profil : « . » : c'est un dossier."},
         {{"-o", "", pupils}, 1, "--sortie : indiquez le nom du fichier PDF à écrire."},
         {{"-p", "", pupils}, 1, "--profil : indiquez le nom du profil d'impression à lire."},
+        {{"--decalage", "1.5", pupils},
+         1,
+         "--decalage : « 1.5 » n'est pas deux nombres séparés par une virgule"},
+        {{"--decalage", "1,5,2", pupils}, 1, "n'est pas deux nombres"},
+        {{"--decalage", "10.1,0", pupils},
+         1,
+         "--decalage : chaque valeur doit être comprise entre -10.0 et 10.0 mm."},
+        {{"--echelle", "100,97.9", pupils},
+         1,
+         "--echelle : chaque valeur doit être comprise entre 98.0 et 102.0 %."},
+        {{"--echelle", "100.05,100", pupils}, 1, "--echelle : « 100.05,100 » n'est pas"},
+        {{"--page-reglage", pupils}, 2, "--page-reglage : la page de réglage ne lit aucune"},
         {{"-o", "/nonexistent/dir/x.pdf", pupils},
          1,
          "Impossible d'enregistrer le fichier « /nonexistent/dir/x.pdf » : dossier introuvable."},
@@ -407,6 +421,97 @@ TEST_F(PastillonPdf, AnOutputThatCannotBeWrittenWholeReplacesNothing) {
     }
 }
 
+double Points(double mm) {
+    return mm * 72 / 25.4;
+}
+
+TEST_F(PastillonPdf, AnOffsetMovesEveryTextAndEveryOutlineByExactlyThatAndNothingElse) {
+    ASSERT_EQ(Run({"-o", "droit.pdf", guardians}).status, 0);
+    ASSERT_EQ(Run({"--decalage", "1.5,-2.0", "-o", "decale.pdf", guardians}).status, 0);
+    const std::vector<PdfWord> plain = PdfWords(In("droit.pdf"));
+    const std::vector<PdfWord> moved = PdfWords(In("decale.pdf"));
+    ASSERT_EQ(moved.size(), plain.size());
+    ASSERT_FALSE(plain.empty());
+    for (std::size_t i = 0; i < plain.size(); ++i) {
+        EXPECT_EQ(moved[i].text, plain[i].text);
+        EXPECT_NEAR(moved[i].xMin - plain[i].xMin, Points(1.5), 0.01) << plain[i].text;
+        EXPECT_NEAR(moved[i].xMax - plain[i].xMax, Points(1.5), 0.01) << plain[i].text;
+        EXPECT_NEAR(moved[i].yMin - plain[i].yMin, Points(-2.0), 0.01) << plain[i].text;
+    }
+
+    // The calibration page's outlines, crosses and scales, drawn at 10 dots a
+    // millimetre: every dot moved by 15 across and -20 down.
+    ASSERT_EQ(Run({"--page-reglage", "-o", "page.pdf"}).status, 0);
+    ASSERT_EQ(Run({"--page-reglage", "--decalage", "1.5,-2", "-o", "page-decalee.pdf"}).status, 0);
+    const QImage before = PdfPageImage(In("page.pdf"), 1, 254);
+    const QImage after = PdfPageImage(In("page-decalee.pdf"), 1, 254);
+    ASSERT_EQ(before.size(), after.size());
+    int dark = 0;
+    int differing = 0;
+    int unmoved = 0;
+    for (int y = 0; y + 20 < before.height(); ++y) {
+        for (int x = 0; x + 15 < before.width(); ++x) {
+            const int was = qGray(before.pixel(x, y + 20));
+            dark += was < 128 ? 1 : 0;
+            differing += std::abs(qGray(after.pixel(x + 15, y)) - was) > 64 ? 1 : 0;
+            unmoved += std::abs(qGray(after.pixel(x, y + 20)) - was) > 64 ? 1 : 0;
+        }
+    }
+    EXPECT_GT(dark, 10000);
+    EXPECT_LT(differing, dark / 200) << dark;
+    EXPECT_GT(unmoved, dark / 2) << dark;
+}
+
+TEST_F(PastillonPdf, AScaleMovesTheLastLabelAsTheFormulaSays) {
+    ASSERT_EQ(Run({"-o", "droit.pdf", guardians}).status, 0);
+    ASSERT_EQ(
+        Run({"--echelle", "101,99.5", "--decalage", "0.5,1", "-o", "etire.pdf", guardians}).status,
+        0);
+    const std::vector<PdfWord> plain = PdfWords(In("droit.pdf"));
+    const std::vector<PdfWord> scaled = PdfWords(In("etire.pdf"));
+    ASSERT_EQ(scaled.size(), plain.size());
+    ASSERT_FALSE(plain.empty());
+    // The last label's words are the lowest and, among them, the rightmost.
+    const auto lowest = [](const std::vector<PdfWord>& words) {
+        return *std::max_element(words.begin(), words.end(),
+                                 [](const PdfWord& a, const PdfWord& b) {
+                                     return std::pair(a.yMin, a.xMin) < std::pair(b.yMin, b.xMin);
+                                 });
+    };
+    const PdfWord last = lowest(plain);
+    const PdfWord moved = lowest(scaled);
+    EXPECT_GT(last.yMin, Points(90)); // on the fourth row
+    EXPECT_NEAR(moved.xMin, last.xMin * 1.01 + Points(0.5), 0.02);
+    EXPECT_NEAR(moved.yMin, last.yMin * 0.995 + Points(1), 0.02);
+    EXPECT_EQ(moved.text, last.text);
+}
+
+TEST_F(PastillonPdf, LabelsThatWillNotReadAreToldAndStillPrinted) {
+    const std::string header =
+        "Nom responsable;Pr\xE9nom responsable;Adresse responsable;CP responsable;"
+        "Commune responsable\r\n";
+    Write("longs.csv", header +
+                           "LEGRAND;L\xE9"
+                           "a;1 rue de la Paix;59000;LILLE\r\n" +
+                           "PETIT;Jean;12 avenue du Mar\xE9"
+                           "chal de Lattre de Tassigny "
+                           "prolong\xE9"
+                           "e;59000;LILLE\r\n" +
+                           "COUPE;Marc;" + std::string(400, 'x') + ";59000;LILLE\r\n");
+    const ProcessResult r = Run({"-o", "longs.pdf", "longs.csv"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.err, "pastillon-pdf : attention : 2 étiquettes ont un texte trop long :\n"
+                     "– COUPE Marc : ligne 2 coupée au bord de l'étiquette\n"
+                     "– PETIT Jean : ligne 2 réduite à 4 points\n");
+    EXPECT_EQ(PdfPages(In("longs.pdf")), 1);
+    // Labels that read say nothing.
+    Write("courts.csv", header + "LEGRAND;L\xE9"
+                                 "a;1 rue de la Paix;59000;LILLE\r\n");
+    const ProcessResult fine = Run({"-o", "bien.pdf", "courts.csv"});
+    EXPECT_EQ(fine.status, 0);
+    EXPECT_EQ(fine.err, "");
+}
+
 TEST_F(PastillonPdf, AProfileIsNeverReplacedByThePdf) {
     Write("planche.pst", "[Marges]\r\ngauche=0\r\n");
     const ProcessResult r = Run({"-p", "planche.pst", "-o", "planche.pst", pupils});
@@ -487,9 +592,15 @@ TEST_F(PastillonPdf, RunsWithoutADisplay) {
 TEST_F(PastillonPdf, HelpAndVersion) {
     const ProcessResult help = Run({"--help"});
     EXPECT_EQ(help.status, 0);
-    EXPECT_NE(help.out.find("Utilisation :"), std::string::npos);
+    EXPECT_EQ(help.out.rfind("Utilisation : pastillon-pdf [options] EXTRACTION.csv\n", 0), 0u)
+        << help.out;
     EXPECT_NE(help.out.find("--sortie <FICHIER.pdf>"), std::string::npos);
+    EXPECT_EQ(help.out.find("help-all"), std::string::npos);
     EXPECT_EQ(Run({"--version"}).out.rfind("pastillon-pdf ", 0), 0u);
+    const ProcessResult all = Run({"--help-all", "eleves.csv"});
+    EXPECT_EQ(all.status, 2);
+    EXPECT_EQ(all.err, "pastillon-pdf : Option inconnue « help-all ».\n"
+                       "Essayez « pastillon-pdf --help ».\n");
 }
 
 } // namespace

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "PdfCatalog.h"
 #include "PdfText.h"
 #include "extraction/ExtractionTables.h"
 #include "extraction/LoadExtraction.h"
@@ -48,6 +49,8 @@ TEST_F(PdfBuffer, TheDocumentIsAWholePdfInMemory) {
     EXPECT_EQ(PdfPages(path), 2);
     EXPECT_EQ(PdfTitle(path), "Étiquettes – essai");
     EXPECT_EQ(PdfLines(path, 2), (std::vector<std::string>{"NOM4 José", "CP", "CP A"}));
+    // A viewer is asked to print it at its own size.
+    EXPECT_EQ(PdfPrintScaling(path), "/None");
 
     // Cut anywhere, it is not whole.
     for (qsizetype length : {qsizetype{0}, qsizetype{5}, bytes.size() / 2, bytes.size() - 7}) {

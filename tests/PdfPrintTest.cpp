@@ -3,6 +3,7 @@
 #include <QPrinter>
 #include <QTemporaryDir>
 
+#include "PdfCatalog.h"
 #include "PdfText.h"
 #include "extraction/ExtractionTables.h"
 #include "extraction/LoadExtraction.h"
@@ -69,6 +70,8 @@ TEST_F(PdfPrint, PagesTextsAndOrderOfAOneColumnSheet) {
     ASSERT_EQ(second.size(), 15u);
     EXPECT_EQ(second[0], "NOM17 Zélie");
     EXPECT_EQ(second[14], "59000 LILLE");
+    // A viewer is asked to print it at its own size.
+    EXPECT_EQ(PdfPrintScaling(path), "/None");
 }
 
 TEST_F(PdfPrint, LinesStartWhereTheRulePutsThem) {

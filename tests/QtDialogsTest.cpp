@@ -3,9 +3,11 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -14,8 +16,10 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "WhenModal.h"
+#include "platform/widgets/CalibrationTab.h"
 #include "platform/widgets/FontColorDialog.h"
 
 namespace {
@@ -147,4 +151,58 @@ TEST(QtDialogsTest, FontChoiceOffersTheColoursAndKeepsTheCharset) {
 
     WhenModal cancel([](QWidget& modal) { qobject_cast<QDialog*>(&modal)->reject(); });
     EXPECT_FALSE(dialogs.ChooseFont(nullptr, initial).has_value());
+}
+
+TEST(QtDialogsTest, AQuestionGoesOnOnlyWhenItsFirstButtonIsChosen) {
+    QtDialogs dialogs;
+    const struct {
+        const char* press; // the button's text, or nothing for Escape / Enter
+        Qt::Key key;
+        bool goesOn;
+    } cases[] = {
+        {"Imprimer quand même", Qt::Key_unknown, true},
+        {"Revenir aux réglages", Qt::Key_unknown, false},
+        {nullptr, Qt::Key_Escape, false},
+        {nullptr, Qt::Key_Return, false}, // the safe choice is the default
+    };
+    for (const auto& c : cases) {
+        QStringList buttons;
+        QString caption;
+        WhenModal answer([&](QWidget& modal) {
+            caption = modal.windowTitle();
+            QPushButton* chosen = nullptr;
+            for (QPushButton* button : modal.findChildren<QPushButton*>()) {
+                buttons << button->text();
+                if (c.press != nullptr && button->text() == QString::fromUtf8(c.press)) {
+                    chosen = button;
+                }
+            }
+            if (chosen != nullptr) {
+                chosen->click();
+                return;
+            }
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : &modal,
+                            c.key);
+        });
+        EXPECT_EQ(dialogs.Ask(nullptr, "Texte", "Imprimer quand même", "Revenir aux réglages"),
+                  c.goesOn)
+            << (c.press ? c.press : "key");
+        EXPECT_EQ(caption, QStringLiteral("Pastillon"));
+        EXPECT_EQ(buttons.size(), 2) << buttons.join(u'|').toStdString();
+    }
+}
+
+TEST(QtDialogsTest, TheReglageTabHoldsTenthsWithinTheirRanges) {
+    CalibrationTab tab;
+    for (const PrinterCalibration& c :
+         {PrinterCalibration{}, PrinterCalibration{-100, 100, 980, 1020},
+          PrinterCalibration{15, -3, 1013, 999}}) {
+        tab.Show(c);
+        EXPECT_EQ(tab.Value(), c);
+    }
+    tab.OffsetX->setValue(12.0);
+    tab.ScaleY->setValue(97.0);
+    EXPECT_EQ(tab.Value().OffsetX, kOffsetMax);
+    EXPECT_EQ(tab.Value().ScaleY, kScaleMin);
+    EXPECT_FALSE(tab.CalibrationPageChosen());
 }

@@ -3,6 +3,11 @@
 // What every test over Qt pins before its application object exists, so that
 // nothing depends on the developer's desktop or printers.
 
+#include <cstdlib>
+#include <string>
+#include <unistd.h>
+
+#include <QDir>
 #include <QtGlobal>
 
 inline void PinQtTestEnvironment() {
@@ -12,4 +17,13 @@ inline void PinQtTestEnvironment() {
     if (!qEnvironmentVariableIsSet("CUPS_SERVER")) {
         qputenv("CUPS_SERVER", "/nonexistent/pastillon-tests/cups.sock");
     }
+    // The user's settings (the printers' calibration) live in a configuration
+    // folder of the test's own, gone when it ends.
+    static const std::string config =
+        QDir::temp()
+            .filePath(QStringLiteral("pastillon-tests-config-%1").arg(::getpid()))
+            .toStdString();
+    QDir().mkpath(QString::fromStdString(config));
+    qputenv("XDG_CONFIG_HOME", config.c_str());
+    std::atexit([] { QDir(QString::fromStdString(config)).removeRecursively(); });
 }

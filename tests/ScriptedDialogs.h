@@ -14,11 +14,15 @@
 #include <variant>
 #include <vector>
 
+#include <QPrinter>
+
 #include "platform/widgets/Dialogs.h"
 
 class ScriptedDialogs final : public Dialogs {
 public:
     using PrintAnswer = std::function<bool(QPrinter&)>;
+    using PrintSetUp =
+        std::function<std::optional<PrintSetUpAnswer>(QPrinter&, const PrintSetUpRequest&)>;
 
     ~ScriptedDialogs() override {
         if (!script_.empty()) {
@@ -34,7 +38,26 @@ public:
     }
     // answer sets the printer up as the user would and says whether it was
     // confirmed.
-    void ExpectPrintSetUp(PrintAnswer answer) { script_.push_back(Print{std::move(answer)}); }
+    // The "Réglage" tab is left as it shows the printer's calibration.
+    void ExpectPrintSetUp(PrintAnswer answer) {
+        script_.push_back(
+            Print{[answer = std::move(answer)](QPrinter& printer, const PrintSetUpRequest& request)
+                      -> std::optional<PrintSetUpAnswer> {
+                if (!answer || !answer(printer)) {
+                    return std::nullopt;
+                }
+                PrintSetUpAnswer confirmed;
+                confirmed.Printer = printer.printerName().toStdString();
+                if (request.CalibrationOf) {
+                    confirmed.Calibration = request.CalibrationOf(confirmed.Printer);
+                }
+                return confirmed;
+            }});
+    }
+    // setUp answers the whole dialog, its "Réglage" tab included.
+    void ExpectPrintSetUpWith(PrintSetUp setUp) { script_.push_back(Print{std::move(setUp)}); }
+    // The next question is answered: true to go on.
+    void ExpectQuestion(bool goOn) { script_.push_back(Question{goOn}); }
 
     bool ScriptDone() const { return script_.empty(); }
     const std::vector<std::string>& Messages() const { return messages_; }
@@ -42,6 +65,7 @@ public:
     const std::vector<FileDialogRequest>& OpenRequests() const { return openRequests_; }
     const std::vector<FileDialogRequest>& SaveRequests() const { return saveRequests_; }
     const std::vector<FontDescription>& FontRequests() const { return fontRequests_; }
+    const std::vector<std::string>& Questions() const { return questions_; }
     void ClearMessages() {
         messages_.clear();
         messageParents_.clear();
@@ -82,11 +106,21 @@ public:
         return std::nullopt;
     }
 
-    bool SetUpPrinter(QWidget*, QPrinter& printer) override {
-        if (auto answer = NextAnswer<Print>("print")) {
-            return answer->Answer ? answer->Answer(printer) : false;
+    bool Ask(QWidget*, const std::string& text, const std::string& goOn,
+             const std::string& goBack) override {
+        questions_.push_back(text + "\n[" + goOn + "] [" + goBack + "]");
+        if (auto answer = NextAnswer<Question>("question")) {
+            return answer->GoOn;
         }
         return false;
+    }
+
+    std::optional<PrintSetUpAnswer> SetUpPrinter(QWidget*, QPrinter& printer,
+                                                 const PrintSetUpRequest& request) override {
+        if (auto answer = NextAnswer<Print>("print")) {
+            return answer->SetUp ? answer->SetUp(printer, request) : std::nullopt;
+        }
+        return std::nullopt;
     }
 
 private:
@@ -100,9 +134,12 @@ private:
         std::optional<FontDescription> Chosen;
     };
     struct Print {
-        PrintAnswer Answer;
+        PrintSetUp SetUp;
     };
-    using Answer = std::variant<Open, Save, Font, Print>;
+    struct Question {
+        bool GoOn;
+    };
+    using Answer = std::variant<Open, Save, Font, Print, Question>;
 
     // The answer for a dialog of kind T, taken off the script; nothing (and a
     // failure) when the script expected something else or nothing at all.
@@ -126,4 +163,5 @@ private:
     std::vector<FileDialogRequest> openRequests_;
     std::vector<FileDialogRequest> saveRequests_;
     std::vector<FontDescription> fontRequests_;
+    std::vector<std::string> questions_;
 };

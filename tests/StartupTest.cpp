@@ -24,10 +24,11 @@ class Startup : public testing::Test {
 protected:
     void TearDown() override { EXPECT_TRUE(dialogs.ScriptDone()); }
 
-    // Runs the whole program; script runs once its event loop has started.
-    int Run(std::function<void()> script) {
+    // Runs the whole program, with an extraction given as main passes it;
+    // script runs once its event loop has started.
+    int Run(std::function<void()> script, const std::string& extraction = {}) {
         QTimer::singleShot(0, std::move(script));
-        return RunProgram(dialogs, mail);
+        return RunProgram(dialogs, mail, extraction);
     }
 
     ScriptedDialogs dialogs;
@@ -108,6 +109,43 @@ TEST_F(Startup, AnErrorInAHandlerIsShownAndTheProgramGoesOn) {
     EXPECT_EQ(
         dialogs.Messages(),
         (std::vector<std::string>{"File not found", "Ouvrez d'abord un fichier Base-Elèves..."}));
+}
+
+TEST_F(Startup, AnExtractionGivenAtStartOpensInTheSelectionWindow) {
+    const std::string kDuplicates = "2 lignes en double ont été écartées : même nom et même "
+                                    "prénom qu'une personne déjà lue.";
+    const struct {
+        const char* path;
+        int persons;
+        bool classes;
+        std::vector<std::string> messages;
+    } cases[] = {
+        {PASTILLON_EXAMPLES "/eleves.csv", 13, true, {kDuplicates}},
+        {PASTILLON_EXAMPLES "/responsables.csv", 13, false, {kDuplicates}},
+        {PASTILLON_TEST_DATA "/absent.csv", 0, false, {"File not found"}},
+    };
+    for (const auto& c : cases) {
+        int persons = -1;
+        bool classes = false;
+        bool mainWindowUp = false;
+        const int code = Run(
+            [&] {
+                OnNextShow(*Fouverture, [&] {
+                    mainWindowUp = Form1->isVisible();
+                    persons = Fouverture->Liste->Count();
+                    classes = Fouverture->Bclasses->isEnabled();
+                    Fouverture->XiButton5->click();
+                    Form1->XiButton5->click();
+                });
+            },
+            c.path);
+        EXPECT_EQ(code, 0) << c.path;
+        EXPECT_TRUE(mainWindowUp) << c.path;
+        EXPECT_EQ(persons, c.persons) << c.path;
+        EXPECT_EQ(classes, c.classes) << c.path;
+        EXPECT_EQ(dialogs.Messages(), c.messages) << c.path;
+        dialogs.ClearMessages();
+    }
 }
 
 } // namespace

@@ -24,3 +24,33 @@ pastillon_widgets_test(StartupTest)
 target_link_libraries(StartupTest PRIVATE app_windows)
 pastillon_widgets_test(PastillonUseTest PdfText.cpp)
 target_link_libraries(PastillonUseTest PRIVATE app_windows)
+
+# The program's command line and its start where no display answers, the
+# program itself run.
+pastillon_qt_test(PastillonProgramTest PdfText.cpp)
+add_dependencies(PastillonProgramTest pastillon)
+target_compile_definitions(PastillonProgramTest PRIVATE
+  PASTILLON="$<TARGET_FILE:pastillon>" PASTILLON_VERSION="${PROJECT_VERSION}")
+pastillon_core_test(DisplayCheckTest)
+target_link_libraries(DisplayCheckTest PRIVATE app_windows)
+
+# The manual pages against each program's --help.
+add_test(NAME ManPages
+         COMMAND ${CMAKE_COMMAND}
+                 -DPROGRAM=$<TARGET_FILE:pastillon> -DPDF_PROGRAM=$<TARGET_FILE:pastillon-pdf>
+                 -DPAGES=${CMAKE_BINARY_DIR}/src/app/man
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/ManPages.cmake)
+
+# What a software centre reads of the program.
+find_program(APPSTREAMCLI appstreamcli REQUIRED)
+add_test(NAME AppStreamValid
+         COMMAND ${APPSTREAMCLI} validate --no-net --pedantic
+                 ${CMAKE_BINARY_DIR}/src/app/org.example.pastillon.metainfo.xml)
+
+# The Debian package, built, unpacked and checked; skipped, with the reason,
+# where Debian's packaging tools are missing.
+add_test(NAME DebianPackage
+         COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
+                 -DWORK=${CMAKE_CURRENT_BINARY_DIR}/debian-package
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/DebianPackage.cmake)
+set_tests_properties(DebianPackage PROPERTIES SKIP_REGULAR_EXPRESSION "SKIP: ")

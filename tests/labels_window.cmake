@@ -19,3 +19,9 @@ target_compile_definitions(FmargesCupsTest PRIVATE
   PASTILLON_PDF="$<TARGET_FILE:pastillon-pdf>")
 add_dependencies(FmargesCupsTest pastillon-pdf)
 pastillon_cups_tests(FmargesCupsTest)
+target_compile_definitions(ProfileFolderTest PRIVATE
+  PASTILLON_SOURCE_PLANCHES_DIR="${PROJECT_SOURCE_DIR}/planches")
+target_compile_definitions(FmargesTest PRIVATE
+  PASTILLON_SOURCE_PLANCHES_DIR="${PROJECT_SOURCE_DIR}/planches")
+pastillon_widgets_test(CalibrationStoreTest)
+target_link_libraries(CalibrationStoreTest PRIVATE labels_window)

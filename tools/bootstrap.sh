@@ -8,17 +8,26 @@ mode=${1:-run}
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 
-# The print tests run their own print scheduler (tests/cups) and read the
-# printed PostScript back through Ghostscript and poppler. The desktop entry
-# is checked by desktop-file-utils; xdg-utils (the mail link) and qt6-wayland
-# serve the program on a desktop.
-packages="cmake ninja-build g++ pkg-config libicu-dev libgtest-dev libgmock-dev
-qt6-base-dev qt6-translations-l10n fonts-liberation fontconfig poppler-utils
+# What building and running the two programs needs: the toolchain, ICU and
+# Qt, the fonts whose metrics "Arial" takes, Qt's French texts, the Wayland
+# platform, xdg-utils for the mail link, and qpdf for the viewer preferences
+# of the PDF files written.
+packages="cmake ninja-build g++ pkg-config libicu-dev qt6-base-dev
+qt6-translations-l10n fonts-liberation fontconfig xdg-utils qt6-wayland
+libqpdf-dev"
+if [ "$mode" = test ]; then
+    # The tests: GoogleTest; their own print scheduler (tests/cups) and the
+    # printed PostScript read back through Ghostscript and poppler; the desktop
+    # entry, the software centre data, the manual pages and the Debian package
+    # checked by desktop-file-utils, appstream, man-db, dpkg-dev, file and
+    # lintian.
+    packages="$packages libgtest-dev libgmock-dev poppler-utils
 cups-daemon cups-client cups-filters cups-core-drivers ghostscript
-desktop-file-utils xdg-utils qt6-wayland"
-# The sanitizer and fuzz build of the cores: clang, its sanitizer and
-# libFuzzer runtimes, and the symbolizer for readable reports.
-packages="$packages clang libclang-rt-14-dev llvm"
+desktop-file-utils appstream man-db dpkg-dev file lintian"
+    # The sanitizer and fuzz build of the cores: clang, its sanitizer and
+    # libFuzzer runtimes, and the symbolizer for readable reports.
+    packages="$packages clang libclang-rt-14-dev llvm"
+fi
 
 missing=""
 for p in $packages; do
@@ -42,10 +51,16 @@ jobs=$(nproc 2>/dev/null || echo 2)
 
 case "$mode" in
 run)
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+    # The programs alone: no test is built, and GoogleTest is not needed.
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DPASTILLON_TESTS=OFF
     cmake --build build --parallel "$jobs"
     if [ -n "${DISPLAY:-}" ] || [ -n "${WAYLAND_DISPLAY:-}" ]; then
-        exec ./build/src/app/pastillon
+        # Status 1: no display answered after all, as pastillon has just said.
+        status=0
+        ./build/src/app/pastillon || status=$?
+        if [ "$status" -ne 1 ]; then
+            exit "$status"
+        fi
     fi
     out="$top/build/etiquettes-exemple.pdf"
     ./build/src/app/pastillon-pdf -o "$out" examples/responsables.csv
@@ -55,17 +70,17 @@ run)
     ;;
 test)
     # The cores alone first, with no toolkit in the build, then everything.
-    cmake -S . -B build-core -G Ninja -DPASTILLON_CORE_ONLY=ON
+    cmake -S . -B build-core -G Ninja -DPASTILLON_CORE_ONLY=ON -DPASTILLON_TESTS=ON
     cmake --build build-core --parallel "$jobs"
     ctest --test-dir build-core --output-on-failure --parallel "$jobs"
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release
+    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DPASTILLON_TESTS=ON
     cmake --build build --parallel "$jobs"
     QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --parallel "$jobs"
     # The cores and their tests again, built by clang with AddressSanitizer and
     # UndefinedBehaviorSanitizer, and each fuzz target over its seeds and a
     # fixed number of new inputs (tests/fuzz).
     CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DPASTILLON_CORE_ONLY=ON \
-        -DPASTILLON_SANITIZE=ON -DPASTILLON_FUZZ=ON
+        -DPASTILLON_SANITIZE=ON -DPASTILLON_FUZZ=ON -DPASTILLON_TESTS=ON
     cmake --build build-asan --parallel "$jobs"
     ctest --test-dir build-asan --output-on-failure --parallel "$jobs"
     ;;

@@ -1,16 +1,53 @@
 #include <QApplication>
+#include <QCoreApplication>
 
 #include "app/DesktopMailLink.h"
+#include "app/DisplayCheck.h"
+#include "app/ProgramCommandLine.h"
 #include "app/Startup.h"
+#include "app/cli/FrenchParserTexts.h"
 #include "platform/widgets/QtDialogs.h"
 #include "platform/widgets/ToolkitFrench.h"
 
+namespace {
+
+QtMessageHandler toolkitHandler = nullptr;
+
+// Qt's note that the session has no runtime folder is no concern of the
+// user's; everything else it has to say goes on as before.
+void DropRuntimeFolderNotes(QtMsgType type, const QMessageLogContext& context,
+                            const QString& message) {
+    if (type == QtWarningMsg && message.startsWith(QStringLiteral("QStandardPaths: "))) {
+        return;
+    }
+    toolkitHandler(type, context, message);
+}
+
+// The command line is read, and answered where it asks for help, before any
+// display is needed.
+ProgramCommandLine ReadCommandLine(int argc, char** argv) {
+    QCoreApplication reading(argc, argv);
+    FrenchParserTexts french;
+    QCoreApplication::installTranslator(&french);
+    return ReadProgramCommandLine(QCoreApplication::arguments());
+}
+
+} // namespace
+
 int main(int argc, char** argv) {
+    toolkitHandler = qInstallMessageHandler(DropRuntimeFolderNotes);
+    const ProgramCommandLine commandLine = ReadCommandLine(argc, argv);
+    if (commandLine.exitStatus) {
+        return *commandLine.exitStatus;
+    }
+    if (!PrepareDisplay()) {
+        return 1;
+    }
     QApplication application(argc, argv);
     // Without the system's Qt translations the toolkit's own dialogs stay in
     // English; the program's texts are French either way.
     InstallToolkitFrench(application);
     QtDialogs dialogs;
     DesktopMailLink mailLink;
-    return RunProgram(dialogs, mailLink);
+    return RunProgram(dialogs, mailLink, commandLine.extraction);
 }

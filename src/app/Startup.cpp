@@ -2,9 +2,12 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QTimer>
 
 #include "app/Form1.h"
 #include "app/ProgramWindows.h"
+#include "extraction/window/Fouverture.h"
+#include "platform/widgets/HandlerGuard.h"
 
 namespace {
 
@@ -18,11 +21,21 @@ QIcon ProgramIcon() {
 
 } // namespace
 
-int RunProgram(Dialogs& dialogs, MailLink& mailLink) {
+int RunProgram(Dialogs& dialogs, MailLink& mailLink, const std::string& extraction) {
     QApplication::setApplicationName(QStringLiteral("Pastillon"));
     QApplication::setDesktopFileName(QStringLiteral("pastillon"));
     QApplication::setWindowIcon(ProgramIcon());
     const std::unique_ptr<ProgramWindows> windows = CreateProgramWindows(dialogs, mailLink);
     Form1->show();
+    if (!extraction.empty()) {
+        // Once the loop runs, so that the main window is up under the
+        // selection window; a file that cannot be read is told as a chosen
+        // one is, and the selection window opens all the same.
+        QTimer::singleShot(0, Form1, [&dialogs, extraction] {
+            RunGuarded(dialogs, Fouverture,
+                       [&extraction] { Fouverture->OpenExtraction(extraction); });
+            RunGuarded(dialogs, Form1, [] { Form1->XiButton1Click(); });
+        });
+    }
     return QApplication::exec();
 }

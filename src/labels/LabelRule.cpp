@@ -178,6 +178,30 @@ int32_t LineX(const TextFrame& frame, int32_t alignment, int32_t w) {
     }
 }
 
+namespace {
+
+// One line fitted and placed in the frame, as it is drawn.
+struct PlacedLine {
+    FittedLine fitted;
+    int32_t x;
+    int32_t y;
+    bool inside; // within the label's cell
+};
+
+PlacedLine PlaceLine(DrawingSurface& surface, const TextFrame& frame, const Text& text,
+                     const FontDescription& font, int32_t slot, int32_t alignment) {
+    const FittedLine fitted =
+        FitFontSize(surface, font, text, frame.StartSize, frame.HeightLimit, frame.WidthLimit);
+    const int32_t x = LineX(frame, alignment, fitted.Width);
+    const int32_t y = frame.Y0 + LineTop(frame.H, slot);
+    const bool inside = x >= frame.CellLeft && y >= frame.CellTop &&
+                        x + fitted.Width <= frame.CellRight &&
+                        y + fitted.Height <= frame.CellBottom;
+    return {fitted, x, y, inside};
+}
+
+} // namespace
+
 void DrawLabel(DrawingSurface& surface, const TextFrame& frame, const LabelLines& texts,
                const LineSettings& lines) {
     const std::array<int32_t, 3> slots = LineSlots(lines.ShowLine2, lines.ShowLine3);
@@ -186,21 +210,31 @@ void DrawLabel(DrawingSurface& surface, const TextFrame& frame, const LabelLines
             continue;
         }
         const Text& text = texts[line];
-        const FittedLine fitted = FitFontSize(surface, lines.LineFont[line], text, frame.StartSize,
-                                              frame.HeightLimit, frame.WidthLimit);
-        const int32_t x = LineX(frame, lines.Alignment, fitted.Width);
-        const int32_t y = frame.Y0 + LineTop(frame.H, slots[line]);
+        const PlacedLine placed =
+            PlaceLine(surface, frame, text, lines.LineFont[line], slots[line], lines.Alignment);
         // Only a line whose cell leaves the label's is clipped, so that the
         // labels that fit are drawn exactly as they always were.
-        const bool inside = x >= frame.CellLeft && y >= frame.CellTop &&
-                            x + fitted.Width <= frame.CellRight &&
-                            y + fitted.Height <= frame.CellBottom;
-        if (inside) {
-            surface.TextOut(x, y, text);
+        if (placed.inside) {
+            surface.TextOut(placed.x, placed.y, text);
             continue;
         }
         surface.PushClip(frame.CellLeft, frame.CellTop, frame.CellRight, frame.CellBottom);
-        surface.TextOut(x, y, text);
+        surface.TextOut(placed.x, placed.y, text);
         surface.PopClip();
     }
+}
+
+LabelOutcome MeasureLabel(DrawingSurface& surface, const TextFrame& frame, const LabelLines& texts,
+                          const LineSettings& lines) {
+    const std::array<int32_t, 3> slots = LineSlots(lines.ShowLine2, lines.ShowLine3);
+    LabelOutcome outcome;
+    for (std::size_t line = 0; line < 3; ++line) {
+        if (slots[line] < 0) {
+            continue;
+        }
+        const PlacedLine placed = PlaceLine(surface, frame, texts[line], lines.LineFont[line],
+                                            slots[line], lines.Alignment);
+        outcome[line] = {true, placed.fitted.Size, !placed.inside};
+    }
+    return outcome;
 }

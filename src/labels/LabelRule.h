@@ -75,3 +75,17 @@ int32_t LineX(const TextFrame& frame, int32_t alignment, int32_t w);
 // fits at no size can, is cut at those edges; the others are drawn whole.
 void DrawLabel(DrawingSurface& surface, const TextFrame& frame, const LabelLines& texts,
                const LineSettings& lines);
+
+// How DrawLabel draws one line: not at all, or at a size, whole or cut.
+struct LineOutcome {
+    bool Drawn = false;
+    int32_t Size = 0; // points
+    bool Cut = false; // passes the label's cell and is cut at its edges
+    bool operator==(const LineOutcome&) const = default;
+};
+using LabelOutcome = std::array<LineOutcome, 3>;
+
+// What DrawLabel would do with each line, measured on surface without
+// drawing anything.
+LabelOutcome MeasureLabel(DrawingSurface& surface, const TextFrame& frame, const LabelLines& texts,
+                          const LineSettings& lines);

@@ -1,6 +1,7 @@
 #include "labels/PrintJob.h"
 
 #include "extraction/ExtractionTables.h"
+#include "labels/Calibration.h"
 #include "labels/Numbers.h"
 
 std::optional<std::string> NothingToPrintMessage(const Selection& selection) {
@@ -39,17 +40,35 @@ PrintPlan PlanPrintJob(const std::vector<int32_t>& rows, int32_t startLabel,
     return plan;
 }
 
-PrintWorkingValues ComputeWorkingValues(Printer& printer, const LabelLayoutRecord& layout) {
+namespace {
+
+PrintWorkingValues WorkingValues(int32_t offsetX, int32_t offsetY, int32_t dpiX, int32_t dpiY,
+                                 const LabelLayoutRecord& layout) {
     PrintWorkingValues v;
-    v.OffsetX = printer.DeviceCaps(DeviceValue::PhysicalOffsetX);
-    v.OffsetY = printer.DeviceCaps(DeviceValue::PhysicalOffsetY);
-    v.DotsPerMmX = Single(printer.DeviceCaps(DeviceValue::LogPixelsX) / 25.4L);
-    v.DotsPerMmY = Single(printer.DeviceCaps(DeviceValue::LogPixelsY) / 25.4L);
+    v.OffsetX = offsetX;
+    v.OffsetY = offsetY;
+    v.DotsPerMmX = Single(dpiX / 25.4L);
+    v.DotsPerMmY = Single(dpiY / 25.4L);
     v.W = Single(static_cast<long double>(layout.LabelWidth) * v.DotsPerMmX);
     v.H = Single(static_cast<long double>(layout.LabelHeight) * v.DotsPerMmY);
     v.LeftMarginDots = Single(static_cast<long double>(layout.MarginLeft) * v.DotsPerMmX);
     v.TopMarginDots = Single(static_cast<long double>(layout.MarginTop) * v.DotsPerMmY);
     return v;
+}
+
+} // namespace
+
+PrintWorkingValues ComputeWorkingValues(Printer& printer, const LabelLayoutRecord& layout) {
+    // In the order the job queries them.
+    const int32_t offsetX = printer.DeviceCaps(DeviceValue::PhysicalOffsetX);
+    const int32_t offsetY = printer.DeviceCaps(DeviceValue::PhysicalOffsetY);
+    const int32_t dpiX = printer.DeviceCaps(DeviceValue::LogPixelsX);
+    const int32_t dpiY = printer.DeviceCaps(DeviceValue::LogPixelsY);
+    return WorkingValues(offsetX, offsetY, dpiX, dpiY, layout);
+}
+
+PrintWorkingValues WorkingValuesAt(int32_t dpiX, int32_t dpiY, const LabelLayoutRecord& layout) {
+    return WorkingValues(0, 0, dpiX, dpiY, layout);
 }
 
 TextFrame PrintedLabelFrame(const PrintWorkingValues& values, const LabelLayoutRecord& layout,
@@ -87,7 +106,7 @@ public:
 } // namespace
 
 bool PrintLabels(Printer& printer, const PrintPlan& plan, const LabelLayoutRecord& layout,
-                 const LineSettings& lines) {
+                 const LineSettings& lines, const PrinterCalibration& calibration) {
     // The printer service may hand control back to the event loop while a
     // page is spooled; a second click must not start a job inside this one.
     if (jobRunning) {
@@ -97,6 +116,9 @@ bool PrintLabels(Printer& printer, const PrintPlan& plan, const LabelLayoutRecor
     const PrintWorkingValues values = ComputeWorkingValues(printer, layout);
     printer.BeginDoc();
     try {
+        if (!IsUncalibrated(calibration)) {
+            printer.SetPageTransform(CalibrationTransform(calibration, values));
+        }
         int32_t page = 0;
         for (const PlacedLabel& label : plan.Labels) {
             if (label.Page != page) {

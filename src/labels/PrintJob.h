@@ -14,6 +14,7 @@
 #include "labels/LabelLayout.h"
 #include "labels/LabelRule.h"
 #include "platform/core/Printer.h"
+#include "platform/core/PrinterCalibration.h"
 #include "platform/core/Text.h"
 
 // The message to show instead of printing, when nothing is ticked in the list
@@ -51,6 +52,9 @@ struct PrintWorkingValues {
 };
 
 PrintWorkingValues ComputeWorkingValues(Printer& printer, const LabelLayoutRecord& layout);
+// The same for a page of dpiX x dpiY dots per inch whose origin is the
+// paper's corner.
+PrintWorkingValues WorkingValuesAt(int32_t dpiX, int32_t dpiY, const LabelLayoutRecord& layout);
 
 // The frame of the label at position on a sheet; its limits and line tops
 // are the same for every label of the job.
@@ -61,5 +65,7 @@ TextFrame PrintedLabelFrame(const PrintWorkingValues& values, const LabelLayoutR
 // aborts the document, so nothing half-printed is handed over, and the error
 // goes on to the caller. Returns false, printing nothing, when a job is
 // already being printed.
+// A calibration other than none maps the whole document (Calibration.h); a
+// printer without one gets the very same document as before calibration was.
 bool PrintLabels(Printer& printer, const PrintPlan& plan, const LabelLayoutRecord& layout,
-                 const LineSettings& lines);
+                 const LineSettings& lines, const PrinterCalibration& calibration = {});

@@ -11,8 +11,10 @@
 #include "extraction/ExtractionTables.h"
 #include "extraction/LoadExtraction.h"
 #include "extraction/LoadReport.h"
+#include "labels/Calibration.h"
 #include "labels/PrintJob.h"
 #include "labels/Profile.h"
+#include "labels/UnreadableLabels.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/IniDocument.h"
@@ -143,7 +145,7 @@ LoadReport LoadInput(const PdfOptions& options) {
 // name or link the user gives it.
 void RefuseOutputOverInputs(const PdfOptions& options) {
     const std::string output = LocalPath(options.output);
-    if (IsSameFile(output, LocalPath(options.input))) {
+    if (!options.input.isEmpty() && IsSameFile(output, LocalPath(options.input))) {
         throw Unusable("--sortie : " + Quoted(options.output) +
                        " est l'extraction à lire ; elle ne sera pas remplacée par le PDF.");
     }
@@ -151,6 +153,22 @@ void RefuseOutputOverInputs(const PdfOptions& options) {
         throw Unusable("--sortie : " + Quoted(options.output) +
                        " est le profil d'impression à lire ; il ne sera pas remplacé par le PDF.");
     }
+}
+
+void WritePdf(PendingFile& pending, const PdfBufferPrinter& device) {
+    pending.Write(std::string_view(device.Bytes().constData(),
+                                   static_cast<std::size_t>(device.Bytes().size())));
+    pending.Commit();
+}
+
+int PrintCalibrationPdf(const PdfOptions& options) {
+    const SheetSetUp setUp = ReadSheetSetUp(options);
+    PendingFile pending(LocalPath(options.output));
+    PdfBufferPrinter device(options.resolution, QStringLiteral("Page de réglage"));
+    PrintCalibrationPage(device, setUp.layout, options.calibration);
+    WritePdf(pending, device);
+    std::printf("page de réglage : %s\n", options.output.toStdString().c_str());
+    return kDone;
 }
 
 int PrintPdf(const PdfOptions& options) {
@@ -180,12 +198,16 @@ int PrintPdf(const PdfOptions& options) {
 
     // The output is checked before any work, and replaced only by a whole PDF.
     PendingFile pending(LocalPath(options.output));
-    PdfBufferPrinter device(options.resolution,
-                            QStringLiteral("Étiquettes – ") + QFileInfo(options.input).fileName());
-    PrintLabels(device, plan, setUp.layout, lines);
-    pending.Write(std::string_view(device.Bytes().constData(),
-                                   static_cast<std::size_t>(device.Bytes().size())));
-    pending.Commit();
+    const QString title = QStringLiteral("Étiquettes – ") + QFileInfo(options.input).fileName();
+    // The labels that will not read are told, and printed all the same.
+    PdfBufferPrinter measuring(options.resolution, title);
+    if (const std::optional<std::string> unreadable =
+            UnreadableLabelsMessage(FindUnreadableLabels(measuring, plan, setUp.layout, lines))) {
+        std::fprintf(stderr, "pastillon-pdf : attention : %s\n", unreadable->c_str());
+    }
+    PdfBufferPrinter device(options.resolution, title);
+    PrintLabels(device, plan, setUp.layout, lines, options.calibration);
+    WritePdf(pending, device);
     std::printf("%zu étiquette%s sur %d page%s : %s\n", plan.Labels.size(),
                 plan.Labels.size() > 1 ? "s" : "", plan.Pages, plan.Pages > 1 ? "s" : "",
                 options.output.toStdString().c_str());
@@ -204,6 +226,9 @@ int RunPdfCommand(const QStringList& arguments) {
 
         if (!options.list) {
             RefuseOutputOverInputs(options);
+        }
+        if (options.calibrationPage) {
+            return PrintCalibrationPdf(options);
         }
         const LoadReport report = LoadInput(options);
         if (options.list) {

@@ -2,7 +2,7 @@
 
 #include <QGuiApplication>
 
-#include "app/pdf/FrenchParserTexts.h"
+#include "app/cli/FrenchParserTexts.h"
 #include "app/pdf/PdfCommand.h"
 
 // Qt's own notes about the environment (no runtime folder, no session) are no

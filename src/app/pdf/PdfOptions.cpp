@@ -1,8 +1,14 @@
 #include "app/pdf/PdfOptions.h"
 
 #include <cstdio>
+#include <optional>
+#include <utility>
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
+
+#include "app/cli/StandardOptions.h"
+#include "labels/Calibration.h"
 
 namespace {
 
@@ -18,7 +24,50 @@ int ParseNumber(const QString& text, const char* what) {
     return value;
 }
 
+// A number with at most one decimal, "1.5", "-2", "+0.3", in tenths.
+std::optional<int32_t> ReadTenths(const QString& text) {
+    static const QRegularExpression number(
+        QStringLiteral(R"(^\s*([+-]?)(\d{1,4})(?:\.(\d))?\s*$)"));
+    const QRegularExpressionMatch m = number.match(text);
+    if (!m.hasMatch()) {
+        return std::nullopt;
+    }
+    const int32_t tenths =
+        m.captured(2).toInt() * 10 + (m.capturedLength(3) ? m.captured(3).toInt() : 0);
+    return m.captured(1) == QStringLiteral("-") ? -tenths : tenths;
+}
+
+// "X,Y": two numbers with at most one decimal each, within min and max tenths.
+std::pair<int32_t, int32_t> ReadPair(const QString& text, const char* option, int32_t min,
+                                     int32_t max, const char* unit) {
+    const QStringList parts = text.split(u',');
+    std::optional<int32_t> first;
+    std::optional<int32_t> second;
+    if (parts.size() == 2) {
+        first = ReadTenths(parts[0]);
+        second = ReadTenths(parts[1]);
+    }
+    if (!first || !second) {
+        throw Unusable(std::string(option) + " : " + Quoted(text) +
+                       " n'est pas deux nombres séparés par une virgule, à un chiffre après le "
+                       "point au plus (par exemple 1.5,-2).");
+    }
+    for (int32_t value : {*first, *second}) {
+        if (value < min || value > max) {
+            throw Unusable(std::string(option) + " : chaque valeur doit être comprise entre " +
+                           Tenths(min) + " et " + Tenths(max) + " " + unit + ".");
+        }
+    }
+    return {*first, *second};
+}
+
 } // namespace
+
+std::string Tenths(int32_t tenths) {
+    const int32_t magnitude = tenths < 0 ? -tenths : tenths;
+    return (tenths < 0 ? "-" : "") + std::to_string(magnitude / 10) + "." +
+           std::to_string(magnitude % 10);
+}
 
 void PrintError(const std::string& message) {
     std::fprintf(stderr, "pastillon-pdf : %s\n", message.c_str());
@@ -33,8 +82,7 @@ ParsedCommandLine ParsePdfCommandLine(const QStringList& arguments) {
     parser.setApplicationDescription(QStringLiteral(
         "Imprime dans un fichier PDF une étiquette par personne d'une extraction Base-Elèves "
         "(élèves ou responsables), sur des planches A4."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
+    const StandardOptions standard = AddStandardOptions(parser);
     const QCommandLineOption output(
         {QStringLiteral("o"), QStringLiteral("sortie")},
         QStringLiteral("Le fichier PDF à écrire (par défaut etiquettes.pdf)."),
@@ -66,34 +114,51 @@ ParsedCommandLine ParsePdfCommandLine(const QStringList& arguments) {
     const QCommandLineOption list(
         {QStringLiteral("l"), QStringLiteral("liste")},
         QStringLiteral("Affiche ce qui a été lu au lieu d'écrire le PDF."));
-    parser.addOptions(
-        {output, profile, classOption, start, alignment, noLine2, noLine3, resolution, list});
+    const QCommandLineOption offset(
+        QStringLiteral("decalage"),
+        QStringLiteral("Décale tout ce qui est imprimé de X mm vers la droite et de Y mm vers le "
+                       "bas (de -10 à 10, au dixième), pour l'imprimante qui imprimera le PDF."),
+        QStringLiteral("X,Y"));
+    const QCommandLineOption scale(
+        QStringLiteral("echelle"),
+        QStringLiteral("Étire la page de SX % en largeur et de SY % en hauteur (de 98 à 102, au "
+                       "dixième), depuis le coin en haut à gauche de la feuille."),
+        QStringLiteral("SX,SY"));
+    const QCommandLineOption calibrationPage(
+        QStringLiteral("page-reglage"),
+        QStringLiteral("Écrit la page de réglage de la planche (contours des étiquettes, croix, "
+                       "règles) au lieu des étiquettes ; aucune extraction n'est lue."));
+    parser.addOptions({output, profile, classOption, start, alignment, noLine2, noLine3, resolution,
+                       list, offset, scale, calibrationPage});
     parser.addPositionalArgument(QStringLiteral("EXTRACTION.csv"),
                                  QStringLiteral("L'extraction Base-Elèves (fichier .csv)."));
 
+    const QString program = QStringLiteral("pastillon-pdf");
     if (!parser.parse(arguments)) {
-        PrintError(parser.errorText().toStdString());
-        std::fprintf(stderr, "Essayez « pastillon-pdf --help ».\n");
+        PrintUsageError(program, parser.errorText().toStdString());
         return {std::nullopt, kUsage};
     }
-    if (parser.isSet(help)) {
-        std::printf("%s", parser.helpText().toStdString().c_str());
+    if (AnswerStandardOptions(parser, standard, program)) {
         return {std::nullopt, kDone};
     }
-    if (parser.isSet(version)) {
-        std::printf("pastillon-pdf %s\n", PASTILLON_VERSION);
-        return {std::nullopt, kDone};
+    const bool pageOnly = parser.isSet(calibrationPage);
+    if (pageOnly && !parser.positionalArguments().isEmpty()) {
+        PrintUsageError(program, "--page-reglage : la page de réglage ne lit aucune extraction ; "
+                                 "donnez le profil de la planche avec --profil.");
+        return {std::nullopt, kUsage};
     }
-    if (parser.positionalArguments().size() != 1) {
-        PrintError(parser.positionalArguments().isEmpty()
-                       ? "indiquez le fichier d'extraction à lire."
-                       : "un seul fichier d'extraction à la fois.");
-        std::fprintf(stderr, "Essayez « pastillon-pdf --help ».\n");
+    if (!pageOnly && parser.positionalArguments().size() != 1) {
+        PrintUsageError(program, parser.positionalArguments().isEmpty()
+                                     ? "indiquez le fichier d'extraction à lire."
+                                     : "un seul fichier d'extraction à la fois.");
         return {std::nullopt, kUsage};
     }
 
     PdfOptions options;
-    options.input = parser.positionalArguments().front();
+    options.calibrationPage = pageOnly;
+    if (!pageOnly) {
+        options.input = parser.positionalArguments().front();
+    }
     // An empty name would be taken for the current folder or for no
     // profile at all.
     if (parser.isSet(output)) {
@@ -134,5 +199,16 @@ ParsedCommandLine ParsePdfCommandLine(const QStringList& arguments) {
         }
     }
     options.list = parser.isSet(list);
+    if (parser.isSet(offset)) {
+        const auto [x, y] =
+            ReadPair(parser.value(offset), "--decalage", kOffsetMin, kOffsetMax, "mm");
+        options.calibration.OffsetX = x;
+        options.calibration.OffsetY = y;
+    }
+    if (parser.isSet(scale)) {
+        const auto [x, y] = ReadPair(parser.value(scale), "--echelle", kScaleMin, kScaleMax, "%");
+        options.calibration.ScaleX = x;
+        options.calibration.ScaleY = y;
+    }
     return {options, kDone};
 }

@@ -11,12 +11,14 @@
 #include <QString>
 #include <QStringList>
 
+#include "app/cli/StandardOptions.h"
 #include "labels/LabelLayout.h"
+#include "platform/core/PrinterCalibration.h"
 #include "platform/core/UserError.h"
 
 constexpr int kDone = 0;
 constexpr int kUnusable = 1;
-constexpr int kUsage = 2;
+constexpr int kUsage = kUsageError;
 
 // A file, profile or value that cannot be used; the message says which.
 class Unusable : public UserError {
@@ -35,6 +37,10 @@ struct PdfOptions {
     bool showLine3 = true;
     int resolution = 600;
     bool list = false;
+    // The correction of the printer that will print the PDF.
+    PrinterCalibration calibration;
+    // The calibration page of the sheet instead of the labels.
+    bool calibrationPage = false;
 };
 
 // The options to run with, or, when the command line has already been
@@ -49,6 +55,9 @@ ParsedCommandLine ParsePdfCommandLine(const QStringList& arguments);
 
 // Writes "pastillon-pdf : message" on standard error.
 void PrintError(const std::string& message);
+
+// Tenths as a decimal number with one decimal, "-1.5".
+std::string Tenths(int32_t tenths);
 
 // A text between French quotation marks, for the messages.
 std::string Quoted(const QString& text);

@@ -85,6 +85,10 @@ void TFouverture::XiButton1Click() {
     if (!path) {
         return;
     }
+    OpenExtraction(*path);
+}
+
+void TFouverture::OpenExtraction(const std::string& path) {
     BeginOpen();
     Bclasses->setEnabled(false);
     Bclasses->setText(Utf8("CLASSES"));
@@ -100,10 +104,10 @@ void TFouverture::XiButton1Click() {
             }
         };
         if (openSource_) {
-            const std::unique_ptr<LineSource> source = openSource_(*path);
+            const std::unique_ptr<LineSource> source = openSource_(path);
             report = LoadExtraction(*source, kindRecognised);
         } else {
-            report = LoadExtraction(*path, kindRecognised);
+            report = LoadExtraction(path, kindRecognised);
         }
     } catch (...) {
         // The reader keeps the previous load whole and ExtractionKind and

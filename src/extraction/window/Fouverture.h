@@ -47,6 +47,11 @@ public:
     void BclassesClick();
     void XiButton5Click();
 
+    // What "Choix du fichier" does once a file is chosen: resets the mode,
+    // loads the extraction at path (in the file system's form) and fills the
+    // lists. Also the program's start with an extraction on its command line.
+    void OpenExtraction(const std::string& path);
+
     int ShowModal();
 
     // Persons mode: Liste is the list shown, also while the window is hidden.

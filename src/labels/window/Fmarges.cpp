@@ -10,6 +10,7 @@
 #include <QShowEvent>
 
 #include "extraction/window/Fouverture.h"
+#include "labels/Calibration.h"
 #include "labels/LabelLayout.h"
 #include "labels/PreviewGeometry.h"
 #include "labels/PreviewPerson.h"
@@ -17,9 +18,13 @@
 #include "labels/Profile.h"
 #include "labels/SettingsRead.h"
 #include "labels/StartLabelClick.h"
+#include "labels/UnreadableLabels.h"
 #include "labels/window/AlignmentPictures.h"
+#include "labels/window/CalibrationStore.h"
 #include "labels/window/ProfileFolder.h"
+#include "platform/core/UserError.h"
 #include "platform/qt/PainterSurface.h"
+#include "platform/qt/PdfBufferPrinter.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtText.h"
 #include "platform/widgets/BusyCursor.h"
@@ -110,6 +115,20 @@ FileDialogRequest ProfileRequest(const char* defaultSuffix) {
     request.Filter = kProfileFilter;
     request.InitialFolder = ProfileFolder();
     request.DefaultSuffix = defaultSuffix;
+    return request;
+}
+
+// The load dialog also offers the profiles of common sheets that ship with
+// the program, and opens on them as long as the user has saved none.
+FileDialogRequest LoadProfileRequest() {
+    FileDialogRequest request = ProfileRequest("");
+    const std::string shipped = ShippedSheetsFolder();
+    if (!shipped.empty()) {
+        request.Shortcuts.push_back(shipped);
+        if (!HoldsProfile(request.InitialFolder)) {
+            request.InitialFolder = shipped;
+        }
+    }
     return request;
 }
 
@@ -325,7 +344,7 @@ void TFmarges::XiButton5Click() {
 }
 
 void TFmarges::XiButton2Click() {
-    const std::optional<std::string> path = dialogs_.OpenFile(this, ProfileRequest(""));
+    const std::optional<std::string> path = dialogs_.OpenFile(this, LoadProfileRequest());
     if (!path) {
         return;
     }
@@ -377,17 +396,54 @@ void TFmarges::PimpClick() {
     if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     }
-    if (!dialogs_.SetUpPrinter(this, *printer_)) {
-        return;
-    }
-    const BusyCursor busy(*this);
-    QtPrinter device(*printer_);
     const PrintPlan plan =
         PlanPrintJob(SelectedRows(selection), StartLabel, LabelsPerSheet(LabelLayout));
-    if (!PrintLabels(device, plan, LabelLayout, Lines())) {
-        dialogs_.ShowMessage(this, "Une impression est déjà en cours : attendez qu'elle soit "
-                                   "terminée avant d'en lancer une autre.");
+    if (!UnreadableLabelsAccepted(plan)) {
+        return;
     }
+    PrintSetUpRequest request;
+    request.CalibrationOf = StoredCalibration;
+    const std::optional<PrintSetUpAnswer> answer = dialogs_.SetUpPrinter(this, *printer_, request);
+    if (!answer) {
+        return;
+    }
+    const PrinterCalibration calibration = ClampedCalibration(answer->Calibration);
+    // Settings that cannot be written do not stop the job: it prints with
+    // the values typed, and the user is told afterwards.
+    std::optional<std::string> notKept;
+    try {
+        StoreCalibration(answer->Printer, calibration);
+    } catch (const UserError& error) {
+        notKept = error.what();
+    }
+    {
+        const BusyCursor busy(*this);
+        QtPrinter device(*printer_);
+        if (answer->CalibrationPage) {
+            PrintCalibrationPage(device, LabelLayout, calibration);
+        } else if (!PrintLabels(device, plan, LabelLayout, Lines(), calibration)) {
+            dialogs_.ShowMessage(this, "Une impression est déjà en cours : attendez qu'elle soit "
+                                       "terminée avant d'en lancer une autre.");
+        }
+    }
+    if (notKept) {
+        dialogs_.ShowMessage(this, *notKept);
+    }
+}
+
+bool TFmarges::UnreadableLabelsAccepted(const PrintPlan& plan) {
+    // Measured as the printer last chosen would print them; the size search
+    // gives the same sizes at any resolution but for a rounding.
+    PdfBufferPrinter measuring(printer_->resolution(), QString());
+    const std::optional<std::string> message =
+        UnreadableLabelsMessage(FindUnreadableLabels(measuring, plan, LabelLayout, Lines()));
+    if (!message) {
+        return true;
+    }
+    return dialogs_.Ask(this,
+                        *message + "\n\nImprimer quand même, ou revenir aux réglages pour "
+                                   "changer les polices ou la planche ?",
+                        "Imprimer quand même", "Revenir aux réglages");
 }
 
 int32_t TFmarges::OuterWidth() const {

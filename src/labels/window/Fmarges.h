@@ -16,6 +16,7 @@
 #include <QPoint>
 
 #include "labels/LabelRule.h"
+#include "labels/PrintJob.h"
 #include "platform/core/Font.h"
 
 class QCheckBox;
@@ -121,6 +122,9 @@ private:
     LineSettings Lines() const;
     void DrawSheetPreview();
     void DrawLabelPreview();
+    // Whether the job goes on: yes when every label reads, else as the user
+    // answers the list of those that do not.
+    bool UnreadableLabelsAccepted(const PrintPlan& plan);
 
     Dialogs& dialogs_;
     // Kept between jobs, so that the print dialog offers the last choice.

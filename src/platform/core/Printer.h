@@ -13,6 +13,16 @@ enum class DeviceValue {
     LogPixelsY,      // dots per inch down
 };
 
+// A map of the canvas onto itself: what is drawn at (x, y) dots lands at
+// (x * ScaleX + DX, y * ScaleY + DY) dots.
+struct PageTransform {
+    double ScaleX = 1;
+    double ScaleY = 1;
+    double DX = 0;
+    double DY = 0;
+    bool operator==(const PageTransform&) const = default;
+};
+
 class Printer {
 public:
     virtual ~Printer() = default;
@@ -30,4 +40,8 @@ public:
 
     // The current page, in dots, origin at the printable area's corner.
     virtual DrawingSurface& Canvas() = 0;
+
+    // Everything drawn from now until the document ends, on this page and
+    // the next, goes through transform. Called after BeginDoc.
+    virtual void SetPageTransform(const PageTransform& transform) = 0;
 };

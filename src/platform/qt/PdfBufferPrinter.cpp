@@ -2,8 +2,10 @@
 
 #include <QPageLayout>
 #include <QPageSize>
+#include <QTransform>
 
 #include "platform/core/IoError.h"
+#include "platform/qt/PdfViewerPreferences.h"
 
 PdfBufferPrinter::PdfBufferPrinter(int dotsPerInch, const QString& title)
     : buffer_(&written_), writer_(&buffer_) {
@@ -50,7 +52,9 @@ void PdfBufferPrinter::EndDoc() {
         written_.clear();
         throw IoError("Le document PDF n'a pas pu être produit en entier.");
     }
-    bytes_.swap(written_);
+    // Viewers are asked to print the labels at their own size.
+    bytes_ = WithoutPrintScaling(written_);
+    written_.clear();
 }
 
 void PdfBufferPrinter::Abort() {
@@ -65,6 +69,11 @@ void PdfBufferPrinter::Abort() {
 
 DrawingSurface& PdfBufferPrinter::Canvas() {
     return *surface_;
+}
+
+void PdfBufferPrinter::SetPageTransform(const PageTransform& transform) {
+    painter_.setWorldTransform(
+        QTransform(transform.ScaleX, 0, 0, transform.ScaleY, transform.DX, transform.DY));
 }
 
 bool IsWholePdf(const QByteArray& bytes) {

@@ -27,6 +27,7 @@ public:
     void EndDoc() override;
     void Abort() override;
     DrawingSurface& Canvas() override;
+    void SetPageTransform(const PageTransform& transform) override;
 
     // The whole PDF once EndDoc has returned; empty before and after Abort.
     const QByteArray& Bytes() const { return bytes_; }

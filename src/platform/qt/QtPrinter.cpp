@@ -4,8 +4,12 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPrintEngine>
+#include <QTransform>
 
+#include "platform/core/AtomicFile.h"
 #include "platform/core/IoError.h"
+#include "platform/core/ReadFile.h"
+#include "platform/qt/PdfViewerPreferences.h"
 #include "platform/qt/QtText.h"
 
 namespace {
@@ -29,6 +33,39 @@ void RefuseAtTheQueue(QPrintEngine& engine) {
     engine.setProperty(kPrintSystemOptions, options);
 }
 
+bool ForAPrinter(const QPrinter& printer) {
+    return printer.outputFormat() == QPrinter::NativeFormat && printer.outputFileName().isEmpty();
+}
+
+// A job for a printer asks the print service for the page as drawn, not
+// fitted to the paper, so that the labels keep their places.
+void AskForThePageAsDrawn(QPrintEngine& engine) {
+    const QStringList given = engine.property(kPrintSystemOptions).toStringList();
+    QStringList options;
+    for (qsizetype i = 0; i + 1 < given.size(); i += 2) {
+        if (given[i] != QStringLiteral("print-scaling")) {
+            options << given[i] << given[i + 1];
+        }
+    }
+    options << QStringLiteral("print-scaling") << QStringLiteral("none");
+    engine.setProperty(kPrintSystemOptions, options);
+}
+
+// Qt writes the PDF file itself; it is read back whole and replaced whole, so
+// that a failure leaves the document Qt wrote.
+void AskViewersNotToScale(const QString& file) {
+    const std::string path = LocalPath(file);
+    std::string bytes;
+    if (!ReadWholeFile(path, bytes)) {
+        throw IoError("L'impression n'a pas pu être terminée : le fichier « " + file.toStdString() +
+                      " » a disparu.");
+    }
+    const QByteArray pdf = WithoutPrintScaling(
+        QByteArray::fromRawData(bytes.data(), static_cast<qsizetype>(bytes.size())));
+    WriteFileAtomically(path,
+                        std::string_view(pdf.constData(), static_cast<std::size_t>(pdf.size())));
+}
+
 } // namespace
 
 int32_t QtPrinter::DeviceCaps(DeviceValue value) {
@@ -48,6 +85,15 @@ int32_t QtPrinter::DeviceCaps(DeviceValue value) {
     return 0;
 }
 
+QtPrinter::QtPrinter(QPrinter& printer) : printer_(printer) {
+    // The labels are laid out on an A4 sheet: a job for a printer asks for
+    // one (Qt's job option "media"), whatever paper was chosen last, before
+    // the printable area is read.
+    if (ForAPrinter(printer_) && printer_.pageLayout().pageSize().id() != QPageSize::A4) {
+        printer_.setPageSize(QPageSize(QPageSize::A4));
+    }
+}
+
 void QtPrinter::BeginDoc() {
     if (!painter_.begin(&printer_)) {
         const QString file = printer_.outputFileName();
@@ -56,6 +102,9 @@ void QtPrinter::BeginDoc() {
                                 printer_.printerName().toStdString() + " » n'est pas accessible."
                           : "L'impression n'a pas pu commencer : le fichier « " +
                                 file.toStdString() + " » ne peut pas être écrit.");
+    }
+    if (ForAPrinter(printer_)) {
+        AskForThePageAsDrawn(*printer_.printEngine());
     }
     surface_ = std::make_unique<PainterSurface>(painter_);
 }
@@ -71,6 +120,9 @@ void QtPrinter::EndDoc() {
     if (!painter_.end()) {
         throw IoError("L'impression n'a pas pu être terminée.");
     }
+    if (printer_.outputFormat() == QPrinter::PdfFormat && !printer_.outputFileName().isEmpty()) {
+        AskViewersNotToScale(printer_.outputFileName());
+    }
 }
 
 void QtPrinter::Abort() {
@@ -79,7 +131,7 @@ void QtPrinter::Abort() {
         return;
     }
     // Nothing of a document that failed half-way may be printed or kept.
-    if (printer_.outputFormat() == QPrinter::NativeFormat && printer_.outputFileName().isEmpty()) {
+    if (ForAPrinter(printer_)) {
         RefuseAtTheQueue(*printer_.printEngine());
     }
     painter_.end();
@@ -90,6 +142,11 @@ void QtPrinter::Abort() {
 
 DrawingSurface& QtPrinter::Canvas() {
     return *surface_;
+}
+
+void QtPrinter::SetPageTransform(const PageTransform& transform) {
+    painter_.setWorldTransform(
+        QTransform(transform.ScaleX, 0, 0, transform.ScaleY, transform.DX, transform.DY));
 }
 
 void SetUpPdfPrinter(QPrinter& printer, const QString& path, int dotsPerInch,

@@ -4,8 +4,9 @@
 // The physical offsets are the printable area's offset from the paper's
 // corner in device dots, and the page surface has its origin at the
 // printable area's corner, so the print job takes the offsets off its
-// positions on the paper.
-// Choosing the printer and its settings is left to the callers.
+// positions on the paper. A job for a printer asks the print service for A4
+// paper and for no scaling. Choosing the printer and its other settings is
+// left to the callers.
 
 #include <memory>
 
@@ -17,7 +18,7 @@
 
 class QtPrinter final : public Printer {
 public:
-    explicit QtPrinter(QPrinter& printer) : printer_(printer) {}
+    explicit QtPrinter(QPrinter& printer);
 
     int32_t DeviceCaps(DeviceValue value) override;
     void BeginDoc() override;
@@ -25,6 +26,7 @@ public:
     void EndDoc() override;
     void Abort() override;
     DrawingSurface& Canvas() override;
+    void SetPageTransform(const PageTransform& transform) override;
 
 private:
     QPrinter& printer_;

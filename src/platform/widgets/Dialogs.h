@@ -4,10 +4,13 @@
 // one interface handed to each window when it is made. QtDialogs shows the
 // real ones; the tests hand in a scripted double instead. Texts are UTF-8.
 
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "platform/core/Font.h"
+#include "platform/core/PrinterCalibration.h"
 
 class QPrinter;
 class QWidget;
@@ -17,6 +20,22 @@ struct FileDialogRequest {
     std::string InitialFolder; // empty: the dialog's own choice
     std::string DefaultSuffix; // added to a name typed without extension; empty: none
     std::string Title;         // empty: "Ouvrir" or "Enregistrer sous"
+    // Folders offered in the dialog's side bar beside the usual places.
+    std::vector<std::string> Shortcuts;
+};
+
+// What the print dialog offers beside the printer's own settings: its
+// "Réglage" tab, with the calibration of the printer selected in the dialog.
+struct PrintSetUpRequest {
+    // The calibration kept for a printer, by the name the dialog gives it; the
+    // tab shows it again each time another printer is selected.
+    std::function<PrinterCalibration(const std::string& printer)> CalibrationOf;
+};
+
+struct PrintSetUpAnswer {
+    std::string Printer;            // the name of the printer chosen, as the dialog gives it
+    PrinterCalibration Calibration; // as the tab held it for that printer
+    bool CalibrationPage = false;   // the calibration page instead of the labels
 };
 
 class Dialogs {
@@ -41,7 +60,13 @@ public:
     virtual std::optional<FontDescription> ChooseFont(QWidget* parent,
                                                       const FontDescription& initial) = 0;
 
-    // The print dialog on printer; true when the user confirmed, and the
-    // printer then carries the choice made there.
-    virtual bool SetUpPrinter(QWidget* parent, QPrinter& printer) = 0;
+    // A box like ShowMessage's with two buttons; true when the user chose
+    // goOn, false for goBack or when the box was closed.
+    virtual bool Ask(QWidget* parent, const std::string& text, const std::string& goOn,
+                     const std::string& goBack) = 0;
+
+    // The print dialog on printer, with the "Réglage" tab; the answer when the
+    // user confirmed, and the printer then carries the choice made there.
+    virtual std::optional<PrintSetUpAnswer> SetUpPrinter(QWidget* parent, QPrinter& printer,
+                                                         const PrintSetUpRequest& request) = 0;
 };

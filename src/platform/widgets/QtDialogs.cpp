@@ -1,11 +1,16 @@
 #include "platform/widgets/QtDialogs.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QMessageBox>
 #include <QPrintDialog>
+#include <QPrinter>
+#include <QPushButton>
 #include <QShowEvent>
+#include <QUrl>
 
 #include "platform/qt/QtText.h"
+#include "platform/widgets/CalibrationTab.h"
 #include "platform/widgets/FontColorDialog.h"
 #include "platform/widgets/WindowSetup.h"
 
@@ -64,6 +69,13 @@ std::optional<std::string> RunFileDialog(QFileDialog& dialog, const FileDialogRe
     if (!request.InitialFolder.empty()) {
         dialog.setDirectory(Utf8(request.InitialFolder));
     }
+    if (!request.Shortcuts.empty()) {
+        QList<QUrl> places = dialog.sidebarUrls();
+        for (const std::string& folder : request.Shortcuts) {
+            places << QUrl::fromLocalFile(Utf8(folder));
+        }
+        dialog.setSidebarUrls(places);
+    }
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
     }
@@ -118,7 +130,43 @@ std::optional<FontDescription> QtDialogs::ChooseFont(QWidget* parent,
     return RunFontColorDialog(parent, initial);
 }
 
-bool QtDialogs::SetUpPrinter(QWidget* parent, QPrinter& printer) {
+bool QtDialogs::Ask(QWidget* parent, const std::string& text, const std::string& goOn,
+                    const std::string& goBack) {
+    CentredMessageBox box(parent);
+    box.setWindowTitle(Utf8("Pastillon"));
+    box.setText(Utf8(text));
+    box.setTextFormat(Qt::PlainText);
+    box.setIcon(QMessageBox::NoIcon);
+    QPushButton* onward = box.addButton(Utf8(goOn), QMessageBox::AcceptRole);
+    QPushButton* back = box.addButton(Utf8(goBack), QMessageBox::RejectRole);
+    // Enter goes back: printing what will not read is the choice to make on purpose.
+    box.setDefaultButton(back);
+    box.setEscapeButton(back);
+    box.exec();
+    return box.clickedButton() == onward;
+}
+
+std::optional<PrintSetUpAnswer> QtDialogs::SetUpPrinter(QWidget* parent, QPrinter& printer,
+                                                        const PrintSetUpRequest& request) {
     QPrintDialog dialog(&printer, parent);
-    return dialog.exec() == QDialog::Accepted;
+    auto* tab = new CalibrationTab;
+    dialog.setOptionTabs({tab});
+    // The printer list of Qt's own dialog names each printer; the tab follows
+    // the one selected there.
+    auto* printers = dialog.findChild<QComboBox*>(QStringLiteral("printers"));
+    const auto selected = [&]() -> std::string {
+        return printers ? printers->currentText().toStdString()
+                        : printer.printerName().toStdString();
+    };
+    const auto showSelected = [&] {
+        tab->Show(request.CalibrationOf ? request.CalibrationOf(selected()) : PrinterCalibration{});
+    };
+    showSelected();
+    if (printers) {
+        QObject::connect(printers, &QComboBox::currentIndexChanged, tab, showSelected);
+    }
+    if (dialog.exec() != QDialog::Accepted) {
+        return std::nullopt;
+    }
+    return PrintSetUpAnswer{selected(), tab->Value(), tab->CalibrationPageChosen()};
 }

@@ -14,7 +14,10 @@ public:
     std::optional<std::string> SaveFile(QWidget* parent, const FileDialogRequest& request) override;
     std::optional<FontDescription> ChooseFont(QWidget* parent,
                                               const FontDescription& initial) override;
-    bool SetUpPrinter(QWidget* parent, QPrinter& printer) override;
+    bool Ask(QWidget* parent, const std::string& text, const std::string& goOn,
+             const std::string& goBack) override;
+    std::optional<PrintSetUpAnswer> SetUpPrinter(QWidget* parent, QPrinter& printer,
+                                                 const PrintSetUpRequest& request) override;
 };
 
 // "Name|*.ext|Other|*.a;*.b" as Qt name filters, "Name (*.[eE][xX][tT])", one

@@ -1,4 +1,4 @@
-#include "app/pdf/FrenchParserTexts.h"
+#include "app/cli/FrenchParserTexts.h"
 
 #include <cstring>
 

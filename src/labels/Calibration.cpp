@@ -1,0 +1,183 @@
+#include "labels/Calibration.h"
+
+#include <algorithm>
+
+#include "labels/Numbers.h"
+#include "platform/core/Cp1252.h"
+
+PrinterCalibration ClampedCalibration(const PrinterCalibration& c) {
+    return {std::clamp(c.OffsetX, kOffsetMin, kOffsetMax),
+            std::clamp(c.OffsetY, kOffsetMin, kOffsetMax),
+            std::clamp(c.ScaleX, kScaleMin, kScaleMax), std::clamp(c.ScaleY, kScaleMin, kScaleMax)};
+}
+
+PageTransform CalibrationTransform(const PrinterCalibration& calibration,
+                                   const PrintWorkingValues& values) {
+    // A canvas point d lies at d + offset dots from the paper's corner; it is
+    // to be printed at (d + offset) * scale + shift dots from that corner,
+    // that is at d * scale + offset * (scale - 1) + shift on the canvas.
+    const long double scaleX = calibration.ScaleX / 1000.0L;
+    const long double scaleY = calibration.ScaleY / 1000.0L;
+    PageTransform t;
+    t.ScaleX = static_cast<double>(scaleX);
+    t.ScaleY = static_cast<double>(scaleY);
+    t.DX = static_cast<double>(values.OffsetX * (scaleX - 1) +
+                               calibration.OffsetX / 10.0L * values.DotsPerMmX);
+    t.DY = static_cast<double>(values.OffsetY * (scaleY - 1) +
+                               calibration.OffsetY / 10.0L * values.DotsPerMmY);
+    return t;
+}
+
+const char* const kCalibrationInstructions =
+    "Page de réglage : imprimez-la sur une feuille blanche, posez dessus une planche "
+    "d'étiquettes bords contre bords et regardez à contre-jour.\n"
+    "Décalage : l'écart en mm entre le centre de la première étiquette de la planche et la "
+    "croix imprimée, positif si la croix est à gauche ou au-dessus, négatif sinon.\n"
+    "Échelle : 100 × (distance entre les centres des deux étiquettes marquées d'une croix) / "
+    "(distance entre les deux croix), en largeur et en hauteur.\n"
+    "Tapez ces valeurs dans l'onglet « Réglage » de la fenêtre d'impression, puis imprimez de "
+    "nouveau cette page : les contours doivent tomber sur les étiquettes. Les règles en haut et "
+    "à gauche sont graduées en mm depuis le bord de la feuille.";
+
+namespace {
+
+// Draws on the canvas in millimetres from the paper's corner.
+class PaperPen {
+public:
+    PaperPen(DrawingSurface& surface, const PrintWorkingValues& values)
+        : surface_(surface), values_(values),
+          thickness_(std::max<int32_t>(1, Round(0.2L * values.DotsPerMmX))) {
+        surface_.SetBrushColor(0);
+    }
+    int32_t X(long double mm) const { return Round(mm * values_.DotsPerMmX) - values_.OffsetX; }
+    int32_t Y(long double mm) const { return Round(mm * values_.DotsPerMmY) - values_.OffsetY; }
+
+    // A line across from x0 to x1 mm at y mm, or down from y0 to y1 at x.
+    void Across(long double x0, long double x1, long double y) {
+        surface_.FillRect(X(x0), Y(y) - thickness_ / 2, X(x1), Y(y) - thickness_ / 2 + thickness_);
+    }
+    void Down(long double x, long double y0, long double y1) {
+        surface_.FillRect(X(x) - thickness_ / 2, Y(y0), X(x) - thickness_ / 2 + thickness_, Y(y1));
+    }
+    // An outline along the dots of a label's cell.
+    void Outline(const TextFrame& f) {
+        const int32_t t = thickness_;
+        surface_.FillRect(f.CellLeft, f.CellTop, f.CellRight, f.CellTop + t);
+        surface_.FillRect(f.CellLeft, f.CellBottom - t, f.CellRight, f.CellBottom);
+        surface_.FillRect(f.CellLeft, f.CellTop, f.CellLeft + t, f.CellBottom);
+        surface_.FillRect(f.CellRight - t, f.CellTop, f.CellRight, f.CellBottom);
+    }
+    void Cross(const TextFrame& f) {
+        const long double cx =
+            ((f.CellLeft + f.CellRight) / 2.0L + values_.OffsetX) / values_.DotsPerMmX;
+        const long double cy =
+            ((f.CellTop + f.CellBottom) / 2.0L + values_.OffsetY) / values_.DotsPerMmY;
+        Across(cx - 5, cx + 5, cy);
+        Down(cx, cy - 5, cy + 5);
+    }
+    void Write(long double x, long double y, const std::string& utf8) {
+        surface_.TextOut(X(x), Y(y), Utf8ToCp1252(utf8));
+    }
+
+private:
+    DrawingSurface& surface_;
+    const PrintWorkingValues& values_;
+    int32_t thickness_;
+};
+
+constexpr long double kRulerEdge = 6; // mm from the paper's edge to the ruler's line
+
+// A tick every millimetre, longer every 5 and 10, numbered every 10.
+long double TickLength(int32_t mm) {
+    return mm % 10 == 0 ? 4 : mm % 5 == 0 ? 2.5L : 1.5L;
+}
+
+} // namespace
+
+void DrawCalibrationPage(DrawingSurface& surface, const PrintWorkingValues& values,
+                         const LabelLayoutRecord& layout) {
+    PaperPen pen(surface, values);
+    const int32_t labels = LabelsPerSheet(layout);
+    for (int32_t p = 0; p < labels; ++p) {
+        pen.Outline(PrintedLabelFrame(values, layout, p));
+    }
+    pen.Cross(PrintedLabelFrame(values, layout, 0));
+    pen.Cross(PrintedLabelFrame(values, layout, labels - 1));
+
+    FontDescription small;
+    small.size = 6;
+    surface.AssignFont(small);
+    pen.Across(0, kSheetWidthMm, kRulerEdge);
+    for (int32_t mm = 0; mm <= kSheetWidthMm; ++mm) {
+        pen.Down(mm, kRulerEdge, kRulerEdge + TickLength(mm));
+        if (mm % 10 == 0 && mm > 0 && mm < kSheetWidthMm) {
+            pen.Write(mm + 0.5L, kRulerEdge + 2, std::to_string(mm));
+        }
+    }
+    pen.Down(kRulerEdge, 0, kSheetHeightMm);
+    for (int32_t mm = 0; mm <= kSheetHeightMm; ++mm) {
+        pen.Across(kRulerEdge, kRulerEdge + TickLength(mm), mm);
+        if (mm % 10 == 0 && mm > 10 && mm < kSheetHeightMm) {
+            pen.Write(kRulerEdge + 1.5L, mm + 0.3L, std::to_string(mm));
+        }
+    }
+
+    // The instructions, on a white band across the middle of the sheet.
+    FontDescription text;
+    text.size = 8;
+    surface.AssignFont(text);
+    std::vector<std::string> lines;
+    const std::string all = kCalibrationInstructions;
+    for (std::size_t start = 0; start <= all.size();) {
+        const std::size_t end = std::min(all.find('\n', start), all.size());
+        lines.push_back(all.substr(start, end - start));
+        start = end + 1;
+    }
+    // Long paragraphs are broken at blanks to fit 170 mm.
+    const int32_t width = pen.X(185) - pen.X(15);
+    std::vector<Text> broken;
+    for (const std::string& line : lines) {
+        Text rest = Utf8ToCp1252(line);
+        while (!rest.empty()) {
+            std::size_t cut = rest.size();
+            while (surface.TextWidth(rest.substr(0, cut)) > width) {
+                const std::size_t blank = rest.rfind(' ', cut - 1);
+                if (blank == Text::npos || blank == 0) {
+                    break;
+                }
+                cut = blank;
+            }
+            broken.push_back(rest.substr(0, cut));
+            rest = cut < rest.size() ? rest.substr(cut + 1) : Text();
+        }
+    }
+    const int32_t lineHeight = surface.TextHeight("Ég");
+    const int32_t top =
+        pen.Y(kSheetHeightMm / 2.0L) - lineHeight * static_cast<int32_t>(broken.size()) / 2;
+    surface.SetBrushColor(0xFFFFFF);
+    surface.FillRect(pen.X(12), top - lineHeight / 2, pen.X(188),
+                     top + lineHeight * static_cast<int32_t>(broken.size() + 1) - lineHeight / 2);
+    for (std::size_t i = 0; i < broken.size(); ++i) {
+        surface.TextOut(pen.X(15), top + lineHeight * static_cast<int32_t>(i), broken[i]);
+    }
+}
+
+void PrintCalibrationPage(Printer& printer, const LabelLayoutRecord& layout,
+                          const PrinterCalibration& calibration) {
+    const PrintWorkingValues values = ComputeWorkingValues(printer, layout);
+    printer.BeginDoc();
+    try {
+        if (!IsUncalibrated(calibration)) {
+            printer.SetPageTransform(CalibrationTransform(calibration, values));
+        }
+        DrawCalibrationPage(printer.Canvas(), values, layout);
+        printer.EndDoc();
+    } catch (...) {
+        try {
+            printer.Abort();
+        } catch (...) {
+            // The first failure is the one the user is told of.
+        }
+        throw;
+    }
+}

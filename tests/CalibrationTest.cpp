@@ -1,0 +1,100 @@
+#include "labels/Calibration.h"
+
+#include <gtest/gtest.h>
+
+#include "FakeSurface.h"
+#include "extraction/ExtractionTables.h"
+#include "labels/Numbers.h"
+
+namespace {
+
+TEST(Calibration, TheTransformPrintsAPaperPointWhereTheFormulaSays) {
+    // A printer whose printable area begins 100 dots from the paper's corner:
+    // a canvas point d lies at d + 100 dots on the paper.
+    FakePrinter printer;
+    printer.offsetX = 100;
+    printer.offsetY = 60;
+    const LabelLayoutRecord layout = InitialLabelLayout();
+    const PrintWorkingValues values = ComputeWorkingValues(printer, layout);
+    const struct {
+        PrinterCalibration calibration;
+        double paperX, paperY; // mm
+    } cases[] = {
+        {{15, -20, 1000, 1000}, 0, 0},    {{15, -20, 1000, 1000}, 200, 287},
+        {{0, 0, 1010, 1010}, 200, 287},   {{-100, 100, 980, 1020}, 105, 148.5},
+        {{100, -100, 1020, 980}, 10, 10},
+    };
+    for (const auto& c : cases) {
+        const PageTransform t = CalibrationTransform(c.calibration, values);
+        const double dpm = values.DotsPerMmX;
+        const double canvasX = c.paperX * dpm - printer.offsetX;
+        const double canvasY = c.paperY * values.DotsPerMmY - printer.offsetY;
+        const double printedX = (canvasX * t.ScaleX + t.DX + printer.offsetX) / dpm;
+        const double printedY = (canvasY * t.ScaleY + t.DY + printer.offsetY) / values.DotsPerMmY;
+        EXPECT_NEAR(printedX,
+                    c.paperX * c.calibration.ScaleX / 1000.0 + c.calibration.OffsetX / 10.0, 1e-9);
+        EXPECT_NEAR(printedY,
+                    c.paperY * c.calibration.ScaleY / 1000.0 + c.calibration.OffsetY / 10.0, 1e-9);
+    }
+}
+
+TEST(Calibration, ValuesAreKeptWithinTheirRanges) {
+    EXPECT_EQ(ClampedCalibration({-101, 101, 979, 1021}),
+              (PrinterCalibration{-100, 100, 980, 1020}));
+    EXPECT_EQ(ClampedCalibration({15, -20, 1010, 995}), (PrinterCalibration{15, -20, 1010, 995}));
+    EXPECT_TRUE(IsUncalibrated({}));
+    EXPECT_FALSE(IsUncalibrated({0, 0, 1000, 1001}));
+}
+
+class CalibratedJob : public testing::Test {
+protected:
+    void SetUp() override {
+        ColumnMap = {0, 1, 2, 3, -1};
+        PersonCount = 41;
+        for (int32_t i = 0; i < PersonCount; ++i) {
+            PersonTable[static_cast<std::size_t>(i)] = Record{};
+            PersonTable[static_cast<std::size_t>(i)][0] = "N" + std::to_string(i);
+        }
+    }
+    std::vector<std::string> Job(const PrinterCalibration& calibration) {
+        std::vector<int32_t> rows;
+        for (int32_t i = 0; i < PersonCount; ++i) {
+            rows.push_back(i);
+        }
+        PrintLabels(printer, PlanPrintJob(rows, 0, 40), InitialLabelLayout(), {}, calibration);
+        return printer.calls;
+    }
+    FakePrinter printer;
+};
+
+TEST_F(CalibratedJob, AnUncalibratedPrinterGetsTheSameJobAsBefore) {
+    EXPECT_EQ(Job({}), (std::vector<std::string>{"begin", "page", "end"}));
+    EXPECT_EQ(printer.transform, PageTransform{});
+}
+
+TEST_F(CalibratedJob, ACalibratedOneMapsTheWholeDocumentOnce) {
+    EXPECT_EQ(Job({15, -20, 1010, 1000}),
+              (std::vector<std::string>{"begin", "transform", "page", "end"}));
+    EXPECT_DOUBLE_EQ(printer.transform.ScaleX, 1.01);
+    EXPECT_NEAR(printer.transform.DX, 1.5 * 600 / 25.4, 1e-4);
+    EXPECT_NEAR(printer.transform.DY, -2.0 * 600 / 25.4, 1e-4);
+}
+
+TEST(CalibrationPage, OutlinesEveryLabelAndCrossesTheFirstAndLast) {
+    FakePrinter printer;
+    const LabelLayoutRecord layout = MakeLabelLayout(0, 0, 0, 0, 3, 8);
+    PrintCalibrationPage(printer, layout, {});
+    EXPECT_EQ(printer.calls, (std::vector<std::string>{"begin", "end"}));
+    // The instructions are written, broken into lines that fit 170 mm.
+    ASSERT_FALSE(printer.canvas.drawn.empty());
+    std::size_t written = 0;
+    for (const FakeSurface::Drawn& d : printer.canvas.drawn) {
+        if (d.size == 8) {
+            EXPECT_LE(static_cast<int>(d.text.size()) * 4, Round(170 * 600 / 25.4L));
+            written += d.text.size();
+        }
+    }
+    EXPECT_GT(written, 400u);
+}
+
+} // namespace

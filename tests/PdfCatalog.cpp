@@ -1,0 +1,15 @@
+#include "PdfCatalog.h"
+
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFObjectHandle.hh>
+
+std::string PdfPrintScaling(const std::string& path) {
+    QPDF document;
+    document.processFile(path.c_str());
+    QPDFObjectHandle preferences = document.getRoot().getKey("/ViewerPreferences");
+    if (!preferences.isDictionary()) {
+        return {};
+    }
+    QPDFObjectHandle scaling = preferences.getKey("/PrintScaling");
+    return scaling.isName() ? scaling.getName() : std::string();
+}

@@ -1,0 +1,100 @@
+#include "labels/UnreadableLabels.h"
+
+#include <gtest/gtest.h>
+
+#include "FakeSurface.h"
+#include "extraction/ExtractionTables.h"
+
+namespace {
+
+// Metrics of about a real face at 600 dots per inch: with the initial sheet
+// a line of 35 bytes still fits at 6 points, one of 40 needs 5, and one of
+// 210 passes the label's right edge at 1 point.
+class Unreadable : public testing::Test {
+protected:
+    void SetUp() override {
+        surface.heightPerPoint = 600.0 / 72 * 1.15;
+        surface.widthPerPoint = 600.0 / 72 * 0.5;
+        ColumnMap = {0, 1, 2, 3, -1};
+        PersonCount = 0;
+    }
+    void Add(const std::string& name, const std::string& line2, const std::string& line3) {
+        Record& row = PersonTable[static_cast<std::size_t>(PersonCount++)];
+        row = Record{};
+        row[0] = name;
+        row[1] = "p";
+        row[2] = line2;
+        row[3] = line3;
+    }
+    std::vector<UnreadableLabel> Find(const LineSettings& lines = {}) {
+        std::vector<int32_t> rows;
+        for (int32_t i = 0; i < PersonCount; ++i) {
+            rows.push_back(i);
+        }
+        const LabelLayoutRecord layout = InitialLabelLayout();
+        return FindUnreadableLabels(surface, WorkingValuesAt(600, 600, layout),
+                                    PlanPrintJob(rows, 0, LabelsPerSheet(layout)), layout, lines);
+    }
+    FakeSurface surface;
+};
+
+TEST_F(Unreadable, LinesThatFitAreNotNamedThoseShrunkOrCutAre) {
+    const std::string fits(35, 'a');
+    const std::string small(40, 'b');
+    const std::string cut(210, 'c');
+    const struct {
+        std::string line2, line3;
+        LabelOutcome expected; // of an unreadable label; all not Drawn when it reads
+    } cases[] = {
+        {"court", "59000 LILLE", {}},
+        {fits, fits, {}},
+        {small, "59000 LILLE", {LineOutcome{}, {true, 5, false}, LineOutcome{}}},
+        {"court", cut, {LineOutcome{}, LineOutcome{}, {true, 1, true}}},
+        {cut, small, {LineOutcome{}, {true, 1, true}, {true, 5, false}}},
+    };
+    std::vector<UnreadableLabel> expected;
+    for (const auto& c : cases) {
+        if (c.expected[1].Drawn || c.expected[2].Drawn) {
+            expected.push_back({PersonCount, c.expected});
+        }
+        Add("NOM" + std::to_string(PersonCount), c.line2, c.line3);
+    }
+    EXPECT_EQ(Find(), expected);
+    // Nothing is drawn while measuring.
+    EXPECT_TRUE(surface.drawn.empty());
+
+    EXPECT_EQ(UnreadableLabelsMessage(Find()),
+              "3 étiquettes ont un texte trop long :\n"
+              "– NOM2 p : ligne 2 réduite à 5 points\n"
+              "– NOM3 p : ligne 3 coupée au bord de l'étiquette\n"
+              "– NOM4 p : ligne 2 coupée au bord de l'étiquette, ligne 3 réduite à 5 points");
+
+    // A line that is not printed is not measured.
+    LineSettings withoutLine3;
+    withoutLine3.ShowLine3 = false;
+    const std::vector<UnreadableLabel> found = Find(withoutLine3);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].Row, 2);
+    EXPECT_EQ(found[1].Row, 4);
+}
+
+TEST_F(Unreadable, TenLabelsAreNamedAndTheOthersCounted) {
+    EXPECT_EQ(UnreadableLabelsMessage(Find()), std::nullopt);
+    Add("SEUL", std::string(40, 'b'), "x");
+    EXPECT_EQ(UnreadableLabelsMessage(Find()),
+              "1 étiquette a un texte trop long :\n– SEUL p : ligne 2 réduite à 5 points");
+    for (int i = 0; i < 11; ++i) {
+        Add("N" + std::to_string(i), std::string(40, 'b'), "x");
+    }
+    const std::string message = *UnreadableLabelsMessage(Find());
+    EXPECT_EQ(message.rfind("12 étiquettes ont un texte trop long :\n– SEUL p", 0), 0u) << message;
+    EXPECT_NE(message.find("– N8 p : ligne 2"), std::string::npos);
+    EXPECT_EQ(message.find("N9 p"), std::string::npos);
+    EXPECT_EQ(message.substr(message.rfind('\n')), "\net 2 autres étiquettes.");
+    Add("N11", std::string(40, 'b'), "x");
+    Add("N12", "court", "x");
+    EXPECT_EQ(UnreadableLabelsMessage(Find())->substr(UnreadableLabelsMessage(Find())->rfind('\n')),
+              "\net 3 autres étiquettes.");
+}
+
+} // namespace
