@@ -23,11 +23,12 @@ QFont ToQFont(const FontDescription& font) {
 
 namespace {
 
-// How many texts a surface shapes before it forgets those that were neither
-// made nor asked for since it last forgot: enough for every size a search
-// tries, while the lines that come back from label to label (a town, a
-// class) stay, and few enough to keep the memory small.
-constexpr std::size_t kKeptTexts = 64;
+// How many layouts a surface makes before it drops those that were neither
+// made nor asked for since it last dropped some: enough for the lines of a
+// whole job of 600 persons, which the job measures first to find the labels
+// that will not read and then draws, a few megabytes at most. Widths, a few
+// bytes each, are all kept.
+constexpr std::size_t kKeptLayouts = 2048;
 
 // Whether Qt lays the text out on one line exactly as it draws it with
 // QPainter::drawText: no control characters, which the two may treat apart.
@@ -63,7 +64,7 @@ void PainterSurface::ForgetWhenTheDeviceChanged() {
     }
     current_ = nullptr;
     fonts_.clear();
-    shapedCount_ = 0;
+    layoutCount_ = 0;
     lastLaidOut_.clear();
     lastLaidOutFace_ = nullptr;
     device_ = device;
@@ -106,10 +107,6 @@ PainterSurface::Shaped& PainterSurface::ShapedText(SizedFont& sized, const Text&
         }
         return shaped;
     }
-    if (shapedCount_ >= kKeptTexts) {
-        ForgetTextsNotUsedLately();
-    }
-    ++shapedCount_;
     Shaped& shaped = sized.shaped[text];
     const QString string = ToQString(text);
     shaped.plain = OneLineLayoutDrawsAsDrawText(string);
@@ -126,12 +123,14 @@ PainterSurface::Shaped& PainterSurface::ShapedText(SizedFont& sized, const Text&
     return shaped;
 }
 
-void PainterSurface::ForgetTextsNotUsedLately() {
-    shapedCount_ = 0;
+void PainterSurface::ForgetLayoutsNotUsedLately() {
+    layoutCount_ = 0;
     for (auto& [face, sizes] : fonts_) {
         for (auto& [points, kept] : sizes) {
-            std::erase_if(kept.shaped, [](const auto& entry) { return !entry.second.recent; });
             for (auto& [text, shaped] : kept.shaped) {
+                if (!shaped.recent) {
+                    shaped.layout.reset();
+                }
                 shaped.recent = false;
             }
         }
@@ -139,6 +138,10 @@ void PainterSurface::ForgetTextsNotUsedLately() {
 }
 
 void PainterSurface::LayOut(const SizedFont& sized, const Text& text, Shaped& shaped) {
+    if (layoutCount_ >= kKeptLayouts) {
+        ForgetLayoutsNotUsedLately();
+    }
+    ++layoutCount_;
     // One line that neither wraps nor drops its trailing blanks, from the
     // left: the text as QPainter::drawText shapes and places it, and its
     // advance as QFontMetrics::horizontalAdvance gives it.

@@ -61,7 +61,7 @@ private:
     struct Shaped {
         int32_t width = 0;
         bool plain = true;
-        // Made or asked for since the surface last forgot texts.
+        // Made or asked for since the surface last dropped layouts.
         bool recent = true;
         // Made when first drawn, if the text was not measured in it.
         std::unique_ptr<QTextLayout> layout;
@@ -85,7 +85,7 @@ private:
     // The text measured in the current font, laid out if toDraw.
     Shaped& ShapedText(SizedFont& sized, const Text& text, bool toDraw);
     void LayOut(const SizedFont& sized, const Text& text, Shaped& shaped);
-    void ForgetTextsNotUsedLately();
+    void ForgetLayoutsNotUsedLately();
     void ForgetWhenTheDeviceChanged();
 
     QPainter& painter_;
@@ -102,7 +102,7 @@ private:
     Text lastLaidOut_;
     const std::map<int32_t, SizedFont>* lastLaidOutFace_ = nullptr;
     int32_t lastLaidOutSize_ = 0;
-    std::size_t shapedCount_ = 0;
+    std::size_t layoutCount_ = 0;
 
     int32_t brushColor_ = 0xFFFFFF;
     int32_t penColor_ = 0;
