@@ -134,6 +134,31 @@ TEST(QtDialogsTest, MessageBoxIsCaptionedPastillonWithOneOkAndNoIconCentred) {
     EXPECT_LE((centre - screenCentre).manhattanLength(), 4);
 }
 
+TEST(QtDialogsTest, MessageBoxIsADialogOfItsWindowWithoutMinimiseOrMaximise) {
+    QtDialogs dialogs;
+    QWidget window;
+    auto* control = new QWidget(&window);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // Asked for by one of its controls, or by nobody while the window is
+    // active: the box belongs to the window either way.
+    for (QWidget* asker : {control, static_cast<QWidget*>(nullptr)}) {
+        QWidget* owner = nullptr;
+        Qt::WindowFlags flags;
+        WhenModal read([&](QWidget& modal) {
+            owner = modal.parentWidget();
+            flags = modal.windowFlags();
+            qobject_cast<QMessageBox*>(&modal)->button(QMessageBox::Ok)->click();
+        });
+        dialogs.ShowMessage(asker, "Profil d'impression sauvegard\xC3\xA9");
+        EXPECT_EQ(owner, &window);
+        EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    }
+}
+
 TEST(QtDialogsTest, FontChoiceOffersTheColoursAndKeepsTheCharset) {
     QtDialogs dialogs;
     FontDescription initial;

@@ -98,7 +98,8 @@ QStringList QtNameFilters(const std::string& filter) {
 }
 
 void QtDialogs::ShowMessage(QWidget* parent, const std::string& text) {
-    CentredMessageBox box(parent);
+    CentredMessageBox box(DialogOwner(parent));
+    box.setWindowFlags(kMessageBoxFrame);
     box.setWindowTitle(Utf8("Pastillon"));
     box.setText(Utf8(text));
     box.setTextFormat(Qt::PlainText);
