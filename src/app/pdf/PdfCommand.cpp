@@ -197,13 +197,14 @@ int PrintPdf(const PdfOptions& options) {
     // The output is checked before any work, and replaced only by a whole PDF.
     PendingFile pending(LocalPath(options.output));
     const QString title = QStringLiteral("Étiquettes – ") + QFileInfo(options.input).fileName();
-    // The labels that will not read are told, and printed all the same.
-    PdfBufferPrinter measuring(options.resolution, title);
+    // The labels that will not read are told, and printed all the same. They
+    // are measured on the printer that then prints them, whose surface keeps
+    // what it measured.
+    PdfBufferPrinter device(options.resolution, title);
     if (const std::optional<std::string> unreadable =
-            UnreadableLabelsMessage(FindUnreadableLabels(measuring, plan, setUp.layout, lines))) {
+            UnreadableLabelsMessage(FindUnreadableLabels(device, plan, setUp.layout, lines))) {
         std::fprintf(stderr, "pastillon-pdf : attention : %s\n", unreadable->c_str());
     }
-    PdfBufferPrinter device(options.resolution, title);
     PrintLabels(device, plan, setUp.layout, lines, options.calibration);
     WritePdf(pending, device);
     std::printf("%zu étiquette%s sur %d page%s : %s\n", plan.Labels.size(),
