@@ -1,7 +1,8 @@
 #pragma once
 
-// A line source that serves its bytes as a file would and fails with an I/O
-// error at a chosen step: the n-th line read, the n-th end test, or the close.
+// A line source that serves its bytes as a file named "source.csv" would and
+// fails with its I/O error at a chosen step: the n-th line read, the n-th end
+// test, or the close.
 // A test may look at the program's state at the moment of the failure
 // through beforeFailing. What a failure must leave behind is the tests' own.
 
@@ -57,7 +58,7 @@ private:
         if (beforeFailing_) {
             beforeFailing_();
         }
-        throw IoError::FromErrno(EIO);
+        throw IoError::Reading("source.csv", EIO);
     }
 
     TextBufferReader inner_;

@@ -26,6 +26,9 @@ public:
     // ceil(size * widthPerPoint) wide, so the metrics fall with the size.
     double heightPerPoint = 1.2;
     double widthPerPoint = 0.5;
+    // When set, TextWidthGuess is the width times this, and is not counted
+    // as a measurement; otherwise the surface's default, the width itself.
+    double widthGuessFactor = 0;
     std::function<void()> onTextOut;
 
     struct Clip {
@@ -50,6 +53,13 @@ public:
         ++measurements;
         return static_cast<int32_t>(text.size()) *
                static_cast<int32_t>(std::ceil(font_.size * widthPerPoint));
+    }
+    int32_t TextWidthGuess(const Text& text) override {
+        if (widthGuessFactor == 0) {
+            return DrawingSurface::TextWidthGuess(text);
+        }
+        return static_cast<int32_t>(static_cast<int32_t>(text.size()) *
+                                    std::ceil(font_.size * widthPerPoint) * widthGuessFactor);
     }
     void TextOut(int32_t x, int32_t y, const Text& text) override {
         if (onTextOut) {

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QDir>
+#include <QEnterEvent>
 #include <QFile>
 #include <QGroupBox>
 #include <QLabel>
@@ -273,11 +276,12 @@ TEST_F(Window, ControlsStandWhereTheyBelongWithTheirTextsAndFonts) {
     }
 
     // The keyboard goes through the boxes first, edits before their up-downs,
-    // then the buttons, "OK" before "IMPRIMER".
+    // the alignment after the line switches, then the buttons, "OK" before
+    // "IMPRIMER".
     const std::vector<QWidget*> order = {
-        w.MG,      w.MD,  w.MH,      w.MB,        w.UpDown3,   w.UpDown4,   w.UpDown5,
-        w.UpDown6, w.EL,  w.UpDown1, w.EH,        w.UpDown2,   w.XiButton1, w.P2,
-        w.P3,      w.AL2, w.AL3,     w.XiButton2, w.XiButton3, w.XiButton5, w.Pimp};
+        w.MG,  w.MD,      w.MH,        w.MB,        w.UpDown3,   w.UpDown4, w.UpDown5, w.UpDown6,
+        w.EL,  w.UpDown1, w.EH,        w.UpDown2,   w.XiButton1, w.P2,      w.P3,      w.AL2,
+        w.AL3, w.Bal,     w.XiButton2, w.XiButton3, w.XiButton5, w.Pimp};
     for (std::size_t i = 1; i < order.size(); ++i) {
         QWidget* next = order[i - 1]->nextInFocusChain();
         while (next != order[i] && next != order[i - 1] && !(next->focusPolicy() & Qt::TabFocus)) {
@@ -286,6 +290,76 @@ TEST_F(Window, ControlsStandWhereTheyBelongWithTheirTextsAndFonts) {
         EXPECT_EQ(next, order[i]) << "after " << i - 1;
         EXPECT_TRUE(order[i]->focusPolicy() & Qt::TabFocus) << i;
     }
+}
+
+TEST_F(Window, TheKeyboardMarksTheUpDownItIsOnAndStepsItsOwnEdit) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->MB->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->MB, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window->UpDown3);
+    EXPECT_TRUE(window->UpDown3->ShowsFocusMark());
+    EXPECT_FALSE(window->UpDown4->ShowsFocusMark());
+    // The mark runs round the arrows: column 1 is dotted over the up arrow.
+    const QImage marked = window->UpDown3->grab().toImage();
+    QTest::keyClick(window->UpDown3, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window->UpDown4);
+    EXPECT_NE(window->UpDown3->grab().toImage(), marked);
+
+    QTest::keyClick(window->UpDown4, Qt::Key_Up);
+    EXPECT_EQ(window->MD->text(), QStringLiteral("11"));
+    EXPECT_EQ(window->MG->text(), QStringLiteral("10"));
+    QTest::keyClick(window->UpDown4, Qt::Key_Down);
+    EXPECT_EQ(window->MD->text(), QStringLiteral("10"));
+}
+
+TEST_F(Window, ReturnAndSpaceClickTheFocusedButtons) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->Bal->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->Bal, Qt::Key_Return);
+    EXPECT_EQ(TextAlignment, kAlignCentre);
+    QTest::keyClick(window->Bal, Qt::Key_Space);
+    EXPECT_EQ(TextAlignment, kAlignRight);
+    dialogs.ExpectFont(std::nullopt);
+    QTest::keyClick(window->XiButton1, Qt::Key_Return);
+    QTest::keyClick(window->XiButton5, Qt::Key_Space);
+    EXPECT_TRUE(window->isHidden());
+}
+
+TEST_F(Window, EveryControlBearsANameForAScreenReader) {
+    const std::pair<QWidget*, const char*> names[] = {
+        {window->MG, "Marge gauche"},
+        {window->UpDown3, "Marge gauche"},
+        {window->MB, "Marge basse"},
+        {window->UpDown6, "Marge basse"},
+        {window->EL, "Etiquettes en largeur"},
+        {window->UpDown2, "Etiquettes en hauteur"},
+        {window->P2, "Police de la ligne 2"},
+        {window->AL3, "Imprimer la ligne 3"},
+        {window->Bal, "Alignement des lignes"},
+        {window->XiButton2, "Charger"},
+        {window->Pimp, "IMPRIMER"},
+        {window->IM, "Etiquette de départ"},
+        {window->MET, "Aperçu de l'étiquette"},
+    };
+    for (const auto& [control, name] : names) {
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(spoken, nullptr) << name;
+        EXPECT_EQ(spoken->text(QAccessible::Name), Utf8(name));
+    }
+}
+
+TEST_F(Window, TheAlignmentButtonLeftUnderThePointerIsFlatAtTheNextShowing) {
+    QEnterEvent enter(QPointF(5, 5), window->Bal->mapToGlobal(QPointF(5, 5)),
+                      window->Bal->mapToGlobal(QPointF(5, 5)));
+    QApplication::sendEvent(window->Bal, &enter);
+    const QImage hovered = window->Bal->grab().toImage();
+    ASSERT_NE(hovered.pixel(0, 0), hovered.pixel(16, 1)) << "the hover look shows a frame";
+    Reopen();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+    const QImage shown = window->Bal->grab().toImage();
+    EXPECT_EQ(shown.pixel(0, 0), shown.pixel(16, 1));
 }
 
 TEST_F(Window, InitialSheetHasFortyFreeLabelsWhereTheRoundingPutsThem) {
@@ -689,6 +763,41 @@ TEST_F(Profiles, ALoadOfTheNumbersShownKeepsTheStartLabelAndShowsTheFonts) {
     QTest::mouseClick(window->XiButton2, Qt::LeftButton);
     EXPECT_EQ(window->LineFont[0], FontDescription{});
     EXPECT_EQ(window->Label1->font().pointSize(), 14);
+}
+
+TEST_F(Profiles, AProfileThatCannotBeReadGivesTheDefaultsAndIsNamedOnce) {
+    QFile extraction(folder.filePath(QStringLiteral("eleves.pst")));
+    ASSERT_TRUE(extraction.open(QIODevice::WriteOnly));
+    extraction.write("Nom \xE9l\xE8ve;Pr\xE9nom \xE9l\xE8ve\r\nDUPONT;Jean\r\n");
+    extraction.close();
+    for (const std::string& path :
+         {PathOf("absent.pst"), PathOf("eleves.pst"), folder.path().toStdString()}) {
+        SCOPED_TRACE(path);
+        window->MG->setText(QStringLiteral("20"));
+        FontDescription bold;
+        bold.bold = true;
+        dialogs.ExpectFont(bold);
+        QTest::mouseClick(window->XiButton1, Qt::LeftButton);
+        dialogs.ClearMessages();
+
+        QString marginShown;
+        FontDescription fontShown;
+        dialogs.OnMessage = [&](const std::string&) {
+            marginShown = window->MG->text();
+            fontShown = window->LineFont[0];
+        };
+        dialogs.ExpectOpen(path);
+        QTest::mouseClick(window->XiButton2, Qt::LeftButton);
+        dialogs.OnMessage = nullptr;
+        EXPECT_EQ(dialogs.Messages(),
+                  std::vector<std::string>{"Le profil « " + path +
+                                           " » n'a pas pu être lu : les réglages par défaut sont "
+                                           "repris."});
+        // Said once the defaults are in place.
+        EXPECT_EQ(marginShown, QStringLiteral("10"));
+        EXPECT_EQ(fontShown, FontDescription{});
+        EXPECT_EQ(LabelLayout.MarginLeft, 10);
+    }
 }
 
 TEST_F(Profiles, AFailedSaveNamesTheFileAndKeepsTheSettings) {

@@ -91,6 +91,22 @@ TEST(FontColorDialog, TheSampleShowsTheChoice) {
     EXPECT_EQ(dialog.Sample->palette().color(QPalette::WindowText), QColor(0, 128, 0));
 }
 
+TEST(FontColorDialog, AFaceThisMachineLacksShowsTheFaceDrawnAndKeepsItsName) {
+    // "Arial" is not installed here: fonts-liberation draws it.
+    FontColorDialog dialog(nullptr, Initial());
+    dialog.show();
+    EXPECT_TRUE(dialog.DrawnFace->isVisible());
+    EXPECT_EQ(dialog.DrawnFace->text(), QString::fromUtf8("Arial (remplacée par Liberation Sans)"));
+    EXPECT_EQ(dialog.Face->currentText(), QStringLiteral("Arial"));
+    EXPECT_EQ(dialog.Choice().face, "Arial");
+
+    dialog.Face->setEditText(QStringLiteral("Liberation Serif"));
+    EXPECT_FALSE(dialog.DrawnFace->isVisible());
+    dialog.Face->setEditText(QStringLiteral("arial"));
+    EXPECT_TRUE(dialog.DrawnFace->isVisible());
+    EXPECT_EQ(dialog.Choice().face, "arial");
+}
+
 TEST(FontColorDialog, OkWaitsForASizeAndAFace) {
     FontColorDialog dialog(nullptr, Initial());
     EXPECT_TRUE(dialog.Ok->isEnabled());

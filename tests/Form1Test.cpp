@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include <QAccessible>
+#include <QApplication>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
@@ -121,7 +123,7 @@ TEST_F(MainWindow, LabelsLetThePanelShowThroughInTheirFontsAndColours) {
     EXPECT_TRUE(Form1->Label4->alignment() & Qt::AlignHCenter);
 }
 
-TEST_F(MainWindow, ButtonsAreAsDesignedAndNeverTakeTheFocus) {
+TEST_F(MainWindow, ButtonsAreAsDesignedAndTakeTheFocus) {
     struct Row {
         TXiButton* button;
         QRect place;
@@ -178,8 +180,61 @@ TEST_F(MainWindow, ButtonsAreAsDesignedAndNeverTakeTheFocus) {
         EXPECT_EQ(row.button->font().pixelSize(), row.pixelHeight) << row.caption;
         EXPECT_TRUE(row.button->font().bold()) << row.caption;
         EXPECT_EQ(row.button->CaptionColor(), row.captionColour) << row.caption;
-        EXPECT_EQ(row.button->focusPolicy(), Qt::NoFocus) << row.caption;
+        EXPECT_EQ(row.button->focusPolicy(), Qt::StrongFocus) << row.caption;
         EXPECT_EQ(row.button->cursor().shape(), Qt::PointingHandCursor) << row.caption;
+    }
+}
+
+TEST_F(MainWindow, TheKeyboardStartsOnStepOneAndGoesRoundByPlace) {
+    Form1->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(Form1));
+    EXPECT_EQ(QApplication::focusWidget(), Form1->XiButton1);
+    // Started without the keyboard, the window keeps its looks.
+    EXPECT_FALSE(Form1->testAttribute(Qt::WA_KeyboardFocusChange));
+    const std::vector<QWidget*> order = {Form1->XiButton2, Form1->XiButton4, Form1->XiButton5,
+                                         Form1->XiButton1};
+    for (QWidget* next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next);
+    }
+    EXPECT_TRUE(Form1->testAttribute(Qt::WA_KeyboardFocusChange));
+
+    // Return on a focused button is its click.
+    bool shown = false;
+    OnNextShow(*Fouverture, [&shown] {
+        shown = true;
+        QTest::keyClick(Fouverture, Qt::Key_Escape);
+    });
+    QTest::keyClick(Form1->XiButton1, Qt::Key_Return);
+    EXPECT_TRUE(shown);
+}
+
+TEST_F(MainWindow, TheOtherWindowsAreItsDialogsWithoutMinimiseOrMaximise) {
+    const QWidget* const dialogs[] = {Fmarges, Fouverture, Form4};
+    for (const QWidget* dialog : dialogs) {
+        EXPECT_EQ(dialog->parentWidget(), Form1) << dialog->windowTitle().toStdString();
+        EXPECT_TRUE(dialog->isWindow());
+        EXPECT_EQ(dialog->windowType(), Qt::Dialog);
+        EXPECT_FALSE(dialog->windowFlags() &
+                     (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+    }
+    // The main window itself keeps its task bar entry: it is nobody's dialog.
+    EXPECT_EQ(Form1->parentWidget(), nullptr);
+    EXPECT_EQ(Form1->windowType(), Qt::Window);
+}
+
+TEST_F(MainWindow, ButtonsBearNamesForAScreenReader) {
+    const std::pair<QWidget*, const char*> names[] = {
+        {Form1->XiButton1, "Ouvrez le fichier Base-Elèves"},
+        {Form1->XiButton2, "Imprimez"},
+        {Form1->XiButton4, "À propos de Pastillon"},
+        {Form1->XiButton5, "Quitter"},
+    };
+    for (const auto& [control, name] : names) {
+        QAccessibleInterface* spoken = QAccessible::queryAccessibleInterface(control);
+        ASSERT_NE(spoken, nullptr) << name;
+        EXPECT_EQ(spoken->text(QAccessible::Name), Utf8(name));
+        EXPECT_EQ(spoken->role(), QAccessible::Button) << name;
     }
 }
 

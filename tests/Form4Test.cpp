@@ -4,7 +4,9 @@
 #include <string>
 #include <vector>
 
+#include <QApplication>
 #include <QGuiApplication>
+#include <QImage>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -88,7 +90,8 @@ TEST_F(AboutWindow, ShowsItsTextsInTheirBoxesOnAFullPanel) {
     EXPECT_EQ(window.XiButton5->font().pixelSize(), 13);
     EXPECT_TRUE(window.XiButton5->font().bold());
     EXPECT_EQ(window.XiButton5->cursor().shape(), Qt::PointingHandCursor);
-    EXPECT_EQ(window.XiButton5->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(window.XiButton5->focusPolicy(), Qt::StrongFocus);
+    EXPECT_EQ(window.Label3->focusPolicy(), Qt::StrongFocus);
     const XiPanelColors panel = window.XiPanel1->Colors();
     EXPECT_EQ(panel.Face, QColor(Qt::white));
     EXPECT_EQ(panel.Gradient, QColor(0xFFE1A4));
@@ -112,6 +115,32 @@ TEST_F(AboutWindow, EachClickOnTheLinkAsksForTheAuthorsMailOnceAndTheWindowStays
         "mailto:" + std::string(ContactAddress) + "?subject=A propos de Pastillon";
     EXPECT_EQ(mail.Opened, std::vector<std::string>(3, uri));
     EXPECT_TRUE(dialogs.Messages().empty());
+}
+
+TEST_F(AboutWindow, TheKeyboardAloneWritesToTheAuthorAndCloses) {
+    TForm4 window(dialogs, mail);
+    bool marked = false;
+    bool unmarked = true;
+    OnNextShow(window, [&] {
+        window.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+        // The buttons by place: "OK" stands higher than the link.
+        ASSERT_EQ(QApplication::focusWidget(), window.XiButton5);
+        const QImage quiet = window.Label3->grab().toImage();
+        QTest::keyClick(window.XiButton5, Qt::Key_Tab);
+        ASSERT_EQ(QApplication::focusWidget(), window.Label3);
+        marked = window.Label3->grab().toImage() != quiet;
+        QTest::keyClick(window.Label3, Qt::Key_Return);
+        QTest::keyClick(window.Label3, Qt::Key_Space);
+        QTest::keyClick(window.Label3, Qt::Key_Tab);
+        unmarked = window.Label3->grab().toImage() == quiet;
+        QTest::keyClick(window.XiButton5, Qt::Key_Return);
+    });
+    window.ShowModal();
+    EXPECT_TRUE(marked);
+    EXPECT_TRUE(unmarked);
+    EXPECT_TRUE(window.isHidden());
+    EXPECT_EQ(mail.Opened.size(), 2u);
 }
 
 TEST_F(AboutWindow, ALinkThatCannotBeOpenedShowsNothingAndLeavesTheWindowUsable) {

@@ -2,12 +2,14 @@
 
 #include <fstream>
 #include <gtest/gtest.h>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include <QApplication>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QTemporaryDir>
@@ -198,9 +200,54 @@ TEST_F(FouvertureTest, IsBuiltAsTheWindowIsDrawn) {
     EXPECT_FALSE(window->Bclasses->isEnabled());
     EXPECT_EQ(window->Liste->Count(), 0);
     EXPECT_EQ(window->ListeC->Count(), 0);
-    for (const QWidget* child : window->findChildren<QWidget*>()) {
-        EXPECT_FALSE(child->focusPolicy() & Qt::TabFocus) << child->metaObject()->className();
+    for (const QWidget* control : std::initializer_list<QWidget*>{
+             window->XiButton1, window->Liste, window->ListeC, window->XiButton2, window->XiButton3,
+             window->XiButton4, window->Bclasses, window->XiButton5}) {
+        EXPECT_EQ(control->focusPolicy(), Qt::StrongFocus)
+            << control->accessibleName().toStdString();
     }
+    EXPECT_EQ(window->Liste->accessibleName(), QStringLiteral("Personnes"));
+    EXPECT_EQ(window->ListeC->accessibleName(), QStringLiteral("Classes"));
+    EXPECT_FALSE(window->windowFlags() &
+                 (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+}
+
+TEST_F(FouvertureTest, TheKeyboardAloneOpensTicksAndCloses) {
+    OpenPupils();
+    Click(window->Bclasses);
+    Click(window->Bclasses); // back to the persons, CLASSES enabled
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->XiButton1->setFocus(Qt::TabFocusReason);
+    // By place: the file button, the list shown, then the row of buttons.
+    const std::vector<QWidget*> order = {window->Liste,     window->XiButton2, window->XiButton3,
+                                         window->XiButton4, window->Bclasses,  window->XiButton5,
+                                         window->XiButton1};
+    for (QWidget* next : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), next);
+    }
+
+    // Space ticks the current person; Return and Space click a button.
+    QTest::keyClick(window->XiButton1, Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), window->XiButton5);
+    for (int back = 0; back < 5; ++back) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
+    }
+    ASSERT_EQ(QApplication::focusWidget(), window->Liste);
+    window->Liste->setCurrentRow(1);
+    QTest::keyClick(window->Liste, Qt::Key_Space);
+    EXPECT_EQ(Ticks(*window->Liste), (std::vector<bool>{false, true, false}));
+    QTest::keyClick(window->XiButton4, Qt::Key_Space);
+    EXPECT_EQ(Ticks(*window->Liste), (std::vector<bool>{true, false, true}));
+    QTest::keyClick(window->XiButton3, Qt::Key_Return);
+    EXPECT_EQ(Ticks(*window->Liste), (std::vector<bool>{false, false, false}));
+    QTest::keyClick(window->Bclasses, Qt::Key_Enter);
+    EXPECT_FALSE(window->PersonsMode());
+    // The hidden list is out of the keyboard's way.
+    window->XiButton1->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->XiButton1, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window->ListeC);
 }
 
 TEST_F(FouvertureTest, OpeningPupilsFillsBothListsInTheirOrderUnticked) {
@@ -388,13 +435,15 @@ TEST_F(FouvertureTest, OkClosesAndTheNextShowingHasTheSameSelection) {
     EXPECT_LE((shownCentre - screenCentre).manhattanLength(), 1);
 }
 
-TEST_F(FouvertureTest, AMissingFileShowsFileNotFoundAndKeepsThePreviousPersons) {
+TEST_F(FouvertureTest, AMissingFileIsNamedInFrenchAndThePreviousPersonsStay) {
     OpenPupils();
     SetTicks(*window->Liste, {false, true, true});
     Click(window->Bclasses);
 
-    Open(folder.filePath(QStringLiteral("absent.csv")).toStdString());
-    EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"File not found"});
+    const std::string absent = folder.filePath(QStringLiteral("absent.csv")).toStdString();
+    Open(absent);
+    EXPECT_EQ(dialogs.Messages(),
+              std::vector<std::string>{"« " + absent + " » : fichier introuvable."});
     EXPECT_TRUE(window->isVisible());
     ExpectPersonsMode();
     EXPECT_FALSE(window->Bclasses->isEnabled());
@@ -466,7 +515,9 @@ TEST_F(FouvertureTest, AFailedReadLeavesTheWindowAgreeingWithTheReader) {
         Open(Write("autres.csv", otherPupils));
         ASSERT_TRUE(classesEnabledAtBreak.has_value());
         EXPECT_EQ(*classesEnabledAtBreak, classesEnabledThen);
-        EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"I/O error " + std::to_string(EIO)});
+        EXPECT_EQ(dialogs.Messages(),
+                  std::vector<std::string>{"« source.csv » : erreur d'entrée-sortie " +
+                                           std::to_string(EIO) + "."});
         ExpectPersonsMode();
         EXPECT_FALSE(window->Bclasses->isEnabled());
         EXPECT_EQ(Entries(*window->Liste), kPupilEntries);

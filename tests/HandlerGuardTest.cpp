@@ -21,7 +21,7 @@ TEST(HandlerGuardTest, AnErrorEndsTheHandlerIsShownAndTheWindowGoesOn) {
     ConnectGuarded(button, &QAbstractButton::clicked, &window, dialogs, [&] {
         ++started;
         if (fail) {
-            throw IoError("File not found");
+            throw IoError::Reading("absent.csv", ENOENT);
         }
         ++finished;
     });
@@ -29,7 +29,8 @@ TEST(HandlerGuardTest, AnErrorEndsTheHandlerIsShownAndTheWindowGoesOn) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
 
     QTest::mouseClick(button, Qt::LeftButton);
-    ASSERT_EQ(dialogs.Messages(), std::vector<std::string>{"File not found"});
+    ASSERT_EQ(dialogs.Messages(),
+              std::vector<std::string>{"« absent.csv » : fichier introuvable."});
     EXPECT_EQ(dialogs.MessageParents().front(), &window);
     EXPECT_EQ(started, 1);
     EXPECT_EQ(finished, 0);
@@ -45,10 +46,10 @@ TEST(HandlerGuardTest, AnErrorEndsTheHandlerIsShownAndTheWindowGoesOn) {
 TEST(HandlerGuardTest, ShowsTheTextOfAnyStandardError) {
     ScriptedDialogs dialogs;
     QWidget window;
-    RunGuarded(dialogs, &window, [] { throw IoError::FromErrno(EACCES); });
+    RunGuarded(dialogs, &window, [] { throw IoError::Reading("interdit.csv", EACCES); });
     RunGuarded(dialogs, &window, [] { throw std::runtime_error("Erreur \xC3\xA0 l'ouverture"); });
     RunGuarded(dialogs, &window, [] {});
-    EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{"I/O error " + std::to_string(EACCES),
+    EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{"« interdit.csv » : accès refusé.",
                                                             "Erreur \xC3\xA0 l'ouverture"}));
 }
 

@@ -104,6 +104,27 @@ TEST(FitFontSize, FindsTheSizeOfTheOnePointRule) {
     }
 }
 
+// The surface's guess of a width only chooses where the search measures: a
+// guess far off on either side finds the same size.
+TEST(FitFontSize, AWidthGuessOffTheMarkFindsTheSameSize) {
+    FakeSurface surface;
+    const FontDescription font;
+    for (double factor : {0.001, 0.5, 0.93, 1.0, 1.07, 2.0, 1000.0}) {
+        surface.widthGuessFactor = factor;
+        for (int32_t start : {2, 50, 100}) {
+            for (int32_t limit = -3; limit < 400; limit += 11) {
+                for (const Text text : {"", "A", "12 avenue de la R\xE9publique"}) {
+                    const int32_t expected =
+                        FitOnePointAtATime(surface, font, text, start, limit / 3, limit);
+                    EXPECT_EQ(FitFontSize(surface, font, text, start, limit / 3, limit).Size,
+                              expected)
+                        << factor << " " << start << " " << limit << " " << text;
+                }
+            }
+        }
+    }
+}
+
 TEST(FitFontSize, StartSizeIsNeverUsedAndNothingGoesBelowOnePoint) {
     FakeSurface surface;
     EXPECT_EQ(FitFontSize(surface, FontDescription{}, "x", 100, 10000, 10000).Size, 99);

@@ -227,21 +227,64 @@ TEST_F(Extraction, ShortLineLeavesNoFieldOfAnEarlierLoad) {
 TEST_F(Extraction, DuplicatesKeepTheFirstAndClassesOfBoth) {
     Load(kPupilHeader + "\nMARTIN;L\xE9o;CP;CP-A\nMARTIN;L\xE9o;CE1;CE1-B\nmartin;L\xE9o;CP;CP-A\n"
                         "MARTIN;Leo;CP;CP-A\n");
-    EXPECT_EQ(Names(), (std::vector<std::string>{"MARTIN Leo", "MARTIN L\xE9o", "martin L\xE9o"}));
-    EXPECT_EQ(PersonTable[1][2], "CP");
+    // Three persons, byte for byte, though the French order holds them close;
+    // the classes keep the order of the file.
+    EXPECT_EQ(Names(), (std::vector<std::string>{"MARTIN Leo", "martin L\xE9o", "MARTIN L\xE9o"}));
+    EXPECT_EQ(PersonTable[2][2], "CP");
     EXPECT_EQ(Classes(), (std::vector<std::string>{"CP-A", "CE1-B"}));
 }
 
-TEST_F(Extraction, SortIsBytewiseOnNameBlankFirstName) {
-    Load(kGuardianHeader + "\n"
-                           "\xC9MILE;Anne\n" // É after every ASCII letter
-                           "zola;Anne\n"
-                           "ZOLA;Anne\n"
-                           "DUPONT;Anne\n"
-                           "DUPON;Zo\xE9\n" // a prefix sorts first, whatever the first name
-                           "DUPONT;\n");
-    EXPECT_EQ(Names(), (std::vector<std::string>{"DUPON Zo\xE9", "DUPONT ", "DUPONT Anne",
-                                                 "ZOLA Anne", "zola Anne", "\xC9MILE Anne"}));
+// Names and first names in the French order that the list must read, with
+// why each stands where it does.
+struct OrderedName {
+    const char* name;
+    const char* firstName;
+};
+// clang-format off
+const OrderedName kFrenchOrder[] = {
+    {"COTE", "Ana"},          // the letters first, unaccented before accented
+    {"COT\xC9", "Ana"},       // the last accent weighs least
+    {"C\xD4TE", "Ana"},
+    {"C\xD4T\xC9", "Ana"},
+    {"d'ARGENSON", "Paul"},   // under D: the apostrophe before every letter
+    {"D'ARGENSON", "Paul"},   // lower case first when only the case differs
+    {"DA SILVA", "Ana"},      // a blank before every letter
+    {"DARGENT", "Luc"},
+    {"DE GAULLE", "Yves"},
+    {"DEGAS", "Edgar"},
+    {"DUPON", "Zo\xE9"},      // a prefix first, whatever the first name
+    {"DUPONT", ""},
+    {"DUPONT", "Anne"},
+    {"emile", "Anne"},        // É and é under E, after the plain letters
+    {"EMILE", "Anne"},
+    {"\xE9mile", "Anne"},
+    {"\xC9MILE", "Anne"},
+    {"JEAN PAUL", "Marc"},    // a blank, then a hyphen, then the letters
+    {"JEAN-PIERRE", "Paul"},
+    {"JEANNE", "Anna"},
+    {"ODIN", "Zo\xE9"},       // Œ as O and E
+    {"\x8CUVRAY", "L\xE9" "a"},
+    {"OEUVRE", "Abel"},
+    {"OFFENBACH", "Jacques"},
+    {"ZO\xC9", "Anne"},
+    {"zola", "Anne"},
+    {"ZOLA", "Anne"},
+};
+// clang-format on
+
+TEST_F(Extraction, SortIsInFrenchOrderOfNameBlankFirstName) {
+    // The file holds the names from last to first, and each one's byte order
+    // is not its French order (\xC9MILE after ZOLA, d'ARGENSON after ZOLA).
+    std::string file = kGuardianHeader + "\n";
+    std::vector<std::string> expected;
+    for (const OrderedName& entry : kFrenchOrder) {
+        expected.push_back(std::string(entry.name) + " " + entry.firstName);
+    }
+    for (auto entry = std::rbegin(kFrenchOrder); entry != std::rend(kFrenchOrder); ++entry) {
+        file += std::string(entry->name) + ";" + entry->firstName + "\n";
+    }
+    Load(file);
+    EXPECT_EQ(Names(), expected);
 }
 
 TEST_F(Extraction, EqualKeysEndInTheOrderOfTheExchangeProcedure) {
@@ -351,13 +394,14 @@ TEST_F(Extraction, FailedLoadLeavesThePreviousLoadWhole) {
     }
 }
 
-TEST_F(Extraction, MissingFileRaisesFileNotFound) {
+TEST_F(Extraction, MissingFileIsToldInFrenchWithItsName) {
     Load(kGuardianHeader + "\nA;a\n");
     try {
         LoadExtraction(std::string("/nonexistent/eleves.csv"));
         FAIL();
     } catch (const IoError& e) {
-        EXPECT_STREQ(e.what(), "File not found");
+        EXPECT_STREQ(e.what(), "« /nonexistent/eleves.csv » : fichier introuvable.");
+        EXPECT_EQ(e.Error(), ENOENT);
     }
     EXPECT_EQ(PersonCount, 1);
 }

@@ -2,14 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QImage>
 #include <QPainter>
+#include <QPdfWriter>
 #include <QPrinter>
 #include <QTemporaryDir>
 
 #include "OnePointRule.h"
 #include "labels/LabelRule.h"
 #include "platform/qt/QtPrinter.h"
+#include "platform/qt/QtText.h"
 
 namespace {
 
@@ -112,6 +115,121 @@ TEST(PainterSurface, SizeSearchMatchesTheOnePointRuleOnRealFonts) {
             }
         }
     });
+}
+
+// Beyond the shared texts: blanks at the ends, which count in the width; a
+// tab and bytes that Windows-1252 leaves to control characters, which Qt's
+// layouts and its one-line drawing may treat apart.
+const Text kUnusualTexts[] = {"DUPONT ", " A", "A\tB", "x\x81y", "\x7F", "AV To"};
+
+std::vector<Text> AllTexts() {
+    std::vector<Text> texts(std::begin(kTexts), std::end(kTexts));
+    texts.insert(texts.end(), std::begin(kUnusualTexts), std::end(kUnusualTexts));
+    return texts;
+}
+
+FontDescription AtSize(FontDescription font, int32_t size) {
+    font.size = size;
+    return font;
+}
+
+// One surface over one painter that goes from device to device: its widths
+// and heights are Qt's own for the font at that size on the device of the
+// moment, whatever it measured before and wherever.
+TEST(PainterSurface, MeasuresAsQtMeasuresAlsoWhenTheDeviceChanges) {
+    QImage screen(326, 190, QImage::Format_RGB32);
+    QImage fine(326, 190, QImage::Format_RGB32);
+    fine.setDotsPerMeterX(11811); // 300 dpi
+    fine.setDotsPerMeterY(11811);
+    QTemporaryDir folder;
+    QPrinter printer(QPrinter::HighResolution);
+    SetUpPdfPrinter(printer, folder.filePath(QStringLiteral("metrics.pdf")), 600, {});
+    QPainter painter;
+    PainterSurface surface(painter);
+    const std::vector<QPaintDevice*> devices = {&screen, &fine, &printer, &screen};
+    for (std::size_t d = 0; d < devices.size(); ++d) {
+        ASSERT_TRUE(painter.begin(devices[d]));
+        for (const FontDescription& font : Fonts()) {
+            surface.AssignFont(font);
+            for (int32_t size : {99, 12, 50, 1, 12}) {
+                surface.SetFontSize(size);
+                const QFontMetrics metrics(ToQFont(AtSize(font, size)), devices[d]);
+                for (const Text& text : AllTexts()) {
+                    EXPECT_EQ(surface.TextWidth(text), metrics.horizontalAdvance(ToQString(text)))
+                        << d << " " << font.face << " " << size << " " << text;
+                    EXPECT_EQ(surface.TextHeight(text), metrics.height()) << d << " " << size;
+                }
+            }
+        }
+        painter.end();
+    }
+}
+
+// Each text drawn in each font at two sizes, in the font's colour, its cell's
+// top at y: by the surface, or by QPainter::drawText at the baseline.
+void DrawTexts(QPainter& painter, PainterSurface* surface) {
+    int32_t y = 0;
+    for (FontDescription font : Fonts()) {
+        font.color = 0x2040C0;
+        for (int32_t size : {9, 30}) {
+            for (const Text& text : AllTexts()) {
+                if (surface != nullptr) {
+                    // Measured as a size search measures, below and at the
+                    // size drawn.
+                    surface->AssignFont(font);
+                    surface->SetFontSize(size - 1);
+                    surface->TextWidth(text);
+                    surface->SetFontSize(size);
+                    surface->TextWidth(text);
+                    surface->TextOut(7, y, text);
+                } else {
+                    const QFont qtFont = ToQFont(AtSize(font, size));
+                    painter.setFont(qtFont);
+                    painter.setPen(ToQColor(font.color));
+                    painter.drawText(QPoint(7, y + QFontMetrics(qtFont, painter.device()).ascent()),
+                                     ToQString(text));
+                }
+                y += size;
+            }
+        }
+    }
+}
+
+QImage ImageOfTexts(bool bySurface) {
+    QImage image(600, 2400, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PainterSurface surface(painter);
+    DrawTexts(painter, bySurface ? &surface : nullptr);
+    painter.end();
+    return image;
+}
+
+QByteArray PdfOfTexts(bool bySurface) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    QPdfWriter writer(&buffer);
+    writer.setResolution(600);
+    QPainter painter(&writer);
+    PainterSurface surface(painter);
+    DrawTexts(painter, bySurface ? &surface : nullptr);
+    painter.end();
+    // The one line that tells two runs apart.
+    const qsizetype date = bytes.indexOf("/CreationDate (");
+    if (date >= 0) {
+        bytes.remove(date, bytes.indexOf(')', date) - date);
+    }
+    return bytes;
+}
+
+// The surface draws a text from the layout it measured it in: the same
+// pixels, and the same PDF to the byte, as Qt's own drawing of the text.
+TEST(PainterSurface, TextOutDrawsWhatQPainterDrawTextDraws) {
+    EXPECT_TRUE(ImageOfTexts(true) == ImageOfTexts(false));
+    const QByteArray bySurface = PdfOfTexts(true);
+    EXPECT_GT(bySurface.size(), 1000);
+    EXPECT_TRUE(bySurface == PdfOfTexts(false));
 }
 
 TEST(PainterSurface, TextOutPutsTheCellTopAtY) {

@@ -589,6 +589,20 @@ TEST_F(PastillonPdf, RunsWithoutADisplay) {
     EXPECT_EQ(PdfPages(In("sans-ecran.pdf")), 1);
 }
 
+// A file with none of a profile's sections is refused (a row of
+// NothingIsReadWrongOrReplacedWithoutAWord); one with a profile's section
+// but none of its entries is said, and the defaults print.
+TEST_F(PastillonPdf, AFileThatIsNoProfileIsSaidAndTheDefaultsPrint) {
+    Write("pas-un-profil.pst", "[Marges]\r\nNom responsable;Prénom responsable\r\n");
+    const ProcessResult r = Run({"-p", "pas-un-profil.pst", "-o", "defauts.pdf", pupils});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("pastillon-pdf : attention : Le profil « pas-un-profil.pst » n'a pas pu "
+                         "être lu : les réglages par défaut sont repris.\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(PdfPages(In("defauts.pdf")), 1);
+}
+
 TEST_F(PastillonPdf, HelpAndVersion) {
     const ProcessResult help = Run({"--help"});
     EXPECT_EQ(help.status, 0);

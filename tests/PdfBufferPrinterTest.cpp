@@ -9,6 +9,7 @@
 #include "PdfText.h"
 #include "extraction/ExtractionTables.h"
 #include "extraction/LoadExtraction.h"
+#include "labels/LabelRule.h"
 #include "labels/PrintJob.h"
 #include "platform/core/IoError.h"
 #include "platform/core/TextFileReader.h"
@@ -66,6 +67,36 @@ TEST_F(PdfBuffer, AnAbortedDocumentLeavesNoBytes) {
     printer.Canvas().TextOut(10, 10, "x");
     printer.Abort();
     EXPECT_TRUE(printer.Bytes().isEmpty());
+}
+
+// The command-line tool measures the job on the printer that then prints it:
+// a document measured and abandoned leaves nothing in the next one, which is
+// the same, to the byte, as the same job printed on a new printer.
+TEST_F(PdfBuffer, AJobMeasuredFirstPrintsAsOnANewPrinter) {
+    const LabelLayoutRecord layout = MakeLabelLayout(10, 10, 10, 10, 1, 4);
+    const PrintPlan plan = PlanPrintJob({0, 1, 2, 3, 4}, 0, 4);
+    const auto printed = [&](PdfBufferPrinter& printer) {
+        EXPECT_TRUE(PrintLabels(printer, plan, layout, {}));
+        QByteArray bytes = printer.Bytes();
+        const qsizetype date = bytes.indexOf("/CreationDate (");
+        if (date >= 0) {
+            bytes.remove(date, bytes.indexOf(')', date) - date);
+        }
+        return bytes;
+    };
+    PdfBufferPrinter measured(600, QStringLiteral("essai"));
+    measured.BeginDoc();
+    for (int32_t row = 0; row < 5; ++row) {
+        MeasureLabel(measured.Canvas(),
+                     PrintedLabelFrame(ComputeWorkingValues(measured, layout), layout, row),
+                     LabelTexts(row), {});
+    }
+    measured.Canvas().TextOut(10, 10, "abandonn\xE9");
+    measured.Abort();
+    PdfBufferPrinter fresh(600, QStringLiteral("essai"));
+    const QByteArray bytes = printed(measured);
+    EXPECT_TRUE(IsWholePdf(bytes));
+    EXPECT_TRUE(bytes == printed(fresh));
 }
 
 } // namespace

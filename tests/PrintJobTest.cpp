@@ -175,7 +175,7 @@ TEST_F(Job, APrinterFailureAbortsTheDocument) {
     int drawn = 0;
     printer.canvas.onTextOut = [&] {
         if (++drawn == 5) {
-            throw IoError::FromErrno(ENOSPC);
+            throw IoError("disque plein", ENOSPC);
         }
     };
     EXPECT_THROW(PrintLabels(printer, PlanPrintJob(Range(3), 0, 40), InitialLabelLayout(), {}),

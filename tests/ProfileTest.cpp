@@ -120,6 +120,16 @@ TEST_F(Profile, MissingFileAndMissingEntriesGiveTheDefaults) {
         EXPECT_FALSE(missing.Fonts[0].bold) << unreadable;
         EXPECT_EQ(missing.Fonts[0].size, 15) << unreadable;
         EXPECT_EQ(missing.Fonts[0].charset, 0) << unreadable; // left as it was
+        EXPECT_FALSE(missing.Read) << unreadable;
+    }
+    // Nor is a file that holds none of the entries a profile; one entry is.
+    for (const auto& [content, read] :
+         {std::pair{"", false}, std::pair{"Nom responsable;Pr\xE9nom responsable\r\n", false},
+          std::pair{"[Autre]\r\nNom=Arial\r\n[Police4]\r\nGras=1\r\n", false},
+          std::pair{"[police2]\r\nBARR\xC9=1\r\n", true},
+          std::pair{"[Marges]\r\nbas=\r\n", true}}) {
+        Write(content);
+        EXPECT_EQ(LoadProfile(path, fonts).Read, read) << content;
     }
 
     Write("[marges]\r\nGAUCHE=150\r\nDroite=-5\r\n[ETIQUETTES]\r\nhorizontales=0\r\n"

@@ -1,22 +1,30 @@
 #include "platform/widgets/QtDialogs.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateTime>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
+#include <QHeaderView>
+#include <QLocale>
 #include <QMessageBox>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScreen>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTreeView>
 
 #include "WhenModal.h"
 #include "platform/widgets/CalibrationTab.h"
@@ -108,12 +116,78 @@ TEST(QtDialogsTest, SaveAddsTheSuffixAndAsksNothingWhenTheFileExists) {
     EXPECT_EQ(dialogs.SaveFile(nullptr, request), existing.toStdString());
 }
 
+TEST(QtDialogsTest, FileDetailsReadWholeInTheProgramsLocale) {
+    // The system's locale is C (LC_ALL=C.UTF-8); the program's is French.
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    QTemporaryDir folder;
+    {
+        QFile file(folder.filePath(QStringLiteral("eleves.csv")));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(QByteArray(903, 'x'));
+    }
+    const QDateTime modified =
+        QFileInfo(folder.filePath(QStringLiteral("eleves.csv"))).lastModified();
+    QtDialogs dialogs;
+    QStringList row;
+    QStringList cut;
+    WhenModal read([&](QWidget& modal) {
+        auto* details = modal.findChild<QTreeView*>(QStringLiteral("treeView"));
+        ASSERT_NE(details, nullptr);
+        QAbstractItemModel* files = details->model();
+        const QModelIndex root = details->rootIndex();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return files->rowCount(root) == 1; }));
+        for (int column = 0; column < files->columnCount(root); ++column) {
+            row << files->index(0, column, root).data().toString();
+        }
+        QApplication::processEvents();
+        // Every column as wide as its title and its texts need.
+        const QHeaderView* header = details->header();
+        for (int column = 0; column < header->count(); ++column) {
+            if (header->sectionSize(column) <
+                std::max(header->sectionSizeHint(column),
+                         static_cast<QAbstractItemView*>(details)->sizeHintForColumn(column))) {
+                cut << files->headerData(column, Qt::Horizontal).toString();
+            }
+        }
+        // ... and all of them in sight, without scrolling.
+        if (header->length() > details->viewport()->width()) {
+            cut << QStringLiteral("width %1 > %2")
+                       .arg(header->length())
+                       .arg(details->viewport()->width());
+        }
+        qobject_cast<QDialog*>(&modal)->reject();
+    });
+    dialogs.OpenFile(nullptr, {kExtractions, folder.path().toStdString(), ""});
+    QLocale::setDefault(QLocale::c());
+    ASSERT_EQ(row.size(), 4);
+    EXPECT_EQ(row[0], QStringLiteral("eleves.csv"));
+    EXPECT_EQ(row[1], QStringLiteral("903 octets"));
+    EXPECT_EQ(row[3],
+              QLocale(QLocale::French, QLocale::France).toString(modified, QLocale::ShortFormat));
+    EXPECT_TRUE(cut.isEmpty()) << cut.join(u',').toStdString();
+}
+
+// A style that puts icons on the standard buttons of dialogs, as the desktops'
+// own themes do.
+class ButtonIconsStyle final : public QProxyStyle {
+public:
+    int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                  QStyleHintReturn* data) const override {
+        return hint == SH_DialogButtonBox_ButtonsHaveIcons
+                   ? 1
+                   : QProxyStyle::styleHint(hint, option, widget, data);
+    }
+};
+
 TEST(QtDialogsTest, MessageBoxIsCaptionedPastillonWithOneOkAndNoIconCentred) {
+    const QString style = QApplication::style()->name();
+    QApplication::setStyle(new ButtonIconsStyle);
     QtDialogs dialogs;
     QString title;
     QString text;
     int buttons = 0;
     QMessageBox::Icon icon = QMessageBox::Warning;
+    int buttonIcon = -1;
     QPoint centre;
     WhenModal read([&](QWidget& modal) {
         auto* box = qobject_cast<QMessageBox*>(&modal);
@@ -122,6 +196,7 @@ TEST(QtDialogsTest, MessageBoxIsCaptionedPastillonWithOneOkAndNoIconCentred) {
         text = box->text();
         buttons = static_cast<int>(box->buttons().size());
         icon = box->icon();
+        buttonIcon = box->button(QMessageBox::Ok)->icon().isNull() ? 0 : 1;
         centre = box->frameGeometry().center();
         box->button(QMessageBox::Ok)->click();
     });
@@ -130,8 +205,35 @@ TEST(QtDialogsTest, MessageBoxIsCaptionedPastillonWithOneOkAndNoIconCentred) {
     EXPECT_EQ(text, QString::fromUtf8("Ouvrez d'abord un fichier Base-El\xC3\xA8ves..."));
     EXPECT_EQ(buttons, 1);
     EXPECT_EQ(icon, QMessageBox::NoIcon);
+    EXPECT_EQ(buttonIcon, 0); // a plain OK, whatever the style puts on its own buttons
+    QApplication::setStyle(style);
     const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
     EXPECT_LE((centre - screenCentre).manhattanLength(), 4);
+}
+
+TEST(QtDialogsTest, MessageBoxIsADialogOfItsWindowWithoutMinimiseOrMaximise) {
+    QtDialogs dialogs;
+    QWidget window;
+    auto* control = new QWidget(&window);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // Asked for by one of its controls, or by nobody while the window is
+    // active: the box belongs to the window either way.
+    for (QWidget* asker : {control, static_cast<QWidget*>(nullptr)}) {
+        QWidget* owner = nullptr;
+        Qt::WindowFlags flags;
+        WhenModal read([&](QWidget& modal) {
+            owner = modal.parentWidget();
+            flags = modal.windowFlags();
+            qobject_cast<QMessageBox*>(&modal)->button(QMessageBox::Ok)->click();
+        });
+        dialogs.ShowMessage(asker, "Profil d'impression sauvegard\xC3\xA9");
+        EXPECT_EQ(owner, &window);
+        EXPECT_EQ(flags & Qt::WindowType_Mask, Qt::Dialog);
+        EXPECT_FALSE(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
+    }
 }
 
 TEST(QtDialogsTest, FontChoiceOffersTheColoursAndKeepsTheCharset) {

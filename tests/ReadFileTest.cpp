@@ -45,7 +45,7 @@ TEST_F(ReadFile, RefusesAtOnceWhatIsNotARegularFile) {
         std::string message;
         int error;
     } cases[] = {
-        {folder.string(), "I/O error 21", EISDIR},
+        {folder.string(), "« " + folder.string() + " » : c'est un dossier.", EISDIR},
         {"/dev/zero",
          "« /dev/zero » n'est pas un fichier ordinaire mais un périphérique ou un tube : il n'a "
          "pas été lu.",

@@ -108,7 +108,8 @@ TEST_F(Startup, AnErrorInAHandlerIsShownAndTheProgramGoesOn) {
     EXPECT_TRUE(selectionStayedOpen);
     EXPECT_EQ(
         dialogs.Messages(),
-        (std::vector<std::string>{"File not found", "Ouvrez d'abord un fichier Base-Elèves..."}));
+        (std::vector<std::string>{"« " PASTILLON_TEST_DATA "/absent.csv » : fichier introuvable.",
+                                  "Ouvrez d'abord un fichier Base-Elèves..."}));
 }
 
 TEST_F(Startup, AnExtractionGivenAtStartOpensInTheSelectionWindow) {
@@ -122,7 +123,10 @@ TEST_F(Startup, AnExtractionGivenAtStartOpensInTheSelectionWindow) {
     } cases[] = {
         {PASTILLON_EXAMPLES "/eleves.csv", 13, true, {kDuplicates}},
         {PASTILLON_EXAMPLES "/responsables.csv", 13, false, {kDuplicates}},
-        {PASTILLON_TEST_DATA "/absent.csv", 0, false, {"File not found"}},
+        {PASTILLON_TEST_DATA "/absent.csv",
+         0,
+         false,
+         {"« " PASTILLON_TEST_DATA "/absent.csv » : fichier introuvable."}},
     };
     for (const auto& c : cases) {
         int persons = -1;

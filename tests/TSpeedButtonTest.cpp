@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QEnterEvent>
 #include <QImage>
 #include <QSignalSpy>
 #include <QTest>
@@ -63,6 +65,48 @@ TEST(SpeedButton, PointsWithAHandTakesNoFocusAndClicks) {
     QSignalSpy clicks(button, &QAbstractButton::clicked);
     QTest::mouseClick(button, Qt::LeftButton);
     EXPECT_EQ(clicks.count(), 1);
+}
+
+TEST(SpeedButton, LeftHoveredWhenItsWindowHidesItIsFlatAtTheNextShowing) {
+    QWidget window;
+    window.resize(100, 100);
+    auto* button = new TSpeedButton(&window);
+    button->setGeometry(50, 50, 10, 10);
+    button->SetFlat(true);
+    button->SetGlyph(Glyph());
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    const QImage flat = Rendered(*button);
+    ASSERT_EQ(flat.pixel(0, 0), qRgb(255, 0, 255));
+    QEnterEvent enter(QPointF(5, 5), QPointF(55, 55), QPointF(55, 55));
+    QApplication::sendEvent(button, &enter);
+    ASSERT_NE(Rendered(*button), flat);
+    // Hidden under the pointer: no leave comes.
+    window.hide();
+    window.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+    EXPECT_EQ(Rendered(*button), flat);
+}
+
+TEST(SpeedButton, GivenAPlaceInTheKeyboardOrderItIsMarkedAndClickedFromTheKeyboard) {
+    QWidget window;
+    auto* before = new QWidget(&window);
+    before->setFocusPolicy(Qt::StrongFocus);
+    auto* button = new TSpeedButton(&window);
+    button->setGeometry(0, 0, 33, 33);
+    button->SetFlat(true);
+    button->setFocusPolicy(Qt::StrongFocus);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    const QImage quiet = Rendered(*button);
+    QTest::keyClick(before, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), button);
+    EXPECT_NE(Rendered(*button), quiet);
+    QSignalSpy clicks(button, &QAbstractButton::clicked);
+    QTest::keyClick(button, Qt::Key_Return);
+    QTest::keyClick(button, Qt::Key_Space);
+    EXPECT_EQ(clicks.count(), 2);
 }
 
 } // namespace

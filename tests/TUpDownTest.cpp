@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -31,6 +33,28 @@ protected:
     TEdit* edit = nullptr;
     TUpDown* upDown = nullptr;
 };
+
+TEST_F(UpDown, ReachedByTabItIsMarkedAndItsArrowKeysStep) {
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    edit->setFocus();
+    EXPECT_FALSE(upDown->ShowsFocusMark());
+    const QImage quiet = upDown->grab().toImage();
+    QTest::keyClick(edit, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), upDown);
+    EXPECT_TRUE(upDown->ShowsFocusMark());
+    EXPECT_NE(upDown->grab().toImage(), quiet);
+    QTest::keyClick(upDown, Qt::Key_Up);
+    QTest::keyClick(upDown, Qt::Key_Up);
+    QTest::keyClick(upDown, Qt::Key_Down);
+    EXPECT_EQ(edit->text(), QStringLiteral("5"));
+    // A click on an arrow leaves the focus where it was.
+    QTest::keyClick(upDown, Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), edit);
+    QTest::mouseClick(upDown->Up, Qt::LeftButton);
+    EXPECT_EQ(QApplication::focusWidget(), edit);
+    EXPECT_EQ(upDown->grab().toImage(), quiet);
+}
 
 TEST_F(UpDown, TheEditHoldsAtMostSixCharacters) {
     EXPECT_EQ(Typed("12345678"), QStringLiteral("123456"));

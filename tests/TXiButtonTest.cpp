@@ -5,6 +5,7 @@
 #include <utility>
 #include <vector>
 
+#include <QApplication>
 #include <QEnterEvent>
 #include <QImage>
 #include <QSignalSpy>
@@ -240,3 +241,40 @@ TEST(TXiButtonTest, AButtonInTheKeyboardOrderShowsTheFocus) {
     ASSERT_TRUE(button->hasFocus());
     EXPECT_GT(darkInColumn3(), 3);
 }
+
+namespace {
+
+TEST(TXiButtonTest, ReturnEnterAndSpaceClickAFocusedButtonWhichIsMarkedOnlyOnceTheKeyboardIsUsed) {
+    QWidget window;
+    auto* first = new TXiButton(&window);
+    first->setGeometry(0, 0, 81, 25);
+    auto* button = new TXiButton(&window);
+    button->setGeometry(0, 30, 81, 25);
+    for (TXiButton* b : {first, button}) {
+        b->setFocusPolicy(Qt::StrongFocus);
+        b->SetCaptionColor(QColor(Qt::black));
+    }
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    // Focused by the window's activation or by the mouse: no mark yet.
+    ASSERT_EQ(QApplication::focusWidget(), first);
+    const QImage quiet = Render(*first);
+    QTest::mouseClick(button, Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), button);
+    EXPECT_EQ(Render(*first), quiet);
+    QTest::keyClick(button, Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), first);
+    EXPECT_NE(Render(*first), quiet);
+
+    QSignalSpy clicks(button, &QAbstractButton::clicked);
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Enter, Qt::Key_Space}) {
+        QTest::keyClick(button, key);
+    }
+    EXPECT_EQ(clicks.count(), 3);
+    button->setEnabled(false);
+    QTest::keyClick(button, Qt::Key_Return);
+    EXPECT_EQ(clicks.count(), 3);
+}
+
+} // namespace

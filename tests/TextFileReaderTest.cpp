@@ -71,12 +71,12 @@ TEST(TextFileReader, ReadLineAtEndGivesEmptyText) {
     EXPECT_EQ(reader.ReadLine(), "");
 }
 
-TEST(TextFileReader, MissingFileIsFileNotFound) {
+TEST(TextFileReader, MissingFileIsToldInFrenchWithItsName) {
     try {
         TextFileReader reader("/nonexistent/dir/file.csv");
         FAIL();
     } catch (const IoError& e) {
-        EXPECT_STREQ(e.what(), "File not found");
+        EXPECT_STREQ(e.what(), "« /nonexistent/dir/file.csv » : fichier introuvable.");
         EXPECT_EQ(e.Error(), ENOENT);
     }
 }
@@ -99,7 +99,7 @@ TEST(TextFileReader, RefusesWhatIsNotARegularFileBeforeReading) {
         const char* message;
         int error;
     } cases[] = {
-        {"/", "I/O error 21", EISDIR},
+        {"/", "« / » : c'est un dossier.", EISDIR},
         {"/dev/zero", "n'est pas un fichier ordinaire", 0},
         {"/dev/null", "n'est pas un fichier ordinaire", 0},
         {fifo, "n'est pas un fichier ordinaire", 0}, // no writer: opening would wait

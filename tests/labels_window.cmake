@@ -25,3 +25,8 @@ target_compile_definitions(FmargesTest PRIVATE
   PASTILLON_SOURCE_PLANCHES_DIR="${PROJECT_SOURCE_DIR}/planches")
 pastillon_widgets_test(CalibrationStoreTest)
 target_link_libraries(CalibrationStoreTest PRIVATE labels_window)
+
+# The same window on a desktop scaled by 2; its main sets the scale.
+add_executable(FmargesScaledTest FmargesScaledTest.cpp)
+target_link_libraries(FmargesScaledTest PRIVATE GTest::gtest labels_window Qt6::Test)
+pastillon_test_setup(FmargesScaledTest)

@@ -17,6 +17,7 @@ pastillon_widgets_test(TSpeedButtonTest)
 pastillon_widgets_test(TImageTest)
 pastillon_widgets_test(FontColorDialogTest)
 pastillon_widgets_test(ToolkitFrenchTest)
+pastillon_widgets_test(WindowSetupTest)
 
 pastillon_widgets_test(FouvertureTest)
 target_link_libraries(FouvertureTest PRIVATE extraction_window)

@@ -1,9 +1,13 @@
 #pragma once
 
 // A label that reports a click: the left button pressed and then released
-// over it. What the click does is left to the label's window.
+// over it, or Return, Enter or Space while it has the focus (which its
+// window may give it, with a focus policy; it then shows a focus mark while
+// the keyboard is in use). What the click does is left to the label's window.
 
 #include <QLabel>
+
+#include "platform/widgets/FocusMark.h"
 
 class ClickLabel : public QLabel {
     Q_OBJECT
@@ -16,7 +20,12 @@ Q_SIGNALS:
 protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     bool pressed_ = false;
+    FocusCue focusCue_;
 };

@@ -26,7 +26,8 @@ XiButtonDesign StepButton(const QRect& place, const QString& caption) {
             .Caption = caption,
             .Face = QStringLiteral("Arial"),
             .PixelHeight = 16,
-            .CaptionColor = Navy};
+            .CaptionColor = Navy,
+            .TakesFocus = true};
 }
 
 } // namespace
@@ -71,13 +72,21 @@ void TForm1::BuildControls() {
                                  .Gradient = false,
                                  .Face = QStringLiteral("MS Sans Serif"),
                                  .PixelHeight = 21,
-                                 .CaptionColor = windowText});
+                                 .CaptionColor = windowText,
+                                 .TakesFocus = true});
     XiButton5 = MakeXiButton(P, {.Place = {280, 8, 25, 25},
                                  .Caption = QStringLiteral("X"),
                                  .Scheme = XiColorScheme::csNeoRose,
                                  .Face = QStringLiteral("MS Sans Serif"),
                                  .PixelHeight = 19,
-                                 .CaptionColor = windowText});
+                                 .CaptionColor = windowText,
+                                 .TakesFocus = true});
+    // What a screen reader says of the two buttons whose caption is a sign.
+    XiButton4->setAccessibleName(Utf8("À propos de Pastillon"));
+    XiButton5->setAccessibleName(QStringLiteral("Quitter"));
+    TabOrderByPlace({XiButton1, XiButton2, XiButton4, XiButton5});
+    // The keyboard starts on the first step, not on "?".
+    XiButton1->setFocus();
 }
 
 void TForm1::ConnectHandlers() {

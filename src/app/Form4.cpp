@@ -59,7 +59,10 @@ void TForm4::BuildControls() {
 
     XiButton5 = MakeXiButton(XiPanel1, {.Place = {304, 168, 57, 33},
                                         .Caption = QStringLiteral("OK"),
-                                        .Scheme = XiColorScheme::csNeoSky});
+                                        .Scheme = XiColorScheme::csNeoSky,
+                                        .TakesFocus = true});
+    Label3->setFocusPolicy(Qt::StrongFocus);
+    TabOrderByPlace({Label3, XiButton5});
 }
 
 void TForm4::ConnectHandlers() {

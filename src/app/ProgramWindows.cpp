@@ -8,11 +8,13 @@
 ProgramWindows::ProgramWindows(Dialogs& dialogs, MailLink& mailLink) {
     form1_ = std::make_unique<TForm1>(dialogs);
     Form1 = form1_.get();
-    fmarges_ = std::make_unique<TFmarges>(dialogs);
+    // The other three are dialogs of the main window: the window manager keeps
+    // them above it and never minimises one without it.
+    fmarges_ = std::make_unique<TFmarges>(dialogs, form1_.get());
     Fmarges = fmarges_.get();
-    fouverture_ = std::make_unique<TFouverture>(dialogs);
+    fouverture_ = std::make_unique<TFouverture>(dialogs, form1_.get());
     Fouverture = fouverture_.get();
-    form4_ = std::make_unique<TForm4>(dialogs, mailLink);
+    form4_ = std::make_unique<TForm4>(dialogs, mailLink, form1_.get());
     Form4 = form4_.get();
 }
 

@@ -2,7 +2,8 @@
 
 // The program's four windows, made once in the order in which each may rely
 // on those made before it (Form1, Fmarges, Fouverture, Form4), each stored in
-// its program-wide instance as soon as it exists. They live until this
+// its program-wide instance as soon as it exists, the last three as dialogs
+// of the main window (transient for it). They live until this
 // object goes, are destroyed in the reverse order, and the instances are
 // cleared. Showing them is left to the start-up.
 

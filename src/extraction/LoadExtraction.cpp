@@ -6,6 +6,7 @@
 
 #include "extraction/ExtractionTables.h"
 #include "extraction/HeaderScan.h"
+#include "platform/core/FrenchCollation.h"
 #include "platform/core/TextFileReader.h"
 
 namespace {
@@ -226,7 +227,8 @@ int32_t SelectPersons(int32_t records, int32_t& replaced) {
 }
 
 // The sort works on row numbers and moves the rows once, into their final
-// order: the key of each row as it stood before the sort, and the row that
+// order: the key of each row as it stood before the sort (its name, a blank
+// and its first name in French order, FrenchCollation.h), and the row that
 // each position receives.
 std::array<Text, kMaxRecords> SortKeys;
 std::array<int32_t, kMaxRecords> Order;
@@ -260,7 +262,7 @@ void ApplyOrder(int32_t count) {
 void SortPersons(int32_t count) {
     for (int32_t i = 0; i < count; ++i) {
         SortKeys[static_cast<std::size_t>(i)] =
-            PersonName(PersonTable[static_cast<std::size_t>(i)]);
+            FrenchSortKey(PersonName(PersonTable[static_cast<std::size_t>(i)]));
         Order[static_cast<std::size_t>(i)] = i;
     }
     for (int32_t i = 0; i + 1 < count; ++i) {

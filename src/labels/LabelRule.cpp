@@ -70,94 +70,101 @@ std::array<int32_t, 3> LineSlots(bool showLine2, bool showLine3) {
 
 namespace {
 
-// One try of a size: the height is measured first, the width only when the
-// height fits, as the rule measures them.
-struct Try {
-    bool fits;
-    int32_t height;
-    int32_t width; // -1 when not measured
-};
-
-Try TrySize(DrawingSurface& surface, const Text& text, int32_t size, int32_t heightLimit,
-            int32_t widthLimit) {
-    surface.SetFontSize(size);
-    const int32_t height = surface.TextHeight(text);
-    if (height > heightLimit) {
-        return {false, height, -1};
-    }
-    const int32_t width = surface.TextWidth(text);
-    return {width <= widthLimit, height, width};
-}
-
-// The size below which the limit that try broke would hold, if the metric
-// were proportional to the size; at least 1.
-int32_t ProportionalGuess(const Try& t, int32_t size, int32_t heightLimit, int32_t widthLimit) {
-    const bool byHeight = t.width < 0;
-    const int32_t measured = byHeight ? t.height : t.width;
-    const int32_t limit = byHeight ? heightLimit : widthLimit;
+// The size below which the limit that measured broke would hold, if the
+// metric were proportional to the size; at least 1.
+int32_t ProportionalGuess(int32_t measured, int32_t size, int32_t limit) {
     if (measured <= 0 || limit <= 0) {
         return 1;
     }
     return std::max(1, static_cast<int32_t>(static_cast<long double>(size) * limit / measured));
 }
 
-} // namespace
-
-// The rule is "from the start size down, one point at a time, take the first
-// size that fits". Since a text's height and width never grow when the size
-// falls, whether a size fits is true below some size and false above it, so
-// that size can be found with a handful of measurements: each size that does
-// not fit gives a guess from the proportion of the limit it broke, each size
-// that fits is followed by a larger one, and a bisection closes what is left.
-// A size whose height does not fit is never measured across, which saves
-// the costly width of most sizes tried.
-FittedLine FitFontSize(DrawingSurface& surface, const FontDescription& font, const Text& text,
-                       int32_t startSize, int32_t heightLimit, int32_t widthLimit) {
-    surface.AssignFont(font);
-    const int32_t top = std::max(startSize - 1, 1);
-    const Try first = TrySize(surface, text, top, heightLimit, widthLimit);
-    if (first.fits) {
-        return {top, first.width, first.height};
-    }
-    // good fits (0: no size known to fit yet), bad does not.
-    int32_t good = 0;
-    int32_t goodWidth = 0;
-    int32_t goodHeight = 0;
-    int32_t bad = top;
-    int32_t probe = std::min(ProportionalGuess(first, top, heightLimit, widthLimit), bad - 1);
+// The largest size from 1 to top at which fits(size) holds, 0 when none, for
+// a fits that holds below some size and not above it. probe is where to look
+// first; guess(size) gives, from a size that does not fit, where to look
+// next. Each size that fits is followed by a larger one, and a bisection
+// closes what is left.
+template <typename Fits, typename Guess>
+int32_t LargestFittingSize(int32_t top, int32_t probe, Fits fits, Guess guess) {
+    int32_t good = 0;      // fits (0: no size known to fit yet)
+    int32_t bad = top + 1; // does not fit
+    probe = std::clamp(probe, 1, top);
     for (int32_t up = 1; probe > good && probe < bad;) {
-        const Try t = TrySize(surface, text, probe, heightLimit, widthLimit);
-        if (t.fits) {
+        if (fits(probe)) {
             good = probe;
-            goodWidth = t.width;
-            goodHeight = t.height;
             probe = good + up;
             up *= 2;
         } else {
             bad = probe;
-            probe = std::min(ProportionalGuess(t, probe, heightLimit, widthLimit), bad - 1);
+            probe = std::min(guess(probe), bad - 1);
             up = 1;
         }
     }
     while (bad - good > 1) {
         const int32_t middle = good + (bad - good) / 2;
-        const Try t = TrySize(surface, text, middle, heightLimit, widthLimit);
-        if (t.fits) {
-            good = middle;
-            goodWidth = t.width;
-            goodHeight = t.height;
-        } else {
-            bad = middle;
-        }
+        (fits(middle) ? good : bad) = middle;
     }
-    if (good == 0) {
+    return good;
+}
+
+} // namespace
+
+// The rule is "from the start size down, one point at a time, take the first
+// size at which the height fits and then the width". Since a text's height
+// and width never grow when the size falls, whether a size fits is true
+// below some size and false above it, so that size can be found with a
+// handful of measurements. The heights come first: a text's height is its
+// font's at that size, which the surface knows once asked, and every size
+// below the largest one whose height fits has a height that fits too. Then
+// the widths below it, starting where the surface's quick guess of the width
+// puts the answer, so that most lines are measured across at one or two
+// sizes, one of which is the size drawn.
+FittedLine FitFontSize(DrawingSurface& surface, const FontDescription& font, const Text& text,
+                       int32_t startSize, int32_t heightLimit, int32_t widthLimit) {
+    surface.AssignFont(font);
+    const auto atOnePoint = [&] {
         // Nothing fits: the line is drawn at 1 point.
         surface.SetFontSize(1);
         const int32_t height = surface.TextHeight(text);
-        return {1, surface.TextWidth(text), height};
+        return FittedLine{1, surface.TextWidth(text), height};
+    };
+    const int32_t top = std::max(startSize - 1, 1);
+    int32_t height = 0;
+    const int32_t tallest = LargestFittingSize(
+        top, top,
+        [&](int32_t size) {
+            surface.SetFontSize(size);
+            height = surface.TextHeight(text);
+            return height <= heightLimit;
+        },
+        [&](int32_t size) { return ProportionalGuess(height, size, heightLimit); });
+    if (tallest == 0) {
+        return atOnePoint();
     }
-    surface.SetFontSize(good);
-    return {good, goodWidth, goodHeight};
+    surface.SetFontSize(tallest);
+    const int32_t guessed = surface.TextWidthGuess(text);
+    const int32_t first =
+        guessed <= widthLimit ? tallest : ProportionalGuess(guessed, tallest, widthLimit);
+    int32_t width = 0;
+    FittedLine fitted{0, 0, 0};
+    const int32_t size = LargestFittingSize(
+        tallest, first,
+        [&](int32_t size) {
+            surface.SetFontSize(size);
+            width = surface.TextWidth(text);
+            if (width > widthLimit) {
+                return false;
+            }
+            fitted = {size, width, 0};
+            return true;
+        },
+        [&](int32_t size) { return ProportionalGuess(width, size, widthLimit); });
+    if (size == 0) {
+        return atOnePoint();
+    }
+    surface.SetFontSize(size);
+    fitted.Height = surface.TextHeight(text);
+    return fitted;
 }
 
 int32_t LineX(const TextFrame& frame, int32_t alignment, int32_t w) {

@@ -1,5 +1,9 @@
 #include "labels/Profile.h"
 
+#include <algorithm>
+#include <initializer_list>
+#include <iterator>
+
 #include "platform/core/AtomicFile.h"
 #include "platform/core/IoError.h"
 
@@ -12,6 +16,22 @@ constexpr const char* kFontSections[3] = {"Police1", "Police2", "Police3"};
 constexpr const char* kUnderline = "Soulign\xE9";
 constexpr const char* kStrikeOut = "Barr\xE9";
 constexpr std::size_t kMaxFaceLength = 31;
+
+// A file that holds none of the profile's entries is no profile, whatever
+// else it holds.
+bool HoldsAProfileEntry(const IniDocument& document) {
+    const auto anyOf = [&document](const char* section, std::initializer_list<const char*> keys) {
+        return std::any_of(keys.begin(), keys.end(), [&](const char* key) {
+            return document.Read(section, key).has_value();
+        });
+    };
+    return anyOf(kMargins, {"gauche", "droite", "haut", "bas"}) ||
+           anyOf(kLabels, {"Horizontales", "Verticales"}) ||
+           std::any_of(std::begin(kFontSections), std::end(kFontSections), [&](const char* font) {
+               return anyOf(
+                   font, {"Nom", "Taille", "Gras", "Italique", kUnderline, kStrikeOut, "Couleur"});
+           });
+}
 
 } // namespace
 
@@ -74,6 +94,7 @@ ProfileSettings ReadProfile(const IniDocument& document, const LineFonts& curren
         // Asked for with a small c: names match whatever their case.
         font.color = document.ReadInteger(kFontSections[i], "couleur", 0);
     }
+    s.Read = HoldsAProfileEntry(document);
     return s;
 }
 
@@ -97,6 +118,10 @@ bool HoldsAProfileSection(const IniDocument& document) {
         }
     }
     return false;
+}
+
+std::string ProfileNotRead(const std::string& path) {
+    return "Le profil « " + path + " » n'a pas pu être lu : les réglages par défaut sont repris.";
 }
 
 LabelLayoutRecord ClampedLayout(const ProfileSettings& settings) {

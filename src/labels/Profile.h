@@ -41,6 +41,9 @@ struct ProfileSettings {
     int32_t Columns = kInitialColumns;
     int32_t Rows = kInitialRows;
     LineFonts Fonts;
+    // False when there was no profile to read: the file is missing, cannot
+    // be read or holds none of the entries. Every setting is then its default.
+    bool Read = true;
 };
 
 // Each of the six numbers of a sheet set-up: where a load puts it, where the
@@ -75,6 +78,9 @@ ProfileSettings LoadProfile(const std::string& path, const LineFonts& current);
 // Whether document holds at least one of the five sections of a profile:
 // a file that holds none is no profile.
 bool HoldsAProfileSection(const IniDocument& document);
+
+// What the user is told once when the profile at path could not be read.
+std::string ProfileNotRead(const std::string& path);
 
 // The layout the settings give once brought into the spin controls' ranges.
 LabelLayoutRecord ClampedLayout(const ProfileSettings& settings);

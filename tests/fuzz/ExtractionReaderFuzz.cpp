@@ -1,13 +1,14 @@
 // Loads arbitrary bytes as extraction files, two in a row, the second with a
 // read failure injected, and checks the person tables after each load: at
-// most one person per record read, persons in the order of their sort key, no
-// two persons of the same name and first name, each person the first record
-// of its name and first name, distinct classes, counts in range, records as
-// wide as the header within their bound. A file is refused as no extraction
-// exactly when its header holds no name title. A failed or refused load
-// leaves the previous one whole, and neither a failed load nor an earlier
-// file changes what the next load gives. The records, written back with
-// every field quoted as a spreadsheet writes it, read back the same.
+// most one person per record read, persons in the French order of their sort
+// key (ties in byte order), no two persons of the same name and first name,
+// each person the first record of its name and first name, distinct classes,
+// counts in range, records as wide as the header within their bound. A file
+// is refused as no extraction exactly when its header holds no name title. A
+// failed or refused load leaves the previous one whole, and neither a failed
+// load nor an earlier file changes what the next load gives. The records,
+// written back with every field quoted as a spreadsheet writes it, read back
+// the same.
 //
 // Input: FIRST [SEPARATOR SECOND] CONTROL. Without a separator the second
 // file is the first one again. The last byte chooses the failure: its two low
@@ -21,6 +22,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <unicode/ucol.h>
 #include <utility>
 #include <vector>
 
@@ -28,6 +30,7 @@
 #include "FuzzCheck.h"
 #include "extraction/ExtractionTables.h"
 #include "extraction/LoadExtraction.h"
+#include "platform/core/Cp1252.h"
 #include "platform/core/IoError.h"
 #include "platform/core/TextFileReader.h"
 #include "platform/core/Utf8Check.h"
@@ -111,6 +114,29 @@ int CompareUnsigned(std::string_view a, std::string_view b) {
     return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
 }
 
+// The French order told by ICU's own comparison of two texts, not by the
+// sort keys that the reader builds; texts it holds equal in byte order.
+int CompareFrench(std::string_view a, std::string_view b) {
+    static UCollator* const french = [] {
+        UErrorCode status = U_ZERO_ERROR;
+        UCollator* collator = ucol_open("fr", &status);
+        Require(U_SUCCESS(status), "no French collation");
+        return collator;
+    }();
+    const std::u16string x = Cp1252ToUtf16(a);
+    const std::u16string y = Cp1252ToUtf16(b);
+    switch (ucol_strcoll(french, reinterpret_cast<const UChar*>(x.data()),
+                         static_cast<int32_t>(x.size()), reinterpret_cast<const UChar*>(y.data()),
+                         static_cast<int32_t>(y.size()))) {
+    case UCOL_LESS:
+        return -1;
+    case UCOL_GREATER:
+        return 1;
+    default:
+        return CompareUnsigned(a, b);
+    }
+}
+
 std::string SortKey(const Record& row) {
     return FieldAt(row, ColumnMap.NameColumn) + " " + FieldAt(row, ColumnMap.FirstNameColumn);
 }
@@ -163,7 +189,7 @@ void CheckTables(int32_t recordsRead, const char* load) {
         const Record& row = PersonTable[static_cast<std::size_t>(i)];
         if (i > 0) {
             const Record& previous = PersonTable[static_cast<std::size_t>(i - 1)];
-            Require(CompareUnsigned(SortKey(previous), SortKey(row)) <= 0,
+            Require(CompareFrench(SortKey(previous), SortKey(row)) <= 0,
                     where + "rows " + std::to_string(i - 1) + " and " + std::to_string(i) +
                         " out of order: " + Shown(SortKey(previous)) + " > " + Shown(SortKey(row)));
         }

@@ -27,13 +27,6 @@
 
 namespace {
 
-// A failed read of path in the user's words. A refusal without a system
-// number names the file itself.
-std::string ReadFailure(const QString& path, const IoError& error) {
-    return error.Error() == 0 ? std::string(error.what())
-                              : Quoted(path) + " : " + ErrorInWords(error.Error()) + ".";
-}
-
 std::string KindName(int32_t kind) {
     switch (kind) {
     case kGuardians:
@@ -113,12 +106,13 @@ SheetSetUp ReadSheetSetUp(const PdfOptions& options) {
         return setUp;
     }
     std::string bytes;
+    const std::string path = ArgumentBytes(options.profile);
     try {
-        if (!ReadWholeFile(ArgumentBytes(options.profile), bytes, kMaxProfileBytes)) {
-            throw IoError::FromErrno(ENOENT);
+        if (!ReadWholeFile(path, bytes, kMaxProfileBytes)) {
+            throw IoError::Reading(path, ENOENT);
         }
     } catch (const IoError& error) {
-        throw Unusable("--profil : " + ReadFailure(options.profile, error));
+        throw Unusable("--profil : " + std::string(error.what()));
     }
     const IniDocument document(bytes);
     // A CSV, a PDF or any other file given for a profile would print with
@@ -130,6 +124,11 @@ SheetSetUp ReadSheetSetUp(const PdfOptions& options) {
                        "fichier n'a été écrit.");
     }
     const ProfileSettings settings = ReadProfile(document, setUp.fonts);
+    // A file with a profile's sections but none of its entries is told, and
+    // its defaults print.
+    if (!settings.Read) {
+        std::fprintf(stderr, "pastillon-pdf : attention : %s\n", ProfileNotRead(path).c_str());
+    }
     setUp.layout = ClampedLayout(settings);
     setUp.fonts = settings.Fonts;
     return setUp;
@@ -148,7 +147,7 @@ LoadReport LoadInput(const PdfOptions& options) {
             throw Unusable(Quoted(options.input) +
                            " est un dossier : indiquez le fichier d'extraction à lire.");
         }
-        throw Unusable(ReadFailure(options.input, error));
+        throw Unusable(error.what());
     }
 }
 
@@ -237,13 +236,14 @@ int PrintPdf(const PdfOptions& options) {
     PendingFile pending(ArgumentBytes(options.output));
     RefuseToReplaceWhatIsNoPdf(options, pending.ResolvedTarget());
     const QString title = QStringLiteral("Étiquettes – ") + QFileInfo(options.input).fileName();
-    // The labels that will not read are told, and printed all the same.
-    PdfBufferPrinter measuring(options.resolution, title);
+    // The labels that will not read are told, and printed all the same. They
+    // are measured on the printer that then prints them, whose surface keeps
+    // what it measured.
+    PdfBufferPrinter device(options.resolution, title);
     if (const std::optional<std::string> unreadable =
-            UnreadableLabelsMessage(FindUnreadableLabels(measuring, plan, setUp.layout, lines))) {
+            UnreadableLabelsMessage(FindUnreadableLabels(device, plan, setUp.layout, lines))) {
         std::fprintf(stderr, "pastillon-pdf : attention : %s\n", unreadable->c_str());
     }
-    PdfBufferPrinter device(options.resolution, title);
     PrintLabels(device, plan, setUp.layout, lines, options.calibration);
     WritePdf(pending, device);
     std::printf("%zu étiquette%s sur %d page%s : %s\n", plan.Labels.size(),

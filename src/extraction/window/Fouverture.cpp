@@ -19,12 +19,15 @@ const QColor kNavy(0x000080);
 
 TXiButton* MakeButton(QWidget* window, QRect place, const char* caption,
                       XiColorScheme scheme = XiColorScheme::csNeoGrass) {
-    return MakeXiButton(window, {.Place = place, .Caption = Utf8(caption), .Scheme = scheme});
+    return MakeXiButton(
+        window, {.Place = place, .Caption = Utf8(caption), .Scheme = scheme, .TakesFocus = true});
 }
 
 TCheckListBox* MakeList(QWidget* window) {
     auto* list = new TCheckListBox(window);
     list->setGeometry(8, 40, 393, 249);
+    // Space ticks the current entry; the arrows move through the list.
+    list->setFocusPolicy(Qt::StrongFocus);
     return list;
 }
 
@@ -46,14 +49,19 @@ void TFouverture::BuildControls() {
     XiButton1 = MakeXiButton(this, {.Place = {8, 8, 393, 25},
                                     .Caption = Utf8("Choix du fichier (élèves ou responsables)"),
                                     .PixelHeight = 16,
-                                    .CaptionColor = kNavy});
+                                    .CaptionColor = kNavy,
+                                    .TakesFocus = true});
     Liste = MakeList(this);
+    Liste->setAccessibleName(QStringLiteral("Personnes"));
     ListeC = MakeList(this);
+    ListeC->setAccessibleName(QStringLiteral("Classes"));
     XiButton2 = MakeButton(this, {8, 296, 73, 25}, "TOUS");
     XiButton3 = MakeButton(this, {88, 296, 73, 25}, "AUCUN");
     XiButton4 = MakeButton(this, {168, 296, 81, 25}, "INVERSER");
     Bclasses = MakeButton(this, {256, 296, 81, 25}, "CLASSES");
     XiButton5 = MakeButton(this, {344, 296, 57, 25}, "OK", XiColorScheme::csNeoSky);
+    TabOrderByPlace(
+        {XiButton1, Liste, ListeC, XiButton2, XiButton3, XiButton4, Bclasses, XiButton5});
 }
 
 void TFouverture::ConnectHandlers() {

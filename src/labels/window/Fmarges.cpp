@@ -29,6 +29,7 @@
 #include "platform/qt/QtText.h"
 #include "platform/widgets/BusyCursor.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/FrameMargins.h"
 #include "platform/widgets/HandlerGuard.h"
 #include "platform/widgets/TEdit.h"
 #include "platform/widgets/TImage.h"
@@ -91,15 +92,14 @@ TUpDown* MakeUpDown(QWidget* parent, QRect place, TEdit* edit, SpinRange range, 
     return upDown;
 }
 
-// Unlike the other windows' buttons, these have their place in the keyboard
-// order.
+// The buttons have their place in the keyboard order.
 TXiButton* MakeButton(QWidget* parent, const char* caption, QRect place, XiColorScheme scheme,
                       const char* hint) {
     return MakeXiButton(parent, {.Place = place,
                                  .Caption = Utf8(caption),
                                  .Scheme = scheme,
-                                 .Hint = Utf8(hint),
-                                 .TakesFocus = true});
+                                 .TakesFocus = true,
+                                 .Hint = Utf8(hint)});
 }
 
 TImage* MakeImage(QWidget* parent, QRect place) {
@@ -205,6 +205,7 @@ void TFmarges::BuildControls() {
     Bal->SetFlat(true);
     Bal->setCursor(Qt::PointingHandCursor);
     Bal->SetGlyph(AG->Picture());
+    Bal->setFocusPolicy(Qt::StrongFocus);
 
     AL2 = new QCheckBox(GroupBox3);
     AL2->setGeometry(136, 56, 17, 25);
@@ -229,11 +230,41 @@ void TFmarges::BuildControls() {
 
     MET = MakeImage(this, {7, kLabelBandTop, kLabelBandWidth, kLabelBandHeight});
 
+    // What a screen reader says of each control: the label beside it, or
+    // what the control is for where its caption does not say it.
+    const struct {
+        QWidget* control;
+        const char* name;
+    } names[] = {{MG, "Marge gauche"},
+                 {MD, "Marge droite"},
+                 {MH, "Marge haute"},
+                 {MB, "Marge basse"},
+                 {UpDown3, "Marge gauche"},
+                 {UpDown4, "Marge droite"},
+                 {UpDown5, "Marge haute"},
+                 {UpDown6, "Marge basse"},
+                 {EL, "Etiquettes en largeur"},
+                 {UpDown1, "Etiquettes en largeur"},
+                 {EH, "Etiquettes en hauteur"},
+                 {UpDown2, "Etiquettes en hauteur"},
+                 {XiButton1, "Police de la ligne 1"},
+                 {P2, "Police de la ligne 2"},
+                 {P3, "Police de la ligne 3"},
+                 {AL2, "Imprimer la ligne 2"},
+                 {AL3, "Imprimer la ligne 3"},
+                 {Bal, "Alignement des lignes"},
+                 {IM, "Etiquette de départ"},
+                 {MET, "Aperçu de l'étiquette"}};
+    for (const auto& [control, name] : names) {
+        control->setAccessibleName(Utf8(name));
+    }
+
     // The keyboard order: group boxes first, then the buttons; within the
-    // boxes, the edits before their up-downs.
-    QWidget* order[] = {MG,      MD,  MH,      MB,        UpDown3,   UpDown4,   UpDown5,
-                        UpDown6, EL,  UpDown1, EH,        UpDown2,   XiButton1, P2,
-                        P3,      AL2, AL3,     XiButton2, XiButton3, XiButton5, Pimp};
+    // boxes, the edits before their up-downs, and the alignment button after
+    // the line switches.
+    QWidget* order[] = {MG,  MD,      MH,        MB,        UpDown3,   UpDown4, UpDown5, UpDown6,
+                        EL,  UpDown1, EH,        UpDown2,   XiButton1, P2,      P3,      AL2,
+                        AL3, Bal,     XiButton2, XiButton3, XiButton5, Pimp};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
@@ -363,6 +394,9 @@ void TFmarges::XiButton2Click() {
         ShowFontSample(line);
     }
     DrawPreview();
+    if (!settings.Read) {
+        dialogs_.ShowMessage(this, ProfileNotRead(*path));
+    }
 }
 
 void TFmarges::XiButton3Click() {
@@ -447,8 +481,13 @@ bool TFmarges::UnreadableLabelsAccepted(const PrintPlan& plan) {
 }
 
 int32_t TFmarges::OuterWidth() const {
-    const int framed = frameGeometry().width();
-    return framed > width() ? framed : width() + 2 * kAssumedFrame;
+    // The client area is the label band's container: the window itself, or
+    // the page it scrolls where the screen is too small for it.
+    const int client = MET->parentWidget()->width();
+    if (const std::optional<QMargins> frame = KnownFrameMargins(*this)) {
+        return client + frame->left() + frame->right();
+    }
+    return client + 2 * kAssumedFrame;
 }
 
 void TFmarges::DrawPreview() {

@@ -58,8 +58,9 @@ public:
     // Reads the settings from the controls and redraws both previews.
     void DrawPreview();
 
-    // The outer width that centres the label preview: the frame the platform
-    // reports, or 3 pixels a side where it reports none.
+    // The outer width that centres the label preview: the client width with
+    // the frame the window has or will have (known before the first showing
+    // from the window manager), or 3 pixels a side where none is known.
     int32_t OuterWidth() const;
 
     QLabel* Label10;

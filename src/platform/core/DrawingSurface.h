@@ -22,6 +22,9 @@ public:
     // Neither grows when the size falls.
     virtual int32_t TextHeight(const Text& text) = 0;
     virtual int32_t TextWidth(const Text& text) = 0;
+    // TextWidth near enough to choose where to measure, quicker to have; by
+    // default the width itself. Nothing is laid out by the guess alone.
+    virtual int32_t TextWidthGuess(const Text& text) { return TextWidth(text); }
     virtual void TextOut(int32_t x, int32_t y, const Text& text) = 0;
 
     virtual void SetBrushColor(int32_t color) = 0;

@@ -35,3 +35,7 @@ std::string ErrorInWords(int error) {
         return "erreur d'entrée-sortie " + std::to_string(error);
     }
 }
+
+IoError IoError::Reading(const std::string& path, int error) {
+    return IoError("« " + path + " » : " + ErrorInWords(error) + ".", error);
+}

@@ -12,7 +12,7 @@ namespace {
 
 void RefuseUnlessRegular(const std::string& path, const struct stat& info) {
     if (S_ISDIR(info.st_mode)) {
-        throw IoError::FromErrno(EISDIR);
+        throw IoError::Reading(path, EISDIR);
     }
     if (!S_ISREG(info.st_mode)) {
         throw IoError("« " + path +
@@ -56,17 +56,17 @@ void RefuseGrownPast(const std::string& path, std::size_t maxBytes) {
 int OpenForReading(const std::string& path) {
     struct stat info {};
     if (::stat(path.c_str(), &info) != 0) {
-        throw IoError::FromErrno(errno);
+        throw IoError::Reading(path, errno);
     }
     RefuseUnlessRegular(path, info);
     // Without waiting, in case the path has meanwhile become a pipe.
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (descriptor < 0) {
-        throw IoError::FromErrno(errno);
+        throw IoError::Reading(path, errno);
     }
     try {
         if (::fstat(descriptor, &info) != 0) {
-            throw IoError::FromErrno(errno);
+            throw IoError::Reading(path, errno);
         }
         RefuseUnlessRegular(path, info);
     } catch (...) {
@@ -94,7 +94,7 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::size_t maxB
         if (static_cast<uint64_t>(info.st_size) > maxBytes) {
             RefuseLargerThan(path, static_cast<uint64_t>(info.st_size), maxBytes);
         }
-        throw IoError::FromErrno(error);
+        throw IoError::Reading(path, error);
     }
     char buffer[16 * 1024];
     for (;;) {
@@ -110,7 +110,7 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::size_t maxB
             }
             const int error = errno;
             ::close(descriptor);
-            throw IoError::FromErrno(error);
+            throw IoError::Reading(path, error);
         }
         if (n == 0) {
             break;
@@ -120,7 +120,7 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::size_t maxB
         } catch (const std::bad_alloc&) {
             ::close(descriptor);
             bytes.clear();
-            throw IoError::FromErrno(ENOMEM);
+            throw IoError::Reading(path, ENOMEM);
         }
     }
     ::close(descriptor);

@@ -10,9 +10,9 @@
 #include <string>
 
 // Opens path for reading only and returns its descriptor, which the caller
-// closes. Throws IoError: "File not found" for a missing file, EISDIR for a
-// folder, and, without a system number, a French message naming the path for
-// a device or a pipe, which is refused before it is opened.
+// closes. Throws IoError naming the path (IoError::Reading): ENOENT for a
+// missing file, EISDIR for a folder, and, without a system number, a device
+// or a pipe, which is refused before it is opened.
 int OpenForReading(const std::string& path);
 
 // Reads the whole content of a regular file into bytes; false when there is

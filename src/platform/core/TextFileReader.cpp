@@ -45,10 +45,6 @@ bool HoldsUtf8Line(std::string_view bytes) {
 
 } // namespace
 
-void LineSplitter::TooLarge(std::size_t maxBytes) const {
-    throw IoError("Le texte dépasse " + SizeInWords(maxBytes) + " : il n'a pas été lu.");
-}
-
 void LineSplitter::ReadText() {
     read_ = true;
     // A file too large for the memory is a failure to read it, told to the
@@ -58,7 +54,11 @@ void LineSplitter::ReadText() {
         for (;;) {
             const std::size_t filled = bytes.size();
             if (filled > maxBytes_) {
-                TooLarge(maxBytes_);
+                if (name_.empty()) {
+                    throw IoError("Le texte dépasse " + SizeInWords(maxBytes_) +
+                                  " : il n'a pas été lu.");
+                }
+                RefuseGrownPast(name_, maxBytes_);
             }
             // One byte past the bound is enough to know it is passed.
             const std::size_t left = maxBytes_ - filled;
@@ -79,6 +79,9 @@ void LineSplitter::ReadText() {
         text_.clear();
         replacedAt_.clear();
         cp1252LineStarts_.clear();
+        if (!name_.empty()) {
+            throw IoError::Reading(name_, ENOMEM);
+        }
         throw IoError("Le fichier est trop grand pour être lu : la mémoire ne suffit pas.", ENOMEM);
     }
 }
@@ -194,21 +197,17 @@ void LineSplitter::NoteLine(std::size_t start, std::size_t end) {
 }
 
 TextFileReader::TextFileReader(const std::string& path, std::size_t maxBytes)
-    : LineSplitter(maxBytes), path_(path), descriptor_(OpenForReading(path)) {
+    : LineSplitter(path, maxBytes), descriptor_(OpenForReading(path)) {
     struct stat info {};
     if (::fstat(descriptor_, &info) != 0) {
         const int error = errno;
         ::close(descriptor_);
-        throw IoError::FromErrno(error);
+        throw IoError::Reading(path, error);
     }
     if (static_cast<uint64_t>(info.st_size) > maxBytes) {
         ::close(descriptor_);
         RefuseLargerThan(path, static_cast<uint64_t>(info.st_size), maxBytes);
     }
-}
-
-void TextFileReader::TooLarge(std::size_t maxBytes) const {
-    RefuseGrownPast(path_, maxBytes);
 }
 
 TextFileReader::~TextFileReader() {
@@ -224,7 +223,7 @@ std::size_t TextFileReader::ReadBytes(char* buffer, std::size_t size) {
             return static_cast<std::size_t>(n);
         }
         if (errno != EINTR) {
-            throw IoError::FromErrno(errno);
+            throw IoError::Reading(Name(), errno);
         }
     }
 }
@@ -233,7 +232,7 @@ void TextFileReader::Close() {
     const int descriptor = descriptor_;
     descriptor_ = -1;
     if (descriptor >= 0 && ::close(descriptor) != 0) {
-        throw IoError::FromErrno(errno);
+        throw IoError::Reading(Name(), errno);
     }
 }
 

@@ -19,6 +19,13 @@
 
 class LineSplitter : public LineSource {
 public:
+    // name: the file's, for a failure to hold its text; empty for bytes
+    // that are not a file's. maxBytes: the most bytes the text may hold; more
+    // is refused (RefuseGrownPast, ReadFile.h) before the first line is served.
+    explicit LineSplitter(std::string name = {},
+                          std::size_t maxBytes = std::numeric_limits<std::size_t>::max())
+        : name_(std::move(name)), maxBytes_(maxBytes) {}
+
     bool AtEnd() override;
     Text ReadLine() override;
     bool SkipEndOfFileMark() override;
@@ -27,16 +34,9 @@ public:
     bool LastLineFromCp1252() const override { return lastLineFromCp1252_; }
 
 protected:
-    // maxBytes: the most bytes the text may hold; more is refused by
-    // TooLarge before the first line is served.
-    explicit LineSplitter(std::size_t maxBytes = std::numeric_limits<std::size_t>::max())
-        : maxBytes_(maxBytes) {}
-
+    const std::string& Name() const { return name_; }
     // Reads up to size bytes into buffer; 0 at the end. Throws IoError.
     virtual std::size_t ReadBytes(char* buffer, std::size_t size) = 0;
-    // Throws the IoError that tells that the text passed maxBytes while it
-    // was read.
-    [[noreturn]] virtual void TooLarge(std::size_t maxBytes) const;
 
 private:
     // Reads every byte, decides the encoding of each line and converts.
@@ -48,6 +48,7 @@ private:
     // Notes what falls in text_[start, end), the last line served.
     void NoteLine(std::size_t start, std::size_t end);
 
+    std::string name_;
     std::size_t maxBytes_;
     Text text_;
     std::size_t position_ = 0;
@@ -64,7 +65,7 @@ private:
 // opens it: a folder, device or pipe is refused before it is opened or read,
 // so that nothing can make a load wait or read forever. A file larger than
 // maxBytes is refused before it is read, and one that grows past it while it
-// is read is refused then, both in words that name the file and its size.
+// is read is refused then. Every failure names the file (IoError::Reading).
 class TextFileReader final : public LineSplitter {
 public:
     explicit TextFileReader(const std::string& path,
@@ -77,10 +78,8 @@ public:
 
 protected:
     std::size_t ReadBytes(char* buffer, std::size_t size) override;
-    [[noreturn]] void TooLarge(std::size_t maxBytes) const override;
 
 private:
-    std::string path_;
     int descriptor_ = -1;
 };
 
@@ -89,7 +88,7 @@ class TextBufferReader final : public LineSplitter {
 public:
     explicit TextBufferReader(std::string bytes,
                               std::size_t maxBytes = std::numeric_limits<std::size_t>::max())
-        : LineSplitter(maxBytes), bytes_(std::move(bytes)) {}
+        : LineSplitter({}, maxBytes), bytes_(std::move(bytes)) {}
     void Close() override {}
 
 protected:

@@ -8,7 +8,7 @@
 #include "platform/qt/PdfViewerPreferences.h"
 
 PdfBufferPrinter::PdfBufferPrinter(int dotsPerInch, const QString& title)
-    : buffer_(&written_), writer_(&buffer_) {
+    : buffer_(&written_), writer_(&buffer_), surface_(std::make_unique<PainterSurface>(painter_)) {
     writer_.setResolution(dotsPerInch);
     writer_.setPageLayout(
         QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0)));
@@ -35,7 +35,6 @@ void PdfBufferPrinter::BeginDoc() {
     if (!buffer_.open(QIODevice::WriteOnly) || !painter_.begin(&writer_)) {
         throw IoError("Le document PDF n'a pas pu être commencé.");
     }
-    surface_ = std::make_unique<PainterSurface>(painter_);
 }
 
 void PdfBufferPrinter::NewPage() {
@@ -45,7 +44,6 @@ void PdfBufferPrinter::NewPage() {
 }
 
 void PdfBufferPrinter::EndDoc() {
-    surface_.reset();
     const bool ended = painter_.end();
     buffer_.close();
     if (!ended || !IsWholePdf(written_)) {
@@ -58,7 +56,6 @@ void PdfBufferPrinter::EndDoc() {
 }
 
 void PdfBufferPrinter::Abort() {
-    surface_.reset();
     if (painter_.isActive()) {
         painter_.end();
     }

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFontComboBox>
+#include <QFontInfo>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -44,8 +45,9 @@ QIcon Swatch(int32_t value) {
 } // namespace
 
 FontColorDialog::FontColorDialog(QWidget* parent, const FontDescription& initial)
-    : QDialog(parent), Face(new QFontComboBox(this)), Size(new QComboBox(this)),
-      Bold(new QCheckBox(Utf8("Gras"), this)), Italic(new QCheckBox(Utf8("Italique"), this)),
+    : QDialog(parent), Face(new QFontComboBox(this)), DrawnFace(new QLabel(this)),
+      Size(new QComboBox(this)), Bold(new QCheckBox(Utf8("Gras"), this)),
+      Italic(new QCheckBox(Utf8("Italique"), this)),
       Underline(new QCheckBox(Utf8("Souligné"), this)),
       StrikeOut(new QCheckBox(Utf8("Barré"), this)), Color(new QComboBox(this)),
       Sample(new QLabel(Utf8("AaBbYyZz"), this)), Ok(new QPushButton(Utf8("OK"), this)),
@@ -73,6 +75,7 @@ FontColorDialog::FontColorDialog(QWidget* parent, const FontDescription& initial
     grid->addWidget(new QLabel(Utf8("Taille"), this), 0, 1);
     grid->addWidget(Face, 1, 0);
     grid->addWidget(Size, 1, 1);
+    grid->addWidget(DrawnFace, 2, 0, 1, 2);
     grid->setColumnStretch(0, 3);
     grid->setColumnStretch(1, 1);
 
@@ -161,6 +164,12 @@ void FontColorDialog::UpdateSample() {
     shown.setUnderline(font.underline);
     shown.setStrikeOut(font.strikeOut);
     Sample->setFont(shown);
+    // The name stays as the user or the profile gave it; only what is drawn
+    // for it is told.
+    const QString named = Face->currentText();
+    const QString drawn = QFontInfo(shown).family();
+    DrawnFace->setText(Utf8("%1 (remplacée par %2)").arg(named, drawn));
+    DrawnFace->setVisible(!named.isEmpty() && drawn.compare(named, Qt::CaseInsensitive) != 0);
     SetTextColor(*Sample, ToQColor(font.color));
     bool sizeRead = false;
     const int size = Size->currentText().toInt(&sizeRead);

@@ -2,7 +2,8 @@
 
 // The font dialog with colours: face, size, bold, italic, underline,
 // strike-out and one of the sixteen basic colours, with a sample of the
-// choice, confirmed or cancelled once. The character set is not offered and
+// choice and the face really drawn for a face this machine lacks, confirmed
+// or cancelled once. The character set is not offered and
 // comes back as it went in. Keeping the chosen font is left to the caller.
 
 #include <optional>
@@ -26,6 +27,9 @@ public:
     FontDescription Choice() const;
 
     QFontComboBox* Face;
+    // The face drawn in its place when the named one is not on this machine:
+    // "Arial (remplacée par Liberation Sans)"; hidden when it is.
+    QLabel* DrawnFace;
     QComboBox* Size; // editable: any whole number of points from 1 to 999
     QCheckBox* Bold;
     QCheckBox* Italic;

@@ -1,12 +1,21 @@
 #include "platform/widgets/QtDialogs.h"
 
+#include <algorithm>
+
 #include <QComboBox>
+#include <QDateTime>
 #include <QFileDialog>
+#include <QFileSystemModel>
+#include <QHeaderView>
+#include <QIdentityProxyModel>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QSplitter>
+#include <QTreeView>
 #include <QUrl>
 
 #include "platform/qt/QtText.h"
@@ -56,11 +65,59 @@ QString ChooseTitle(const FileDialogRequest& request, const char* otherwise) {
     return Utf8(request.Title.empty() ? std::string(otherwise) : request.Title);
 }
 
+// The file dialog's sizes and dates as the program's locale writes them
+// ("1,2 Kio", "25/12/2026 14:05"): Qt writes them in the system's, English
+// on a desktop set to C.
+class FileDetailsInProgramLocale final : public QIdentityProxyModel {
+public:
+    using QIdentityProxyModel::QIdentityProxyModel;
+
+    QVariant data(const QModelIndex& index, int role) const override {
+        const auto* files = qobject_cast<const QFileSystemModel*>(sourceModel());
+        if (role != Qt::DisplayRole || files == nullptr ||
+            (index.column() != kSizeColumn && index.column() != kDateColumn)) {
+            return QIdentityProxyModel::data(index, role);
+        }
+        const QModelIndex file = mapToSource(index);
+        if (index.column() == kSizeColumn) {
+            return files->isDir(file) ? QIdentityProxyModel::data(index, role)
+                                      : QLocale().formattedDataSize(files->size(file));
+        }
+        return QLocale().toString(files->lastModified(file), QLocale::ShortFormat);
+    }
+
+private:
+    static constexpr int kSizeColumn = 1;
+    static constexpr int kDateColumn = 3;
+};
+
+// Wide enough for its columns to read whole, the longest French header
+// ("Dernière modification") and "Ordinateur" in the side bar among them.
+void SizeForItsColumns(QFileDialog& dialog) {
+    const QFontMetrics metrics = dialog.fontMetrics();
+    if (auto* places = dialog.findChild<QSplitter*>(QStringLiteral("splitter"))) {
+        const int side = metrics.horizontalAdvance(QStringLiteral("Ordinateur")) + 64;
+        places->setSizes({side, 800});
+    }
+    if (auto* details = dialog.findChild<QTreeView*>(QStringLiteral("treeView"))) {
+        QHeaderView* header = details->header();
+        header->setStretchLastSection(false);
+        header->setSectionResizeMode(0, QHeaderView::Stretch);
+        for (int column = 1; column < header->count(); ++column) {
+            header->setSectionResizeMode(column, QHeaderView::ResizeToContents);
+        }
+    }
+    dialog.resize(std::max(dialog.width(), 60 * metrics.averageCharWidth() + 380),
+                  std::max(dialog.height(), 28 * metrics.height()));
+}
+
 std::optional<std::string> RunFileDialog(QFileDialog& dialog, const FileDialogRequest& request) {
     // Qt's own dialog everywhere: the desktop's may insist that an opened file
     // exists, and it would not take the patterns in either case.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setProxyModel(new FileDetailsInProgramLocale(&dialog));
+    SizeForItsColumns(dialog);
     dialog.setFileMode(QFileDialog::AnyFile);
     const QStringList filters = QtNameFilters(request.Filter);
     if (!filters.isEmpty()) {
@@ -98,12 +155,15 @@ QStringList QtNameFilters(const std::string& filter) {
 }
 
 void QtDialogs::ShowMessage(QWidget* parent, const std::string& text) {
-    CentredMessageBox box(parent);
+    CentredMessageBox box(DialogOwner(parent));
+    box.setWindowFlags(kMessageBoxFrame);
     box.setWindowTitle(Utf8("Pastillon"));
     box.setText(Utf8(text));
     box.setTextFormat(Qt::PlainText);
     box.setIcon(QMessageBox::NoIcon);
     box.setStandardButtons(QMessageBox::Ok);
+    // A plain button, without the icon some styles put on it.
+    box.button(QMessageBox::Ok)->setIcon(QIcon());
     box.exec();
 }
 

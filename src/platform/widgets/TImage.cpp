@@ -6,7 +6,9 @@
 TImage::TImage(QWidget* parent) : QWidget(parent) {}
 
 void TImage::SetPictureSize(int width, int height) {
-    picture_ = QImage(width, height, QImage::Format_RGB32);
+    const qreal ratio = devicePixelRatioF();
+    picture_ = QImage(qRound(width * ratio), qRound(height * ratio), QImage::Format_RGB32);
+    picture_.setDevicePixelRatio(ratio);
     picture_.fill(Qt::white);
     update();
 }

@@ -16,7 +16,9 @@ public:
 
     QImage& Picture() { return picture_; }
     const QImage& Picture() const { return picture_; }
-    // A new white picture of that size, in pixels.
+    // A new white picture of that size in the window's pixels, held at the
+    // screen's device pixel ratio, so that what is drawn into it in those
+    // pixels stays sharp on a screen that scales the desktop.
     void SetPictureSize(int width, int height);
 
 signals:

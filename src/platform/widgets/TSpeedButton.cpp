@@ -1,5 +1,7 @@
 #include "platform/widgets/TSpeedButton.h"
 
+#include <QHideEvent>
+#include <QKeyEvent>
 #include <QPainter>
 
 namespace {
@@ -65,6 +67,11 @@ void TSpeedButton::paintEvent(QPaintEvent*) {
         }
         painter.drawImage(corner, shown_);
     }
+    if (focusCue_.Shows(*this)) {
+        painter.setOpacity(1);
+        DrawFocusMark(painter, rect().adjusted(2, 2, -2, -2),
+                      palette().color(QPalette::WindowText));
+    }
 }
 
 void TSpeedButton::enterEvent(QEnterEvent* event) {
@@ -77,4 +84,27 @@ void TSpeedButton::leaveEvent(QEvent* event) {
     hovered_ = false;
     update();
     QAbstractButton::leaveEvent(event);
+}
+
+// A window closed by a click on this button hides with the pointer still over
+// it, and no leave follows: without this the button would show itself raised
+// when the window is shown again, wherever the pointer is then.
+void TSpeedButton::hideEvent(QHideEvent* event) {
+    hovered_ = false;
+    QAbstractButton::hideEvent(event);
+}
+
+void TSpeedButton::focusInEvent(QFocusEvent* event) {
+    focusCue_.FocusIn(*event);
+    QAbstractButton::focusInEvent(event);
+}
+
+void TSpeedButton::keyPressEvent(QKeyEvent* event) {
+    focusCue_.KeyPressed(*this);
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }

@@ -6,6 +6,7 @@
 #include <QEnterEvent>
 #include <QFontMetrics>
 #include <QHideEvent>
+#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -177,11 +178,8 @@ void TXiButton::paintEvent(QPaintEvent*) {
     painter.drawText(captionArea, Qt::AlignCenter | Qt::TextSingleLine, text());
 
     // Buttons that a window puts in its keyboard order show where the focus is.
-    if (hasFocus()) {
-        painter.setRenderHint(QPainter::Antialiasing, false);
-        painter.setPen(QPen(XiCaptionColor(colors, caption_), 1, Qt::DotLine));
-        painter.setBrush(Qt::NoBrush);
-        painter.drawRect(rect().adjusted(3, 3, -4, -4));
+    if (focusCue_.Shows(*this)) {
+        DrawFocusMark(painter, rect().adjusted(3, 3, -3, -3), XiCaptionColor(colors, caption_));
     }
 }
 
@@ -203,4 +201,19 @@ void TXiButton::leaveEvent(QEvent* event) {
 void TXiButton::hideEvent(QHideEvent* event) {
     hovered_ = false;
     QAbstractButton::hideEvent(event);
+}
+
+void TXiButton::focusInEvent(QFocusEvent* event) {
+    focusCue_.FocusIn(*event);
+    QAbstractButton::focusInEvent(event);
+}
+
+void TXiButton::keyPressEvent(QKeyEvent* event) {
+    focusCue_.KeyPressed(*this);
+    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
+        !event->isAutoRepeat()) {
+        click();
+        return;
+    }
+    QAbstractButton::keyPressEvent(event);
 }

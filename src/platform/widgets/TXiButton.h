@@ -4,13 +4,16 @@
 // hover look (hot tracking), a pressed look and a disabled look (greyed; a
 // disabled button ignores clicks). It shows a pointing-hand cursor and
 // carries no picture. It takes no keyboard focus unless its window gives it a
-// place in the keyboard order (a focus policy), and then shows a focus mark
-// while it has the focus. Making it is left to MakeXiButton, placing it to
+// place in the keyboard order (a focus policy); it then shows a focus mark
+// while it has the focus and the keyboard is in use (FocusCue), and Return,
+// Enter and Space click it. Making it is left to MakeXiButton, placing it to
 // its window, its click to the window's guarded connection
 // (QAbstractButton::clicked).
 
 #include <QAbstractButton>
 #include <QColor>
+
+#include "platform/widgets/FocusMark.h"
 
 enum class XiColorScheme { csNeoGrass, csNeoSky, csNeoRose, csSky, csDesert };
 
@@ -58,6 +61,8 @@ protected:
     void enterEvent(QEnterEvent* event) override;
     void leaveEvent(QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     XiColorScheme scheme_ = XiColorScheme::csNeoGrass;
@@ -65,4 +70,5 @@ private:
     bool hotTrack_ = true;
     bool hovered_ = false;
     QColor caption_ = Qt::black;
+    FocusCue focusCue_;
 };

@@ -2,10 +2,12 @@
 
 // The texts of Qt's own dialogs (file, font and print dialogs, message box
 // buttons) in French, from the system's Qt translations and the few texts
-// they lack; start-up installs it once. Without those translations on the
-// system the dialogs stay in English.
+// they lack, and French as the locale of what Qt formats (dates, sizes,
+// numbers); start-up installs it once. Without those translations on the
+// system the dialogs' texts stay in English.
 
 class QCoreApplication;
 
-// True when the French translation of Qt's texts was found and installed.
+// True when the French translation of Qt's texts was found and installed;
+// the locale is French either way.
 bool InstallToolkitFrench(QCoreApplication& application);

@@ -20,10 +20,10 @@ struct XiButtonDesign {
     int PixelHeight = 13;
     bool Bold = true;
     QColor CaptionColor = Qt::black;
-    QString Hint;
     // A place in the window's keyboard order; the button then shows a focus
     // mark when it has the focus.
     bool TakesFocus = false;
+    QString Hint = QString();
 };
 
 TXiButton* MakeXiButton(QWidget* parent, const XiButtonDesign& design);
