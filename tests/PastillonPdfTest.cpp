@@ -804,6 +804,15 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
              fs::remove(In("\xE9l\xE8ves.csv"));
              return written;
          }},
+        {"a class typed in a terminal that is not UTF-8",
+         [] {},
+         "sh",
+         {"-c", "exec \"$0\" -c \"$(printf 'CP Mme B\\351court')\" -o cp1252.pdf \"$1\"", pdf,
+          pupils},
+         0,
+         "3 étiquettes sur 1 page",
+         "",
+         [] { return true; }},
         {"a profile with a byte-order mark",
          [&] {
              Write("bom.pst", "\xEF\xBB\xBF[Etiquettes]\r\nHorizontales=1\r\nVerticales=8\r\n");

@@ -23,6 +23,7 @@
 #include "platform/core/IniDocument.h"
 #include "platform/core/IoError.h"
 #include "platform/core/ReadFile.h"
+#include "platform/core/Utf8Check.h"
 #include "platform/qt/PdfBufferPrinter.h"
 
 namespace {
@@ -79,7 +80,10 @@ Selection ChooseSelection(const PdfOptions& options) {
         selection.Classes.push_back({ClassList[static_cast<std::size_t>(i)], false});
     }
     for (const QString& name : options.classes) {
-        const Text wanted = Utf8ToCp1252(name.toStdString());
+        // A name typed in a terminal that is not UTF-8 is taken as its bytes,
+        // in the extraction's own code page.
+        const std::string typed = ArgumentBytes(name);
+        const Text wanted = IsWellFormedUtf8(typed) ? Utf8ToCp1252(typed) : typed;
         bool found = false;
         for (Selection::ClassEntry& entry : selection.Classes) {
             if (entry.Name == wanted) {
