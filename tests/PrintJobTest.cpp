@@ -4,6 +4,7 @@
 
 #include "FakeSurface.h"
 #include "extraction/ExtractionTables.h"
+#include "labels/Calibration.h"
 
 namespace {
 
@@ -193,7 +194,8 @@ TEST_F(Job, NoSecondJobWhileOneIsPrinted) {
             return;
         }
         tried = true;
-        innerStarted = PrintLabels(inner, PlanPrintJob({0}, 0, 40), InitialLabelLayout(), {});
+        innerStarted = PrintLabels(inner, PlanPrintJob({0}, 0, 40), InitialLabelLayout(), {}) ||
+                       PrintCalibrationPage(inner, InitialLabelLayout(), {});
     };
     EXPECT_TRUE(PrintLabels(printer, PlanPrintJob({0}, 0, 40), InitialLabelLayout(), {}));
     EXPECT_FALSE(innerStarted);

@@ -162,22 +162,9 @@ void DrawCalibrationPage(DrawingSurface& surface, const PrintWorkingValues& valu
     }
 }
 
-void PrintCalibrationPage(Printer& printer, const LabelLayoutRecord& layout,
+bool PrintCalibrationPage(Printer& printer, const LabelLayoutRecord& layout,
                           const PrinterCalibration& calibration) {
-    const PrintWorkingValues values = ComputeWorkingValues(printer, layout);
-    printer.BeginDoc();
-    try {
-        if (!IsUncalibrated(calibration)) {
-            printer.SetPageTransform(CalibrationTransform(calibration, values));
-        }
+    return PrintDocument(printer, layout, calibration, [&](const PrintWorkingValues& values) {
         DrawCalibrationPage(printer.Canvas(), values, layout);
-        printer.EndDoc();
-    } catch (...) {
-        try {
-            printer.Abort();
-        } catch (...) {
-            // The first failure is the one the user is told of.
-        }
-        throw;
-    }
+    });
 }

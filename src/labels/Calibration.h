@@ -37,7 +37,8 @@ extern const char* const kCalibrationInstructions;
 void DrawCalibrationPage(DrawingSurface& surface, const PrintWorkingValues& values,
                          const LabelLayoutRecord& layout);
 
-// Prints the calibration page as a one-page document through calibration, as
-// PrintLabels prints labels.
-void PrintCalibrationPage(Printer& printer, const LabelLayoutRecord& layout,
+// Prints the calibration page as a one-page document through calibration
+// (PrintDocument); false, printing nothing, when a job is already being
+// printed.
+bool PrintCalibrationPage(Printer& printer, const LabelLayoutRecord& layout,
                           const PrinterCalibration& calibration);

@@ -105,10 +105,10 @@ public:
 
 } // namespace
 
-bool PrintLabels(Printer& printer, const PrintPlan& plan, const LabelLayoutRecord& layout,
-                 const LineSettings& lines, const PrinterCalibration& calibration) {
-    // The printer service may hand control back to the event loop while a
-    // page is spooled; a second click must not start a job inside this one.
+bool PrintDocument(Printer& printer, const LabelLayoutRecord& layout,
+                   const PrinterCalibration& calibration,
+                   const std::function<void(const PrintWorkingValues&)>& drawPages) {
+    // A second click must not start a job inside this one.
     if (jobRunning) {
         return false;
     }
@@ -119,15 +119,7 @@ bool PrintLabels(Printer& printer, const PrintPlan& plan, const LabelLayoutRecor
         if (!IsUncalibrated(calibration)) {
             printer.SetPageTransform(CalibrationTransform(calibration, values));
         }
-        int32_t page = 0;
-        for (const PlacedLabel& label : plan.Labels) {
-            if (label.Page != page) {
-                printer.NewPage();
-                page = label.Page;
-            }
-            DrawLabel(printer.Canvas(), PrintedLabelFrame(values, layout, label.Position),
-                      LabelTexts(label.Row), lines);
-        }
+        drawPages(values);
         printer.EndDoc();
     } catch (...) {
         try {
@@ -138,4 +130,19 @@ bool PrintLabels(Printer& printer, const PrintPlan& plan, const LabelLayoutRecor
         throw;
     }
     return true;
+}
+
+bool PrintLabels(Printer& printer, const PrintPlan& plan, const LabelLayoutRecord& layout,
+                 const LineSettings& lines, const PrinterCalibration& calibration) {
+    return PrintDocument(printer, layout, calibration, [&](const PrintWorkingValues& values) {
+        int32_t page = 0;
+        for (const PlacedLabel& label : plan.Labels) {
+            if (label.Page != page) {
+                printer.NewPage();
+                page = label.Page;
+            }
+            DrawLabel(printer.Canvas(), PrintedLabelFrame(values, layout, label.Position),
+                      LabelTexts(label.Row), lines);
+        }
+    });
 }

@@ -6,6 +6,7 @@
 // showing messages and dialogs is left to the callers.
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -61,11 +62,17 @@ PrintWorkingValues WorkingValuesAt(int32_t dpiX, int32_t dpiY, const LabelLayout
 TextFrame PrintedLabelFrame(const PrintWorkingValues& values, const LabelLayoutRecord& layout,
                             int32_t position);
 
-// Prints the plan as one document. A failure of the printer or its canvas
-// aborts the document, so nothing half-printed is handed over, and the error
-// goes on to the caller. Returns false, printing nothing, when a job is
-// already being printed.
-// A calibration other than none maps the whole document (Calibration.h); a
-// printer without one gets the very same document as before calibration was.
+// Prints one document: drawPages draws its pages on the printer. A failure of
+// the printer or its canvas aborts the document, so nothing half-printed is
+// handed over, and the error goes on to the caller. Returns false, printing
+// nothing, when a job is already being printed (the printer service may hand
+// control back to the event loop while a page is spooled). A calibration
+// other than none maps the whole document (Calibration.h); a printer without
+// one gets the very same document as before calibration was.
+bool PrintDocument(Printer& printer, const LabelLayoutRecord& layout,
+                   const PrinterCalibration& calibration,
+                   const std::function<void(const PrintWorkingValues&)>& drawPages);
+
+// Prints the plan as one document, through PrintDocument.
 bool PrintLabels(Printer& printer, const PrintPlan& plan, const LabelLayoutRecord& layout,
                  const LineSettings& lines, const PrinterCalibration& calibration = {});

@@ -453,9 +453,10 @@ void TFmarges::PimpClick() {
     {
         const BusyCursor busy(*this);
         QtPrinter device(*printer_);
-        if (answer->CalibrationPage) {
-            PrintCalibrationPage(device, LabelLayout, calibration);
-        } else if (!PrintLabels(device, plan, LabelLayout, Lines(), calibration)) {
+        const bool printed = answer->CalibrationPage
+                                 ? PrintCalibrationPage(device, LabelLayout, calibration)
+                                 : PrintLabels(device, plan, LabelLayout, Lines(), calibration);
+        if (!printed) {
             dialogs_.ShowMessage(this, "Une impression est déjà en cours : attendez qu'elle soit "
                                        "terminée avant d'en lancer une autre.");
         }
