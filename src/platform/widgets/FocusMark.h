@@ -10,7 +10,9 @@
 #include <QColor>
 #include <QRect>
 
+class QAbstractButton;
 class QFocusEvent;
+class QKeyEvent;
 class QPainter;
 class QWidget;
 
@@ -24,6 +26,10 @@ public:
 private:
     bool cued_ = false;
 };
+
+// Return and Enter click a focused push button, as Space already does; true
+// when the key was taken.
+bool ClickOnReturn(QAbstractButton& button, const QKeyEvent& event);
 
 // A dotted rectangle along the inside of place.
 void DrawFocusMark(QPainter& painter, const QRect& place, const QColor& colour);

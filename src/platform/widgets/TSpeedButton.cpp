@@ -101,10 +101,7 @@ void TSpeedButton::focusInEvent(QFocusEvent* event) {
 
 void TSpeedButton::keyPressEvent(QKeyEvent* event) {
     focusCue_.KeyPressed(*this);
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        !event->isAutoRepeat()) {
-        click();
-        return;
+    if (!ClickOnReturn(*this, *event)) {
+        QAbstractButton::keyPressEvent(event);
     }
-    QAbstractButton::keyPressEvent(event);
 }

@@ -210,10 +210,7 @@ void TXiButton::focusInEvent(QFocusEvent* event) {
 
 void TXiButton::keyPressEvent(QKeyEvent* event) {
     focusCue_.KeyPressed(*this);
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) &&
-        !event->isAutoRepeat()) {
-        click();
-        return;
+    if (!ClickOnReturn(*this, *event)) {
+        QAbstractButton::keyPressEvent(event);
     }
-    QAbstractButton::keyPressEvent(event);
 }
