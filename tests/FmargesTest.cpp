@@ -24,6 +24,7 @@
 
 #include "PdfText.h"
 #include "ProgramData.h"
+#include "RealPrintDialog.h"
 #include "ScriptedDialogs.h"
 #include "WhenModal.h"
 #include "extraction/ExtractionTables.h"
@@ -847,37 +848,6 @@ protected:
     }
 
     QTemporaryDir folder;
-};
-
-// The real print dialog, the other dialogs scripted.
-class RealPrintDialog final : public Dialogs {
-public:
-    explicit RealPrintDialog(ScriptedDialogs& scripted) : scripted_(scripted) {}
-    void ShowMessage(QWidget* parent, const std::string& text) override {
-        scripted_.ShowMessage(parent, text);
-    }
-    std::optional<std::string> OpenFile(QWidget* parent, const FileDialogRequest& r) override {
-        return scripted_.OpenFile(parent, r);
-    }
-    std::optional<std::string> SaveFile(QWidget* parent, const FileDialogRequest& r) override {
-        return scripted_.SaveFile(parent, r);
-    }
-    std::optional<FontDescription> ChooseFont(QWidget* parent,
-                                              const FontDescription& initial) override {
-        return scripted_.ChooseFont(parent, initial);
-    }
-    bool Ask(QWidget* parent, const std::string& text, const std::string& goOn,
-             const std::string& goBack) override {
-        return scripted_.Ask(parent, text, goOn, goBack);
-    }
-    std::optional<PrintSetUpAnswer> SetUpPrinter(QWidget* parent, QPrinter& printer,
-                                                 const PrintSetUpRequest& request) override {
-        return real_.SetUpPrinter(parent, printer, request);
-    }
-
-private:
-    ScriptedDialogs& scripted_;
-    QtDialogs real_;
 };
 
 TEST_F(Printing, WithoutAnyPrinterTheDialogOffersAPdfFile) {

@@ -110,6 +110,20 @@ protected:
         EXPECT_EQ(window->Bclasses->text(), QStringLiteral("CLASSES"));
     }
 
+    // After a refused open: the pupils opened before, with their ticks (the
+    // second and third person, the first class), in persons mode and with no
+    // classes to choose until the next good open.
+    void ExpectThePupilsOpenedBefore() {
+        ExpectPersonsMode();
+        EXPECT_FALSE(window->Bclasses->isEnabled());
+        EXPECT_EQ(Entries(*window->Liste), kPupilEntries);
+        EXPECT_EQ(Ticks(*window->Liste), (std::vector<bool>{false, true, true}));
+        EXPECT_EQ(Entries(*window->ListeC), kClassEntries);
+        EXPECT_EQ(Ticks(*window->ListeC), (std::vector<bool>{true, false, false}));
+        EXPECT_EQ(PersonCount, 3);
+        EXPECT_EQ(ExtractionKind, kNoKind);
+    }
+
     // A window whose file reading fails from line breakAtLine on (0: never).
     void UseBreakingWindow() {
         window = std::make_unique<TFouverture>(
@@ -483,14 +497,7 @@ TEST_F(FouvertureTest, AFileThatIsNoExtractionIsRefusedAndThePreviousListsStay) 
                                            " » n'est pas une extraction Base-Elèves : aucune "
                                            "colonne d'élèves ni de responsables n'a été trouvée."});
         dialogs.ClearMessages();
-        ExpectPersonsMode();
-        EXPECT_FALSE(window->Bclasses->isEnabled());
-        EXPECT_EQ(Entries(*window->Liste), kPupilEntries);
-        EXPECT_EQ(Ticks(*window->Liste), (std::vector<bool>{false, true, true}));
-        EXPECT_EQ(Entries(*window->ListeC), kClassEntries);
-        EXPECT_EQ(Ticks(*window->ListeC), (std::vector<bool>{true, false, false}));
-        EXPECT_EQ(PersonCount, 3);
-        EXPECT_EQ(ExtractionKind, kNoKind);
+        ExpectThePupilsOpenedBefore();
     }
 }
 
@@ -518,14 +525,7 @@ TEST_F(FouvertureTest, AFailedReadLeavesTheWindowAgreeingWithTheReader) {
         EXPECT_EQ(dialogs.Messages(),
                   std::vector<std::string>{"« source.csv » : erreur d'entrée-sortie " +
                                            std::to_string(EIO) + "."});
-        ExpectPersonsMode();
-        EXPECT_FALSE(window->Bclasses->isEnabled());
-        EXPECT_EQ(Entries(*window->Liste), kPupilEntries);
-        EXPECT_EQ(Ticks(*window->Liste), (std::vector<bool>{false, true, true}));
-        EXPECT_EQ(Entries(*window->ListeC), kClassEntries);
-        EXPECT_EQ(Ticks(*window->ListeC), (std::vector<bool>{true, false, false}));
-        EXPECT_EQ(PersonCount, 3);
-        EXPECT_EQ(ExtractionKind, kNoKind);
+        ExpectThePupilsOpenedBefore();
         EXPECT_EQ(ClassCount, 0);
         EXPECT_EQ(ColumnMap.NameColumn, pupilColumns.NameColumn);
         EXPECT_EQ(ColumnMap.Line3Column, pupilColumns.Line3Column);
