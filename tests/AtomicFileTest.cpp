@@ -1,5 +1,6 @@
 #include "platform/core/AtomicFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdlib>

@@ -10,6 +10,7 @@
 #include <QTemporaryDir>
 
 #include "OnePointRule.h"
+#include "PdfText.h"
 #include "labels/LabelRule.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtText.h"
@@ -215,21 +216,20 @@ QByteArray PdfOfTexts(bool bySurface) {
     PainterSurface surface(painter);
     DrawTexts(painter, bySurface ? &surface : nullptr);
     painter.end();
-    // The one line that tells two runs apart.
-    const qsizetype date = bytes.indexOf("/CreationDate (");
-    if (date >= 0) {
-        bytes.remove(date, bytes.indexOf(')', date) - date);
-    }
     return bytes;
 }
 
 // The surface draws a text from the layout it measured it in: the same
-// pixels, and the same PDF to the byte, as Qt's own drawing of the text.
+// pixels, and the same words in the same places of a PDF, as Qt's own
+// drawing of the text.
 TEST(PainterSurface, TextOutDrawsWhatQPainterDrawTextDraws) {
     EXPECT_TRUE(ImageOfTexts(true) == ImageOfTexts(false));
     const QByteArray bySurface = PdfOfTexts(true);
     EXPECT_GT(bySurface.size(), 1000);
-    EXPECT_TRUE(bySurface == PdfOfTexts(false));
+    const PdfSeen seen = SeenInPdf(bySurface, 150);
+    EXPECT_GT(seen.words.size(), 100u);
+    EXPECT_EQ(seen.pages.size(), 1u);
+    EXPECT_TRUE(seen == SeenInPdf(PdfOfTexts(false), 150));
 }
 
 TEST(PainterSurface, TextOutPutsTheCellTopAtY) {

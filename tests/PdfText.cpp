@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryFile>
 
 ProcessResult RunProcess(const std::string& program, const std::vector<std::string>& arguments,
                          const std::string& workingFolder, const std::vector<std::string>& unset) {
@@ -103,4 +104,17 @@ std::vector<std::string> PdfLines(const std::string& path, int page) {
         i = end;
     }
     return lines;
+}
+
+PdfSeen SeenInPdf(const QByteArray& bytes, int dotsPerInch) {
+    QTemporaryFile file;
+    if (!file.open() || file.write(bytes) != bytes.size() || !file.flush()) {
+        return {};
+    }
+    const std::string path = file.fileName().toStdString();
+    PdfSeen seen{PdfWords(path), {}};
+    for (int page = 1, count = PdfPages(path); page <= count; ++page) {
+        seen.pages.push_back(PdfPageImage(path, page, dotsPerInch));
+    }
+    return seen;
 }

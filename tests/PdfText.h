@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include <QByteArray>
 #include <QImage>
 
 struct PdfWord {
@@ -13,6 +14,7 @@ struct PdfWord {
     double xMax;
     double yMin;
     std::string text; // UTF-8
+    bool operator==(const PdfWord&) const = default;
 };
 
 std::vector<PdfWord> PdfWords(const std::string& path);
@@ -26,6 +28,16 @@ std::vector<std::string> PdfLines(const std::string& path, int page);
 
 // One page drawn by poppler in shades of grey, at dotsPerInch.
 QImage PdfPageImage(const std::string& path, int page, int dotsPerInch);
+
+// What a reader of a PDF sees: each word in its place, and each page drawn.
+// Two documents that agree here are the same to the eye, whatever the bytes
+// that a version of Qt writes differently (identifiers, dates, object order).
+struct PdfSeen {
+    std::vector<PdfWord> words;
+    std::vector<QImage> pages;
+    bool operator==(const PdfSeen&) const = default;
+};
+PdfSeen SeenInPdf(const QByteArray& bytes, int dotsPerInch);
 
 struct ProcessResult {
     int status;

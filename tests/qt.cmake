@@ -6,7 +6,7 @@ function(pastillon_qt_test name)
   pastillon_test_setup(${name})
 endfunction()
 
-pastillon_qt_test(PainterSurfaceTest)
+pastillon_qt_test(PainterSurfaceTest PdfText.cpp)
 target_link_libraries(PainterSurfaceTest PRIVATE labels_core platform_qt)
 pastillon_qt_test(PdfPrintTest PdfText.cpp PdfCatalog.cpp)
 target_link_libraries(PdfPrintTest PRIVATE labels_core platform_qt PkgConfig::QPDF)

@@ -27,7 +27,7 @@ cups-daemon cups-client cups-filters cups-core-drivers ghostscript
 desktop-file-utils appstream man-db dpkg-dev file lintian"
     # The sanitizer and fuzz build of the cores: clang, its sanitizer and
     # libFuzzer runtimes, and the symbolizer for readable reports.
-    packages="$packages clang libclang-rt-14-dev llvm"
+    packages="$packages clang libclang-rt-dev llvm"
 fi
 
 missing=""

@@ -13,6 +13,7 @@ class QCheckBox;
 class QDoubleSpinBox;
 
 class CalibrationTab final : public QWidget {
+    Q_OBJECT
 public:
     explicit CalibrationTab(QWidget* parent = nullptr);
 
