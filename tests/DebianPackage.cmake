@@ -1,36 +1,61 @@
-# Builds the Debian package from the build, unpacks it into a throw-away root
-# and checks what it holds: the files a desktop needs, dependencies computed
-# from the binaries and those loaded at run time, stripped binaries that run,
-# valid desktop entry and software centre data, and no lintian error.
-# Usage: cmake -DBUILD_DIR=<build> -DWORK=<dir> -P DebianPackage.cmake
-foreach(tool dpkg-deb dpkg-shlibdeps lintian file appstreamcli desktop-file-validate)
+# Builds the Debian packages through debian/ twice, in two folders at two
+# times, the second time without the build-time tests (the nocheck profile),
+# and checks that both builds give the same bytes; then unpacks the package and
+# checks what it holds: the files a desktop needs, dependencies computed from
+# the binaries and those loaded at run time, stripped hardened binaries that
+# run, their debugging symbols in pastillon-dbgsym, no build folder named in
+# any file, a valid desktop entry and software centre data, and neither error
+# nor warning from lintian.
+# Usage: cmake -DSOURCE_DIR=<source tree> -DWORK=<dir> -P DebianPackage.cmake
+foreach(tool dpkg-buildpackage dpkg-deb dh lintian file appstreamcli desktop-file-validate perl)
   find_program(found_${tool} ${tool})
   if(NOT found_${tool})
-    message("SKIP: ${tool} is missing (Debian packages dpkg-dev, lintian, file, appstream, "
-            "desktop-file-utils)")
+    message("SKIP: ${tool} is missing (Debian packages dpkg-dev, debhelper, lintian, file, "
+            "appstream, desktop-file-utils)")
     return()
   endif()
 endforeach()
 
 file(REMOVE_RECURSE ${WORK})
 file(MAKE_DIRECTORY ${WORK})
-execute_process(COMMAND ${CMAKE_CPACK_COMMAND} -G DEB --config ${BUILD_DIR}/CPackConfig.cmake
-                        -B ${WORK}
-                RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "cpack failed: ${result}\n${out}")
-endif()
-file(GLOB debs ${WORK}/pastillon_*_*.deb)
-list(LENGTH debs count)
-if(NOT count EQUAL 1)
-  message(FATAL_ERROR "expected one pastillon_<version>_<arch>.deb, found: ${debs}")
-endif()
-set(deb ${debs})
+cmake_host_system_information(RESULT cores QUERY NUMBER_OF_LOGICAL_CORES)
 
-execute_process(COMMAND dpkg-deb -x ${deb} ${WORK}/root RESULT_VARIABLE result)
-if(NOT result EQUAL 0)
-  message(FATAL_ERROR "dpkg-deb -x failed: ${result}")
-endif()
+# build(<folder> <extra DEB_BUILD_OPTIONS> <profiles>)
+function(build folder options profiles)
+  set(ENV{DEB_BUILD_OPTIONS} "parallel=${cores} ${options}")
+  set(ENV{DEB_BUILD_PROFILES} "${profiles}")
+  execute_process(COMMAND sh ${SOURCE_DIR}/tools/build-deb.sh ${folder}
+                  RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE out)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "the package build in ${folder} failed: ${result}\n${out}")
+  endif()
+endfunction()
+build(${WORK}/one "" "")
+build(${WORK}/second/build/two "nocheck" "nocheck")
+
+set(debs)
+foreach(package pastillon pastillon-dbgsym)
+  file(GLOB deb ${WORK}/one/${package}_*_*.deb)
+  list(LENGTH deb count)
+  if(NOT count EQUAL 1)
+    message(FATAL_ERROR "expected one ${package}_<version>_<arch>.deb, found: ${deb}")
+  endif()
+  get_filename_component(name ${deb} NAME)
+  file(SHA256 ${deb} first)
+  file(SHA256 ${WORK}/second/build/two/${name} second)
+  if(NOT first STREQUAL second)
+    message(FATAL_ERROR "${name} differs between two builds of the same sources "
+                        "(${WORK}/one, ${WORK}/second/build/two)")
+  endif()
+  list(APPEND debs ${deb})
+  set(${package}_deb ${deb})
+  execute_process(COMMAND dpkg-deb -x ${deb} ${WORK}/root RESULT_VARIABLE result)
+  if(NOT result EQUAL 0)
+    message(FATAL_ERROR "dpkg-deb -x ${name} failed: ${result}")
+  endif()
+endforeach()
+set(deb ${pastillon_deb})
+
 set(root ${WORK}/root/usr)
 set(expected
   bin/pastillon
@@ -43,10 +68,11 @@ set(expected
   share/man/fr/man1/pastillon.1.gz
   share/man/fr/man1/pastillon-pdf.1.gz
   share/doc/pastillon/copyright
-  share/doc/pastillon/changelog.gz
+  share/doc/pastillon/changelog.Debian.gz
   share/pastillon/eleves.csv
   share/pastillon/responsables.csv
-  share/pastillon/planche-3x8.pst)
+  share/pastillon/planche-3x8.pst
+  share/pastillon/planches/70x37-3x8.pst)
 foreach(size 16 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/pastillon.png)
 endforeach()
@@ -55,10 +81,25 @@ foreach(path IN LISTS expected)
     message(FATAL_ERROR "not in the package: /usr/${path}")
   endif()
 endforeach()
+file(GLOB symbols ${root}/lib/debug/.build-id/*/*.debug)
+list(LENGTH symbols count)
+if(NOT count EQUAL 2)
+  message(FATAL_ERROR "pastillon-dbgsym should hold the symbols of the two programs: ${symbols}")
+endif()
 # Nothing outside /usr, nothing under /usr/local.
 file(GLOB top RELATIVE ${WORK}/root ${WORK}/root/*)
 if(NOT top STREQUAL "usr" OR EXISTS ${root}/local)
-  message(FATAL_ERROR "the package installs outside /usr: ${top}")
+  message(FATAL_ERROR "the packages install outside /usr: ${top}")
+endif()
+# No file names the folders it was built in, nor the source tree, in bytes
+# or in the UTF-16 of Qt's string literals.
+execute_process(COMMAND find ${WORK}/root -type f -exec perl -0777 -ne [[
+                  BEGIN { @names = map { ($_, s/(.)/$1\0/gsr) } splice(@ARGV, 0, 2) }
+                  for $name (@names) { if (index($_, $name) >= 0) { print "$ARGV\n"; last } }
+                ]] ${WORK} ${SOURCE_DIR} {} +
+                OUTPUT_VARIABLE named)
+if(named)
+  message(FATAL_ERROR "files that name the build folder:\n${named}")
 endif()
 
 execute_process(COMMAND dpkg-deb -f ${deb} Depends OUTPUT_VARIABLE depends)
@@ -70,12 +111,9 @@ foreach(package libqt6widgets6 libqt6printsupport6 libicu fonts-liberation
   endif()
 endforeach()
 execute_process(COMMAND dpkg-deb -f ${deb} Description OUTPUT_VARIABLE description)
-foreach(words "prints address and name labels" "imprime des étiquettes")
-  string(FIND "${description}" "${words}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "the description lacks \"${words}\": ${description}")
-  endif()
-endforeach()
+if(NOT description MATCHES "^[^\n]*labels" OR NOT description MATCHES "prints address labels")
+  message(FATAL_ERROR "the description is not the English one: ${description}")
+endif()
 
 foreach(program pastillon pastillon-pdf)
   execute_process(COMMAND file -b ${root}/bin/${program} OUTPUT_VARIABLE kind)
@@ -101,9 +139,10 @@ if(NOT result EQUAL 0 OR out)
   message(FATAL_ERROR "desktop-file-validate: ${result}\n${out}")
 endif()
 
-execute_process(COMMAND lintian --fail-on error ${deb}
+# The hardening tags are only information to lintian: they fail here too.
+execute_process(COMMAND lintian --fail-on error,warning --display-info ${debs}
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("lintian:\n${out}")
-if(NOT result EQUAL 0 OR out MATCHES "(^|\n)E: ")
-  message(FATAL_ERROR "lintian found errors: ${result}\n${out}${err}")
+if(NOT result EQUAL 0 OR out MATCHES "(^|\n)[EW]: " OR out MATCHES ": hardening-")
+  message(FATAL_ERROR "lintian found errors, warnings or missing hardening: ${result}\n${out}${err}")
 endif()

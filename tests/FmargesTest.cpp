@@ -33,6 +33,7 @@
 #include "labels/PreviewGeometry.h"
 #include "labels/PrintJob.h"
 #include "labels/window/CalibrationStore.h"
+#include "labels/window/ProfileFolder.h"
 #include "platform/qt/PainterSurface.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtText.h"
@@ -687,8 +688,7 @@ TEST_F(Profiles, SaveChangeEverythingLoadGivesTheSameSettingsAndPixels) {
     ASSERT_EQ(dialogs.SaveRequests().size(), 1u);
     EXPECT_EQ(dialogs.SaveRequests()[0].Filter, "FIchiers étiquettes Base-Elèves|*.pst");
     EXPECT_EQ(dialogs.SaveRequests()[0].DefaultSuffix, "pst");
-    EXPECT_EQ(dialogs.SaveRequests()[0].InitialFolder,
-              QCoreApplication::applicationDirPath().toStdString());
+    EXPECT_EQ(dialogs.SaveRequests()[0].InitialFolder, ProfileFolder());
     EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Profil d'impression sauvegardé"});
     // The dialog adds the extension; the scripted one does not.
     ASSERT_TRUE(QFile::exists(folder.filePath(QStringLiteral("planche"))));
@@ -726,12 +726,13 @@ TEST_F(Profiles, SaveChangeEverythingLoadGivesTheSameSettingsAndPixels) {
 }
 
 TEST_F(Profiles, TheLoadDialogOffersTheShippedSheets) {
-    const std::string shipped = PASTILLON_SOURCE_PLANCHES_DIR;
+    const std::string shipped =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("planches")).toStdString();
     dialogs.ExpectOpen(shipped + "/70x36-3x8.pst");
     QTest::mouseClick(window->XiButton2, Qt::LeftButton);
     ASSERT_EQ(dialogs.OpenRequests().size(), 2u); // the extraction's, then the profile's
     EXPECT_EQ(dialogs.OpenRequests()[1].Shortcuts, std::vector<std::string>{shipped});
-    // The tests' own folder holds no profile of the user's.
+    // The tests' own user folders hold no profile of the user's.
     EXPECT_EQ(dialogs.OpenRequests()[1].InitialFolder, shipped);
     EXPECT_EQ(window->MH->text(), QStringLiteral("4"));
     EXPECT_EQ(window->MG->text(), QStringLiteral("0"));

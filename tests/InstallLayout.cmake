@@ -16,7 +16,6 @@ set(expected
   share/man/man1/pastillon-pdf.1.gz
   share/man/fr/man1/pastillon.1.gz
   share/man/fr/man1/pastillon-pdf.1.gz
-  share/doc/pastillon/copyright
   share/icons/hicolor/scalable/apps/pastillon.svg
   share/pastillon/eleves.csv
   share/pastillon/responsables.csv

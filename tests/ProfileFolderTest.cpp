@@ -1,39 +1,44 @@
 #include "labels/window/ProfileFolder.h"
 
 #include <gtest/gtest.h>
-#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 
-TEST(ProfileFolder, TheProgramsOwnFolderWhenItCanBeWritten) {
-    // The tests run from the build tree, which the user writes.
-    EXPECT_EQ(ProfileFolder(), QCoreApplication::applicationDirPath().toStdString());
+// The tests' environment gives the user folders of their own, the documents
+// folder not made yet. The tests' build folder, the program's own, is
+// writable and never offered.
+TEST(ProfileFolder, TheDocumentsFolderElseTheDataFolderNeverTheProgramsOwn) {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    ASSERT_FALSE(QFileInfo::exists(documents)) << documents.toStdString();
+    EXPECT_EQ(ProfileFolder(), data.toStdString());
+    EXPECT_TRUE(QFileInfo(data).isDir());
+    ASSERT_TRUE(QDir().mkpath(documents));
+    EXPECT_EQ(ProfileFolder(), documents.toStdString());
+    QDir(documents).removeRecursively();
+    EXPECT_NE(ProfileFolder(), QCoreApplication::applicationDirPath().toStdString());
 }
 
-TEST(ProfileFolder, TheDocumentsFolderOtherwise) {
-    const std::string documents =
-        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
-    QTemporaryDir folder;
-    EXPECT_EQ(ProfileFolderFor(folder.filePath(QStringLiteral("absent"))), documents);
-    if (geteuid() != 0) { // root writes everywhere
-        ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
-        EXPECT_EQ(ProfileFolderFor(folder.path()), documents);
-        QFile::setPermissions(folder.path(),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-    }
-}
+TEST(ProfileFolder, TheShippedSheetsInstalledElseBesideTheProgramInTheBuildTree) {
+    // The build copies every shipped sheet beside the test programs, as it
+    // does beside the programs.
+    const QString beside = QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("planches"));
+    EXPECT_EQ(ShippedSheetsFolder(), beside.toStdString());
+    const QStringList pst{QStringLiteral("*.pst")};
+    EXPECT_EQ(QDir(beside).entryList(pst, QDir::Files),
+              QDir(QStringLiteral(PASTILLON_SOURCE_PLANCHES_DIR)).entryList(pst, QDir::Files));
 
-TEST(ProfileFolder, TheShippedSheetsBesideAnInstalledProgramElseInTheSourceTree) {
     QTemporaryDir prefix;
     ASSERT_TRUE(QDir(prefix.path()).mkpath(QStringLiteral("bin")));
     const QString bin = prefix.filePath(QStringLiteral("bin"));
-    // Nothing installed beside it: the source tree's, as from the build tree.
-    EXPECT_EQ(ShippedSheetsFolderFor(bin), PASTILLON_SOURCE_PLANCHES_DIR);
-    EXPECT_EQ(ShippedSheetsFolder(), PASTILLON_SOURCE_PLANCHES_DIR);
+    EXPECT_EQ(ShippedSheetsFolderFor(bin), "");
+    ASSERT_TRUE(QDir(prefix.path()).mkpath(QStringLiteral("bin/planches")));
+    EXPECT_EQ(ShippedSheetsFolderFor(bin), prefix.filePath(QStringLiteral("bin/planches")).toStdString());
     ASSERT_TRUE(QDir(prefix.path()).mkpath(QStringLiteral("share/pastillon/planches")));
     EXPECT_EQ(ShippedSheetsFolderFor(bin),
               prefix.filePath(QStringLiteral("share/pastillon/planches")).toStdString());

@@ -8,6 +8,7 @@
 #include <unistd.h>
 
 #include <QDir>
+#include <QFile>
 #include <QtGlobal>
 
 inline void PinQtTestEnvironment() {
@@ -25,5 +26,14 @@ inline void PinQtTestEnvironment() {
             .toStdString();
     QDir().mkpath(QString::fromStdString(config));
     qputenv("XDG_CONFIG_HOME", config.c_str());
+    // And the user's other folders: data, and documents, not made until a
+    // test makes it.
+    const QDir home(QString::fromStdString(config));
+    qputenv("XDG_DATA_HOME", home.filePath(QStringLiteral("data")).toUtf8());
+    QFile userDirs(home.filePath(QStringLiteral("user-dirs.dirs")));
+    if (userDirs.open(QIODevice::WriteOnly)) {
+        userDirs.write("XDG_DOCUMENTS_DIR=\"" + home.filePath(QStringLiteral("Documents")).toUtf8() +
+                       "\"\n");
+    }
     std::atexit([] { QDir(QString::fromStdString(config)).removeRecursively(); });
 }

@@ -47,10 +47,10 @@ add_test(NAME AppStreamValid
          COMMAND ${APPSTREAMCLI} validate --no-net --pedantic
                  ${CMAKE_BINARY_DIR}/src/app/org.example.pastillon.metainfo.xml)
 
-# The Debian package, built, unpacked and checked; skipped, with the reason,
-# where Debian's packaging tools are missing.
+# The Debian packages, built twice through debian/, compared, unpacked and
+# checked; skipped, with the reason, where Debian's packaging tools are missing.
 add_test(NAME DebianPackage
-         COMMAND ${CMAKE_COMMAND} -DBUILD_DIR=${CMAKE_BINARY_DIR}
+         COMMAND ${CMAKE_COMMAND} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
                  -DWORK=${CMAKE_CURRENT_BINARY_DIR}/debian-package
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/DebianPackage.cmake)
-set_tests_properties(DebianPackage PROPERTIES SKIP_REGULAR_EXPRESSION "SKIP: ")
+set_tests_properties(DebianPackage PROPERTIES SKIP_REGULAR_EXPRESSION "SKIP: " TIMEOUT 3600)

@@ -1,5 +1,5 @@
 #!/bin/sh
-# Sets up a Debian 12 machine for Pastillon, builds it, and then either starts
+# Sets up a Debian 12 or 13 machine for Pastillon, builds it, and then either starts
 # the program, or without a display prints the example's labels to a PDF
 # ("run"), or runs every test ("test").
 set -eu
@@ -8,27 +8,67 @@ mode=${1:-run}
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 
-# What building and running the two programs needs: the toolchain, ICU and
-# Qt, the fonts whose metrics "Arial" takes, Qt's French texts, the Wayland
-# platform, xdg-utils for the mail link, qpdf for the viewer preferences
-# of the PDF files written, and libxcb1-dev, through which the windows ask an
-# X11 window manager for their frames.
-packages="cmake ninja-build g++ pkg-config libicu-dev qt6-base-dev libxcb1-dev
-qt6-translations-l10n fonts-liberation fontconfig xdg-utils qt6-wayland
-libqpdf-dev"
+# What to install comes from debian/control, the one list: the source's
+# Build-Depends, taken with the build profiles given, and the binary
+# package's Depends and Recommends (what the programs load at run time: the
+# fonts whose metrics "Arial" takes, Qt's French texts, the Wayland platform,
+# xdg-utils for the mail link). A first alternative is taken, versions and
+# the names debhelper fills in are left out, and build-essential, which every
+# Debian build assumes, is added.
+control_packages() {
+    awk -v profiles=" $1 " '
+        function wanted(item,    groups, n, i, terms, m, j, ok, t) {
+            if (item !~ /</) return 1
+            n = split(item, groups, "<")
+            for (i = 2; i <= n; i++) {
+                sub(/>.*/, "", groups[i])
+                m = split(groups[i], terms, " ")
+                ok = 1
+                for (j = 1; j <= m; j++) {
+                    t = terms[j]
+                    if (t ~ /^!/) { if (index(profiles, " " substr(t, 2) " ")) ok = 0 }
+                    else if (!index(profiles, " " t " ")) ok = 0
+                }
+                if (ok) return 1
+            }
+            return 0
+        }
+        /^[^ \t#]/ { field = $0; sub(/:.*/, "", field); value = $0; sub(/^[^:]*:/, "", value) }
+        /^[ \t]/ { value = $0 }
+        /^#/ || /^$/ { next }
+        field == "Build-Depends" || field == "Depends" || field == "Recommends" {
+            n = split(value, items, ",")
+            for (i = 1; i <= n; i++) {
+                item = items[i]
+                if (!wanted(item)) continue
+                sub(/\|.*/, "", item)
+                gsub(/\([^)]*\)|\[[^]]*\]|<[^>]*>/, "", item)
+                gsub(/[ \t]/, "", item)
+                sub(/:any$/, "", item)
+                if (item == "" || item ~ /^\$/) continue
+                if (item == "debhelper-compat") {
+                    # The packaging helper, not needed to build from the tree.
+                    if (index(profiles, " nocheck ")) continue
+                    item = "debhelper"
+                }
+                print item
+            }
+        }
+    ' "$top/debian/control"
+}
 if [ "$mode" = test ]; then
-    # The tests: GoogleTest; their own print scheduler (tests/cups) and the
-    # printed PostScript read back through Ghostscript and poppler; the desktop
-    # entry, the software centre data, the manual pages and the Debian package
-    # checked by desktop-file-utils, appstream, man-db, dpkg-dev, file and
-    # lintian.
-    packages="$packages libgtest-dev libgmock-dev poppler-utils
-cups-daemon cups-client cups-filters cups-core-drivers ghostscript
-desktop-file-utils appstream man-db dpkg-dev file lintian"
-    # The sanitizer and fuzz build of the cores: clang, its sanitizer and
-    # libFuzzer runtimes, and the symbolizer for readable reports.
-    packages="$packages clang libclang-rt-dev llvm"
+    # Everything: the tests' GoogleTest, and the tools of the full test run
+    # (<pkg.pastillon.alltests>): the print scheduler the tests start
+    # themselves, poppler and Ghostscript to read back what was printed, the
+    # checkers of the desktop entry, software centre data, manual pages and
+    # Debian packages, clang with its sanitizer runtimes for the sanitizer
+    # and fuzz build.
+    packages="build-essential $(control_packages pkg.pastillon.alltests)"
+else
+    # The programs alone: no test and no tool of theirs.
+    packages="build-essential $(control_packages nocheck)"
 fi
+packages=$(echo $packages)
 
 missing=""
 for p in $packages; do

@@ -6,15 +6,13 @@
 #include <QStandardPaths>
 
 std::string ProfileFolder() {
-    return ProfileFolderFor(QCoreApplication::applicationDirPath());
-}
-
-std::string ProfileFolderFor(const QString& programFolder) {
-    const QFileInfo folder(programFolder);
-    if (folder.isDir() && folder.isWritable()) {
-        return programFolder.toStdString();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (!documents.isEmpty() && QFileInfo(documents).isDir()) {
+        return documents.toStdString();
     }
-    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation).toStdString();
+    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(data);
+    return data.toStdString();
 }
 
 std::string ShippedSheetsFolder() {
@@ -23,17 +21,15 @@ std::string ShippedSheetsFolder() {
 
 std::string ShippedSheetsFolderFor(const QString& programFolder) {
     // Installed, the program is in <prefix>/bin and the sheets in
-    // <prefix>/share/pastillon/planches, wherever the prefix was moved. A
-    // program run from its build tree has nothing installed beside it and
-    // takes them from the source tree it was built from.
-    const QString installed =
-        QDir(programFolder).absoluteFilePath(QStringLiteral("../share/pastillon/planches"));
-    if (QFileInfo(installed).isDir()) {
-        return QDir::cleanPath(installed).toStdString();
-    }
-    const QString source = QStringLiteral(PASTILLON_SOURCE_PLANCHES_DIR);
-    if (QFileInfo(source).isDir()) {
-        return QDir::cleanPath(source).toStdString();
+    // <prefix>/share/pastillon/planches, wherever the prefix was moved; in
+    // the build tree, the build copies them beside the program.
+    const QDir folder(programFolder);
+    for (const QString& place :
+         {QStringLiteral("../share/pastillon/planches"), QStringLiteral("planches")}) {
+        const QString sheets = folder.absoluteFilePath(place);
+        if (QFileInfo(sheets).isDir()) {
+            return QDir::cleanPath(sheets).toStdString();
+        }
     }
     return {};
 }

@@ -1,20 +1,18 @@
 #pragma once
 
-// The folders the profile dialogs open in. The user's profiles: the
-// program's own folder when the user may write there (a copy run from where
-// it was unpacked), else the user's documents folder, since an installed
-// program lives where no user writes. The profiles of common sheets that ship
-// with the program: installed beside it, or in the source tree for a program
-// run from its build tree. UTF-8, without a trailing separator.
+// The folders the profile dialogs open in. The user's profiles: the user's
+// documents folder, or where there is none the program's data folder in the
+// user's home, never the program's own folder (an installed program lives
+// where no user should write). The profiles of common sheets that ship with
+// the program: installed in <prefix>/share/pastillon/planches for a program
+// in <prefix>/bin, or in planches/ beside a program run from its build tree,
+// where the build copies them. UTF-8, without a trailing separator.
 
 #include <string>
 
 #include <QString>
 
 std::string ProfileFolder();
-
-// The same choice for a program in programFolder.
-std::string ProfileFolderFor(const QString& programFolder);
 
 // The folder of the shipped sheet profiles, empty when there is none.
 std::string ShippedSheetsFolder();
