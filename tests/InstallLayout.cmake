@@ -41,3 +41,42 @@ file(READ ${PREFIX}/share/applications/pastillon.desktop entry)
 if(NOT entry MATCHES "\nExec=pastillon %f\n" OR NOT entry MATCHES "\nMimeType=text/csv;\n")
   message(FATAL_ERROR "the entry does not take a CSV file:\n${entry}")
 endif()
+
+# The untranslated defaults are English, with French for a French desktop or
+# locale: the entry's name and comment, and the manual pages.
+foreach(key GenericName Comment Keywords)
+  string(REGEX MATCH "\n${key}=([^\n]*)" english "${entry}")
+  set(english "${CMAKE_MATCH_1}")
+  string(REGEX MATCH "\n${key}\\[fr\\]=([^\n]*)" french "${entry}")
+  set(french "${CMAKE_MATCH_1}")
+  if(english STREQUAL "" OR french STREQUAL "" OR english STREQUAL french)
+    message(FATAL_ERROR "the entry's ${key} is not English with a French translation:\n${entry}")
+  endif()
+endforeach()
+if(NOT entry MATCHES "\nComment=Print address and name labels")
+  message(FATAL_ERROR "the entry's comment is not the English one:\n${entry}")
+endif()
+# man takes its language from the locale; -L says the same where the French
+# locale is not generated.
+find_program(MAN man)
+if(MAN)
+  foreach(case "C;man1;NAME" "C.UTF-8;man1;NAME" "fr_FR.UTF-8;fr/man1;NOM")
+    list(GET case 0 locale)
+    list(GET case 1 folder)
+    list(GET case 2 heading)
+    foreach(page pastillon pastillon-pdf)
+      execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=${locale} LANG=${locale} LANGUAGE=
+                              MANPATH=${PREFIX}/share/man ${MAN} -L ${locale} -w ${page}
+                      OUTPUT_VARIABLE found OUTPUT_STRIP_TRAILING_WHITESPACE)
+      if(NOT found STREQUAL "${PREFIX}/share/man/${folder}/${page}.1.gz")
+        message(FATAL_ERROR "man under ${locale} finds for ${page}: '${found}', not ${folder}")
+      endif()
+      execute_process(COMMAND ${CMAKE_COMMAND} -E env LC_ALL=${locale} LANG=${locale} LANGUAGE=
+                              MANPATH=${PREFIX}/share/man MANWIDTH=80 ${MAN} -L ${locale} ${page}
+                      OUTPUT_VARIABLE shown)
+      if(NOT shown MATCHES "\n${heading}\n")
+        message(FATAL_ERROR "man ${page} under ${locale} is not the page of ${folder}:\n${shown}")
+      endif()
+    endforeach()
+  endforeach()
+endif()
