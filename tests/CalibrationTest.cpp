@@ -90,7 +90,7 @@ TEST(CalibrationPage, OutlinesEveryLabelAndCrossesTheFirstAndLast) {
     std::size_t written = 0;
     for (const FakeSurface::Drawn& d : printer.canvas.drawn) {
         if (d.size == 8) {
-            EXPECT_LE(static_cast<int>(d.text.size()) * 4, Round(170 * 600 / 25.4L));
+            EXPECT_LE(static_cast<int>(d.text.size()) * 4, Round(170 * 600 / Ratio(254, 10)));
             written += d.text.size();
         }
     }

@@ -11,10 +11,10 @@
 namespace {
 
 TEST(Rounding, HalvesGoToTheEvenNeighbour) {
-    EXPECT_EQ(Round(2.5L), 2);
-    EXPECT_EQ(Round(3.5L), 4);
-    EXPECT_EQ(Round(-2.5L), -2);
-    EXPECT_EQ(Round(22.5L), 22);
+    EXPECT_EQ(Round(Ratio(5, 2)), 2);
+    EXPECT_EQ(Round(Ratio(7, 2)), 4);
+    EXPECT_EQ(Round(Ratio(-5, 2)), -2);
+    EXPECT_EQ(Round(Ratio(45, 2)), 22);
     EXPECT_EQ(Div(-5, 2), -2);
 }
 
@@ -56,9 +56,9 @@ TEST(TextFrame, PrintedFramesAtSixHundredAndThreeHundredDots) {
     };
     const LabelLayoutRecord layout = InitialLabelLayout();
     for (const Case& c : cases) {
-        const float dotsPerMm = Single(c.dpi / 25.4L);
-        const float w = Single(static_cast<long double>(layout.LabelWidth) * dotsPerMm);
-        const float h = Single(static_cast<long double>(layout.LabelHeight) * dotsPerMm);
+        const float dotsPerMm = Single(c.dpi / Ratio(254, 10));
+        const float w = Single(static_cast<Extended>(layout.LabelWidth) * dotsPerMm);
+        const float h = Single(static_cast<Extended>(layout.LabelHeight) * dotsPerMm);
         EXPECT_EQ(static_cast<double>(w), c.w);
         EXPECT_EQ(static_cast<double>(h), c.h);
         const TextFrame frame = PrintedTextFrame(1000, 2000, w, h, dotsPerMm);

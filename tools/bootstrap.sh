@@ -64,6 +64,10 @@ if [ "$mode" = test ]; then
     # Debian packages, clang with its sanitizer runtimes for the sanitizer
     # and fuzz build.
     packages="build-essential $(control_packages pkg.pastillon.alltests)"
+    # The cores cross-built for arm64 and tested under qemu-user link these
+    # Build-Depends for arm64, installed beside the machine's own.
+    cross="libicu-dev:arm64 libboost-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64"
+    packages="$packages $cross"
 else
     # The programs alone: no test and no tool of theirs.
     packages="build-essential $(control_packages nocheck)"
@@ -76,14 +80,29 @@ for p in $packages; do
         missing="$missing $p"
     fi
 done
+# The arm64 packages need arm64 among dpkg's architectures.
+add_arch=""
+case "$missing" in
+*:arm64*)
+    if ! dpkg --print-foreign-architectures | grep -qx arm64; then
+        add_arch=arm64
+    fi
+    ;;
+esac
 if [ -n "$missing" ]; then
     if [ "$(id -u)" -eq 0 ]; then
         echo "Installation des paquets manquants :$missing"
+        if [ -n "$add_arch" ]; then
+            dpkg --add-architecture "$add_arch"
+        fi
         apt-get update
         DEBIAN_FRONTEND=noninteractive apt-get install -y $missing
     else
         echo "Paquets manquants. Installez-les d'abord avec :"
-        echo "  sudo apt-get install$missing"
+        if [ -n "$add_arch" ]; then
+            echo "  sudo dpkg --add-architecture $add_arch"
+        fi
+        echo "  sudo apt-get update && sudo apt-get install$missing"
         exit 1
     fi
 fi
@@ -124,6 +143,9 @@ test)
         -DPASTILLON_SANITIZE=ON -DPASTILLON_FUZZ=ON -DPASTILLON_TESTS=ON
     cmake --build build-asan --parallel "$jobs"
     ctest --test-dir build-asan --output-on-failure --parallel "$jobs"
+    # The cores cross-built for arm64, where long double is not the x87
+    # format, and their tests run under qemu-user: the same label numbers.
+    sh tools/arm64-check.sh "$top/build-arm64"
     ;;
 *)
     echo "usage : $0 run|test" >&2

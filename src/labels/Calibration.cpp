@@ -16,15 +16,15 @@ PageTransform CalibrationTransform(const PrinterCalibration& calibration,
     // A canvas point d lies at d + offset dots from the paper's corner; it is
     // to be printed at (d + offset) * scale + shift dots from that corner,
     // that is at d * scale + offset * (scale - 1) + shift on the canvas.
-    const long double scaleX = calibration.ScaleX / 1000.0L;
-    const long double scaleY = calibration.ScaleY / 1000.0L;
+    const Extended scaleX = Extended(calibration.ScaleX) / 1000;
+    const Extended scaleY = Extended(calibration.ScaleY) / 1000;
     PageTransform t;
     t.ScaleX = static_cast<double>(scaleX);
     t.ScaleY = static_cast<double>(scaleY);
     t.DX = static_cast<double>(values.OffsetX * (scaleX - 1) +
-                               calibration.OffsetX / 10.0L * values.DotsPerMmX);
+                               Extended(calibration.OffsetX) / 10 * values.DotsPerMmX);
     t.DY = static_cast<double>(values.OffsetY * (scaleY - 1) +
-                               calibration.OffsetY / 10.0L * values.DotsPerMmY);
+                               Extended(calibration.OffsetY) / 10 * values.DotsPerMmY);
     return t;
 }
 
@@ -46,17 +46,17 @@ class PaperPen {
 public:
     PaperPen(DrawingSurface& surface, const PrintWorkingValues& values)
         : surface_(surface), values_(values),
-          thickness_(std::max<int32_t>(1, Round(0.2L * values.DotsPerMmX))) {
+          thickness_(std::max<int32_t>(1, Round(Ratio(2, 10) * values.DotsPerMmX))) {
         surface_.SetBrushColor(0);
     }
-    int32_t X(long double mm) const { return Round(mm * values_.DotsPerMmX) - values_.OffsetX; }
-    int32_t Y(long double mm) const { return Round(mm * values_.DotsPerMmY) - values_.OffsetY; }
+    int32_t X(Extended mm) const { return Round(mm * values_.DotsPerMmX) - values_.OffsetX; }
+    int32_t Y(Extended mm) const { return Round(mm * values_.DotsPerMmY) - values_.OffsetY; }
 
     // A line across from x0 to x1 mm at y mm, or down from y0 to y1 at x.
-    void Across(long double x0, long double x1, long double y) {
+    void Across(Extended x0, Extended x1, Extended y) {
         surface_.FillRect(X(x0), Y(y) - thickness_ / 2, X(x1), Y(y) - thickness_ / 2 + thickness_);
     }
-    void Down(long double x, long double y0, long double y1) {
+    void Down(Extended x, Extended y0, Extended y1) {
         surface_.FillRect(X(x) - thickness_ / 2, Y(y0), X(x) - thickness_ / 2 + thickness_, Y(y1));
     }
     // An outline along the dots of a label's cell.
@@ -68,14 +68,14 @@ public:
         surface_.FillRect(f.CellRight - t, f.CellTop, f.CellRight, f.CellBottom);
     }
     void Cross(const TextFrame& f) {
-        const long double cx =
-            ((f.CellLeft + f.CellRight) / 2.0L + values_.OffsetX) / values_.DotsPerMmX;
-        const long double cy =
-            ((f.CellTop + f.CellBottom) / 2.0L + values_.OffsetY) / values_.DotsPerMmY;
+        const Extended cx =
+            (Extended(f.CellLeft + f.CellRight) / 2 + values_.OffsetX) / values_.DotsPerMmX;
+        const Extended cy =
+            (Extended(f.CellTop + f.CellBottom) / 2 + values_.OffsetY) / values_.DotsPerMmY;
         Across(cx - 5, cx + 5, cy);
         Down(cx, cy - 5, cy + 5);
     }
-    void Write(long double x, long double y, const std::string& utf8) {
+    void Write(Extended x, Extended y, const std::string& utf8) {
         surface_.TextOut(X(x), Y(y), Utf8ToCp1252(utf8));
     }
 
@@ -85,11 +85,11 @@ private:
     int32_t thickness_;
 };
 
-constexpr long double kRulerEdge = 6; // mm from the paper's edge to the ruler's line
+const Extended kRulerEdge = 6; // mm from the paper's edge to the ruler's line
 
 // A tick every millimetre, longer every 5 and 10, numbered every 10.
-long double TickLength(int32_t mm) {
-    return mm % 10 == 0 ? 4 : mm % 5 == 0 ? 2.5L : 1.5L;
+Extended TickLength(int32_t mm) {
+    return mm % 10 == 0 ? Extended(4) : mm % 5 == 0 ? Ratio(5, 2) : Ratio(3, 2);
 }
 
 } // namespace
@@ -111,14 +111,14 @@ void DrawCalibrationPage(DrawingSurface& surface, const PrintWorkingValues& valu
     for (int32_t mm = 0; mm <= kSheetWidthMm; ++mm) {
         pen.Down(mm, kRulerEdge, kRulerEdge + TickLength(mm));
         if (mm % 10 == 0 && mm > 0 && mm < kSheetWidthMm) {
-            pen.Write(mm + 0.5L, kRulerEdge + 2, std::to_string(mm));
+            pen.Write(mm + Ratio(1, 2), kRulerEdge + 2, std::to_string(mm));
         }
     }
     pen.Down(kRulerEdge, 0, kSheetHeightMm);
     for (int32_t mm = 0; mm <= kSheetHeightMm; ++mm) {
         pen.Across(kRulerEdge, kRulerEdge + TickLength(mm), mm);
         if (mm % 10 == 0 && mm > 10 && mm < kSheetHeightMm) {
-            pen.Write(kRulerEdge + 1.5L, mm + 0.3L, std::to_string(mm));
+            pen.Write(kRulerEdge + Ratio(3, 2), mm + Ratio(3, 10), std::to_string(mm));
         }
     }
 
@@ -153,7 +153,7 @@ void DrawCalibrationPage(DrawingSurface& surface, const PrintWorkingValues& valu
     }
     const int32_t lineHeight = surface.TextHeight("Ég");
     const int32_t top =
-        pen.Y(kSheetHeightMm / 2.0L) - lineHeight * static_cast<int32_t>(broken.size()) / 2;
+        pen.Y(Extended(kSheetHeightMm) / 2) - lineHeight * static_cast<int32_t>(broken.size()) / 2;
     surface.SetBrushColor(0xFFFFFF);
     surface.FillRect(pen.X(12), top - lineHeight / 2, pen.X(188),
                      top + lineHeight * static_cast<int32_t>(broken.size() + 1) - lineHeight / 2);

@@ -9,8 +9,8 @@ int32_t TextAlignment = kAlignLeft;
 void DeriveLabelSize(LabelLayoutRecord& layout) {
     const int32_t width = kSheetWidthMm - layout.MarginLeft - layout.MarginRight;
     const int32_t height = kSheetHeightMm - layout.MarginTop - layout.MarginBottom;
-    layout.LabelWidth = Single(static_cast<long double>(width) / layout.Columns);
-    layout.LabelHeight = Single(static_cast<long double>(height) / layout.Rows);
+    layout.LabelWidth = Single(static_cast<Extended>(width) / layout.Columns);
+    layout.LabelHeight = Single(static_cast<Extended>(height) / layout.Rows);
 }
 
 LabelLayoutRecord MakeLabelLayout(int32_t left, int32_t right, int32_t top, int32_t bottom,

@@ -18,7 +18,7 @@ LabelLines LabelTexts(int32_t row) {
     return lines;
 }
 
-int32_t LineTop(long double h, int32_t slot) {
+int32_t LineTop(Extended h, int32_t slot) {
     return Round(h / 22 * slot);
 }
 
@@ -30,9 +30,9 @@ TextFrame PrintedTextFrame(int32_t x0, int32_t y0, float w, float h, float dotsP
     frame.StartSize = 100;
     frame.HeightLimit = LineTop(h, 4); // four 22nds, like a slot
     frame.WidthLimit =
-        Round(static_cast<long double>(w) - Round(10 * static_cast<long double>(dotsPerMmX)));
-    frame.LeftX = Round(5 * static_cast<long double>(dotsPerMmX));
-    frame.RightEdge = Round(w - 5 * static_cast<long double>(dotsPerMmX));
+        Round(static_cast<Extended>(w) - Round(10 * static_cast<Extended>(dotsPerMmX)));
+    frame.LeftX = Round(5 * static_cast<Extended>(dotsPerMmX));
+    frame.RightEdge = Round(w - 5 * static_cast<Extended>(dotsPerMmX));
     frame.CentreWidth = Round(w);
     frame.CellLeft = x0;
     frame.CellTop = y0;
@@ -76,7 +76,7 @@ int32_t ProportionalGuess(int32_t measured, int32_t size, int32_t limit) {
     if (measured <= 0 || limit <= 0) {
         return 1;
     }
-    return std::max(1, static_cast<int32_t>(static_cast<long double>(size) * limit / measured));
+    return std::max(1, static_cast<int32_t>(static_cast<Extended>(size) * limit / measured));
 }
 
 // The largest size from 1 to top at which fits(size) holds, 0 when none, for

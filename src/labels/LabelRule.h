@@ -8,6 +8,7 @@
 #include <array>
 #include <cstdint>
 
+#include "labels/Numbers.h"
 #include "platform/core/DrawingSurface.h"
 #include "platform/core/Font.h"
 #include "platform/core/Text.h"
@@ -29,7 +30,7 @@ struct LineSettings {
 struct TextFrame {
     int32_t X0 = 0;
     int32_t Y0 = 0;
-    long double H = 0; // frame height
+    Extended H = 0; // frame height
     int32_t StartSize = 0;
     int32_t HeightLimit = 0;
     int32_t WidthLimit = 0;
@@ -54,7 +55,7 @@ TextFrame PreviewTextFrame(int32_t width, int32_t height);
 std::array<int32_t, 3> LineSlots(bool showLine2, bool showLine3);
 
 // Top of a line's cell, from the frame's top.
-int32_t LineTop(long double h, int32_t slot);
+int32_t LineTop(Extended h, int32_t slot);
 
 struct FittedLine {
     int32_t Size;

@@ -14,10 +14,10 @@ std::vector<SheetCell> SheetPreviewCells(const LabelLayoutRecord& layout, int32_
         const int32_t c = LabelColumn(layout, i);
         const int32_t r = LabelRow(layout, i);
         SheetCell cell;
-        cell.X1 = layout.MarginLeft + Round(static_cast<long double>(c) * layout.LabelWidth);
-        cell.Y1 = layout.MarginTop + Round(static_cast<long double>(r) * layout.LabelHeight);
-        cell.X2 = Round(static_cast<long double>(cell.X1) + layout.LabelWidth) + 1;
-        cell.Y2 = Round(static_cast<long double>(cell.Y1) + layout.LabelHeight) + 1;
+        cell.X1 = layout.MarginLeft + Round(static_cast<Extended>(c) * layout.LabelWidth);
+        cell.Y1 = layout.MarginTop + Round(static_cast<Extended>(r) * layout.LabelHeight);
+        cell.X2 = Round(static_cast<Extended>(cell.X1) + layout.LabelWidth) + 1;
+        cell.Y2 = Round(static_cast<Extended>(cell.Y1) + layout.LabelHeight) + 1;
         cell.Used = i < startLabel;
         cells.push_back(cell);
     }
@@ -28,13 +28,13 @@ LabelPreviewPlace PlaceLabelPreview(const LabelLayoutRecord& layout, int32_t win
     LabelPreviewPlace place;
     if (LabelsHaveSize(layout)) {
         const float ratio =
-            Single(static_cast<long double>(layout.LabelHeight) / layout.LabelWidth);
+            Single(static_cast<Extended>(layout.LabelHeight) / layout.LabelWidth);
         if (ratio > 0.5f) {
             place.Height = kLabelBandHeight;
-            place.Width = Round(static_cast<long double>(place.Height) / ratio);
+            place.Width = Round(static_cast<Extended>(place.Height) / ratio);
         } else {
             place.Width = kLabelBandWidth;
-            place.Height = Round(static_cast<long double>(place.Width) * ratio);
+            place.Height = Round(static_cast<Extended>(place.Width) * ratio);
         }
     }
     place.Left = Div(windowOuterWidth - place.Width, 2);

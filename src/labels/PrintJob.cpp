@@ -47,12 +47,12 @@ PrintWorkingValues WorkingValues(int32_t offsetX, int32_t offsetY, int32_t dpiX,
     PrintWorkingValues v;
     v.OffsetX = offsetX;
     v.OffsetY = offsetY;
-    v.DotsPerMmX = Single(dpiX / 25.4L);
-    v.DotsPerMmY = Single(dpiY / 25.4L);
-    v.W = Single(static_cast<long double>(layout.LabelWidth) * v.DotsPerMmX);
-    v.H = Single(static_cast<long double>(layout.LabelHeight) * v.DotsPerMmY);
-    v.LeftMarginDots = Single(static_cast<long double>(layout.MarginLeft) * v.DotsPerMmX);
-    v.TopMarginDots = Single(static_cast<long double>(layout.MarginTop) * v.DotsPerMmY);
+    v.DotsPerMmX = Single(dpiX / Ratio(254, 10));
+    v.DotsPerMmY = Single(dpiY / Ratio(254, 10));
+    v.W = Single(static_cast<Extended>(layout.LabelWidth) * v.DotsPerMmX);
+    v.H = Single(static_cast<Extended>(layout.LabelHeight) * v.DotsPerMmY);
+    v.LeftMarginDots = Single(static_cast<Extended>(layout.MarginLeft) * v.DotsPerMmX);
+    v.TopMarginDots = Single(static_cast<Extended>(layout.MarginTop) * v.DotsPerMmY);
     return v;
 }
 
@@ -76,11 +76,11 @@ TextFrame PrintedLabelFrame(const PrintWorkingValues& values, const LabelLayoutR
     const int32_t c = LabelColumn(layout, position);
     const int32_t r = LabelRow(layout, position);
     const auto left = [&](int32_t column) {
-        return Round(static_cast<long double>(column) * values.W + values.LeftMarginDots) -
+        return Round(static_cast<Extended>(column) * values.W + values.LeftMarginDots) -
                values.OffsetX;
     };
     const auto top = [&](int32_t row) {
-        return Round(static_cast<long double>(row) * values.H + values.TopMarginDots) -
+        return Round(static_cast<Extended>(row) * values.H + values.TopMarginDots) -
                values.OffsetY;
     };
     TextFrame frame = PrintedTextFrame(left(c), top(r), values.W, values.H, values.DotsPerMmX);

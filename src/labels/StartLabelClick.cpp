@@ -1,14 +1,16 @@
 #include "labels/StartLabelClick.h"
 
+#include "labels/Numbers.h"
+
 int32_t StartLabelFromClick(const LabelLayoutRecord& layout, int32_t x, int32_t y,
                             int32_t current) {
     if (!LabelsHaveSize(layout)) {
         return current;
     }
-    const long double column =
-        static_cast<long double>(x - static_cast<int64_t>(layout.MarginLeft)) / layout.LabelWidth;
-    const long double row =
-        static_cast<long double>(y - static_cast<int64_t>(layout.MarginTop)) / layout.LabelHeight;
+    const Extended column =
+        static_cast<Extended>(x - static_cast<int64_t>(layout.MarginLeft)) / layout.LabelWidth;
+    const Extended row =
+        static_cast<Extended>(y - static_cast<int64_t>(layout.MarginTop)) / layout.LabelHeight;
     // Truncation toward zero gives 0 .. n - 1 exactly for quotients in (-1, n).
     if (!(column > -1 && column < layout.Columns) || !(row > -1 && row < layout.Rows)) {
         return current;
