@@ -1,6 +1,6 @@
 # Cross-builds for arm64 with Debian's cross compiler, against the arm64
 # libraries installed beside the machine's own (multiarch), and runs what
-# was built through qemu-user: the cores and their tests (tools/arm64-check.sh).
+# was built through qemu-user: the cores and their tests (tools/cross-check.sh).
 set(CMAKE_SYSTEM_NAME Linux)
 set(CMAKE_SYSTEM_PROCESSOR aarch64)
 set(CMAKE_C_COMPILER aarch64-linux-gnu-gcc)

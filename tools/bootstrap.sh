@@ -64,10 +64,11 @@ if [ "$mode" = test ]; then
     # Debian packages, clang with its sanitizer runtimes for the sanitizer
     # and fuzz build.
     packages="build-essential $(control_packages pkg.pastillon.alltests)"
-    # The cores cross-built for arm64 and tested under qemu-user link these
-    # Build-Depends for arm64, installed beside the machine's own.
-    cross="libicu-dev:arm64 libboost-dev:arm64 libgtest-dev:arm64 libgmock-dev:arm64"
-    packages="$packages $cross"
+    # The cores cross-built for arm64 and i386 and tested there link these
+    # Build-Depends of those architectures, installed beside the machine's own.
+    for arch in arm64 i386; do
+        packages="$packages libicu-dev:$arch libboost-dev:$arch libgtest-dev:$arch libgmock-dev:$arch"
+    done
 else
     # The programs alone: no test and no tool of theirs.
     packages="build-essential $(control_packages nocheck)"
@@ -80,28 +81,34 @@ for p in $packages; do
         missing="$missing $p"
     fi
 done
-# The arm64 packages need arm64 among dpkg's architectures.
+# The packages of another architecture need it among dpkg's architectures.
 add_arch=""
-case "$missing" in
-*:arm64*)
-    if ! dpkg --print-foreign-architectures | grep -qx arm64; then
-        add_arch=arm64
-    fi
-    ;;
-esac
+for p in $missing; do
+    case "$p" in
+    *:*)
+        arch=${p#*:}
+        if ! dpkg --print-foreign-architectures | grep -qx "$arch"; then
+            case " $add_arch " in
+            *" $arch "*) ;;
+            *) add_arch="$add_arch $arch" ;;
+            esac
+        fi
+        ;;
+    esac
+done
 if [ -n "$missing" ]; then
     if [ "$(id -u)" -eq 0 ]; then
         echo "Installation des paquets manquants :$missing"
-        if [ -n "$add_arch" ]; then
-            dpkg --add-architecture "$add_arch"
-        fi
+        for arch in $add_arch; do
+            dpkg --add-architecture "$arch"
+        done
         apt-get update
         DEBIAN_FRONTEND=noninteractive apt-get install -y $missing
     else
         echo "Paquets manquants. Installez-les d'abord avec :"
-        if [ -n "$add_arch" ]; then
-            echo "  sudo dpkg --add-architecture $add_arch"
-        fi
+        for arch in $add_arch; do
+            echo "  sudo dpkg --add-architecture $arch"
+        done
         echo "  sudo apt-get update && sudo apt-get install$missing"
         exit 1
     fi
@@ -144,8 +151,10 @@ test)
     cmake --build build-asan --parallel "$jobs"
     ctest --test-dir build-asan --output-on-failure --parallel "$jobs"
     # The cores cross-built for arm64, where long double is not the x87
-    # format, and their tests run under qemu-user: the same label numbers.
-    sh tools/arm64-check.sh "$top/build-arm64"
+    # format, their tests run under qemu-user, and for i686, which carries
+    # float arithmetic wider: the same label numbers.
+    sh tools/cross-check.sh arm64 "$top/build-arm64"
+    sh tools/cross-check.sh i386 "$top/build-i386"
     ;;
 *)
     echo "usage : $0 run|test" >&2

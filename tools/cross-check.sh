@@ -1,0 +1,31 @@
+#!/bin/sh
+# Cross-builds the cores for another architecture with Debian's cross
+# compiler and runs their tests there: arm64, where long double is not the
+# x87 format, under qemu-user; i386, whose i686 code carries float arithmetic
+# in x87 registers, on this x86-64 machine itself. Among the tests are the
+# label numbers over a table of sheets, margins, resolutions and texts, which
+# must be those of x86-64 to the bit. The libraries of the other architecture
+# come from "sh tools/bootstrap.sh test".
+# usage: sh tools/cross-check.sh arm64|i386 [BUILD_FOLDER]
+set -eu
+top=$(cd "$(dirname "$0")/.." && pwd)
+arch=${1:?usage: cross-check.sh arm64|i386 [BUILD_FOLDER]}
+case "$arch" in
+arm64) toolchain=aarch64-linux-gnu ;;
+i386) toolchain=i686-linux-gnu ;;
+*) echo "cross-check.sh : architecture inconnue : $arch" >&2; exit 2 ;;
+esac
+build=${2:-$top/build-$arch}
+jobs=$(nproc 2>/dev/null || echo 2)
+
+cmake -S "$top" -B "$build" -G Ninja --toolchain "$top/cmake/$toolchain.cmake" \
+    -DPASTILLON_CORE_ONLY=ON -DPASTILLON_TESTS=ON
+cmake --build "$build" --parallel "$jobs"
+# Left out under qemu-user, as what they check is the emulator's and not the
+# program's: the size qemu gives /proc/self/maps (a file the kernel says is
+# empty), and a memory limit that applies to the emulator's own address space.
+skip='^$'
+if [ "$arch" = arm64 ]; then
+    skip='AFileLargerThanTheBoundIsRefusedNamingItsSize|AFileTooLargeForTheMemoryIsAReadFailure'
+fi
+ctest --test-dir "$build" --output-on-failure --parallel "$jobs" -E "$skip"
