@@ -1,6 +1,6 @@
 // The numbers of the labels over a table of sheets, margins, resolutions,
 // calibrations and texts, compared line by line with those an x86 machine
-// gave (data/label-numbers.txt): every machine, whatever its long double and
+// gave (expected/label-numbers.txt): every machine, whatever its long double and
 // however it carries single precision, must print the same labels to the bit.
 // With PASTILLON_WRITE_LABEL_NUMBERS=<file> the table is written there instead.
 
@@ -190,7 +190,7 @@ TEST(LabelNumbers, TheSameOnEveryMachineAsOnX86) {
         ASSERT_TRUE(file.good()) << out;
         GTEST_SKIP() << "written to " << out;
     }
-    std::ifstream file(PASTILLON_TEST_DATA "/label-numbers.txt", std::ios::binary);
+    std::ifstream file(PASTILLON_LABEL_NUMBERS, std::ios::binary);
     ASSERT_TRUE(file.good());
     std::vector<std::string> expected;
     for (std::string line; std::getline(file, line);) {

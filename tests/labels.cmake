@@ -24,3 +24,6 @@ pastillon_core_test(CalibrationTest)
 target_link_libraries(CalibrationTest PRIVATE labels_core)
 pastillon_core_test(LabelNumbersTest)
 target_link_libraries(LabelNumbersTest PRIVATE labels_core)
+# Kept out of data/, whose files also seed the fuzz targets.
+target_compile_definitions(LabelNumbersTest PRIVATE
+  PASTILLON_LABEL_NUMBERS="${CMAKE_CURRENT_SOURCE_DIR}/expected/label-numbers.txt")
