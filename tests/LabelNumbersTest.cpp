@@ -138,9 +138,11 @@ std::vector<std::string> LabelNumbers() {
                 frames += FrameText(PrintedLabelFrame(v, layout, p)) + ";";
             }
             const TextFrame last = PrintedLabelFrame(v, layout, LabelsPerSheet(layout) - 1);
+            // Metrics in eighths of a dot, so that the fake's own double
+            // arithmetic is exact wherever it is carried (i686 carries it wider).
             FakeSurface surface;
-            surface.widthPerPoint = dpiX / 72.0 * 0.45;
-            surface.heightPerPoint = dpiY / 72.0 * 1.15;
+            surface.widthPerPoint = (dpiX * 45 / 720) / 8.0;
+            surface.heightPerPoint = (dpiY * 115 / 720) / 8.0;
             for (int32_t alignment : {kAlignLeft, kAlignCentre, kAlignRight}) {
                 LineSettings lines;
                 lines.Alignment = alignment;
