@@ -141,10 +141,10 @@ INSTANTIATE_TEST_SUITE_P(
             "CaseMix", "nOm ReSpOnSaBlE;pReNoM rEsPoNsAbLe;cp RESPONSABLE", 1, {0, 1, -1, 2, -1}},
         HeaderCase{
             "QuotesRemoved", "\"Nom eleve\";\"Pre\"nom eleve\";\"Niveau\"", 2, {0, 1, 2, -1, -1}},
-        HeaderCase{"ByteOrderMarkSpoilsFirstTitle",
+        HeaderCase{"ByteOrderMarkBeforeWindows1252IsDropped",
                    "\xEF\xBB\xBFNom responsable;Pr\xE9nom responsable",
-                   0,
-                   {-1, -1, -1, -1, -1}},
+                   1,
+                   {0, 1, -1, -1, -1}},
         HeaderCase{"BlanksAroundTitlesMatchNothing",
                    "Nom eleve; Prenom eleve;Niveau ;Classe",
                    2,

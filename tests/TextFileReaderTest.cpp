@@ -1,5 +1,6 @@
 #include "platform/core/TextFileReader.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -41,7 +42,14 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         LineCase{"LineFeed", "a\nb\n", {"a", "b"}},
         LineCase{"CarriageReturnLineFeed", "a\r\nb\r\n", {"a", "b"}},
-        LineCase{"LoneCarriageReturn", "a\rb\r\r\nc\r", {"a", "b", "", "c"}},
+        LineCase{"LoneCarriageReturn", "a\rb\r\rc\r", {"a", "b", "", "c"}},
+        // What a CSV writer gives through a text-mode file on Windows, and
+        // the reversed pair: each one line end, a blank line still blank.
+        LineCase{"CarriageReturnCarriageReturnLineFeed",
+                 "a\r\r\nb\r\r\n\r\r\nc",
+                 {"a", "b", "", "c"}},
+        LineCase{"LineFeedCarriageReturn", "a\n\rb\n\r\n\rc\n\r", {"a", "b", "", "c"}},
+        LineCase{"LineEndsMixed", "a\r\nb\nc\rd\n\re\r\r\nf", {"a", "b", "c", "d", "e", "f"}},
         LineCase{"MarkInsideLineEndedByCarriageReturn",
                  "ab\x1A"
                  "cd\re",
@@ -201,7 +209,30 @@ INSTANTIATE_TEST_SUITE_P(
                                  "x",
                                  {"Nom"},
                                  {true, 0}},
-                    EncodingCase{"Utf8Replaced", "\xE6\x97\xA5\n\xC4\x80", {"?", "?"}, {true, 2}}),
+                    EncodingCase{"Utf8Replaced", "\xE6\x97\xA5\n\xC4\x80", {"?", "?"}, {true, 2}},
+                    // A mark put before Windows-1252 by an editor is dropped;
+                    // the lines read as their bytes say.
+                    EncodingCase{"ByteOrderMarkBeforeWindows1252",
+                                 "\xEF\xBB\xBFNom;Pr\xE9nom\r\nL\xE9a\r\n",
+                                 {"Nom;Pr\xE9nom", "L\xE9a"},
+                                 {}},
+                    EncodingCase{"ByteOrderMarkBeforeAscii", "\xEF\xBB\xBFNom\nx", {"Nom", "x"}, {true, 0}},
+                    // "É" and a no-break space form a UTF-8 letter that no
+                    // Windows-1252 text holds: among Windows-1252 lines, the
+                    // line is one of them.
+                    EncodingCase{"Windows1252LineThatFormsUtf8",
+                                 "Pr\xE9nom\nL\xE9a\n\xC9\xA0LOISE\n",
+                                 {"Pr\xE9nom", "L\xE9a", "\xC9\xA0LOISE"},
+                                 {}},
+                    EncodingCase{"Utf8LineAmongWindows1252",
+                                 "Pr\xE9nom\nL\xE9a\ncaf\xC3\xA9\n",
+                                 {"Pr\xE9nom", "L\xE9a", "caf\xE9"},
+                                 {false, 0}},
+                    // Among UTF-8 lines, the same bytes are UTF-8 all the same.
+                    EncodingCase{"Utf8LineWithALetterWindows1252Lacks",
+                                 "Pr\xC3\xA9nom\n\xC9\xA0LOISE\nL\xE9a\nNo\xC3\xABl\n",
+                                 {"Pr\xE9nom", "?LOISE", "L\xE9a", "No\xEBl"},
+                                 {true, 1}}),
     [](const testing::TestParamInfo<EncodingCase>& info) { return info.param.name; });
 
 TEST(TextFileReader, TellsWhichLinesAreWindows1252AndWhereTheReplacementsStand) {
@@ -215,6 +246,32 @@ TEST(TextFileReader, TellsWhichLinesAreWindows1252AndWhereTheReplacementsStand) 
     EXPECT_EQ(reader.ReadLine(), "x");
     EXPECT_FALSE(reader.LastLineFromCp1252());
     EXPECT_EQ(reader.Encoding().CharactersReplaced, 2);
+}
+
+TEST(TextFileReader, TellsWhichLinesAreReadAgainstTheTextAroundThem) {
+    const struct {
+        std::string bytes;
+        std::vector<std::array<bool, 3>> lines; // FromCp1252, FromUtf8, AlsoUtf8
+    } cases[] = {
+        {"Pr\xC3\xA9nom\nL\xE9a\nx\n",
+         {{false, false, false}, {true, false, false}, {false, false, false}}},
+        {"Pr\xE9nom\ncaf\xC3\xA9\nL\xE9a\n",
+         {{false, false, false}, {false, true, false}, {false, false, false}}},
+        {"Pr\xE9nom\n\xC9\xA0LOISE\nx\n",
+         {{false, false, false}, {false, false, true}, {false, false, false}}},
+        {"Pr\xE9nom\n\xC9\xA0LOISE\ncaf\xC3\xA9\nL\xE9a\n",
+         {{false, false, false}, {false, false, true}, {false, true, false}, {false, false, false}}},
+    };
+    for (const auto& c : cases) {
+        TextBufferReader reader(c.bytes);
+        for (const std::array<bool, 3>& line : c.lines) {
+            const std::string read = reader.ReadLine();
+            EXPECT_EQ((std::array<bool, 3>{reader.LastLineFromCp1252(), reader.LastLineFromUtf8(),
+                                           reader.LastLineAlsoUtf8()}),
+                      line)
+                << c.bytes << " / " << read;
+        }
+    }
 }
 
 TEST(TextFileReader, SkipsAnEndOfFileMarkAtALineStartOnly) {
