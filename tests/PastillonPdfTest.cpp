@@ -679,6 +679,18 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          "",
          "« enorme.csv » fait 65 Mo : c'est trop pour être lu, la limite est de 64 Mo.",
          [] { return true; }},
+        {"a file larger than the limit by a byte",
+         [&] {
+             Write("juste.csv", guardiansHeader);
+             fs::resize_file(In("juste.csv"), (64u << 20) + 1);
+         },
+         pdf,
+         {"--liste", "juste.csv"},
+         1,
+         "",
+         "« juste.csv » fait 67 108 865 octets : c'est trop pour être lu, la limite est de "
+         "67 108 864 octets (64 Mo).",
+         [] { return true; }},
         {"one Windows-1252 line in a UTF-8 file",
          [&] {
              Write("melange.csv", guardiansHeader + "BOËL;Anaïs;1 rue;59000;LILLE\r\n" +

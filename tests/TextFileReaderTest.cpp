@@ -301,7 +301,8 @@ TEST(TextFileReader, AFileLargerThanTheBoundIsRefusedNamingItsSize) {
     } cases[] = {
         {path, 2999,
          "« " + path +
-             " » fait 2,9 ko : c'est trop pour être lu, la limite est de 2,9 ko. Le "
+             " » fait 3 000 octets : c'est trop pour être lu, la limite est de 2 999 octets "
+             "(2,9 ko). Le "
              "fichier n'a pas été lu."},
         {"/proc/self/maps", 16,
          "« /proc/self/maps » a dépassé 16 octets pendant sa lecture (il grandit encore ?) : il "
@@ -339,6 +340,10 @@ TEST(TextFileReader, SizesInTheUsersWords) {
     for (const auto& c : cases) {
         EXPECT_EQ(SizeInWords(c.bytes), c.words) << c.bytes;
     }
+    EXPECT_EQ(ExactSizeInWords(1), "1 octet");
+    EXPECT_EQ(ExactSizeInWords(999), "999 octets");
+    EXPECT_EQ(ExactSizeInWords(1000), "1 000 octets");
+    EXPECT_EQ(ExactSizeInWords((64u << 20) + 1), "67 108 865 octets");
 }
 
 } // namespace
