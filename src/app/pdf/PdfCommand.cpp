@@ -2,15 +2,13 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
 #include <optional>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <QFileInfo>
 
 #include "app/pdf/PdfOptions.h"
+#include "app/pdf/PdfOutput.h"
 #include "extraction/ExtractionTables.h"
 #include "extraction/LoadExtraction.h"
 #include "extraction/LoadReport.h"
@@ -64,6 +62,18 @@ std::string ClassNames() {
     return names;
 }
 
+// A class that the list of classes could not hold: the file has more
+// classes than are kept, and this one came after them.
+bool IsClassOfSomePerson(const Text& className) {
+    for (int32_t row = 0; row < PersonCount; ++row) {
+        if (FieldAt(PersonTable[static_cast<std::size_t>(row)], ColumnMap.Line3Column) ==
+            className) {
+            return true;
+        }
+    }
+    return false;
+}
+
 Selection ChooseSelection(const PdfOptions& options) {
     Selection selection;
     selection.RowCount = PersonCount;
@@ -82,14 +92,23 @@ Selection ChooseSelection(const PdfOptions& options) {
     for (const QString& name : options.classes) {
         // A name typed in a terminal that is not UTF-8 is taken as its bytes,
         // in the extraction's own code page.
+        // A letter typed as a base and a combining accent is the one
+        // accented letter, as the reader takes it from a UTF-8 file.
         const std::string typed = ArgumentBytes(name);
-        const Text wanted = IsWellFormedUtf8(typed) ? Utf8ToCp1252(typed) : typed;
+        const Text wanted = IsWellFormedUtf8(typed) ? Utf8FileToCp1252(typed).text : typed;
         bool found = false;
         for (Selection::ClassEntry& entry : selection.Classes) {
             if (entry.Name == wanted) {
                 entry.Ticked = true;
                 found = true;
             }
+        }
+        if (!found && IsClassOfSomePerson(wanted)) {
+            throw Unusable("--classe : " + Quoted(name) + " est au-delà des " +
+                           std::to_string(kMaxClasses) +
+                           " classes gardées : ses élèves ne peuvent pas être choisis par leur "
+                           "classe. Classes gardées : " +
+                           ClassNames() + ".");
         }
         if (!found) {
             throw Unusable("--classe : classe inconnue " + Quoted(name) +
@@ -158,6 +177,9 @@ LoadReport LoadInput(const PdfOptions& options) {
 // The PDF must not take the place of a file the run reads, under whatever
 // name or link the user gives it.
 void RefuseOutputOverInputs(const PdfOptions& options) {
+    if (options.output == kStandardOutputName) {
+        return;
+    }
     const std::string output = ArgumentBytes(options.output);
     if (!options.input.isEmpty() && IsSameFile(output, ArgumentBytes(options.input))) {
         throw Unusable("--sortie : " + Quoted(options.output) +
@@ -169,44 +191,13 @@ void RefuseOutputOverInputs(const PdfOptions& options) {
     }
 }
 
-void WritePdf(PendingFile& pending, const PdfBufferPrinter& device) {
-    pending.Write(std::string_view(device.Bytes().constData(),
-                                   static_cast<std::size_t>(device.Bytes().size())));
-    pending.Commit();
-}
-
-// "-o planche.pst" typed for "-p planche.pst": an existing file that is not
-// a PDF is kept unless the user says to replace it.
-void RefuseToReplaceWhatIsNoPdf(const PdfOptions& options, const std::string& target) {
-    struct stat info {};
-    if (options.replace || ::stat(target.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return;
-    }
-    const std::string advice = " : il ne sera pas remplacé. Ajoutez --remplacer pour le "
-                               "remplacer quand même.";
-    const int descriptor = ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (descriptor < 0) {
-        throw Unusable("--sortie : " + Quoted(options.output) +
-                       " existe et ne peut pas être lu pour savoir si c'est un PDF (" +
-                       ErrorInWords(errno) + ")" + advice);
-    }
-    char start[5] = {};
-    const ssize_t n = ::read(descriptor, start, sizeof start);
-    ::close(descriptor);
-    if (n != static_cast<ssize_t>(sizeof start) || std::string(start, sizeof start) != "%PDF-") {
-        throw Unusable("--sortie : " + Quoted(options.output) + " existe et n'est pas un PDF" +
-                       advice);
-    }
-}
-
 int PrintCalibrationPdf(const PdfOptions& options) {
     const SheetSetUp setUp = ReadSheetSetUp(options);
-    PendingFile pending(ArgumentBytes(options.output));
-    RefuseToReplaceWhatIsNoPdf(options, pending.ResolvedTarget());
+    PdfOutput output(options);
     PdfBufferPrinter device(options.resolution, QStringLiteral("Page de réglage"));
     PrintCalibrationPage(device, setUp.layout, options.calibration);
-    WritePdf(pending, device);
-    std::printf("page de réglage : %s\n", ArgumentBytes(options.output).c_str());
+    output.Write(device);
+    output.Tell("page de réglage");
     return kDone;
 }
 
@@ -237,8 +228,7 @@ int PrintPdf(const PdfOptions& options) {
 
     // The output is checked before any work, and replaced only by a whole
     // PDF; the temporary file is made only once the PDF is drawn.
-    PendingFile pending(ArgumentBytes(options.output));
-    RefuseToReplaceWhatIsNoPdf(options, pending.ResolvedTarget());
+    PdfOutput output(options);
     const QString title = QStringLiteral("Étiquettes – ") + QFileInfo(options.input).fileName();
     // The labels that will not read are told, and printed all the same. They
     // are measured on the printer that then prints them, whose surface keeps
@@ -249,10 +239,10 @@ int PrintPdf(const PdfOptions& options) {
         std::fprintf(stderr, "pastillon-pdf : attention : %s\n", unreadable->c_str());
     }
     PrintLabels(device, plan, setUp.layout, lines, options.calibration);
-    WritePdf(pending, device);
-    std::printf("%zu étiquette%s sur %d page%s : %s\n", plan.Labels.size(),
-                plan.Labels.size() > 1 ? "s" : "", plan.Pages, plan.Pages > 1 ? "s" : "",
-                ArgumentBytes(options.output).c_str());
+    output.Write(device);
+    output.Tell(std::to_string(plan.Labels.size()) + " étiquette" +
+                (plan.Labels.size() > 1 ? "s" : "") + " sur " + std::to_string(plan.Pages) +
+                " page" + (plan.Pages > 1 ? "s" : ""));
     return kDone;
 }
 

@@ -1,10 +1,12 @@
 #include "app/pdf/PdfOptions.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
@@ -77,6 +79,49 @@ std::pair<int32_t, int32_t> ReadPair(const QString& text, const char* option, in
     return {*first, *second};
 }
 
+// Whole millimetres in tenths, "1 mm vers la droite".
+std::string OffsetInWords(int32_t tenths, const char* positive, const char* negative) {
+    return std::to_string((tenths < 0 ? -tenths : tenths) / 10) + " mm " +
+           (tenths < 0 ? negative : positive);
+}
+
+// Options that the command line gives but that do nothing in the run it
+// asks for, and values given twice of which only the last counts: told, so
+// that a slip shows.
+void WarnOfOptionsThatDoNothing(const QCommandLineParser& parser,
+                                const std::vector<std::pair<QCommandLineOption, const char*>>& named,
+                                const QCommandLineOption& mode, const char* modeName,
+                                const std::vector<const char*>& idle) {
+    std::vector<std::string> unused;
+    for (const auto& [option, name] : named) {
+        if (std::find(idle.begin(), idle.end(), std::string_view(name)) != idle.end() &&
+            parser.isSet(option)) {
+            unused.push_back(name);
+        }
+    }
+    if (!parser.isSet(mode) || unused.empty()) {
+        return;
+    }
+    std::string names;
+    for (std::size_t i = 0; i < unused.size(); ++i) {
+        names += (i == 0 ? "" : i + 1 == unused.size() ? " et " : ", ") + unused[i];
+    }
+    PrintWarning(names + (unused.size() > 1 ? " ne font rien" : " ne fait rien") + " avec " +
+                 modeName + ".");
+}
+
+void WarnOfRepeatedValues(const QCommandLineParser& parser,
+                          const std::vector<std::pair<QCommandLineOption, const char*>>& named) {
+    for (const auto& [option, name] : named) {
+        const QStringList values = parser.values(option);
+        if (!option.valueName().isEmpty() && values.size() > 1) {
+            PrintWarning(std::string(name) + " est donnée " + std::to_string(values.size()) +
+                         " fois : seule la dernière valeur, " + Quoted(values.back()) +
+                         ", est prise.");
+        }
+    }
+}
+
 } // namespace
 
 QStringList ArgumentsOf(int argc, const char* const* argv) {
@@ -132,6 +177,10 @@ std::string Tenths(int32_t tenths) {
 
 void PrintError(const std::string& message) {
     std::fprintf(stderr, "pastillon-pdf : %s\n", message.c_str());
+}
+
+void PrintWarning(const std::string& message) {
+    PrintError("attention : " + message);
 }
 
 std::string Quoted(const QString& text) {
@@ -218,6 +267,23 @@ ParsedCommandLine ParsePdfCommandLine(const QStringList& arguments) {
         return {std::nullopt, kUsage};
     }
 
+    const std::vector<std::pair<QCommandLineOption, const char*>> named{
+        {output, "--sortie"},      {profile, "--profil"},          {classOption, "--classe"},
+        {start, "--depart"},       {alignment, "--alignement"},    {noLine2, "--sans-ligne2"},
+        {noLine3, "--sans-ligne3"}, {resolution, "--resolution"},   {list, "--liste"},
+        {offset, "--decalage"},    {scale, "--echelle"},           {replace, "--remplacer"}};
+    WarnOfRepeatedValues(parser, named);
+    if (pageOnly) {
+        WarnOfOptionsThatDoNothing(parser, named, calibrationPage, "--page-reglage",
+                                   {"--liste", "--classe", "--depart", "--alignement",
+                                    "--sans-ligne2", "--sans-ligne3"});
+    } else {
+        WarnOfOptionsThatDoNothing(parser, named, list, "--liste",
+                                   {"--sortie", "--profil", "--classe", "--depart",
+                                    "--alignement", "--sans-ligne2", "--sans-ligne3",
+                                    "--resolution", "--decalage", "--echelle", "--remplacer"});
+    }
+
     PdfOptions options;
     options.calibrationPage = pageOnly;
     if (!pageOnly) {
@@ -269,6 +335,12 @@ ParsedCommandLine ParsePdfCommandLine(const QStringList& arguments) {
             ReadPair(parser.value(offset), "--decalage", kOffsetMin, kOffsetMax, "mm");
         options.calibration.OffsetX = x;
         options.calibration.OffsetY = y;
+        // "1,5" may be one and a half millimetres typed with a French
+        // decimal comma: how it was read shows before a sheet is spent.
+        if (x % 10 == 0 && y % 10 == 0 && (pageOnly || !options.list)) {
+            PrintError("décalage lu : " + OffsetInWords(x, "vers la droite", "vers la gauche") +
+                       ", " + OffsetInWords(y, "vers le bas", "vers le haut") + ".");
+        }
     }
     if (parser.isSet(scale)) {
         const auto [x, y] = ReadPair(parser.value(scale), "--echelle", kScaleMin, kScaleMax, "%");

@@ -26,9 +26,12 @@ public:
     explicit Unusable(const std::string& message) : UserError(message) {}
 };
 
+// The output name that stands for standard output.
+inline const QString kStandardOutputName = QStringLiteral("-");
+
 struct PdfOptions {
     QString input;
-    QString output = QStringLiteral("etiquettes.pdf");
+    QString output = QStringLiteral("etiquettes.pdf"); // kStandardOutputName: standard output
     QString profile;
     QStringList classes;
     int start = 1;
@@ -63,6 +66,9 @@ std::string ArgumentBytes(const QString& argument);
 
 // Writes "pastillon-pdf : message" on standard error.
 void PrintError(const std::string& message);
+
+// Writes "pastillon-pdf : attention : message" on standard error.
+void PrintWarning(const std::string& message);
 
 // Tenths as a decimal number with one decimal, "-1.5".
 std::string Tenths(int32_t tenths);
