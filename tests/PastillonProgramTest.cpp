@@ -5,7 +5,11 @@
 #include <string>
 #include <vector>
 
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
+#include <unistd.h>
 
 #include "PdfText.h"
 
@@ -75,6 +79,11 @@ TEST(PastillonProgram, NoDisplayIsToldInFrenchAndEndsWithStatus1) {
         {runtimeSetting, "WAYLAND_DISPLAY=wayland-ancien", "XDG_SESSION_TYPE=wayland"},
         {"DISPLAY=:5397.0", "QT_QPA_PLATFORM=xcb"},
         {runtimeSetting, "QT_QPA_PLATFORM=wayland;xcb"},
+        // Displays that pass the first check and that the toolkit then
+        // cannot reach.
+        {"DISPLAY=127.0.0.2:0"},
+        {"DISPLAY=nohost.invalid:0"},
+        {"DISPLAY=127.0.0.2:0", "QT_QPA_PLATFORM=xcb"},
     };
     for (const std::vector<std::string>& setting : settings) {
         for (const std::vector<std::string>& arguments :
@@ -92,6 +101,27 @@ TEST(PastillonProgram, NoDisplayIsToldInFrenchAndEndsWithStatus1) {
                 << shown;
         }
     }
+}
+
+// A screen that the X server lacks: the server answers, the screen is not
+// there. Needs an X server of the test's own.
+TEST(PastillonProgram, AScreenTheServerLacksIsToldInFrenchAndEndsWithStatus1) {
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty()) {
+        GTEST_SKIP() << "Xvfb is not installed";
+    }
+    const int number = 100 + ::getpid() % 5000;
+    QProcess server;
+    server.start(xvfb, {QStringLiteral(":%1").arg(number), QStringLiteral("-nolisten"),
+                        QStringLiteral("tcp")});
+    ASSERT_TRUE(server.waitForStarted());
+    const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return ::access(socket.c_str(), F_OK) == 0; }, 10000));
+    const ProcessResult r = RunWith({"DISPLAY=:" + std::to_string(number) + ".3"}, {});
+    server.kill();
+    server.waitForFinished();
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.err.substr(0, kNoDisplay.size()), kNoDisplay) << r.err;
 }
 
 TEST(PastillonProgram, NoNoteOnAMissingRuntimeFolder) {

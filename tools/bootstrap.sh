@@ -21,10 +21,11 @@ if [ "$mode" = test ]; then
     # printed PostScript read back through Ghostscript and poppler; the desktop
     # entry, the software centre data, the manual pages and the Debian package
     # checked by desktop-file-utils, appstream, man-db, dpkg-dev, file and
-    # lintian.
+    # lintian; an X server of the tests' own (xvfb) with a screen fewer than
+    # a display names.
     packages="$packages libgtest-dev libgmock-dev poppler-utils
 cups-daemon cups-client cups-filters cups-core-drivers ghostscript
-desktop-file-utils appstream man-db dpkg-dev file lintian"
+desktop-file-utils appstream man-db dpkg-dev file lintian xvfb"
     # The sanitizer and fuzz build of the cores: clang, its sanitizer and
     # libFuzzer runtimes, and the symbolizer for readable reports.
     packages="$packages clang libclang-rt-14-dev llvm"

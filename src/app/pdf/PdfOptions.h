@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "app/cli/ArgumentBytes.h"
 #include "app/cli/StandardOptions.h"
 #include "labels/LabelLayout.h"
 #include "platform/core/PrinterCalibration.h"
@@ -56,13 +57,6 @@ struct ParsedCommandLine {
 };
 
 ParsedCommandLine ParsePdfCommandLine(const QStringList& arguments);
-
-// The command line as the system gives it, one QString an argument: UTF-8
-// decoded, and each byte that is no part of UTF-8 (an old file name) kept as
-// the lone surrogate U+DC00 + byte, so that ArgumentBytes gives back every
-// argument byte for byte.
-QStringList ArgumentsOf(int argc, const char* const* argv);
-std::string ArgumentBytes(const QString& argument);
 
 // Writes "pastillon-pdf : message" on standard error.
 void PrintError(const std::string& message);
