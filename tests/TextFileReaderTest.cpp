@@ -53,17 +53,17 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"MarkInsideLineEndedByCarriageReturn",
                  "ab\x1A"
                  "cd\re",
-                 {"ab", "e"}},
+                 {"ab"}},
         LineCase{"LastLineWithoutEnd", "a\nb", {"a", "b"}},
         LineCase{"EmptyLinesKept", "a\n\n\nb", {"a", "", "", "b"}},
         LineCase{"MarkAtLineStartEndsFile",
                  "a\n\x1A"
                  "b\nc\n",
                  {"a"}},
-        LineCase{"MarkInsideLineEndsItsText",
+        LineCase{"MarkInsideLineEndsTheText",
                  "ab\x1A"
                  "cd\r\ne\n",
-                 {"ab", "e"}},
+                 {"ab"}},
         LineCase{"MarkInLastLine",
                  "ab\x1A"
                  "cd",
@@ -213,25 +213,25 @@ INSTANTIATE_TEST_SUITE_P(
                     // A mark put before Windows-1252 by an editor is dropped;
                     // the lines read as their bytes say.
                     EncodingCase{"ByteOrderMarkBeforeWindows1252",
-                                 "\xEF\xBB\xBFNom;Pr\xE9nom\r\nL\xE9a\r\n",
-                                 {"Nom;Pr\xE9nom", "L\xE9a"},
+                                 "\xEF\xBB\xBFNom;Pr\xE9nom\r\nL\xE9o\r\n",
+                                 {"Nom;Pr\xE9nom", "L\xE9o"},
                                  {}},
                     EncodingCase{"ByteOrderMarkBeforeAscii", "\xEF\xBB\xBFNom\nx", {"Nom", "x"}, {true, 0}},
                     // "É" and a no-break space form a UTF-8 letter that no
                     // Windows-1252 text holds: among Windows-1252 lines, the
                     // line is one of them.
                     EncodingCase{"Windows1252LineThatFormsUtf8",
-                                 "Pr\xE9nom\nL\xE9a\n\xC9\xA0LOISE\n",
-                                 {"Pr\xE9nom", "L\xE9a", "\xC9\xA0LOISE"},
+                                 "Pr\xE9nom\nL\xE9o\n\xC9\xA0LOISE\n",
+                                 {"Pr\xE9nom", "L\xE9o", "\xC9\xA0LOISE"},
                                  {}},
                     EncodingCase{"Utf8LineAmongWindows1252",
-                                 "Pr\xE9nom\nL\xE9a\ncaf\xC3\xA9\n",
-                                 {"Pr\xE9nom", "L\xE9a", "caf\xE9"},
+                                 "Pr\xE9nom\nL\xE9o\ncaf\xC3\xA9\n",
+                                 {"Pr\xE9nom", "L\xE9o", "caf\xE9"},
                                  {false, 0}},
                     // Among UTF-8 lines, the same bytes are UTF-8 all the same.
                     EncodingCase{"Utf8LineWithALetterWindows1252Lacks",
-                                 "Pr\xC3\xA9nom\n\xC9\xA0LOISE\nL\xE9a\nNo\xC3\xABl\n",
-                                 {"Pr\xE9nom", "?LOISE", "L\xE9a", "No\xEBl"},
+                                 "Pr\xC3\xA9nom\n\xC9\xA0LOISE\nL\xE9o\nNo\xC3\xABl\n",
+                                 {"Pr\xE9nom", "?LOISE", "L\xE9o", "No\xEBl"},
                                  {true, 1}}),
     [](const testing::TestParamInfo<EncodingCase>& info) { return info.param.name; });
 
@@ -253,13 +253,13 @@ TEST(TextFileReader, TellsWhichLinesAreReadAgainstTheTextAroundThem) {
         std::string bytes;
         std::vector<std::array<bool, 3>> lines; // FromCp1252, FromUtf8, AlsoUtf8
     } cases[] = {
-        {"Pr\xC3\xA9nom\nL\xE9a\nx\n",
+        {"Pr\xC3\xA9nom\nL\xE9o\nx\n",
          {{false, false, false}, {true, false, false}, {false, false, false}}},
-        {"Pr\xE9nom\ncaf\xC3\xA9\nL\xE9a\n",
+        {"Pr\xE9nom\ncaf\xC3\xA9\nL\xE9o\n",
          {{false, false, false}, {false, true, false}, {false, false, false}}},
         {"Pr\xE9nom\n\xC9\xA0LOISE\nx\n",
          {{false, false, false}, {false, false, true}, {false, false, false}}},
-        {"Pr\xE9nom\n\xC9\xA0LOISE\ncaf\xC3\xA9\nL\xE9a\n",
+        {"Pr\xE9nom\n\xC9\xA0LOISE\ncaf\xC3\xA9\nL\xE9o\n",
          {{false, false, false}, {false, false, true}, {false, true, false}, {false, false, false}}},
     };
     for (const auto& c : cases) {
@@ -274,16 +274,24 @@ TEST(TextFileReader, TellsWhichLinesAreReadAgainstTheTextAroundThem) {
     }
 }
 
-TEST(TextFileReader, SkipsAnEndOfFileMarkAtALineStartOnly) {
+// A mark inside a line ends the text there as one at a line start does; the
+// source stays on it, and moving past it serves what follows.
+TEST(TextFileReader, SkipsTheEndOfFileMarkItStoppedAt) {
     TextBufferReader reader("a\x1A"
                             "b\n\x1A"
                             "c\n");
     EXPECT_FALSE(reader.SkipEndOfFileMark());
     EXPECT_EQ(reader.ReadLine(), "a");
+    EXPECT_TRUE(reader.LastLineCutByMark());
     EXPECT_TRUE(reader.AtEnd());
     EXPECT_TRUE(reader.SkipEndOfFileMark());
     EXPECT_FALSE(reader.AtEnd());
+    EXPECT_EQ(reader.ReadLine(), "b");
+    EXPECT_FALSE(reader.LastLineCutByMark());
+    EXPECT_TRUE(reader.AtEnd());
+    EXPECT_TRUE(reader.SkipEndOfFileMark());
     EXPECT_EQ(reader.ReadLine(), "c");
+    EXPECT_FALSE(reader.LastLineCutByMark());
     EXPECT_TRUE(reader.AtEnd());
     EXPECT_FALSE(reader.SkipEndOfFileMark());
 }

@@ -31,10 +31,14 @@ public:
 
     virtual void Close() = 0;
 
-    // Moves past a byte 1A that stands at a line start, so that what follows
-    // the end of file mark can be counted; false, and nothing moves, when the
+    // Moves past the byte 1A that AtEnd stopped at, so that what follows the
+    // end of file mark can be counted; false, and nothing moves, when the
     // next byte is no such mark.
     virtual bool SkipEndOfFileMark() { return false; }
+
+    // Whether the line that ReadLine served last was ended by a byte 1A
+    // inside it: its text stops there, and the source is at the mark.
+    virtual bool LastLineCutByMark() const { return false; }
 
     // Known once the first line has been read.
     virtual SourceEncoding Encoding() const { return {}; }

@@ -202,6 +202,7 @@ bool LineSplitter::SkipEndOfFileMark() {
 
 Text LineSplitter::ReadLine() {
     const std::size_t start = position_;
+    lastLineCutByMark_ = false;
     const auto served = [&](std::size_t end) {
         NoteLine(start, end);
         return text_.substr(start, end - start);
@@ -230,17 +231,10 @@ Text LineSplitter::ReadLine() {
             return served(position_);
         }
         if (c == kEndOfFileMark) {
-            if (position_ == start) {
-                // At a line start the mark ends the file: stay on it.
-                return served(position_);
-            }
-            // Inside a line it ends the text; the rest of the line is skipped.
-            const std::size_t end = position_;
-            for (int d = Peek(); d != -1 && d != '\n' && d != '\r'; d = Peek()) {
-                Skip();
-            }
-            skipLineEnd();
-            return served(end);
+            // The mark ends the text, also inside a line: stay on it, so
+            // that what follows can be skipped and counted.
+            lastLineCutByMark_ = position_ != start;
+            return served(position_);
         }
         if (c == '\n' || c == '\r') {
             const std::size_t end = position_;

@@ -1,9 +1,8 @@
 #pragma once
 
 // Splits a text into lines: a line ends at LF, CR LF, a lone CR, and at the
-// CR CR LF and LF CR that some tools write, each one line end; a byte 1A at a
-// line start ends the text, inside a line it ends that line's text and the
-// rest of the line is skipped. The last line needs no line end. All bytes are
+// CR CR LF and LF CR that some tools write, each one line end; a byte 1A
+// ends the text, at a line start or inside a line, whose text then ends there. The last line needs no line end. All bytes are
 // read before the first line is served, up to a bound that the caller may
 // set. A UTF-8 byte-order mark at the start is dropped. A text that holds
 // UTF-8 (Utf8Check.h) is served line by line: a line that is well-formed
@@ -38,6 +37,7 @@ public:
     bool LastLineFromCp1252() const override { return lastLineFromCp1252_; }
     bool LastLineFromUtf8() const override { return lastLineFromUtf8_; }
     bool LastLineAlsoUtf8() const override { return lastLineAlsoUtf8_; }
+    bool LastLineCutByMark() const override { return lastLineCutByMark_; }
 
 protected:
     const std::string& Name() const { return name_; }
@@ -73,6 +73,7 @@ private:
     // start in text_.
     std::vector<std::size_t> alsoUtf8LineStarts_;
     bool lastLineAlsoUtf8_ = false;
+    bool lastLineCutByMark_ = false;
 };
 
 // A regular file opened for reading only, as OpenForReading (ReadFile.h)
