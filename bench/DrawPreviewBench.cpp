@@ -62,10 +62,8 @@ const Setting kSettings[] = {
 struct Windows {
     QuietDialogs dialogs;
     TFouverture selection{dialogs};
-    TFmarges window{dialogs};
+    TFmarges window{dialogs, selection};
     Windows() {
-        Fouverture = &selection;
-        Fmarges = &window;
         selection.XiButton1Click();
         if (selection.Liste->Count() == 0) {
             qFatal("The example extraction was not read");

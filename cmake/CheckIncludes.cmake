@@ -10,7 +10,7 @@ set(floors
   "extraction=platform/core,extraction"
   "extraction/window=platform/core,platform/qt,platform/widgets,extraction,extraction/window"
   "labels=platform/core,extraction,labels"
-  "labels/window=platform/core,platform/qt,platform/widgets,extraction,extraction/window,labels,labels/window"
+  "labels/window=platform/core,platform/qt,platform/widgets,extraction,labels,labels/window"
   "app=*")
 set(qt_free platform/core extraction labels)
 

@@ -19,12 +19,12 @@
 #include <QThread>
 
 #include "PdfText.h"
-#include "extraction/ExtractionTables.h"
 #include "extraction/LoadExtraction.h"
 #include "labels/Calibration.h"
+#include "labels/LabelJob.h"
 #include "labels/LabelRule.h"
-#include "labels/PrintJob.h"
 #include "platform/core/Cp1252.h"
+#include "platform/qt/PdfBufferPrinter.h"
 #include "platform/qt/QtPrinter.h"
 
 namespace {
@@ -60,21 +60,23 @@ protected:
     void SetUp() override {
         ASSERT_FALSE(Environment("CUPS_SERVER").empty())
             << "run through ctest: the fixture sets it";
-        LoadExtraction(std::string(PASTILLON_EXAMPLES) + "/responsables.csv");
-        ASSERT_GT(PersonCount, 0);
+        extraction = LoadExtraction(std::string(PASTILLON_EXAMPLES) + "/responsables.csv");
+        ASSERT_GT(extraction.PersonCount(), 0);
         // 41 labels: a full sheet of 40, and one on the next.
         for (int32_t i = 0; i < 41; ++i) {
-            rows.push_back(i % PersonCount);
+            rows.push_back(i % extraction.PersonCount());
         }
     }
 
+    // Measured as the window measures, on a page of the printer's resolution.
     void Print(QPrinter& printer) {
         QtPrinter device(printer);
-        ASSERT_TRUE(PrintLabels(device, PlanPrintJob(rows, 0, LabelsPerSheet(layout)), layout,
-                                LineSettings{}));
+        PdfBufferPrinter measuring(printer.resolution(), QString());
+        ASSERT_TRUE(PrepareLabelJob(extraction, rows, {}, measuring).Print(device));
     }
 
     const LabelLayoutRecord layout = InitialLabelLayout();
+    Extraction extraction;
     std::vector<int32_t> rows;
 };
 
@@ -142,7 +144,7 @@ TEST_F(CupsPrint, FortyOneLabelsComeOutOnTwoSheetsWhereAPdfPutsThem) {
     // lines begin 10 + 47.5 + 5 mm from the left edge; the 41st label is
     // alone on the second sheet, at the top left.
     const auto labelStart = [&](int page, int label) {
-        const std::string line = Cp1252ToUtf8(LabelTexts(rows[label])[0]);
+        const std::string line = Cp1252ToUtf8(LabelTexts(extraction, rows[label])[0]);
         const std::string name = line.substr(0, line.find(' '));
         for (const PdfWord& w : words) {
             if (w.page == page && w.text == name &&
@@ -155,7 +157,7 @@ TEST_F(CupsPrint, FortyOneLabelsComeOutOnTwoSheetsWhereAPdfPutsThem) {
     EXPECT_NEAR(labelStart(1, 5), 62.5, 0.05);
     EXPECT_NEAR(labelStart(1, 39), 157.5, 0.05);
     EXPECT_NEAR(labelStart(2, 40), 15, 0.05);
-    const LabelLines last = LabelTexts(rows[40]);
+    const LabelLines last = LabelTexts(extraction, rows[40]);
     size_t lastWords = 0;
     for (const Text& line : last) {
         lastWords += 1 + std::count(line.begin(), line.end(), ' ');
