@@ -9,7 +9,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -18,7 +17,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 #include "PdfText.h"
 #include "RealPrintDialog.h"
@@ -44,6 +42,11 @@ std::string Environment(const char* name) {
 
 std::string PendingJobs(const std::string& queue) {
     return RunProcess("lpstat", {"-o", queue}).out;
+}
+
+// Whether the scheduler has finished every job of the queue within a minute.
+bool QueueFinishes(const std::string& queue) {
+    return QTest::qWaitFor([&] { return PendingJobs(queue).empty(); }, 60000);
 }
 
 std::string LogTail() {
@@ -130,11 +133,7 @@ TEST(FmargesCups, FortyOneLabelsFillASheetAndStartTheNext) {
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
     EXPECT_TRUE(dialogs.Messages().empty()) << dialogs.Messages().front();
 
-    QDeadlineTimer deadline(60000);
-    while (!PendingJobs(queue).empty() && !deadline.hasExpired()) {
-        QThread::msleep(100);
-    }
-    ASSERT_TRUE(PendingJobs(queue).empty()) << "the job did not finish\n" << LogTail();
+    ASSERT_TRUE(QueueFinishes(queue)) << "the job did not finish\n" << LogTail();
     ASSERT_TRUE(QFile::exists(QString::fromStdString(output))) << "nothing printed\n" << LogTail();
     QTemporaryDir folder;
     const std::string printed = folder.filePath(QStringLiteral("printed.pdf")).toStdString();
@@ -210,11 +209,7 @@ TEST(FmargesCups, TheReglageTabFollowsThePrinterAndPrintsTheCalibrationPage) {
     EXPECT_TRUE(scripted.Messages().empty()) << scripted.Messages().front();
     EXPECT_EQ(StoredCalibration(queue), (PrinterCalibration{20, -20, 1010, 1000}));
 
-    QDeadlineTimer deadline(60000);
-    while (!PendingJobs(queue).empty() && !deadline.hasExpired()) {
-        QThread::msleep(100);
-    }
-    ASSERT_TRUE(PendingJobs(queue).empty()) << "the job did not finish\n" << LogTail();
+    ASSERT_TRUE(QueueFinishes(queue)) << "the job did not finish\n" << LogTail();
     QTemporaryDir folder;
     const std::string printed = folder.filePath(QStringLiteral("reglage.pdf")).toStdString();
     ASSERT_EQ(RunProcess("ps2pdf", {output, printed}).status, 0) << LogTail();

@@ -15,7 +15,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -31,7 +30,6 @@
 #include "labels/PreviewGeometry.h"
 #include "labels/PrintJob.h"
 #include "labels/window/CalibrationStore.h"
-#include "platform/qt/PainterSurface.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtText.h"
 #include "platform/widgets/QtDialogs.h"
@@ -100,16 +98,13 @@ std::string FirstDifference(const QImage& shown, const QImage& expected) {
     return "none";
 }
 
-// The label preview the rule draws for row on an image of that size.
-QImage ExpectedLabel(QSize size, const Extraction& extraction, int32_t row,
-                     const LineSettings& lines) {
-    QImage image(size, QImage::Format_RGB32);
-    QPainter painter(&image);
-    PainterSurface surface(painter);
-    surface.SetBrushColor(0xFFFFFF);
-    surface.FillRect(0, 0, size.width(), size.height());
-    DrawLabel(surface, PreviewTextFrame(size.width(), size.height()), LabelTexts(extraction, row), lines);
-    return image;
+// A label preview as the window showed it once, with the Liberation fonts
+// the build installs, and as it was checked by eye (tests/data/apercu). A
+// deliberate change to the label drawing makes these pictures again, and
+// they are looked at again.
+QImage ExpectedLabel(const char* name) {
+    return QImage(QStringLiteral(PASTILLON_TEST_DATA "/apercu/%1.png").arg(QLatin1String(name)))
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 QImage Rgb(const QImage& image) {
@@ -152,18 +147,11 @@ protected:
     // The colour inside label i of the initial grid.
     QColor Inside(int32_t i) { return Pixel(Sheet(), kX1[i % 4] + 3, kY1[i / 4] + 3); }
 
-    LineSettings Lines() {
-        LineSettings lines;
-        lines.ShowLine2 = window->AL2->isChecked();
-        lines.ShowLine3 = window->AL3->isChecked();
-        lines.Alignment = window->TextAlignment;
-        lines.LineFont = window->LineFont;
-        return lines;
-    }
-
-    void ExpectLabelPreviewOf(int32_t row) {
-        const QImage& shown = window->MET->Picture();
-        EXPECT_EQ(Rgb(shown), ExpectedLabel(shown.size(), selection->CurrentExtraction(), row, Lines())) << "row " << row;
+    void ExpectLabelPreview(const char* name) {
+        const QImage expected = ExpectedLabel(name);
+        ASSERT_FALSE(expected.isNull()) << name;
+        const QImage shown = Rgb(window->MET->Picture());
+        EXPECT_EQ(shown, expected) << name << ": " << FirstDifference(shown, expected);
     }
 
     ScriptedDialogs dialogs;
@@ -379,12 +367,12 @@ TEST_F(Window, LabelPreviewIsCentredInItsBandAndShowsTheFirstPerson) {
     EXPECT_EQ(window->OuterWidth(), outer > 397 ? outer : 403);
     EXPECT_EQ(window->MET->geometry(), QRect((window->OuterWidth() - 326) / 2, 384, 326, 190));
     EXPECT_EQ(window->MET->Picture().size(), QSize(326, 190));
-    ExpectLabelPreviewOf(0);
+    ExpectLabelPreview("responsable-1");
 
     window->EL->setText(QStringLiteral("1"));
     window->EH->setText(QStringLiteral("20"));
     EXPECT_EQ(window->MET->geometry(), QRect((window->OuterWidth() - 380) / 2, 465, 380, 28));
-    ExpectLabelPreviewOf(0);
+    ExpectLabelPreview("responsable-1-etroite");
 }
 
 TEST_F(Window, WithoutAReportedFrameThreePixelsASideAreCounted) {
@@ -484,11 +472,11 @@ TEST_F(Window, TheAlignmentButtonCyclesItsPictureAndTheLines) {
     EXPECT_EQ(window->Bal->Glyph(), window->AC->Picture());
     EXPECT_EQ(Sheet(), sheet);
     EXPECT_NE(window->MET->Picture(), before);
-    ExpectLabelPreviewOf(0);
+    ExpectLabelPreview("responsable-1-centre");
     QTest::mouseClick(window->Bal, Qt::LeftButton);
     EXPECT_EQ(window->TextAlignment, kAlignRight);
     EXPECT_EQ(window->Bal->Glyph(), window->AD->Picture());
-    ExpectLabelPreviewOf(0);
+    ExpectLabelPreview("responsable-1-droite");
     QTest::mouseClick(window->Bal, Qt::LeftButton);
     EXPECT_EQ(window->TextAlignment, kAlignLeft);
     EXPECT_EQ(window->Bal->Glyph(), left);
@@ -500,9 +488,9 @@ TEST_F(Window, TheLineSwitchesRedrawOnlyTheLabel) {
     QTest::mouseClick(window->AL2, Qt::LeftButton);
     EXPECT_FALSE(window->AL2->isChecked());
     EXPECT_EQ(Sheet(), sheet);
-    ExpectLabelPreviewOf(0);
+    ExpectLabelPreview("responsable-1-sans-ligne2");
     QTest::mouseClick(window->AL3, Qt::LeftButton);
-    ExpectLabelPreviewOf(0);
+    ExpectLabelPreview("responsable-1-ligne1");
 }
 
 TEST_F(Window, ABoldRedFontShowsInTheSampleAndTheLabelAtTheirOwnSizes) {
@@ -526,11 +514,14 @@ TEST_F(Window, ABoldRedFontShowsInTheSampleAndTheLabelAtTheirOwnSizes) {
     EXPECT_EQ(window->Label1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(window->StartLabel, 6);
     EXPECT_EQ(Sheet(), sheet);
-    ExpectLabelPreviewOf(0);
-    // The 30 points play no part: the same label as with the size left at 15.
-    LineSettings fifteen = Lines();
-    fifteen.LineFont[0].size = 15;
-    EXPECT_EQ(Rgb(window->MET->Picture()), ExpectedLabel({326, 190}, selection->CurrentExtraction(), 0, fifteen));
+    ExpectLabelPreview("responsable-1-gras-rouge");
+    // The 30 points play no part: the same font at 15 points shows the same label.
+    FontDescription fifteen = chosen;
+    fifteen.size = 15;
+    dialogs.ExpectFont(fifteen);
+    QTest::mouseClick(window->XiButton1, Qt::LeftButton);
+    EXPECT_EQ(window->LineFont[0], fifteen);
+    ExpectLabelPreview("responsable-1-gras-rouge");
     bool red = false;
     const QImage label = Rgb(window->MET->Picture());
     for (int y = 0; y < label.height() && !red; ++y) {
@@ -552,7 +543,7 @@ TEST_F(Window, ThePreviewPersonFollowsTheTicksWhenTheWindowOpens) {
     selection->Liste->SetChecked(5, true);
     Reopen();
     EXPECT_EQ(window->PreviewPerson, 3);
-    ExpectLabelPreviewOf(3);
+    ExpectLabelPreview("responsable-4");
     selection->Liste->SetChecked(3, false);
     selection->Liste->SetChecked(5, false);
     Reopen();
@@ -580,7 +571,7 @@ TEST_F(Window, ThePreviewPersonOfATickedClassIsItsFirstRow) {
     ASSERT_GT(first, 0);
     Reopen();
     EXPECT_EQ(window->PreviewPerson, first);
-    ExpectLabelPreviewOf(first);
+    ExpectLabelPreview("eleve-ce2-cm1");
 }
 
 TEST_F(Window, ClosingAndReopeningKeepsEverything) {
@@ -751,7 +742,7 @@ TEST_F(Profiles, ALoadOfTheNumbersShownKeepsTheStartLabelAndShowsTheFonts) {
     EXPECT_TRUE(window->LineFont[0].bold);
     EXPECT_EQ(window->LineFont[0].color, 255);
     EXPECT_EQ(window->Label1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    ExpectLabelPreviewOf(0);
+    ExpectLabelPreview("responsable-1-gras-rouge");
 
     // A profile that does not exist loads the defaults; a margin of 150 goes to 100.
     dialogs.ExpectOpen(PathOf("absent.pst"));
