@@ -1,5 +1,6 @@
 #include "app/pdf/PdfCommand.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <optional>
@@ -13,7 +14,7 @@
 #include "extraction/LoadExtraction.h"
 #include "extraction/LoadReport.h"
 #include "labels/Calibration.h"
-#include "labels/PrintJob.h"
+#include "labels/LabelJob.h"
 #include "labels/Profile.h"
 #include "labels/UnreadableLabels.h"
 #include "platform/core/AtomicFile.h"
@@ -37,57 +38,54 @@ std::string KindName(int32_t kind) {
     }
 }
 
-void PrintListing() {
-    std::printf("type: %s\n", KindName(ExtractionKind).c_str());
-    std::printf("colonnes: %d %d %d %d %d\n", ColumnMap.NameColumn, ColumnMap.FirstNameColumn,
-                ColumnMap.Line2Column, ColumnMap.Line3Column, ColumnMap.Line3SuffixColumn);
-    std::printf("classes: %d\n", ClassCount);
-    for (int32_t i = 0; i < ClassCount; ++i) {
-        std::printf("%s\n", Cp1252ToUtf8(ClassList[static_cast<std::size_t>(i)]).c_str());
+void PrintListing(const Extraction& extraction) {
+    const ColumnMapRecord& columns = extraction.ColumnMap;
+    std::printf("type: %s\n", KindName(extraction.ExtractionKind).c_str());
+    std::printf("colonnes: %d %d %d %d %d\n", columns.NameColumn, columns.FirstNameColumn,
+                columns.Line2Column, columns.Line3Column, columns.Line3SuffixColumn);
+    std::printf("classes: %d\n", extraction.ClassCount());
+    for (const Text& className : extraction.ClassList) {
+        std::printf("%s\n", Cp1252ToUtf8(className).c_str());
     }
-    std::printf("personnes: %d\n", PersonCount);
-    for (int32_t row = 0; row < PersonCount; ++row) {
-        const LabelLines lines = LabelTexts(row);
+    std::printf("personnes: %d\n", extraction.PersonCount());
+    for (int32_t row = 0; row < extraction.PersonCount(); ++row) {
+        const LabelLines lines = LabelTexts(extraction, row);
         std::printf("%s\t%s\t%s\n", Cp1252ToUtf8(lines[0]).c_str(), Cp1252ToUtf8(lines[1]).c_str(),
                     Cp1252ToUtf8(lines[2]).c_str());
     }
 }
 
-std::string ClassNames() {
+std::string ClassNames(const Extraction& extraction) {
     std::string names;
-    for (int32_t i = 0; i < ClassCount; ++i) {
-        names +=
-            (i ? ", " : "") + ("« " + Cp1252ToUtf8(ClassList[static_cast<std::size_t>(i)]) + " »");
+    for (const Text& className : extraction.ClassList) {
+        names += (names.empty() ? "" : ", ") + ("« " + Cp1252ToUtf8(className) + " »");
     }
     return names;
 }
 
 // A class that the list of classes could not hold: the file has more
 // classes than are kept, and this one came after them.
-bool IsClassOfSomePerson(const Text& className) {
-    for (int32_t row = 0; row < PersonCount; ++row) {
-        if (FieldAt(PersonTable[static_cast<std::size_t>(row)], ColumnMap.Line3Column) ==
-            className) {
-            return true;
-        }
-    }
-    return false;
+bool IsClassOfSomePerson(const Extraction& extraction, const Text& className) {
+    return std::any_of(extraction.PersonTable.begin(), extraction.PersonTable.end(),
+                       [&](const Record& person) {
+                           return FieldAt(person, extraction.ColumnMap.Line3Column) == className;
+                       });
 }
 
-Selection ChooseSelection(const PdfOptions& options) {
+Selection ChooseSelection(const Extraction& extraction, const PdfOptions& options) {
     Selection selection;
-    selection.RowCount = PersonCount;
-    selection.PersonTicks.assign(static_cast<std::size_t>(PersonCount), options.classes.isEmpty());
+    selection.RowCount = extraction.PersonCount();
+    selection.PersonTicks.assign(extraction.PersonTable.size(), options.classes.isEmpty());
     if (options.classes.isEmpty()) {
         return selection;
     }
-    if (ExtractionKind != kPupils) {
+    if (extraction.ExtractionKind != kPupils) {
         throw Unusable("--classe : " + Quoted(options.input) +
                        " n'est pas une extraction d'élèves et ne compte aucune classe.");
     }
     selection.ClassesMode = true;
-    for (int32_t i = 0; i < ClassCount; ++i) {
-        selection.Classes.push_back({ClassList[static_cast<std::size_t>(i)], false});
+    for (const Text& className : extraction.ClassList) {
+        selection.Classes.push_back({className, false});
     }
     for (const QString& name : options.classes) {
         // A name typed in a terminal that is not UTF-8 is taken as its bytes,
@@ -103,16 +101,16 @@ Selection ChooseSelection(const PdfOptions& options) {
                 found = true;
             }
         }
-        if (!found && IsClassOfSomePerson(wanted)) {
+        if (!found && IsClassOfSomePerson(extraction, wanted)) {
             throw Unusable("--classe : " + Quoted(name) + " est au-delà des " +
                            std::to_string(kMaxClasses) +
                            " classes gardées : ses élèves ne peuvent pas être choisis par leur "
                            "classe. Classes gardées : " +
-                           ClassNames() + ".");
+                           ClassNames(extraction) + ".");
         }
         if (!found) {
             throw Unusable("--classe : classe inconnue " + Quoted(name) +
-                           ". Classes du fichier : " + ClassNames() + ".");
+                           ". Classes du fichier : " + ClassNames(extraction) + ".");
         }
     }
     return selection;
@@ -157,14 +155,13 @@ SheetSetUp ReadSheetSetUp(const PdfOptions& options) {
     return setUp;
 }
 
-LoadReport LoadInput(const PdfOptions& options) {
-    BeginOpen();
+Extraction LoadInput(const PdfOptions& options) {
     try {
-        const LoadReport report = LoadExtraction(ArgumentBytes(options.input));
-        for (const std::string& warning : LoadWarnings(report)) {
+        Extraction extraction = LoadExtraction(ArgumentBytes(options.input));
+        for (const std::string& warning : LoadWarnings(extraction.Report)) {
             std::fprintf(stderr, "pastillon-pdf : attention : %s\n", warning.c_str());
         }
-        return report;
+        return extraction;
     } catch (const IoError& error) {
         if (error.Error() == EISDIR) {
             throw Unusable(Quoted(options.input) +
@@ -201,8 +198,8 @@ int PrintCalibrationPdf(const PdfOptions& options) {
     return kDone;
 }
 
-int PrintPdf(const PdfOptions& options) {
-    if (PersonCount == 0) {
+int PrintPdf(const Extraction& extraction, const PdfOptions& options) {
+    if (extraction.PersonCount() == 0) {
         throw Unusable(Quoted(options.input) +
                        " ne contient aucune personne. Aucun fichier n'a été écrit.");
     }
@@ -212,37 +209,37 @@ int PrintPdf(const PdfOptions& options) {
         throw Unusable("--depart : la première étiquette libre doit être comprise entre 1 et " +
                        std::to_string(perSheet) + ".");
     }
-    const Selection selection = ChooseSelection(options);
+    const Selection selection = ChooseSelection(extraction, options);
 
-    LineSettings lines;
-    lines.ShowLine2 = options.showLine2;
-    lines.ShowLine3 = options.showLine3;
-    lines.Alignment = options.alignment;
-    lines.LineFont = setUp.fonts;
-    const std::vector<int32_t> rows = SelectedRows(selection);
-    if (rows.empty()) {
+    JobSettings settings;
+    settings.Layout = setUp.layout;
+    settings.StartLabel = options.start - 1;
+    settings.Lines.ShowLine2 = options.showLine2;
+    settings.Lines.ShowLine3 = options.showLine3;
+    settings.Lines.Alignment = options.alignment;
+    settings.Lines.LineFont = setUp.fonts;
+    if (SelectedRows(extraction, selection).empty()) {
         throw Unusable("--classe : rien à imprimer : aucun des élèves retenus n'est de la classe "
                        "choisie (ses lignes étaient en double). Aucun fichier n'a été écrit.");
     }
-    const PrintPlan plan = PlanPrintJob(rows, options.start - 1, perSheet);
 
     // The output is checked before any work, and replaced only by a whole
     // PDF; the temporary file is made only once the PDF is drawn.
     PdfOutput output(options);
     const QString title = QStringLiteral("Étiquettes – ") + QFileInfo(options.input).fileName();
     // The labels that will not read are told, and printed all the same. They
-    // are measured on the printer that then prints them, whose surface keeps
-    // what it measured.
+    // are measured on the printer that then prints them.
     PdfBufferPrinter device(options.resolution, title);
-    if (const std::optional<std::string> unreadable =
-            UnreadableLabelsMessage(FindUnreadableLabels(device, plan, setUp.layout, lines))) {
+    const LabelJob job = PrepareLabelJob(extraction, selection, settings, device);
+    if (const std::optional<std::string> unreadable = UnreadableLabelsMessage(job.Unreadable())) {
         std::fprintf(stderr, "pastillon-pdf : attention : %s\n", unreadable->c_str());
     }
-    PrintLabels(device, plan, setUp.layout, lines, options.calibration);
+    job.Print(device, options.calibration);
     output.Write(device);
-    output.Tell(std::to_string(plan.Labels.size()) + " étiquette" +
-                (plan.Labels.size() > 1 ? "s" : "") + " sur " + std::to_string(plan.Pages) +
-                " page" + (plan.Pages > 1 ? "s" : ""));
+    const std::size_t labels = job.Labels().size();
+    const int32_t pages = job.PageCount();
+    output.Tell(std::to_string(labels) + " étiquette" + (labels > 1 ? "s" : "") + " sur " +
+                std::to_string(pages) + " page" + (pages > 1 ? "s" : ""));
     return kDone;
 }
 
@@ -275,13 +272,14 @@ int RunCommand(const QStringList& arguments) {
         if (options.calibrationPage) {
             return PrintCalibrationPdf(options);
         }
-        const LoadReport report = LoadInput(options);
+        const Extraction extraction = LoadInput(options);
         if (options.list) {
-            PrintListing();
-            std::fprintf(stderr, "%s\n", LoadSummary(report, ExtractionKind).c_str());
+            PrintListing(extraction);
+            std::fprintf(stderr, "%s\n",
+                         LoadSummary(extraction.Report, extraction.ExtractionKind).c_str());
             return kDone;
         }
-        return PrintPdf(options);
+        return PrintPdf(extraction, options);
     } catch (const UserError& error) {
         PrintError(error.what());
     }
