@@ -945,6 +945,39 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          "« b.pdf », est prise.\npastillon-pdf : attention : --profil est donnée 2 fois : seule "
          "la dernière valeur, « " PASTILLON_EXAMPLES "/planche-3x8.pst », est prise.\n",
          [&](const ProcessResult&) { return !fs::exists(In("a.pdf")) && PdfPages(In("b.pdf")) == 1; }},
+        {"profile values that do not read, and a face that is not installed",
+         [&] {
+             Write("lu.pst", "[Marges]\r\nhaut=5.5\r\n[Etiquettes]\r\nHorizontales=12\r\n"
+                             "[Police1]\r\nNom=Police Absente\r\n[Police2]\r\nNom=Helvetica\r\n"
+                             "[Police3]\r\nNom=Liberation Serif\r\n");
+         },
+         pdf,
+         {"-p", "lu.pst", "-o", "lu.pdf", pupils},
+         0,
+         "13 étiquettes",
+         "pastillon-pdf : attention : Dans le profil « lu.pst » :\n"
+         "– « haut » de [Marges] vaut « 5.5 », qui n'est pas un nombre entier : 10 est pris à la "
+         "place ;\n"
+         "– « Horizontales » de [Etiquettes] vaut « 12 », hors des bornes 1 à 10 : 10 est pris à "
+         "la place ;\n"
+         "– la police « Police Absente » n'est pas installée : « ",
+         [](const ProcessResult& r) {
+             // Helvetica is drawn in its metric twin, as Arial is: nothing to say.
+             return r.err.find("Helvetica") == std::string::npos &&
+                    r.err.find("Liberation") == std::string::npos;
+         }},
+        {"no font installed at all",
+         [&] {
+             Write("aucune-police.conf", "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" +
+                                             Folder() + "</cachedir></fontconfig>\n");
+         },
+         "env",
+         {"FONTCONFIG_FILE=" + In("aucune-police.conf"), pdf, "-o", "sans-police.pdf", pupils},
+         1,
+         "",
+         "pastillon-pdf : aucune police n'est installée : les textes ne pourraient pas être lus. "
+         "Aucun fichier n'a été écrit.\n",
+         [&](const ProcessResult&) { return !fs::exists(In("sans-police.pdf")); }},
         {"a profile with a byte-order mark",
          [&] {
              Write("bom.pst", "\xEF\xBB\xBF[Etiquettes]\r\nHorizontales=1\r\nVerticales=8\r\n");

@@ -1,6 +1,7 @@
 #include "app/pdf/PdfCommand.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <optional>
@@ -23,6 +24,7 @@
 #include "platform/core/IoError.h"
 #include "platform/core/ReadFile.h"
 #include "platform/core/Utf8Check.h"
+#include "platform/qt/FontPresence.h"
 #include "platform/qt/PdfBufferPrinter.h"
 
 namespace {
@@ -119,9 +121,42 @@ Selection ChooseSelection(const Extraction& extraction, const PdfOptions& option
 struct SheetSetUp {
     LabelLayoutRecord layout = InitialLabelLayout();
     LineFonts fonts{};
+    std::vector<std::string> notes; // the profile's entries read otherwise than they say
 };
 
+SheetSetUp ReadProfileSetUp(const PdfOptions& options);
+
+// The faces of the lines that are not drawn as asked are told; with no font
+// at all, nothing could be read on the labels.
+void TellMissingFonts(const SheetSetUp& setUp, const PdfOptions& options,
+                      std::vector<std::string> notes) {
+    const std::vector<std::string> fonts = MissingFontNotes(setUp.fonts, FaceDrawnInstead);
+    for (const Text& face : {setUp.fonts[0].face, setUp.fonts[1].face, setUp.fonts[2].face}) {
+        const std::optional<std::string> instead = FaceDrawnInstead(face);
+        if (instead && instead->empty()) {
+            throw Unusable("aucune police n'est installée : les textes ne pourraient pas être "
+                           "lus. Aucun fichier n'a été écrit.");
+        }
+    }
+    notes.insert(notes.end(), fonts.begin(), fonts.end());
+    if (options.profile.isEmpty()) {
+        for (std::string note : notes) {
+            note.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(note.front())));
+            PrintWarning(note + ".");
+        }
+    } else if (const std::optional<std::string> message =
+                   ProfileNotesMessage(ArgumentBytes(options.profile), notes)) {
+        PrintWarning(*message);
+    }
+}
+
 SheetSetUp ReadSheetSetUp(const PdfOptions& options) {
+    SheetSetUp setUp = ReadProfileSetUp(options);
+    TellMissingFonts(setUp, options, setUp.notes);
+    return setUp;
+}
+
+SheetSetUp ReadProfileSetUp(const PdfOptions& options) {
     SheetSetUp setUp;
     if (options.profile.isEmpty()) {
         return setUp;
@@ -152,6 +187,7 @@ SheetSetUp ReadSheetSetUp(const PdfOptions& options) {
     }
     setUp.layout = ClampedLayout(settings);
     setUp.fonts = settings.Fonts;
+    setUp.notes = settings.Notes;
     return setUp;
 }
 
