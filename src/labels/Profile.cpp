@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
+#include <sys/stat.h>
 
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Cp1252.h"
@@ -222,6 +223,15 @@ std::string ProfileNotRead(const std::string& path) {
 
 std::string ProfileNotLoaded(const std::string& path) {
     return "Le profil « " + path + " » n'a pas pu être lu : les réglages actuels sont gardés.";
+}
+
+std::optional<std::string> ProfileReplaceQuestion(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return std::nullopt;
+    }
+    return "Le profil « " + path + " » existe déjà. Voulez-vous le remplacer par les réglages "
+           "actuels ?";
 }
 
 std::optional<std::string> ProfileNotesMessage(const std::string& path,

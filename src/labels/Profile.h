@@ -93,6 +93,10 @@ bool HoldsAProfileSection(const IniDocument& document);
 std::string ProfileNotRead(const std::string& path);
 std::string ProfileNotLoaded(const std::string& path);
 
+// The question to ask before a save replaces the profile at path, if a file
+// is there: a slip of the mouse would lose a saved set-up.
+std::optional<std::string> ProfileReplaceQuestion(const std::string& path);
+
 // The notes of a load (ProfileSettings::Notes, MissingFontNotes) as one
 // message naming the profile at path; nothing when there are none.
 std::optional<std::string> ProfileNotesMessage(const std::string& path,

@@ -20,6 +20,7 @@
 #include "labels/window/CalibrationStore.h"
 #include "labels/window/ProfileFolder.h"
 #include "platform/core/UserError.h"
+#include "platform/qt/FontPresence.h"
 #include "platform/qt/PainterSurface.h"
 #include "platform/qt/PdfBufferPrinter.h"
 #include "platform/qt/QtPrinter.h"
@@ -377,6 +378,12 @@ void TFmarges::XiButton2Click() {
         return;
     }
     const ProfileSettings settings = LoadProfile(*path, LineFont);
+    // A slip of the mouse onto a file that is no profile must not lose the
+    // set-up the user has made.
+    if (!settings.Read) {
+        dialogs_.ShowMessage(this, ProfileNotLoaded(*path));
+        return;
+    }
     // Each number goes through its up-down, so that a changed edit puts the
     // start label back and redraws, as typing it would.
     TUpDown* const upDowns[kSheetNumbers.size()] = {UpDown3, UpDown4, UpDown5,
@@ -390,8 +397,11 @@ void TFmarges::XiButton2Click() {
         ShowFontSample(line);
     }
     DrawPreview();
-    if (!settings.Read) {
-        dialogs_.ShowMessage(this, ProfileNotRead(*path));
+    std::vector<std::string> notes = settings.Notes;
+    const std::vector<std::string> fonts = MissingFontNotes(settings.Fonts, FaceDrawnInstead);
+    notes.insert(notes.end(), fonts.begin(), fonts.end());
+    if (const std::optional<std::string> message = ProfileNotesMessage(*path, notes)) {
+        dialogs_.ShowMessage(this, *message);
     }
 }
 
@@ -399,6 +409,11 @@ void TFmarges::XiButton3Click() {
     const std::optional<std::string> path = dialogs_.SaveFile(this, ProfileRequest("pst"));
     if (!path) {
         return;
+    }
+    if (const std::optional<std::string> question = ProfileReplaceQuestion(*path)) {
+        if (!dialogs_.Ask(this, *question, "Remplacer", "Annuler")) {
+            return;
+        }
     }
     SaveProfile(*path, LabelLayout, LineFont);
     dialogs_.ShowMessage(this, "Profil d'impression sauvegardé");
