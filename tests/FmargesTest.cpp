@@ -626,7 +626,8 @@ TEST_F(Window, SettingsThatLeaveNoRoomShowNoLabelsAndNeverHang) {
             }
         }
         EXPECT_EQ(black, e.labels) << e.margins[0] << " " << e.margins[2];
-        const QImage expected = ModelSheet(SheetPreviewCells(window->LabelLayout, window->StartLabel));
+        const QImage expected =
+            ModelSheet(SheetPreviewCells(window->LabelLayout, window->StartLabel));
         EXPECT_EQ(Rgb(Sheet()), expected) << FirstDifference(Rgb(Sheet()), expected);
         const QSize shown = window->MET->Picture().size();
         if (!e.labels) {
@@ -927,10 +928,9 @@ TEST_F(Printing, WithoutAnyPrinterTheDialogOffersAPdfFile) {
     EXPECT_TRUE(dialogs.Messages().empty());
     ASSERT_EQ(PdfPages(path), 1);
     const std::vector<PdfWord> words = PdfWords(path);
-    const std::string name =
-        ToQString(FieldAt(selection->CurrentExtraction().PersonTable[1],
-                          selection->CurrentExtraction().ColumnMap.NameColumn))
-            .toStdString();
+    const std::string name = ToQString(FieldAt(selection->CurrentExtraction().PersonTable[1],
+                                               selection->CurrentExtraction().ColumnMap.NameColumn))
+                                 .toStdString();
     EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const PdfWord& word) {
         return word.text == name;
     })) << name;
@@ -1046,7 +1046,7 @@ TEST_F(Printing, LabelsThatWillNotReadAreNamedOnceBeforeThePrintDialog) {
     selection->Liste->SetChecked(0, false);
     selection->Liste->SetChecked(2, false);
     ASSERT_EQ(PersonName(selection->CurrentExtraction(), 1), "LEGRAND L\xE9"
-                                                            "a"); // sorted by name
+                                                             "a"); // sorted by name
     dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("court.pdf")));
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
     EXPECT_EQ(dialogs.Questions().size(), 2u);

@@ -331,8 +331,7 @@ TEST_F(Reader, LinesReadInTheOtherEncodingAreCounted) {
     EXPECT_EQ(utf8Line.linesFromCp1252, 0);
     EXPECT_EQ(Names()[0], "CAF\xC9 Z");
 
-    const LoadReport alsoUtf8 =
-        Load(kGuardianHeader + "\nL\xC9ON;L\xE9o\n\xC9\xA0LOISE;Z\n");
+    const LoadReport alsoUtf8 = Load(kGuardianHeader + "\nL\xC9ON;L\xE9o\n\xC9\xA0LOISE;Z\n");
     EXPECT_FALSE(alsoUtf8.readAsUtf8);
     EXPECT_EQ(alsoUtf8.linesAlsoUtf8, 1);
     EXPECT_EQ(alsoUtf8.firstLineAlsoUtf8, 3);
@@ -352,8 +351,8 @@ TEST_F(Reader, LineEndsAndEndOfFileMark) {
     EXPECT_EQ(cr.linesAfterEnd, 1);
     // Line ends that other tools write: CR CR LF and LF CR, each one line end.
     for (const std::string end : {"\r\r\n", "\n\r"}) {
-        const LoadReport report =
-            Load(kPupilHeader + end + "B;b;CE1;c2" + end + "A;a;CP;c1" + end + end + "C;c;CM2;c3" + end);
+        const LoadReport report = Load(kPupilHeader + end + "B;b;CE1;c2" + end + "A;a;CP;c1" + end +
+                                       end + "C;c;CM2;c3" + end);
         EXPECT_EQ(Names(), (std::vector<std::string>{"A a", "B b"}));
         EXPECT_EQ(report.endLine, 4);
         EXPECT_EQ(report.linesAfterEnd, 1);
@@ -721,8 +720,9 @@ TEST_F(Reader, EndOfRecordsIsReported) {
         {"MarkInsideALineEndsTheRecords", "A;a\x1A;x\nB;b\n", 1, 2, 1, true, true},
         {"MarkInsideALineWithNothingAfterIt", "A;a\x1A\r\nB;b\n", 1, 2, 1, true},
         {"MarkAfterTheLastLineWithoutLineEnd", "A;a\nB;b\x1A", 2, 3, 0, true},
-        {"MarkInsideABlankLine", "A;a\n \x1A"
-                                 "B;b\n",
+        {"MarkInsideABlankLine",
+         "A;a\n \x1A"
+         "B;b\n",
          1, 3, 0, true, true},
     };
     for (const auto& c : cases) {
@@ -737,7 +737,8 @@ TEST_F(Reader, EndOfRecordsIsReported) {
 }
 
 TEST_F(Reader, DuplicatesAreCounted) {
-    const LoadReport report = Keep(LoadExtraction(std::string(PASTILLON_EXAMPLES "/responsables.csv")));
+    const LoadReport report =
+        Keep(LoadExtraction(std::string(PASTILLON_EXAMPLES "/responsables.csv")));
     EXPECT_EQ(report.linesRead, 15);
     EXPECT_EQ(report.duplicatesRemoved, 2); // LEFÈVRE Céline and ARCELIN Maëlle, twice each
     EXPECT_EQ(report.personsKept, 13);
@@ -849,7 +850,8 @@ TEST_F(Reader, EveryTitleOfAWideHeaderIsRead) {
             Load(WideLine(c.at, "Nom eleve", "Prenom eleve", "Niveau", "Classe", c.width) +
                  WideLine(c.at, "MARTIN", "L\xE9o", "CP", "CP-A", c.width) +
                  WideLine(c.at, "DURAND", "Ana", "CE1", "CE1-B", c.width));
-        ASSERT_EQ(ColumnsOf(ColumnMap), (Columns{c.at.name, c.at.first, c.at.level, c.at.classe, -1}))
+        ASSERT_EQ(ColumnsOf(ColumnMap),
+                  (Columns{c.at.name, c.at.first, c.at.level, c.at.classe, -1}))
             << where;
         EXPECT_EQ(report.headerColumns, c.width) << where;
         EXPECT_EQ(report.columnsBeyondLimit, c.beyond) << where;

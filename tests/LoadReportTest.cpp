@@ -65,14 +65,11 @@ TEST(LoadReport, WhatWasReadOtherwiseIsNamed) {
         return LoadWarnings(report);
     };
     using Lines = std::vector<std::string>;
-    EXPECT_EQ(with([](LoadReport& r) {
-                  r.missingTitles = {"CP responsable"};
-              }),
+    EXPECT_EQ(with([](LoadReport& r) { r.missingTitles = {"CP responsable"}; }),
               Lines{"L'en-tête n'a pas la colonne « CP responsable » : elle reste vide sur les "
                     "étiquettes."});
     EXPECT_EQ(with([](LoadReport& r) {
-                  r.missingTitles = {"Prénom responsable", "CP responsable",
-                                     "Commune responsable"};
+                  r.missingTitles = {"Prénom responsable", "CP responsable", "Commune responsable"};
               }),
               Lines{"L'en-tête n'a pas les colonnes « Prénom responsable », « CP responsable » et "
                     "« Commune responsable » : elles restent vides sur les étiquettes."});

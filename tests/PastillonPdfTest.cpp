@@ -817,7 +817,9 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          0,
          "%PDF-",
          "13 étiquettes sur 1 page : sortie standard\n",
-         [&](const ProcessResult& r) { return r.out.rfind("%PDF-", 0) == 0 && !fs::exists(In("-")); }},
+         [&](const ProcessResult& r) {
+             return r.out.rfind("%PDF-", 0) == 0 && !fs::exists(In("-"));
+         }},
         {"-o - into a terminal is refused",
          [] {},
          "script",
@@ -887,7 +889,10 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
         {"a class typed with a combining accent",
          [] {},
          pdf,
-         {"-c", "CP Mme Be\xCC\x81""court", "-o", "nfc.pdf", pupils},
+         {"-c",
+          "CP Mme Be\xCC\x81"
+          "court",
+          "-o", "nfc.pdf", pupils},
          0,
          "3 étiquettes sur 1 page",
          duplicates,
@@ -944,7 +949,9 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          "pastillon-pdf : attention : --sortie est donnée 2 fois : seule la dernière valeur, "
          "« b.pdf », est prise.\npastillon-pdf : attention : --profil est donnée 2 fois : seule "
          "la dernière valeur, « " PASTILLON_EXAMPLES "/planche-3x8.pst », est prise.\n",
-         [&](const ProcessResult&) { return !fs::exists(In("a.pdf")) && PdfPages(In("b.pdf")) == 1; }},
+         [&](const ProcessResult&) {
+             return !fs::exists(In("a.pdf")) && PdfPages(In("b.pdf")) == 1;
+         }},
         {"profile values that do not read, and a face that is not installed",
          [&] {
              Write("lu.pst", "[Marges]\r\nhaut=5.5\r\n[Etiquettes]\r\nHorizontales=12\r\n"

@@ -211,12 +211,13 @@ TEST_F(Profile, NotesAndMissingFontsMakeOneMessage) {
         }
         return face == "Sans Police" ? std::string() : std::string("DejaVu Sans");
     };
-    EXPECT_EQ(MissingFontNotes(faces, lookup),
-              (std::vector<std::string>{
-                  "la police « Comic Sans MS » n'est pas installée : « DejaVu Sans » est utilisée à "
-                  "la place",
-                  "la police « Sans Police » n'est pas installée : aucune police ne peut la "
-                  "remplacer"}));
+    EXPECT_EQ(
+        MissingFontNotes(faces, lookup),
+        (std::vector<std::string>{
+            "la police « Comic Sans MS » n'est pas installée : « DejaVu Sans » est utilisée à "
+            "la place",
+            "la police « Sans Police » n'est pas installée : aucune police ne peut la "
+            "remplacer"}));
     EXPECT_TRUE(MissingFontNotes(LineFonts{}, lookup).empty());
 }
 

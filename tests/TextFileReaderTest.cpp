@@ -45,9 +45,8 @@ INSTANTIATE_TEST_SUITE_P(
         LineCase{"LoneCarriageReturn", "a\rb\r\rc\r", {"a", "b", "", "c"}},
         // What a CSV writer gives through a text-mode file on Windows, and
         // the reversed pair: each one line end, a blank line still blank.
-        LineCase{"CarriageReturnCarriageReturnLineFeed",
-                 "a\r\r\nb\r\r\n\r\r\nc",
-                 {"a", "b", "", "c"}},
+        LineCase{
+            "CarriageReturnCarriageReturnLineFeed", "a\r\r\nb\r\r\n\r\r\nc", {"a", "b", "", "c"}},
         LineCase{"LineFeedCarriageReturn", "a\n\rb\n\r\n\rc\n\r", {"a", "b", "", "c"}},
         LineCase{"LineEndsMixed", "a\r\nb\nc\rd\n\re\r\r\nf", {"a", "b", "c", "d", "e", "f"}},
         LineCase{"MarkInsideLineEndedByCarriageReturn",
@@ -191,48 +190,47 @@ TEST_P(Encodings, ServeWindows1252Lines) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Encodings,
-    testing::Values(EncodingCase{"Windows1252",
-                                 "Pr\xE9nom\r\nl\x92\xC9glise\r\n",
-                                 {"Pr\xE9nom", "l\x92\xC9glise"},
-                                 {}},
-                    EncodingCase{"MixedLines",
-                                 "Pr\xE9nom\r\nl\xE2\x80\x99\xC3\x89glise\rNo\xEBl\n\xEF\xBB\xBF",
-                                 {"Pr\xE9nom", "l\x92\xC9glise", "No\xEBl"},
-                                 {true, 0}},
-                    EncodingCase{"Ascii", "Nom;x\n?", {"Nom;x", "?"}, {}},
-                    EncodingCase{"Utf8",
-                                 "Pr\xC3\xA9nom\r\nl\xE2\x80\x99\xC3\x89glise",
-                                 {"Pr\xE9nom", "l\x92\xC9glise"},
-                                 {true, 0}},
-                    EncodingCase{"Utf8ByteOrderMark",
-                                 "\xEF\xBB\xBFNom\r\n\x1A"
-                                 "x",
-                                 {"Nom"},
-                                 {true, 0}},
-                    EncodingCase{"Utf8Replaced", "\xE6\x97\xA5\n\xC4\x80", {"?", "?"}, {true, 2}},
-                    // A mark put before Windows-1252 by an editor is dropped;
-                    // the lines read as their bytes say.
-                    EncodingCase{"ByteOrderMarkBeforeWindows1252",
-                                 "\xEF\xBB\xBFNom;Pr\xE9nom\r\nL\xE9o\r\n",
-                                 {"Nom;Pr\xE9nom", "L\xE9o"},
-                                 {}},
-                    EncodingCase{"ByteOrderMarkBeforeAscii", "\xEF\xBB\xBFNom\nx", {"Nom", "x"}, {true, 0}},
-                    // "É" and a no-break space form a UTF-8 letter that no
-                    // Windows-1252 text holds: among Windows-1252 lines, the
-                    // line is one of them.
-                    EncodingCase{"Windows1252LineThatFormsUtf8",
-                                 "Pr\xE9nom\nL\xE9o\n\xC9\xA0LOISE\n",
-                                 {"Pr\xE9nom", "L\xE9o", "\xC9\xA0LOISE"},
-                                 {}},
-                    EncodingCase{"Utf8LineAmongWindows1252",
-                                 "Pr\xE9nom\nL\xE9o\ncaf\xC3\xA9\n",
-                                 {"Pr\xE9nom", "L\xE9o", "caf\xE9"},
-                                 {false, 0}},
-                    // Among UTF-8 lines, the same bytes are UTF-8 all the same.
-                    EncodingCase{"Utf8LineWithALetterWindows1252Lacks",
-                                 "Pr\xC3\xA9nom\n\xC9\xA0LOISE\nL\xE9o\nNo\xC3\xABl\n",
-                                 {"Pr\xE9nom", "?LOISE", "L\xE9o", "No\xEBl"},
-                                 {true, 1}}),
+    testing::Values(
+        EncodingCase{
+            "Windows1252", "Pr\xE9nom\r\nl\x92\xC9glise\r\n", {"Pr\xE9nom", "l\x92\xC9glise"}, {}},
+        EncodingCase{"MixedLines",
+                     "Pr\xE9nom\r\nl\xE2\x80\x99\xC3\x89glise\rNo\xEBl\n\xEF\xBB\xBF",
+                     {"Pr\xE9nom", "l\x92\xC9glise", "No\xEBl"},
+                     {true, 0}},
+        EncodingCase{"Ascii", "Nom;x\n?", {"Nom;x", "?"}, {}},
+        EncodingCase{"Utf8",
+                     "Pr\xC3\xA9nom\r\nl\xE2\x80\x99\xC3\x89glise",
+                     {"Pr\xE9nom", "l\x92\xC9glise"},
+                     {true, 0}},
+        EncodingCase{"Utf8ByteOrderMark",
+                     "\xEF\xBB\xBFNom\r\n\x1A"
+                     "x",
+                     {"Nom"},
+                     {true, 0}},
+        EncodingCase{"Utf8Replaced", "\xE6\x97\xA5\n\xC4\x80", {"?", "?"}, {true, 2}},
+        // A mark put before Windows-1252 by an editor is dropped;
+        // the lines read as their bytes say.
+        EncodingCase{"ByteOrderMarkBeforeWindows1252",
+                     "\xEF\xBB\xBFNom;Pr\xE9nom\r\nL\xE9o\r\n",
+                     {"Nom;Pr\xE9nom", "L\xE9o"},
+                     {}},
+        EncodingCase{"ByteOrderMarkBeforeAscii", "\xEF\xBB\xBFNom\nx", {"Nom", "x"}, {true, 0}},
+        // "É" and a no-break space form a UTF-8 letter that no
+        // Windows-1252 text holds: among Windows-1252 lines, the
+        // line is one of them.
+        EncodingCase{"Windows1252LineThatFormsUtf8",
+                     "Pr\xE9nom\nL\xE9o\n\xC9\xA0LOISE\n",
+                     {"Pr\xE9nom", "L\xE9o", "\xC9\xA0LOISE"},
+                     {}},
+        EncodingCase{"Utf8LineAmongWindows1252",
+                     "Pr\xE9nom\nL\xE9o\ncaf\xC3\xA9\n",
+                     {"Pr\xE9nom", "L\xE9o", "caf\xE9"},
+                     {false, 0}},
+        // Among UTF-8 lines, the same bytes are UTF-8 all the same.
+        EncodingCase{"Utf8LineWithALetterWindows1252Lacks",
+                     "Pr\xC3\xA9nom\n\xC9\xA0LOISE\nL\xE9o\nNo\xC3\xABl\n",
+                     {"Pr\xE9nom", "?LOISE", "L\xE9o", "No\xEBl"},
+                     {true, 1}}),
     [](const testing::TestParamInfo<EncodingCase>& info) { return info.param.name; });
 
 TEST(TextFileReader, TellsWhichLinesAreWindows1252AndWhereTheReplacementsStand) {
@@ -260,7 +258,10 @@ TEST(TextFileReader, TellsWhichLinesAreReadAgainstTheTextAroundThem) {
         {"Pr\xE9nom\n\xC9\xA0LOISE\nx\n",
          {{false, false, false}, {false, false, true}, {false, false, false}}},
         {"Pr\xE9nom\n\xC9\xA0LOISE\ncaf\xC3\xA9\nL\xE9o\n",
-         {{false, false, false}, {false, false, true}, {false, true, false}, {false, false, false}}},
+         {{false, false, false},
+          {false, false, true},
+          {false, true, false},
+          {false, false, false}}},
     };
     for (const auto& c : cases) {
         TextBufferReader reader(c.bytes);

@@ -103,12 +103,13 @@ std::string PlatformName(const std::string& entry) {
 }
 
 void TellNoDisplay() {
-    std::fprintf(stderr, "pastillon : aucun écran graphique n'a été trouvé : la fenêtre de Pastillon "
-                         "ne peut pas s'ouvrir.\n"
-                         "Lancez Pastillon depuis une session de bureau, ou écrivez les étiquettes "
-                         "dans un fichier PDF avec l'outil en ligne de commande :\n"
-                         "  pastillon-pdf -o etiquettes.pdf EXTRACTION.csv\n"
-                         "(pastillon-pdf --help donne toutes ses options.)\n");
+    std::fprintf(stderr,
+                 "pastillon : aucun écran graphique n'a été trouvé : la fenêtre de Pastillon "
+                 "ne peut pas s'ouvrir.\n"
+                 "Lancez Pastillon depuis une session de bureau, ou écrivez les étiquettes "
+                 "dans un fichier PDF avec l'outil en ligne de commande :\n"
+                 "  pastillon-pdf -o etiquettes.pdf EXTRACTION.csv\n"
+                 "(pastillon-pdf --help donne toutes ses options.)\n");
 }
 
 QtMessageHandler HandlerBeforeConnecting = nullptr;

@@ -2,10 +2,10 @@
 #include <QCoreApplication>
 
 #include "app/DesktopMailLink.h"
-#include "app/cli/ArgumentBytes.h"
 #include "app/DisplayCheck.h"
 #include "app/ProgramCommandLine.h"
 #include "app/Startup.h"
+#include "app/cli/ArgumentBytes.h"
 #include "app/cli/FrenchParserTexts.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/widgets/QtDialogs.h"

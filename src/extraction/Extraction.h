@@ -39,8 +39,8 @@ struct LoadReport {
     int32_t firstLineAlsoUtf8 = 0;  // the line number of the first of them
     int32_t linesBadlyQuoted = 0;   // lines with a quoted field not closed, or closed amiss
     int32_t firstLineBadlyQuoted = 0;
-    int32_t nulBytesDropped = 0;    // bytes 00 inside the fields, dropped
-    int32_t fieldsCut = 0;          // label fields longer than kMaxLabelFieldLength, cut
+    int32_t nulBytesDropped = 0; // bytes 00 inside the fields, dropped
+    int32_t fieldsCut = 0;       // label fields longer than kMaxLabelFieldLength, cut
 };
 
 struct Extraction {

@@ -434,8 +434,8 @@ void SortPersons(Extraction& extraction) {
         for (std::size_t k = i + 1; k < count; ++k) {
             int32_t& a = order[i];
             int32_t& b = order[k];
-            if (CompareBytes(keys[static_cast<std::size_t>(a)],
-                             keys[static_cast<std::size_t>(b)]) > 0) {
+            if (CompareBytes(keys[static_cast<std::size_t>(a)], keys[static_cast<std::size_t>(b)]) >
+                0) {
                 std::swap(a, b);
             }
         }

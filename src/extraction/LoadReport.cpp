@@ -101,12 +101,11 @@ std::vector<std::string> LoadWarnings(const LoadReport& report) {
                            " en UTF-8.");
     }
     if (report.linesAlsoUtf8 > 0) {
-        warnings.push_back(
-            SomeLines(report.linesAlsoUtf8, report.firstLineAlsoUtf8, "se lirait aussi en UTF-8",
-                      "se liraient aussi en UTF-8") +
-            ", avec des caractères que Pastillon ne sait pas imprimer : " +
-            (report.linesAlsoUtf8 > 1 ? "elles ont été lues" : "elle a été lue") +
-            " en Windows-1252, comme le reste du fichier.");
+        warnings.push_back(SomeLines(report.linesAlsoUtf8, report.firstLineAlsoUtf8,
+                                     "se lirait aussi en UTF-8", "se liraient aussi en UTF-8") +
+                           ", avec des caractères que Pastillon ne sait pas imprimer : " +
+                           (report.linesAlsoUtf8 > 1 ? "elles ont été lues" : "elle a été lue") +
+                           " en Windows-1252, comme le reste du fichier.");
     }
     if (report.linesBadlyQuoted > 0) {
         warnings.push_back(

@@ -17,7 +17,8 @@ int32_t TenthsWithin(double units, int32_t fallback, int32_t min, int32_t max) {
         return fallback;
     }
     // Bounded before it becomes an integer, so that no value overflows.
-    const double tenths = std::clamp(units * 10, static_cast<double>(min), static_cast<double>(max));
+    const double tenths =
+        std::clamp(units * 10, static_cast<double>(min), static_cast<double>(max));
     return static_cast<int32_t>(std::nearbyint(tenths));
 }
 

@@ -100,9 +100,8 @@ bool IsWholeNumber(std::string_view text) {
     if (number.front() == '-' || number.front() == '+') {
         number.remove_prefix(1);
     }
-    return !number.empty() && std::all_of(number.begin(), number.end(), [](char c) {
-        return c >= '0' && c <= '9';
-    });
+    return !number.empty() &&
+           std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 // Reads the entries of a profile, noting each one that is there but gives
@@ -230,7 +229,8 @@ std::optional<std::string> ProfileReplaceQuestion(const std::string& path) {
     if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
         return std::nullopt;
     }
-    return "Le profil « " + path + " » existe déjà. Voulez-vous le remplacer par les réglages "
+    return "Le profil « " + path +
+           " » existe déjà. Voulez-vous le remplacer par les réglages "
            "actuels ?";
 }
 

@@ -251,7 +251,8 @@ void CheckTables(int32_t recordsRead, const char* load) {
     Require(ClassCount() >= 0 && ClassCount() <= kMaxClasses, where + "class count out of range");
     Require(ExtractionKind == kNoKind || ExtractionKind == kGuardians || ExtractionKind == kPupils,
             where + "unknown kind");
-    Require(ExtractionKind == kPupils || ClassCount() == 0, where + "classes outside a pupils load");
+    Require(ExtractionKind == kPupils || ClassCount() == 0,
+            where + "classes outside a pupils load");
     for (const int32_t column :
          {ColumnMap.NameColumn, ColumnMap.FirstNameColumn, ColumnMap.Line2Column,
           ColumnMap.Line3Column, ColumnMap.Line3SuffixColumn}) {

@@ -66,4 +66,3 @@ std::string ArgumentBytes(const QString& argument) {
     }
     return bytes + run.toStdString();
 }
-

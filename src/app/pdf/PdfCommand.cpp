@@ -141,7 +141,8 @@ void TellMissingFonts(const SheetSetUp& setUp, const PdfOptions& options,
     notes.insert(notes.end(), fonts.begin(), fonts.end());
     if (options.profile.isEmpty()) {
         for (std::string note : notes) {
-            note.front() = static_cast<char>(std::toupper(static_cast<unsigned char>(note.front())));
+            note.front() =
+                static_cast<char>(std::toupper(static_cast<unsigned char>(note.front())));
             PrintWarning(note + ".");
         }
     } else if (const std::optional<std::string> message =

@@ -74,10 +74,10 @@ std::string OffsetInWords(int32_t tenths, const char* positive, const char* nega
 // Options that the command line gives but that do nothing in the run it
 // asks for, and values given twice of which only the last counts: told, so
 // that a slip shows.
-void WarnOfOptionsThatDoNothing(const QCommandLineParser& parser,
-                                const std::vector<std::pair<QCommandLineOption, const char*>>& named,
-                                const QCommandLineOption& mode, const char* modeName,
-                                const std::vector<const char*>& idle) {
+void WarnOfOptionsThatDoNothing(
+    const QCommandLineParser& parser,
+    const std::vector<std::pair<QCommandLineOption, const char*>>& named,
+    const QCommandLineOption& mode, const char* modeName, const std::vector<const char*>& idle) {
     std::vector<std::string> unused;
     for (const auto& [option, name] : named) {
         if (std::find(idle.begin(), idle.end(), std::string_view(name)) != idle.end() &&
@@ -209,20 +209,20 @@ ParsedCommandLine ParsePdfCommandLine(const QStringList& arguments) {
     }
 
     const std::vector<std::pair<QCommandLineOption, const char*>> named{
-        {output, "--sortie"},      {profile, "--profil"},          {classOption, "--classe"},
-        {start, "--depart"},       {alignment, "--alignement"},    {noLine2, "--sans-ligne2"},
-        {noLine3, "--sans-ligne3"}, {resolution, "--resolution"},   {list, "--liste"},
-        {offset, "--decalage"},    {scale, "--echelle"},           {replace, "--remplacer"}};
+        {output, "--sortie"},       {profile, "--profil"},        {classOption, "--classe"},
+        {start, "--depart"},        {alignment, "--alignement"},  {noLine2, "--sans-ligne2"},
+        {noLine3, "--sans-ligne3"}, {resolution, "--resolution"}, {list, "--liste"},
+        {offset, "--decalage"},     {scale, "--echelle"},         {replace, "--remplacer"}};
     WarnOfRepeatedValues(parser, named);
     if (pageOnly) {
-        WarnOfOptionsThatDoNothing(parser, named, calibrationPage, "--page-reglage",
-                                   {"--liste", "--classe", "--depart", "--alignement",
-                                    "--sans-ligne2", "--sans-ligne3"});
+        WarnOfOptionsThatDoNothing(
+            parser, named, calibrationPage, "--page-reglage",
+            {"--liste", "--classe", "--depart", "--alignement", "--sans-ligne2", "--sans-ligne3"});
     } else {
         WarnOfOptionsThatDoNothing(parser, named, list, "--liste",
-                                   {"--sortie", "--profil", "--classe", "--depart",
-                                    "--alignement", "--sans-ligne2", "--sans-ligne3",
-                                    "--resolution", "--decalage", "--echelle", "--remplacer"});
+                                   {"--sortie", "--profil", "--classe", "--depart", "--alignement",
+                                    "--sans-ligne2", "--sans-ligne3", "--resolution", "--decalage",
+                                    "--echelle", "--remplacer"});
     }
 
     PdfOptions options;

@@ -48,10 +48,10 @@ void WriteStandardOutput(std::string_view bytes) {
         }
         if (n <= 0) {
             const int error = n < 0 ? errno : EIO;
-            throw Unusable("la sortie standard n'a pas pu être écrite" +
-                           (error == EBADF ? std::string(" : elle est fermée")
-                                           : " : " + ErrorInWords(error)) +
-                           " ; le PDF n'y est pas entier.");
+            throw Unusable(
+                "la sortie standard n'a pas pu être écrite" +
+                (error == EBADF ? std::string(" : elle est fermée") : " : " + ErrorInWords(error)) +
+                " ; le PDF n'y est pas entier.");
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }

@@ -60,8 +60,7 @@ PrinterCalibration StoredCalibration(const std::string& printer) {
         bool ok = false;
         const double value = settings.value(QString::fromLatin1(key.name)).toString().toDouble(&ok);
         if (ok) {
-            calibration.*key.field =
-                TenthsWithin(value, calibration.*key.field, key.min, key.max);
+            calibration.*key.field = TenthsWithin(value, calibration.*key.field, key.min, key.max);
         }
     }
     return calibration;

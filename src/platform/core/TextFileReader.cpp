@@ -56,9 +56,9 @@ std::vector<LineSplitter::LineJudgement> LineSplitter::JudgeLines(std::string_vi
         if (!IsAscii(line)) {
             if (IsWellFormedUtf8(line)) {
                 lines.push_back({start, end, LineJudgement::Utf8, Utf8FileToCp1252(line)});
-                const bool shortSequencesOnly =
-                    std::none_of(line.begin(), line.end(),
-                                 [](char c) { return static_cast<unsigned char>(c) >= 0xE0; });
+                const bool shortSequencesOnly = std::none_of(line.begin(), line.end(), [](char c) {
+                    return static_cast<unsigned char>(c) >= 0xE0;
+                });
                 if (lines.back().converted.charactersReplaced > 0 && shortSequencesOnly) {
                     doubtful.push_back(lines.size() - 1);
                 } else {
@@ -111,8 +111,8 @@ void LineSplitter::ReadText() {
         }
         // A byte-order mark says nothing of the lines that follow it: a
         // Windows-1252 text may carry one, put there by an editor.
-        const bool marked = std::string_view(bytes).substr(0, kByteOrderMark.size()) ==
-                            kByteOrderMark;
+        const bool marked =
+            std::string_view(bytes).substr(0, kByteOrderMark.size()) == kByteOrderMark;
         if (marked) {
             bytes.erase(0, kByteOrderMark.size());
         }

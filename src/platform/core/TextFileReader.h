@@ -2,15 +2,13 @@
 
 // Splits a text into lines: a line ends at LF, CR LF, a lone CR, and at the
 // CR CR LF and LF CR that some tools write, each one line end; a byte 1A
-// ends the text, at a line start or inside a line, whose text then ends there. The last line needs no line end. All bytes are
-// read before the first line is served, up to a bound that the caller may
-// set. A UTF-8 byte-order mark at the start is dropped. A text that holds
-// UTF-8 (Utf8Check.h) is served line by line: a line that is well-formed
-// UTF-8 converted to Windows-1252, any other line as its bytes stand; but
-// where more lines are Windows-1252 than UTF-8, a line of two-byte sequences
-// only is read as UTF-8 only when that gives characters that Windows-1252
-// has. A text without any UTF-8 line is served as it is. Where the bytes come from is left to the
-// subclasses.
+// ends the text, at a line start or inside a line, whose text then ends there. The last line needs
+// no line end. All bytes are read before the first line is served, up to a bound that the caller
+// may set. A UTF-8 byte-order mark at the start is dropped. A text that holds UTF-8 (Utf8Check.h)
+// is served line by line: a line that is well-formed UTF-8 converted to Windows-1252, any other
+// line as its bytes stand; but where more lines are Windows-1252 than UTF-8, a line of two-byte
+// sequences only is read as UTF-8 only when that gives characters that Windows-1252 has. A text
+// without any UTF-8 line is served as it is. Where the bytes come from is left to the subclasses.
 
 #include <cstddef>
 #include <cstdint>

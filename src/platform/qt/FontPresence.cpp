@@ -28,8 +28,9 @@ std::vector<QString> FamiliesTakenFor(const QString& face) {
     }
     const Pattern pattern(FcPatternCreate());
     const QByteArray name = face.toUtf8();
-    if (!pattern || !FcPatternAddString(pattern.get(), FC_FAMILY,
-                                        reinterpret_cast<const FcChar8*>(name.constData())) ||
+    if (!pattern ||
+        !FcPatternAddString(pattern.get(), FC_FAMILY,
+                            reinterpret_cast<const FcChar8*>(name.constData())) ||
         !FcConfigSubstitute(nullptr, pattern.get(), FcMatchPattern)) {
         return families;
     }
