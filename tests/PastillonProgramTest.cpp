@@ -110,14 +110,21 @@ TEST(PastillonProgram, AScreenTheServerLacksIsToldInFrenchAndEndsWithStatus1) {
     if (xvfb.isEmpty()) {
         GTEST_SKIP() << "Xvfb is not installed";
     }
-    const int number = 100 + ::getpid() % 5000;
+    // The server takes a display number that no other server has and says
+    // which on its standard output once it listens.
     QProcess server;
-    server.start(xvfb, {QStringLiteral(":%1").arg(number), QStringLiteral("-nolisten"),
-                        QStringLiteral("tcp")});
+    server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                        QStringLiteral("-nolisten"), QStringLiteral("tcp")});
     ASSERT_TRUE(server.waitForStarted());
-    const std::string socket = "/tmp/.X11-unix/X" + std::to_string(number);
-    ASSERT_TRUE(QTest::qWaitFor([&] { return ::access(socket.c_str(), F_OK) == 0; }, 10000));
-    const ProcessResult r = RunWith({"DISPLAY=:" + std::to_string(number) + ".3"}, {});
+    QByteArray said;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            said += server.readAllStandardOutput();
+            return said.contains('\n');
+        },
+        10000));
+    const std::string number = said.trimmed().toStdString();
+    const ProcessResult r = RunWith({"DISPLAY=:" + number + ".3"}, {});
     server.kill();
     server.waitForFinished();
     EXPECT_EQ(r.status, 1) << r.err;
