@@ -1,4 +1,4 @@
-#include "labels/AddressKey.h"
+#include "extraction/AddressKey.h"
 
 #include <gtest/gtest.h>
 

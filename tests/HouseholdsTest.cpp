@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "labels/AddressKey.h"
+#include "extraction/AddressKey.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <map>
 
-#include "labels/AddressKey.h"
+#include "extraction/AddressKey.h"
 
 namespace {
 

@@ -2,8 +2,9 @@
 
 // When two Windows-1252 texts written by different hands name the same thing:
 // letter case, accents, repeated blanks and punctuation set aside. Used to
-// find the persons who share an address and the names written alike; what is
-// done with them is left to the households (Households.h).
+// find the persons who share an address, the names written alike and the
+// duplicates that came with another address; what is done with them is left
+// to their callers.
 
 #include <string_view>
 
