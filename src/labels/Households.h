@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "labels/HouseholdOptions.h"
 #include "labels/LabelRule.h"
 #include "platform/core/Text.h"
 
@@ -27,11 +28,6 @@ struct HouseholdPerson {
     NameParts Parts;
     LabelLines Lines; // the label of this person alone
     Text Address;     // AddressKey; an empty one is shared with nobody
-};
-
-struct HouseholdOptions {
-    bool ByHousehold = false;  // one label per address
-    bool WithCivility = false; // line 1 begins with the civility
 };
 
 struct HouseholdLabel {
