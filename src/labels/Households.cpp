@@ -4,6 +4,7 @@
 #include <map>
 
 #include "extraction/AddressKey.h"
+#include "extraction/ExtractionTables.h"
 
 namespace {
 
@@ -108,10 +109,49 @@ std::vector<HouseholdLabel> ComposeHouseholds(const std::vector<HouseholdPerson>
     return labels;
 }
 
+std::vector<HouseholdPerson> HouseholdPersons(const Extraction& extraction,
+                                              const std::vector<int32_t>& rows) {
+    const ColumnMapRecord& map = extraction.ColumnMap;
+    const bool guardians = extraction.ExtractionKind == kGuardians;
+    std::vector<HouseholdPerson> persons;
+    persons.reserve(rows.size());
+    for (const int32_t row : rows) {
+        const Record& record = extraction.PersonTable[static_cast<std::size_t>(row)];
+        HouseholdPerson& person = persons.emplace_back();
+        person.Row = row;
+        person.Parts = {guardians ? FieldAt(record, extraction.CivilityColumn) : Text(),
+                        FieldAt(record, map.NameColumn), FieldAt(record, map.FirstNameColumn)};
+        person.Lines = LabelTexts(extraction, row);
+        if (guardians) {
+            person.Address =
+                AddressKey(FieldAt(record, map.Line2Column), FieldAt(record, map.Line3Column),
+                           FieldAt(record, map.Line3SuffixColumn));
+        }
+    }
+    return persons;
+}
+
 std::string HouseholdSavingMessage(int32_t saved) {
     if (saved <= 0) {
         return "Aucune étiquette en moins : aucune adresse n'est commune à deux personnes.";
     }
     return std::to_string(saved) + (saved > 1 ? " étiquettes" : " étiquette") +
            " en moins : même adresse";
+}
+
+std::vector<std::string> HouseholdOptionsUnused(const Extraction& extraction,
+                                                HouseholdOptions options) {
+    std::vector<std::string> unused;
+    const bool pupils = extraction.ExtractionKind != kGuardians;
+    if (options.ByHousehold && pupils) {
+        unused.push_back("Une étiquette par foyer : le fichier est une extraction d'élèves, sans "
+                         "adresses ; chaque élève a son étiquette.");
+    }
+    if (options.WithCivility && (pupils || extraction.CivilityColumn < 0)) {
+        unused.push_back(pupils ? "Civilité : le fichier est une extraction d'élèves, sans "
+                                  "civilité ; la ligne 1 s'imprime sans."
+                                : "Civilité : le fichier n'a pas de colonne « Civilité "
+                                  "Responsable » ; la ligne 1 s'imprime sans civilité.");
+    }
+    return unused;
 }

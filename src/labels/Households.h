@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "extraction/Extraction.h"
 #include "labels/HouseholdOptions.h"
 #include "labels/LabelRule.h"
 #include "platform/core/Text.h"
@@ -51,6 +52,18 @@ Text HouseholdLine(const std::vector<NameParts>& persons, const Text& line1, boo
 std::vector<HouseholdLabel> ComposeHouseholds(const std::vector<HouseholdPerson>& persons,
                                               HouseholdOptions options);
 
+// The persons at rows of the extraction, in that order, as the households
+// take them: the civility from its column, the label of each alone, and,
+// for guardians, the address key of lines 2 and 3; a pupil has no address
+// and shares it with nobody.
+std::vector<HouseholdPerson> HouseholdPersons(const Extraction& extraction,
+                                              const std::vector<int32_t>& rows);
+
 // "3 étiquettes en moins : même adresse", UTF-8, for a merge that saved
 // saved labels.
 std::string HouseholdSavingMessage(int32_t saved);
+
+// Why an option that is on does nothing with this extraction, one UTF-8
+// sentence each: no civility column, or a pupils extraction.
+std::vector<std::string> HouseholdOptionsUnused(const Extraction& extraction,
+                                                HouseholdOptions options);
