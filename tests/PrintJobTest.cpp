@@ -174,6 +174,33 @@ TEST_F(Job, FortyOneLabelsOnTwoPagesAndTwiceTheSame) {
     EXPECT_EQ(first.canvas.drawn, second.canvas.drawn);
 }
 
+// The job is measured once: printed at the resolution it was measured at, it
+// measures nothing more and draws what the label rule draws; on a printer of
+// another resolution it fits its lines anew there.
+TEST_F(Job, MeasuredOnceAndFittedAnewOnlyAtAnotherResolution) {
+    FakePrinter measuring;
+    JobSettings settings;
+    const LabelJob job = PrepareLabelJob(extraction, Range(41), settings, measuring);
+    EXPECT_EQ(measuring.calls, (std::vector<std::string>{"begin", "abort"}));
+    EXPECT_GT(measuring.canvas.measurements, 0);
+    EXPECT_EQ(job.PageCount(), 2);
+
+    for (const int32_t dpi : {600, 300}) {
+        FakePrinter printer;
+        printer.dpiX = printer.dpiY = dpi;
+        printer.offsetX = 30;
+        ASSERT_TRUE(job.Print(printer));
+        EXPECT_EQ(printer.canvas.measurements > 0, dpi != 600) << dpi;
+        FakeSurface expected;
+        const PrintWorkingValues values = ComputeWorkingValues(printer, settings.Layout);
+        for (int32_t i = 0; i < 41; ++i) {
+            DrawLabel(expected, PrintedLabelFrame(values, settings.Layout, i % 40),
+                      LabelTexts(extraction, i), settings.Lines);
+        }
+        EXPECT_EQ(printer.canvas.drawn, expected.drawn) << dpi;
+    }
+}
+
 TEST_F(Job, APrinterFailureAbortsTheDocument) {
     FakePrinter printer;
     int drawn = 0;
