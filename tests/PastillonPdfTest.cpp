@@ -51,11 +51,17 @@ protected:
 };
 
 TEST_F(PastillonPdf, ListingOfTheExamplesByteForByteInEitherEncoding) {
+    // The duplicates named, ARCELIN Maëlle's second line with the address it had.
     const struct {
         const char* name;
+        const char* duplicates;
         const char* summary;
-    } examples[] = {{"eleves", "13 élèves, 2 doublons, 0 ligne non lue\n"},
-                    {"responsables", "13 responsables, 2 doublons, 0 ligne non lue\n"}};
+    } examples[] = {{"eleves", "– LEFÈVRE Zoé\n– ARCELIN Jérôme\n",
+                     "13 élèves, 2 doublons, 0 ligne non lue\n"},
+                    {"responsables",
+                     "– LEFÈVRE Céline\n– ARCELIN Maëlle : 2 rue du Général de Gaulle écartée, 16 "
+                     "rue Pasteur gardée\n",
+                     "13 responsables, 2 doublons, 0 ligne non lue\n"}};
     for (const auto& example : examples) {
         const std::string cp1252 =
             ReadText(std::string(PASTILLON_EXAMPLES "/") + example.name + ".csv");
@@ -71,7 +77,7 @@ TEST_F(PastillonPdf, ListingOfTheExamplesByteForByteInEitherEncoding) {
             EXPECT_EQ(r.out, listing) << input;
             EXPECT_EQ(r.err, "pastillon-pdf : attention : 2 lignes en double ont été écartées : "
                              "même nom et même prénom qu'une personne déjà lue.\n" +
-                                 std::string(example.summary))
+                                 std::string(example.duplicates) + example.summary)
                 << input;
         }
     }
@@ -134,7 +140,8 @@ TEST_F(PastillonPdf, DefaultRunWritesEveryPersonIntoEtiquettesPdf) {
     const ProcessResult r = Run({guardians});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "pastillon-pdf : attention : 2 lignes en double ont été écartées : même nom "
-                     "et même prénom qu'une personne déjà lue.\n");
+                     "et même prénom qu'une personne déjà lue.\n– LEFÈVRE Céline\n– ARCELIN "
+                     "Maëlle : 2 rue du Général de Gaulle écartée, 16 rue Pasteur gardée\n");
     const std::string pdf = In("etiquettes.pdf");
     EXPECT_EQ(PdfPages(pdf), 1);
     EXPECT_EQ(PdfTitle(pdf), "Étiquettes – responsables.csv");
@@ -585,7 +592,8 @@ TEST_F(PastillonPdf, RunsWithoutADisplay) {
                                        {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.find("pastillon-pdf : attention : 2 lignes en double"), 0u) << r.err;
-    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    // The warning and the two persons it names, nothing else.
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 3) << r.err;
     EXPECT_EQ(PdfPages(In("sans-ecran.pdf")), 1);
 }
 
