@@ -227,7 +227,7 @@ TEST_F(Window, ControlsStandWhereTheyBelongWithTheirTextsAndFonts) {
          "&Civilité",
          "La ligne 1 commence par la civilité (M., Mme)",
          14},
-        {w.LFoyer, {8, 43, 361, 26}, "", nullptr, 0},
+        {w.LFoyer, {8, 43, 361, 26}, "", nullptr, 11},
     };
     for (const Place& place : places) {
         const std::string name = place.control->metaObject()->className();
@@ -704,10 +704,9 @@ TEST_F(Households, TheOptionsFromTheKeyboardSayWhatTheyDo) {
     const QImage pupil = Rgb(window->MET->Picture());
     window->CFoyer->click();
     window->CCivilite->click();
-    EXPECT_EQ(Effect(), Utf8("Une étiquette par foyer : le fichier est une extraction d'élèves, "
-                             "sans adresses ; chaque élève a son étiquette.\nCivilité : le "
-                             "fichier est une extraction d'élèves, sans civilité ; la ligne 1 "
-                             "s'imprime sans."));
+    EXPECT_EQ(
+        Effect(),
+        Utf8("Une étiquette par foyer et civilité : sans effet sur une extraction d'élèves."));
     EXPECT_EQ(Rgb(window->MET->Picture()), pupil);
 }
 

@@ -260,13 +260,13 @@ TEST_F(PastillonPdf, OptionsThatDoNothingSaySoAndPrintAsWithout) {
         ASSERT_EQ(Run({"-o", "sans.pdf", input}).status, 0);
         const ProcessResult r = Run({"--civilite", "-o", "avec.pdf", input});
         ASSERT_EQ(r.status, 0) << r.err;
-        EXPECT_NE(r.err.find("pastillon-pdf : attention : Civilité : le fichier "),
+        EXPECT_NE(r.err.find("pastillon-pdf : attention : Civilité : sans effet"),
                   std::string::npos)
             << r.err;
         EXPECT_EQ(PdfWithoutDates(In("avec.pdf")), PdfWithoutDates(In("sans.pdf"))) << input;
     }
     const ProcessResult r = Run({"--par-foyer", "-o", "avec.pdf", pupils});
-    EXPECT_NE(r.err.find("Une étiquette par foyer : le fichier est une extraction d'élèves"),
+    EXPECT_NE(r.err.find("Une étiquette par foyer : sans effet sur une extraction d'élèves."),
               std::string::npos)
         << r.err;
     EXPECT_EQ(PdfWithoutDates(In("avec.pdf")), PdfWithoutDates(In("sans.pdf")));

@@ -307,13 +307,18 @@ TEST_F(HouseholdJob, PupilsAreNeverMerged) {
     extraction.ExtractionKind = kPupils;
     EXPECT_EQ(Prepare({.ByHousehold = true, .WithCivility = true}).Labels().size(), 4u);
     EXPECT_EQ(Prepare({.WithCivility = true}).Labels()[0].Texts[0], "AUBRIOT Micka\xEBl");
-    EXPECT_EQ(HouseholdOptionsUnused(extraction, {true, true}).size(), 2u);
+    EXPECT_EQ(HouseholdOptionsUnused(extraction, {true, true}),
+              std::vector<std::string>{
+                  "Une étiquette par foyer et civilité : sans effet sur une extraction d'élèves."});
+    EXPECT_EQ(HouseholdOptionsUnused(extraction, {false, true}),
+              std::vector<std::string>{"Civilité : sans effet sur une extraction d'élèves."});
+    EXPECT_TRUE(HouseholdOptionsUnused(extraction, {}).empty());
     extraction.ExtractionKind = kGuardians;
     EXPECT_TRUE(HouseholdOptionsUnused(extraction, {true, true}).empty());
     extraction.CivilityColumn = -1;
     EXPECT_EQ(HouseholdOptionsUnused(extraction, {true, true}),
-              std::vector<std::string>{"Civilité : le fichier n'a pas de colonne « Civilité "
-                                       "Responsable » ; la ligne 1 s'imprime sans civilité."});
+              std::vector<std::string>{"Civilité : sans effet, le fichier n'a pas de colonne « "
+                                       "Civilité Responsable »."});
 }
 
 } // namespace

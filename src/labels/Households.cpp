@@ -153,17 +153,19 @@ std::string HouseholdSavingMessage(int32_t saved) {
 
 std::vector<std::string> HouseholdOptionsUnused(const Extraction& extraction,
                                                 HouseholdOptions options) {
-    std::vector<std::string> unused;
-    const bool pupils = extraction.ExtractionKind != kGuardians;
-    if (options.ByHousehold && pupils) {
-        unused.push_back("Une étiquette par foyer : le fichier est une extraction d'élèves, sans "
-                         "adresses ; chaque élève a son étiquette.");
+    if (extraction.ExtractionKind != kGuardians) {
+        const char* const on = options.ByHousehold && options.WithCivility
+                                   ? "Une étiquette par foyer et civilité"
+                               : options.ByHousehold  ? "Une étiquette par foyer"
+                               : options.WithCivility ? "Civilité"
+                                                      : nullptr;
+        if (on == nullptr) {
+            return {};
+        }
+        return {std::string(on) + " : sans effet sur une extraction d'élèves."};
     }
-    if (options.WithCivility && (pupils || extraction.CivilityColumn < 0)) {
-        unused.push_back(pupils ? "Civilité : le fichier est une extraction d'élèves, sans "
-                                  "civilité ; la ligne 1 s'imprime sans."
-                                : "Civilité : le fichier n'a pas de colonne « Civilité "
-                                  "Responsable » ; la ligne 1 s'imprime sans civilité.");
+    if (options.WithCivility && extraction.CivilityColumn < 0) {
+        return {"Civilité : sans effet, le fichier n'a pas de colonne « Civilité Responsable »."};
     }
-    return unused;
+    return {};
 }

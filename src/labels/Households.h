@@ -69,7 +69,7 @@ HouseholdLabel HouseholdOf(const Extraction& extraction, const std::vector<int32
 // saved labels.
 std::string HouseholdSavingMessage(int32_t saved);
 
-// Why an option that is on does nothing with this extraction, one UTF-8
-// sentence each: no civility column, or a pupils extraction.
+// Why the options that are on do nothing with this extraction, in UTF-8
+// sentences: a pupils extraction, or no civility column.
 std::vector<std::string> HouseholdOptionsUnused(const Extraction& extraction,
                                                 HouseholdOptions options);

@@ -244,6 +244,8 @@ void TFmarges::BuildControls() {
     CCivilite->setToolTip(Utf8("La ligne 1 commence par la civilité (M., Mme)"));
     LFoyer = new QLabel(GroupBox4);
     LFoyer->setGeometry(8, 43, 361, 26);
+    // The window's own small face: two sentences fit the band.
+    LFoyer->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
     LFoyer->setWordWrap(true);
     LFoyer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
