@@ -162,8 +162,7 @@ TEST(HouseholdLine, CivilityForms) {
 TEST(HouseholdSavingMessage, SaysHowManyLabelsTheMergeSaved) {
     EXPECT_EQ(HouseholdSavingMessage(3), "3 étiquettes en moins : même adresse");
     EXPECT_EQ(HouseholdSavingMessage(1), "1 étiquette en moins : même adresse");
-    EXPECT_EQ(HouseholdSavingMessage(0),
-              "Aucune étiquette en moins : aucune adresse n'est commune à deux personnes.");
+    EXPECT_EQ(HouseholdSavingMessage(0), "Aucune étiquette en moins : aucune adresse commune.");
 }
 
 } // namespace

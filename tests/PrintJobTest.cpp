@@ -317,8 +317,8 @@ TEST_F(HouseholdJob, PupilsAreNeverMerged) {
     EXPECT_TRUE(HouseholdOptionsUnused(extraction, {true, true}).empty());
     extraction.CivilityColumn = -1;
     EXPECT_EQ(HouseholdOptionsUnused(extraction, {true, true}),
-              std::vector<std::string>{"Civilité : sans effet, le fichier n'a pas de colonne « "
-                                       "Civilité Responsable »."});
+              std::vector<std::string>{
+                  "Civilité : sans effet, pas de colonne « Civilité Responsable »."});
 }
 
 } // namespace

@@ -145,7 +145,7 @@ HouseholdLabel HouseholdOf(const Extraction& extraction, const std::vector<int32
 
 std::string HouseholdSavingMessage(int32_t saved) {
     if (saved <= 0) {
-        return "Aucune étiquette en moins : aucune adresse n'est commune à deux personnes.";
+        return "Aucune étiquette en moins : aucune adresse commune.";
     }
     return std::to_string(saved) + (saved > 1 ? " étiquettes" : " étiquette") +
            " en moins : même adresse";
@@ -165,7 +165,7 @@ std::vector<std::string> HouseholdOptionsUnused(const Extraction& extraction,
         return {std::string(on) + " : sans effet sur une extraction d'élèves."};
     }
     if (options.WithCivility && extraction.CivilityColumn < 0) {
-        return {"Civilité : sans effet, le fichier n'a pas de colonne « Civilité Responsable »."};
+        return {"Civilité : sans effet, pas de colonne « Civilité Responsable »."};
     }
     return {};
 }
