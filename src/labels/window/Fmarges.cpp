@@ -133,7 +133,7 @@ FileDialogRequest LoadProfileRequest() {
 
 TFmarges::TFmarges(Dialogs& dialogs, SelectionSource& selection, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs), selection_(selection) {
-    // The Parts' 583 pixels, and below the label preview the band of the
+    // The window's 583 pixels, and below the label preview the band of the
     // guardians' options: the window grows downward only, so that every
     // other control and the label preview keep their places.
     SetUpDialogFrame(*this, Utf8("Configuration de l'impression"), 397, kWindowHeight);
