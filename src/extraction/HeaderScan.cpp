@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "extraction/ChildClasses.h"
 #include "platform/core/Cp1252.h"
 
 namespace {
@@ -14,6 +15,7 @@ constexpr std::string_view kPupilName = "NOM ELEVE";
 constexpr std::string_view kGuardianFirstName = "PRENOM RESPONSABLE";
 constexpr std::string_view kPupilFirstName = "PRENOM ELEVE";
 constexpr std::string_view kPupilClass[] = {"CLASSE", "LIBELLE CLASSE"};
+constexpr std::string_view kGuardianCivility = "CIVILITE RESPONSABLE";
 
 bool IsTitleBlank(char c) {
     const auto byte = static_cast<unsigned char>(c);
@@ -42,8 +44,11 @@ Text TitleKey(std::string_view written) {
     return key;
 }
 
-void MapGuardianTitle(const Text& title, int32_t column, ColumnMapRecord& columns) {
-    if (title == kGuardianFirstName) {
+void MapGuardianTitle(const Text& title, int32_t column, Extraction& extraction) {
+    ColumnMapRecord& columns = extraction.ColumnMap;
+    if (title == kGuardianCivility) {
+        extraction.CivilityColumn = column;
+    } else if (title == kGuardianFirstName) {
         columns.FirstNameColumn = column;
     } else if (title == "ADRESSE RESPONSABLE") {
         columns.Line2Column = column;
@@ -69,11 +74,13 @@ void MapPupilTitle(const Text& title, int32_t column, ColumnMapRecord& columns) 
 void ScanHeader(const Text& header, Extraction& extraction, const KindListener& kindRecognised) {
     int32_t& kind = extraction.ExtractionKind;
     ColumnMapRecord& columns = extraction.ColumnMap;
+    ChildClassColumns childClasses;
     std::size_t start = 0;
     int32_t column = 0;
     for (;;) {
         const std::size_t semicolon = header.find(';', start);
         if (semicolon == Text::npos) {
+            extraction.ChildClassColumns = childClasses.Columns();
             return;
         }
         const Text title = TitleKey(std::string_view(header).substr(start, semicolon - start));
@@ -90,7 +97,8 @@ void ScanHeader(const Text& header, Extraction& extraction, const KindListener& 
             continue;
         }
         if (kind == kGuardians) {
-            MapGuardianTitle(title, column, columns);
+            MapGuardianTitle(title, column, extraction);
+            childClasses.Title(title, column);
         } else if (kind == kPupils) {
             MapPupilTitle(title, column, columns);
         }

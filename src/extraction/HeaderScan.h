@@ -2,7 +2,8 @@
 
 // Recognises the kind of an extraction and its label columns from the header
 // line, each title matched whatever its letter case, accents and blanks
-// around it. It sets the extraction's ExtractionKind and ColumnMap and tells
+// around it. It sets the extraction's ExtractionKind and ColumnMap, of
+// guardians also the civility's and the children's classes' columns, and tells
 // kindRecognised, if set.
 
 #include <string>

@@ -127,11 +127,14 @@ void TFouverture::OpenExtraction(const std::string& path) {
         Liste->Add(PersonName(extraction_, row));
     }
     ListeC->Clear();
-    if (extraction_.ExtractionKind == kPupils) {
+    // Guardians are chosen by class too when the file gives their children's.
+    const bool classes = extraction_.ExtractionKind == kPupils || extraction_.HasChildClasses();
+    if (classes) {
         for (const Text& className : extraction_.ClassList) {
             ListeC->Add(className);
         }
     }
+    Bclasses->setEnabled(classes);
 
     const std::vector<std::string> warnings = LoadWarnings(extraction_.Report);
     if (!warnings.empty()) {

@@ -10,6 +10,7 @@
 #include <QShowEvent>
 
 #include "labels/Calibration.h"
+#include "labels/Households.h"
 #include "labels/PreviewGeometry.h"
 #include "labels/PreviewPerson.h"
 #include "labels/Profile.h"
@@ -45,6 +46,7 @@ constexpr int32_t kBlack = 0;
 // Frame width counted a side where the platform reports none.
 constexpr int32_t kAssumedFrame = 3;
 constexpr int kSampleSize = 14; // points
+constexpr int kWindowHeight = 583 + 70;
 
 const char* const kProfileFilter = "FIchiers étiquettes Base-Elèves|*.pst";
 
@@ -132,7 +134,10 @@ FileDialogRequest LoadProfileRequest() {
 
 TFmarges::TFmarges(Dialogs& dialogs, SelectionSource& selection, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs), selection_(selection) {
-    SetUpDialogFrame(*this, Utf8("Configuration de l'impression"), 397, 583);
+    // The window's 583 pixels, and below the label preview the band of the
+    // guardians' options: the window grows downward only, so that every
+    // other control and the label preview keep their places.
+    SetUpDialogFrame(*this, Utf8("Configuration de l'impression"), 397, kWindowHeight);
     BuildControls();
     RunGuarded(dialogs_, this, [this] { FormCreate(); });
     ConnectHandlers();
@@ -227,6 +232,24 @@ void TFmarges::BuildControls() {
 
     MET = MakeImage(this, {7, kLabelBandTop, kLabelBandWidth, kLabelBandHeight});
 
+    GroupBox4 = MakeGroupBox(this, "Responsables", {8, 578, 377, 70});
+    CFoyer = new QCheckBox(Utf8("&Une étiquette par foyer"), GroupBox4);
+    CFoyer->setGeometry(8, 22, 201, 21);
+    CCivilite = new QCheckBox(Utf8("&Civilité"), GroupBox4);
+    CCivilite->setGeometry(216, 22, 153, 21);
+    for (QCheckBox* option : {CFoyer, CCivilite}) {
+        option->setFont(PixelFont(QStringLiteral("Arial"), 14));
+        SetTextColor(*option, navy);
+    }
+    CFoyer->setToolTip(Utf8("Une seule étiquette pour les responsables qui ont la même adresse"));
+    CCivilite->setToolTip(Utf8("La ligne 1 commence par la civilité (M., Mme)"));
+    LFoyer = new QLabel(GroupBox4);
+    LFoyer->setGeometry(8, 43, 361, 26);
+    // The window's own small face: two sentences fit the band.
+    LFoyer->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
+    LFoyer->setWordWrap(true);
+    LFoyer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
     // What a screen reader says of each control: the label beside it, or
     // what the control is for where its caption does not say it.
     const struct {
@@ -251,17 +274,18 @@ void TFmarges::BuildControls() {
                  {AL3, "Imprimer la ligne 3"},
                  {Bal, "Alignement des lignes"},
                  {IM, "Etiquette de départ"},
-                 {MET, "Aperçu de l'étiquette"}};
+                 {MET, "Aperçu de l'étiquette"},
+                 {LFoyer, "Effet des options des responsables"}};
     for (const auto& [control, name] : names) {
         control->setAccessibleName(Utf8(name));
     }
 
     // The keyboard order: group boxes first, then the buttons; within the
     // boxes, the edits before their up-downs, and the alignment button after
-    // the line switches.
+    // the line switches; the guardians' options last, below everything.
     QWidget* order[] = {MG,  MD,      MH,        MB,        UpDown3,   UpDown4, UpDown5, UpDown6,
                         EL,  UpDown1, EH,        UpDown2,   XiButton1, P2,      P3,      AL2,
-                        AL3, Bal,     XiButton2, XiButton3, XiButton5, Pimp};
+                        AL3, Bal,     XiButton2, XiButton3, XiButton5, Pimp,    CFoyer,  CCivilite};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
@@ -288,6 +312,8 @@ void TFmarges::ConnectHandlers() {
     ConnectGuarded(XiButton3, &QAbstractButton::clicked, this, dialogs_,
                    [this] { XiButton3Click(); });
     ConnectGuarded(Pimp, &QAbstractButton::clicked, this, dialogs_, [this] { PimpClick(); });
+    ConnectGuarded(CFoyer, &QAbstractButton::clicked, this, dialogs_, [this] { CFoyerClick(); });
+    ConnectGuarded(CCivilite, &QAbstractButton::clicked, this, dialogs_, [this] { CFoyerClick(); });
 }
 
 int TFmarges::ShowModal() {
@@ -309,7 +335,35 @@ void TFmarges::FormCreate() {
 void TFmarges::FormShow() {
     PreviewPerson =
         ChoosePreviewPerson(selection_.CurrentExtraction(), selection_.CurrentSelection());
+    ShowHouseholdEffect();
     DrawPreview();
+}
+
+void TFmarges::CFoyerClick() {
+    ShowHouseholdEffect();
+    DrawPreview();
+}
+
+HouseholdOptions TFmarges::Households() const {
+    return {CFoyer->isChecked(), CCivilite->isChecked()};
+}
+
+void TFmarges::ShowHouseholdEffect() {
+    const HouseholdOptions options = Households();
+    const Extraction& extraction = selection_.CurrentExtraction();
+    std::vector<std::string> effect = HouseholdOptionsUnused(extraction, options);
+    if (options.ByHousehold && extraction.ExtractionKind == kGuardians) {
+        const std::vector<int32_t> rows = SelectedRows(extraction, selection_.CurrentSelection());
+        const int32_t labels = static_cast<int32_t>(
+            ComposeHouseholds(HouseholdPersons(extraction, rows), options).size());
+        effect.insert(effect.begin(),
+                      HouseholdSavingMessage(static_cast<int32_t>(rows.size()) - labels));
+    }
+    std::string text;
+    for (const std::string& sentence : effect) {
+        text += (text.empty() ? "" : "\n") + sentence;
+    }
+    LFoyer->setText(Utf8(text));
 }
 
 void TFmarges::ELChange() {
@@ -396,6 +450,9 @@ void TFmarges::XiButton2Click() {
         LineFont[line] = settings.Fonts[line];
         ShowFontSample(line);
     }
+    CFoyer->setChecked(settings.Options.ByHousehold);
+    CCivilite->setChecked(settings.Options.WithCivility);
+    ShowHouseholdEffect();
     DrawPreview();
     std::vector<std::string> notes = settings.Notes;
     const std::vector<std::string> fonts = MissingFontNotes(settings.Fonts, FaceDrawnInstead);
@@ -415,7 +472,7 @@ void TFmarges::XiButton3Click() {
             return;
         }
     }
-    SaveProfile(*path, LabelLayout, LineFont);
+    SaveProfile(*path, LabelLayout, LineFont, Households());
     dialogs_.ShowMessage(this, "Profil d'impression sauvegardé");
 }
 
@@ -429,7 +486,7 @@ LineSettings TFmarges::Lines() const {
 }
 
 JobSettings TFmarges::Settings() const {
-    return {LabelLayout, StartLabel, Lines()};
+    return {LabelLayout, StartLabel, Lines(), Households()};
 }
 
 void TFmarges::PimpClick() {
@@ -541,8 +598,17 @@ void TFmarges::DrawLabelPreview() {
         const Extraction& extraction = selection_.CurrentExtraction();
         const bool persons = PreviewPerson < extraction.PersonCount();
         if (persons && LabelPreviewHoldsText(place.Width, place.Height)) {
-            DrawLabel(surface, PreviewTextFrame(place.Width, place.Height),
-                      LabelTexts(extraction, PreviewPerson), Lines());
+            // With the guardians' options, the label of the household the
+            // person is printed in, as the job composes it.
+            const HouseholdOptions options = Households();
+            const LabelLines texts =
+                options.ByHousehold || options.WithCivility
+                    ? HouseholdOf(extraction,
+                                  SelectedRows(extraction, selection_.CurrentSelection()),
+                                  PreviewPerson, options)
+                          .Lines
+                    : LabelTexts(extraction, PreviewPerson);
+            DrawLabel(surface, PreviewTextFrame(place.Width, place.Height), texts, Lines());
         }
     }
     MET->update();

@@ -18,6 +18,7 @@
 #include <QPoint>
 
 #include "extraction/Selection.h"
+#include "labels/HouseholdOptions.h"
 #include "labels/LabelJob.h"
 #include "labels/LabelLayout.h"
 #include "labels/LabelRule.h"
@@ -58,6 +59,7 @@ public:
     void XiButton2Click();
     void XiButton3Click();
     void PimpClick();
+    void CFoyerClick();
 
     // Reads the settings from the controls and redraws both previews.
     void DrawPreview();
@@ -108,6 +110,12 @@ public:
     TXiButton* XiButton5;
     QFrame* Bevel1;
     TImage* MET;
+    // Below the label preview: the options of a guardians' mailing and what
+    // they do with the persons ticked.
+    QGroupBox* GroupBox4;
+    QCheckBox* CFoyer;
+    QCheckBox* CCivilite;
+    QLabel* LFoyer;
 
     // The sheet as the settings read last took it from the controls.
     LabelLayoutRecord LabelLayout;
@@ -131,6 +139,9 @@ private:
     void ShowFontSample(std::size_t line);
     LineSettings Lines() const;
     JobSettings Settings() const;
+    HouseholdOptions Households() const;
+    // What the options do with the persons ticked, or why they do nothing.
+    void ShowHouseholdEffect();
     void DrawSheetPreview();
     void DrawLabelPreview();
     // Whether the job goes on: yes when every label reads, else as the user
