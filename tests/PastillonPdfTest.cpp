@@ -1,5 +1,6 @@
 // pastillon-pdf end to end: the program run as a user runs it.
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -992,7 +993,12 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          0,
          "3 étiquettes sur 1 page",
          duplicates,
-         [](const ProcessResult&) { return true; }},
+         [&](const ProcessResult&) {
+             return PdfLines(In("nfc.pdf"), 1) ==
+                    std::vector<std::string>{"CŒURDEROY Héloïse FAUCHÈRE Lætitia LEFÈVRE Zoé",
+                                             "CP CP CP",
+                                             "CP Mme Bécourt CP Mme Bécourt CP Mme Bécourt"};
+         }},
         {"a class beyond those kept is said to be so",
          [&] { Write("classes.csv", manyClasses); },
          pdf,
@@ -1009,7 +1015,11 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          0,
          "13 étiquettes",
          "pastillon-pdf : décalage lu : 1 mm vers la droite, 5 mm vers le bas.\n",
-         [](const ProcessResult&) { return true; }},
+         [&](const ProcessResult&) {
+             // Read as said: the first line starts 10 + 5 mm from the edge, and 1 mm more.
+             const std::vector<PdfWord> words = PdfWords(In("decalage.pdf"));
+             return !words.empty() && std::abs(words[0].xMin - 16 * 72 / 25.4) < 0.2;
+         }},
         {"an offset of whole numbers, negative",
          [] {},
          pdf,
@@ -1017,7 +1027,17 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          0,
          "page de réglage",
          "pastillon-pdf : décalage lu : 2 mm vers la gauche, 0 mm vers le bas.\n",
-         [](const ProcessResult&) { return true; }},
+         [&](const ProcessResult&) {
+             // Every word of the page 2 mm left of where the page without offset has it.
+             RunProcess(pdf, {"--page-reglage", "-o", In("sans-decalage.pdf")});
+             const std::vector<PdfWord> moved = PdfWords(In("decalage-page.pdf"));
+             const std::vector<PdfWord> still = PdfWords(In("sans-decalage.pdf"));
+             bool shifted = !moved.empty() && moved.size() == still.size();
+             for (std::size_t i = 0; shifted && i < moved.size(); ++i) {
+                 shifted = std::abs(still[i].xMin - moved[i].xMin - 2 * 72 / 25.4) < 0.1;
+             }
+             return shifted;
+         }},
         {"options that do nothing with --page-reglage",
          [] {},
          pdf,
@@ -1026,7 +1046,7 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          "page de réglage : page.pdf",
          "pastillon-pdf : attention : --classe, --depart, --alignement et --liste ne font rien "
          "avec --page-reglage.\n",
-         [](const ProcessResult&) { return true; }},
+         [&](const ProcessResult&) { return PdfPages(In("page.pdf")) == 1; }},
         {"an option that does nothing with --liste",
          [] {},
          pdf,
@@ -1034,7 +1054,7 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          0,
          "personnes: 13",
          "pastillon-pdf : attention : --depart ne fait rien avec --liste.\n",
-         [](const ProcessResult&) { return true; }},
+         [&](const ProcessResult&) { return !fs::exists(In("etiquettes.pdf")); }},
         {"-o and -p given twice",
          [] {},
          pdf,
