@@ -16,10 +16,9 @@
 #include <QTest>
 
 #include "FailingLineSource.h"
-#include "ProgramData.h"
 #include "ScriptedDialogs.h"
 #include "WhenModal.h"
-#include "extraction/ExtractionTables.h"
+#include "extraction/LoadExtraction.h"
 #include "extraction/LoadReport.h"
 #include "platform/core/IoError.h"
 #include "platform/core/TextFileReader.h"
@@ -73,14 +72,16 @@ void Click(TXiButton* button) {
 class FouvertureTest : public testing::Test {
 protected:
     void SetUp() override {
-        ResetExtractionData();
         window = std::make_unique<TFouverture>(dialogs);
-        Fouverture = window.get();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    void TearDown() override { Fouverture = nullptr; }
+    // What the window holds of the extraction.
+    int32_t PersonCount() const { return window->CurrentExtraction().PersonCount(); }
+    int32_t ClassCount() const { return window->CurrentExtraction().ClassCount(); }
+    int32_t Kind() const { return window->CurrentExtraction().ExtractionKind; }
+    const ColumnMapRecord& Columns() const { return window->CurrentExtraction().ColumnMap; }
 
     std::string Write(const std::string& name, const Text& bytes) {
         const std::string path = folder.filePath(QString::fromStdString(name)).toStdString();
@@ -120,8 +121,8 @@ protected:
         EXPECT_EQ(Ticks(*window->Liste), (std::vector<bool>{false, true, true}));
         EXPECT_EQ(Entries(*window->ListeC), kClassEntries);
         EXPECT_EQ(Ticks(*window->ListeC), (std::vector<bool>{true, false, false}));
-        EXPECT_EQ(PersonCount, 3);
-        EXPECT_EQ(ExtractionKind, kNoKind);
+        EXPECT_EQ(PersonCount(), 3);
+        EXPECT_EQ(Kind(), kNoKind);
     }
 
     // A window whose file reading fails from line breakAtLine on (0: never).
@@ -138,7 +139,6 @@ protected:
                     bytes, FailingLineSource::Step::ReadLine, breakAtLine,
                     [this] { classesEnabledAtBreak = window->Bclasses->isEnabled(); });
             });
-        Fouverture = window.get();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -303,8 +303,8 @@ TEST_F(FouvertureTest, CancellingTheFileDialogChangesNothing) {
     EXPECT_EQ(Entries(*window->ListeC), kClassEntries);
     EXPECT_EQ(Ticks(*window->Liste), (std::vector<bool>{true, false, true}));
     EXPECT_EQ(Ticks(*window->ListeC), (std::vector<bool>{false, true, false}));
-    EXPECT_EQ(ExtractionKind, kPupils);
-    EXPECT_EQ(ClassCount, 3);
+    EXPECT_EQ(Kind(), kPupils);
+    EXPECT_EQ(ClassCount(), 3);
     EXPECT_TRUE(dialogs.Messages().empty());
 }
 
@@ -328,7 +328,40 @@ TEST_F(FouvertureTest, GuardiansAfterPupilsShownByClassesGoBackToPersons) {
     Open(Write("autre.csv", "Date;Lieu\r\n1;2\r\n"));
     EXPECT_FALSE(window->Bclasses->isEnabled());
     EXPECT_EQ(window->ListeC->Count(), 0);
-    EXPECT_EQ(ExtractionKind, kNoKind);
+    EXPECT_EQ(Kind(), kNoKind);
+}
+
+TEST_F(FouvertureTest, GuardiansChosenByTheirChildrensClasses) {
+    dialogs.ClearMessages();
+    Open(std::string(PASTILLON_TEST_DATA "/responsables-export.csv"));
+    EXPECT_TRUE(window->Bclasses->isEnabled());
+    EXPECT_EQ(Entries(*window->ListeC), (std::vector<Text>{"CM1", "CP", "CM2", "CE1", "CE2"}));
+    // The duplicate is named with the address its line had and the one kept.
+    ASSERT_EQ(dialogs.Messages().size(), 1u);
+    EXPECT_NE(dialogs.Messages()[0].find(
+                  "VARNIER Christiane : 5 place Foch écartée, 18 rue du Disque gardée"),
+              std::string::npos)
+        << dialogs.Messages()[0];
+
+    // From the keyboard: the classes button, then Space on the first class.
+    window->Bclasses->setFocus();
+    QTest::keyClick(window->Bclasses, Qt::Key_Enter);
+    EXPECT_FALSE(window->PersonsMode());
+    window->ListeC->setFocus();
+    window->ListeC->setCurrentRow(0);
+    QTest::keyClick(window->ListeC, Qt::Key_Space);
+    const Selection selection = window->CurrentSelection();
+    std::vector<Text> names;
+    for (const int32_t row : SelectedRows(window->CurrentExtraction(), selection)) {
+        names.push_back(PersonName(window->CurrentExtraction(), row));
+    }
+    EXPECT_EQ(names, (std::vector<Text>{"AUBRIOT Micka\xEBl", "AUBRIOT Val\xE9rie", "ROCHARD Marc",
+                                        "ROCHARD Sophie"}));
+
+    // A guardians file without children's classes: no classes, as before.
+    Open(Write("responsables.csv", kGuardiansFile));
+    EXPECT_FALSE(window->Bclasses->isEnabled());
+    EXPECT_EQ(window->ListeC->Count(), 0);
 }
 
 TEST_F(FouvertureTest, TheModeSwitchKeepsTheTicksAndIsReadWhileHidden) {
@@ -392,7 +425,7 @@ TEST_F(FouvertureTest, TickButtonsActOnTheVisibleListAlone) {
 }
 
 TEST_F(FouvertureTest, APupilsHeaderAloneOffersAnEmptyClassList) {
-    Open(Write("vide.csv", "Nom \xE9l\xE8ve;Pr\xE9nom \xE9l\xE8ve;Classe\r\n"));
+    Open(Write("vide.csv", "Nom \xE9l\xE8ve;Pr\xE9nom \xE9l\xE8ve;Niveau;Classe\r\n"));
     EXPECT_TRUE(window->Bclasses->isEnabled());
     EXPECT_EQ(window->Liste->Count(), 0);
     Click(window->Bclasses);
@@ -463,9 +496,9 @@ TEST_F(FouvertureTest, AMissingFileIsNamedInFrenchAndThePreviousPersonsStay) {
     EXPECT_FALSE(window->Bclasses->isEnabled());
     EXPECT_EQ(Entries(*window->Liste), kPupilEntries);
     EXPECT_EQ(Ticks(*window->Liste), (std::vector<bool>{false, true, true}));
-    EXPECT_EQ(PersonCount, 3);
-    EXPECT_EQ(ClassCount, 0);
-    EXPECT_EQ(ExtractionKind, kNoKind);
+    EXPECT_EQ(PersonCount(), 3);
+    EXPECT_EQ(ClassCount(), 0);
+    EXPECT_EQ(Kind(), kNoKind);
 
     // The window goes on: the next good open offers the classes again.
     OpenPupils();
@@ -515,7 +548,7 @@ TEST_F(FouvertureTest, AFailedReadLeavesTheWindowAgreeingWithTheReader) {
         SetTicks(*window->Liste, {false, true, true});
         SetTicks(*window->ListeC, {true, false, false});
         Click(window->Bclasses);
-        const ColumnMapRecord pupilColumns = ColumnMap;
+        const ColumnMapRecord pupilColumns = Columns();
 
         breakAtLine = line;
         classesEnabledAtBreak.reset();
@@ -526,10 +559,9 @@ TEST_F(FouvertureTest, AFailedReadLeavesTheWindowAgreeingWithTheReader) {
                   std::vector<std::string>{"« source.csv » : erreur d'entrée-sortie " +
                                            std::to_string(EIO) + "."});
         ExpectThePupilsOpenedBefore();
-        EXPECT_EQ(ClassCount, 0);
-        EXPECT_EQ(ColumnMap.NameColumn, pupilColumns.NameColumn);
-        EXPECT_EQ(ColumnMap.Line3Column, pupilColumns.Line3Column);
-        EXPECT_EQ(ClassList[0], kClassEntries[0]);
+        EXPECT_EQ(ClassCount(), 0);
+        EXPECT_EQ(Columns().NameColumn, pupilColumns.NameColumn);
+        EXPECT_EQ(Columns().Line3Column, pupilColumns.Line3Column);
     }
 
     breakAtLine = 0;
@@ -556,8 +588,7 @@ TEST_F(FouvertureTest, WhatTheLimitsLeftOutIsToldOnceAfterTheListsAreFilled) {
     ASSERT_EQ(dialogs.Messages().size(), 1u);
     const std::string shown = dialogs.Messages()[0];
 
-    BeginOpen();
-    const std::vector<std::string> warnings = LoadWarnings(LoadExtraction(path));
+    const std::vector<std::string> warnings = LoadWarnings(LoadExtraction(path).Report);
     ASSERT_GE(warnings.size(), 2u);
     std::string expected = warnings[0];
     for (std::size_t i = 1; i < warnings.size(); ++i) {

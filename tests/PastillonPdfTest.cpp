@@ -1,5 +1,6 @@
 // pastillon-pdf end to end: the program run as a user runs it.
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -51,11 +52,17 @@ protected:
 };
 
 TEST_F(PastillonPdf, ListingOfTheExamplesByteForByteInEitherEncoding) {
+    // The duplicates named, ARCELIN Maëlle's second line with the address it had.
     const struct {
         const char* name;
+        const char* duplicates;
         const char* summary;
-    } examples[] = {{"eleves", "13 élèves, 2 doublons, 0 ligne non lue\n"},
-                    {"responsables", "13 responsables, 2 doublons, 0 ligne non lue\n"}};
+    } examples[] = {
+        {"eleves", "– LEFÈVRE Zoé\n– ARCELIN Jérôme\n", "13 élèves, 2 doublons, 0 ligne non lue\n"},
+        {"responsables",
+         "– LEFÈVRE Céline\n– ARCELIN Maëlle : 2 rue du Général de Gaulle écartée, 16 "
+         "rue Pasteur gardée\n",
+         "13 responsables, 2 doublons, 0 ligne non lue\n"}};
     for (const auto& example : examples) {
         const std::string cp1252 =
             ReadText(std::string(PASTILLON_EXAMPLES "/") + example.name + ".csv");
@@ -71,7 +78,7 @@ TEST_F(PastillonPdf, ListingOfTheExamplesByteForByteInEitherEncoding) {
             EXPECT_EQ(r.out, listing) << input;
             EXPECT_EQ(r.err, "pastillon-pdf : attention : 2 lignes en double ont été écartées : "
                              "même nom et même prénom qu'une personne déjà lue.\n" +
-                                 std::string(example.summary))
+                                 std::string(example.duplicates) + example.summary)
                 << input;
         }
     }
@@ -134,7 +141,8 @@ TEST_F(PastillonPdf, DefaultRunWritesEveryPersonIntoEtiquettesPdf) {
     const ProcessResult r = Run({guardians});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "pastillon-pdf : attention : 2 lignes en double ont été écartées : même nom "
-                     "et même prénom qu'une personne déjà lue.\n");
+                     "et même prénom qu'une personne déjà lue.\n– LEFÈVRE Céline\n– ARCELIN "
+                     "Maëlle : 2 rue du Général de Gaulle écartée, 16 rue Pasteur gardée\n");
     const std::string pdf = In("etiquettes.pdf");
     EXPECT_EQ(PdfPages(pdf), 1);
     EXPECT_EQ(PdfTitle(pdf), "Étiquettes – responsables.csv");
@@ -177,6 +185,92 @@ TEST_F(PastillonPdf, ClassesStartLabelAlignmentAndLineSwitches) {
     }
     EXPECT_EQ(names, 6); // three CP pupils, three CM2 pupils
     EXPECT_EQ(words.back().page, 2);
+}
+
+// The export's layout: six guardians, AUBRIOT Mickaël and Valérie at one
+// address written two ways, VARNIER Christiane twice with two addresses.
+const std::string kExport = PASTILLON_TEST_DATA "/responsables-export.csv";
+
+// The PDF's bytes without what changes from one second to the next.
+std::string PdfWithoutDates(const std::string& path) {
+    std::string bytes = ReadText(path);
+    for (const std::string start : {"/CreationDate (", "/ID ["}) {
+        const std::size_t at = bytes.find(start);
+        if (at != std::string::npos) {
+            bytes.erase(at, bytes.find(start.back() == '(' ? ')' : ']', at) - at);
+        }
+    }
+    return bytes;
+}
+
+TEST_F(PastillonPdf, GuardiansOfAClassThroughTheirChildren) {
+    const ProcessResult r = Run({"-c", "CM1", "-o", "cm1.pdf", kExport});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("– VARNIER Christiane : 5 place Foch écartée, 18 rue du Disque gardée\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.out, "4 étiquettes sur 1 page : cm1.pdf\n");
+    EXPECT_EQ(PdfLines(In("cm1.pdf"), 1).front(),
+              "AUBRIOT Mickaël AUBRIOT Valérie ROCHARD Marc ROCHARD Sophie");
+
+    const ProcessResult list = Run({"--liste", "-c", "CM1", "-c", "CE2", kExport});
+    ASSERT_EQ(list.status, 0) << list.err;
+    EXPECT_EQ(list.out, "type: responsables\ncolonnes: 2 3 4 5 6\nclasses: 5\nCM1\nCP\nCM2\n"
+                        "CE1\nCE2\npersonnes: 5\n"
+                        "AUBRIOT Mickaël\t12 rue des Lilas\t75013 PARIS\n"
+                        "AUBRIOT Valérie\t12, rue des lilas\t75013 Paris\n"
+                        "BERTIN Louis\t12 rue des Lilas\t69003 LYON\n"
+                        "ROCHARD Marc\t3 place Foch\t59000 LILLE\n"
+                        "ROCHARD Sophie\t40 avenue Jean Jaurès\t59000 LILLE\n");
+    EXPECT_NE(Run({"-c", "CM3", kExport}).err.find("Classes du fichier : « CM1 », « CP »"),
+              std::string::npos);
+}
+
+TEST_F(PastillonPdf, OneLabelPerHouseholdWithTheCivilityFromTheCommandLineOrTheProfile) {
+    const ProcessResult r = Run({"--par-foyer", "--civilite", "-o", "foyers.pdf", kExport});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("pastillon-pdf : 1 étiquette en moins : même adresse\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.out, "5 étiquettes sur 1 page : foyers.pdf\n");
+    const std::vector<std::string> lines = PdfLines(In("foyers.pdf"), 1);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "M. et Mme AUBRIOT Mickaël et Valérie M. BERTIN Louis M. ROCHARD Marc "
+                        "Mme ROCHARD Sophie");
+
+    const std::string listed = "type: responsables\ncolonnes: 2 3 4 5 6\nclasses: 5\nCM1\nCP\n"
+                               "CM2\nCE1\nCE2\npersonnes: 6\nétiquettes: 5\n"
+                               "M. et Mme AUBRIOT Mickaël et Valérie\t12 rue des Lilas\t75013 "
+                               "PARIS\n"
+                               "M. BERTIN Louis\t12 rue des Lilas\t69003 LYON\n"
+                               "M. ROCHARD Marc\t3 place Foch\t59000 LILLE\n"
+                               "Mme ROCHARD Sophie\t40 avenue Jean Jaurès\t59000 LILLE\n"
+                               "Mme VARNIER Christiane\t18 rue du Disque\t75013 PARIS\n";
+    EXPECT_EQ(Run({"--liste", "--par-foyer", "--civilite", kExport}).out, listed);
+    // The same from a profile that keeps both options.
+    Write("foyers.pst", "[Responsables]\r\nUneEtiquetteParFoyer=1\r\nCivilit\xE9=1\r\n");
+    EXPECT_EQ(Run({"--liste", "-p", "foyers.pst", kExport}).out, listed);
+    ASSERT_EQ(Run({"-p", "foyers.pst", "-o", "profil.pdf", kExport}).status, 0);
+    EXPECT_EQ(PdfLines(In("profil.pdf"), 1), lines);
+}
+
+TEST_F(PastillonPdf, OptionsThatDoNothingSaySoAndPrintAsWithout) {
+    // A guardians file without a civility column, a pupils file: the labels
+    // as without the options, to the byte.
+    for (const std::string& input : {guardians, pupils}) {
+        ASSERT_EQ(Run({"-o", "sans.pdf", input}).status, 0);
+        const ProcessResult r = Run({"--civilite", "-o", "avec.pdf", input});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.err.find("pastillon-pdf : attention : Civilité : sans effet"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_EQ(PdfWithoutDates(In("avec.pdf")), PdfWithoutDates(In("sans.pdf"))) << input;
+    }
+    const ProcessResult r = Run({"--par-foyer", "-o", "avec.pdf", pupils});
+    EXPECT_NE(r.err.find("Une étiquette par foyer : sans effet sur une extraction d'élèves."),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(PdfWithoutDates(In("avec.pdf")), PdfWithoutDates(In("sans.pdf")));
 }
 
 TEST_F(PastillonPdf, AProfileSetsTheSheet) {
@@ -223,7 +317,9 @@ TEST_F(PastillonPdf, ErrorsSayWhatAndWhereWithTheirStatus) {
         {{"-c", "CP", pupils},
          1,
          "classe inconnue « CP ». Classes du fichier : « CP Mme Bécourt », « CE1"},
-        {{"-c", "CP", guardians}, 1, "n'est pas une extraction d'élèves"},
+        {{"-c", "CP", guardians},
+         1,
+         "est une extraction de responsables sans les classes de leurs enfants"},
         {{"-d", "0", pupils},
          1,
          "--depart : la première étiquette libre doit être comprise entre 1 et 40"},
@@ -487,6 +583,9 @@ TEST_F(PastillonPdf, AScaleMovesTheLastLabelAsTheFormulaSays) {
 }
 
 TEST_F(PastillonPdf, LabelsThatWillNotReadAreToldAndStillPrinted) {
+    // As long as a label field may be, and wide letters: the line is cut
+    // even at 1 point.
+    constexpr std::size_t kLongestField = 250;
     const std::string header =
         "Nom responsable;Pr\xE9nom responsable;Adresse responsable;CP responsable;"
         "Commune responsable\r\n";
@@ -497,7 +596,7 @@ TEST_F(PastillonPdf, LabelsThatWillNotReadAreToldAndStillPrinted) {
                            "chal de Lattre de Tassigny "
                            "prolong\xE9"
                            "e;59000;LILLE\r\n" +
-                           "COUPE;Marc;" + std::string(400, 'x') + ";59000;LILLE\r\n");
+                           "COUPE;Marc;" + std::string(kLongestField, 'W') + ";59000;LILLE\r\n");
     const ProcessResult r = Run({"-o", "longs.pdf", "longs.csv"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "pastillon-pdf : attention : 2 étiquettes ont un texte trop long :\n"
@@ -539,7 +638,8 @@ TEST_F(PastillonPdf, LimitsAreToldOnStandardError) {
     EXPECT_NE(r.err.find("\n600 élèves, 0 doublon, 2 lignes non lues\n"), std::string::npos)
         << r.err;
 
-    Write("coupe.csv", "Nom responsable;Prénom responsable\r\nA;a\r\n\r\nB;b\r\nC;c\r\n\r\n");
+    Write("coupe.csv", "Nom responsable;Prénom responsable;Adresse responsable;CP "
+                       "responsable;Commune responsable\r\nA;a\r\n\r\nB;b\r\nC;c\r\n\r\n");
     const ProcessResult cut = Run({"--liste", "coupe.csv"});
     EXPECT_EQ(cut.err,
               "pastillon-pdf : attention : La lecture s'est arrêtée à la ligne vide n° 3 : "
@@ -585,7 +685,8 @@ TEST_F(PastillonPdf, RunsWithoutADisplay) {
                                        {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.find("pastillon-pdf : attention : 2 lignes en double"), 0u) << r.err;
-    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    // The warning and the two persons it names, nothing else.
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 3) << r.err;
     EXPECT_EQ(PdfPages(In("sans-ecran.pdf")), 1);
 }
 
@@ -634,15 +735,29 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
         wideHeader += c < 44 ? ";" : "\r\n";
         wideLine += c < 44 ? ";" : "\r\n";
     }
+    const std::string pupilsBytes = ReadText(pupils);
+    const auto endsWith = [](const std::string& text, const std::string& end) {
+        return text.size() >= end.size() &&
+               text.compare(text.size() - end.size(), end.size(), end) == 0;
+    };
+    // A refusal said in one line, with nothing read: no summary follows it.
+    const auto saidInOneLine = [](const ProcessResult& r) {
+        return std::count(r.err.begin(), r.err.end(), '\n') == 1;
+    };
+    const std::string duplicates = "attention : 2 lignes en double ont été écartées";
+    std::string manyClasses = "Nom eleve;Prenom eleve;Classe\r\n";
+    for (int c = 1; c <= 33; ++c) {
+        manyClasses += "E" + std::to_string(c) + ";x;C" + std::to_string(c) + "\r\n";
+    }
     const struct Case {
         const char* what;
         std::function<void()> prepare;
         std::string program;
         std::vector<std::string> arguments;
         int status;
-        std::string out; // a part of standard output
-        std::string err; // a part of standard error
-        std::function<bool()> holds;
+        std::string out; // a part of standard output, or "" for nothing at all
+        std::string err; // a part of standard error, or "" for nothing at all
+        std::function<bool(const ProcessResult&)> holds;
     } cases[] = {
         {"unreachable displays, help",
          [] {},
@@ -651,23 +766,25 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          0,
          "Utilisation :",
          "",
-         [] { return true; }},
+         [&](const ProcessResult& r) { return r.out == Run({"--help"}).out; }},
         {"unreachable displays, labels",
          [] {},
          "env",
          {"DISPLAY=:97", "WAYLAND_DISPLAY=nulle-part", pdf, "-o", "ecran.pdf", pupils},
          0,
          "13 étiquettes sur 1 page",
-         "",
-         [&] { return PdfPages(In("ecran.pdf")) == 1; }},
+         duplicates,
+         [&](const ProcessResult&) { return PdfPages(In("ecran.pdf")) == 1; }},
         {"titles beyond the 33rd column",
          [&] { Write("large.csv", Utf8ToCp1252(wideHeader + wideLine)); },
          pdf,
          {"--liste", "large.csv"},
          0,
-         "colonnes: 40 41 -1 44 -1\nclasses: 1\nCP A\npersonnes: 1\nMARTIN Zoé\t\tCP A\n",
-         "",
-         [] { return true; }},
+         "colonnes: 40 41 -1 44 -1\n",
+         "1 élève, 0 doublon, 0 ligne non lue\n",
+         [&](const ProcessResult& r) {
+             return endsWith(r.out, "classes: 1\nCP A\npersonnes: 1\nMARTIN Zoé\t\tCP A\n");
+         }},
         {"a file larger than an extraction can be",
          [&] {
              Write("enorme.csv", guardiansHeader);
@@ -678,7 +795,19 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          1,
          "",
          "« enorme.csv » fait 65 Mo : c'est trop pour être lu, la limite est de 64 Mo.",
-         [] { return true; }},
+         saidInOneLine},
+        {"a file larger than the limit by a byte",
+         [&] {
+             Write("juste.csv", guardiansHeader);
+             fs::resize_file(In("juste.csv"), (64u << 20) + 1);
+         },
+         pdf,
+         {"--liste", "juste.csv"},
+         1,
+         "",
+         "« juste.csv » fait 67 108 865 octets : c'est trop pour être lu, la limite est de "
+         "67 108 864 octets (64 Mo).",
+         saidInOneLine},
         {"one Windows-1252 line in a UTF-8 file",
          [&] {
              Write("melange.csv", guardiansHeader + "BOËL;Anaïs;1 rue;59000;LILLE\r\n" +
@@ -687,10 +816,12 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          pdf,
          {"--liste", "melange.csv"},
          0,
-         "BOËL Anaïs\t1 rue\t59000 LILLE\nCÔTÉ Léa\t",
+         "personnes: 2\nBOËL Anaïs\t1 rue\t59000 LILLE\n",
          "attention : 1 ligne n'est pas écrite en UTF-8 comme le reste du fichier : elle a été "
          "lue en Windows-1252.",
-         [] { return true; }},
+         [](const ProcessResult& r) {
+             return r.out.find("\nCÔTÉ Léa\t2 rue\t59000 LILLE\n") != std::string::npos;
+         }},
         {"every text quoted, a ; inside quotes",
          [&] {
              Write("guillemets.csv",
@@ -701,10 +832,11 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          pdf,
          {"--liste", "guillemets.csv"},
          0,
-         "classes: 2\nCP A\nCE1 \"B\"\npersonnes: 2\nABEL Zoé\tCE1\tCE1 \"B\"\nDURAND Paul; dit "
-         "Polo\tCP\tCP A\n",
-         "",
-         [] { return true; }},
+         "classes: 2\nCP A\nCE1 \"B\"\npersonnes: 2\nABEL Zoé\tCE1\tCE1 \"B\"\n",
+         "2 élèves, 0 doublon, 0 ligne non lue\n",
+         [](const ProcessResult& r) {
+             return r.out.find("\nDURAND Paul; dit Polo\tCP\tCP A\n") != std::string::npos;
+         }},
         {"a quoted class standing last is found by -c",
          [&] {
              Write("classe.csv", Utf8ToCp1252("Nom élève;Prénom élève;Classe\r\n"
@@ -714,8 +846,9 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          {"-c", "CP A", "-o", "cp.pdf", "classe.csv"},
          0,
          "1 étiquette sur 1 page",
-         "",
-         [&] {
+         "pastillon-pdf : attention : L'en-tête n'a pas la colonne « Niveau » : elle reste vide "
+         "sur les étiquettes.\n",
+         [&](const ProcessResult&) {
              return PdfLines(In("cp.pdf"), 1) == std::vector<std::string>{"DURAND Paul", "CP A"};
          }},
         {"lone CR line ends",
@@ -725,7 +858,7 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          0,
          "personnes: 3\n",
          "3 responsables, 0 doublon",
-         [] { return true; }},
+         [&](const ProcessResult& r) { return endsWith(r.out, "\nA a\t\t\nB b\t\t\nC c\t\t\n"); }},
         {"an end of file mark ends the reading and says so",
          [&] {
              Write("ctrlz.csv", "Nom responsable;Prénom responsable\r\nA;a\r\n\x1A"
@@ -738,7 +871,7 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          "attention : La lecture s'est arrêtée à la marque de fin de fichier (Ctrl-Z) de la "
          "ligne n° 3 : 1 ligne suivante n'a pas été lue.\n1 responsable, 0 doublon, 1 ligne non "
          "lue",
-         [] { return true; }},
+         [](const ProcessResult& r) { return r.out.find("B b") == std::string::npos; }},
         {"-o naming a profile",
          [&] { Write("planche.pst", "[Marges]\r\ngauche=0\r\n"); },
          pdf,
@@ -747,31 +880,62 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          "",
          "--sortie : « planche.pst » existe et n'est pas un PDF : il ne sera pas remplacé. "
          "Ajoutez --remplacer pour le remplacer quand même.",
-         [&] { return ReadText(In("planche.pst")) == "[Marges]\r\ngauche=0\r\n"; }},
+         [&](const ProcessResult&) {
+             return ReadText(In("planche.pst")) == "[Marges]\r\ngauche=0\r\n";
+         }},
         {"--remplacer replaces it",
          [] {},
          pdf,
          {"--remplacer", "-o", "planche.pst", pupils},
          0,
          "13 étiquettes",
-         "",
-         [&] { return PdfPages(In("planche.pst")) == 1; }},
+         duplicates,
+         [&](const ProcessResult&) { return PdfPages(In("planche.pst")) == 1; }},
         {"an existing PDF is replaced",
          [&] { Write("ancien.pdf", "%PDF-1.4 ancien"); },
          pdf,
          {"-o", "ancien.pdf", pupils},
          0,
          "13 étiquettes",
-         "",
-         [&] { return PdfPages(In("ancien.pdf")) == 1; }},
-        {"an empty existing output is no PDF",
+         duplicates,
+         [&](const ProcessResult&) { return PdfPages(In("ancien.pdf")) == 1; }},
+        {"an empty existing output holds nothing to keep",
          [&] { Write("vide.pdf", ""); },
          pdf,
          {"-o", "vide.pdf", pupils},
+         0,
+         "13 étiquettes sur 1 page : vide.pdf",
+         duplicates,
+         [&](const ProcessResult&) { return PdfPages(In("vide.pdf")) == 1; }},
+        {"-o - writes the PDF to standard output",
+         [] {},
+         pdf,
+         {"-o", "-", pupils},
+         0,
+         "%PDF-",
+         "13 étiquettes sur 1 page : sortie standard\n",
+         [&](const ProcessResult& r) {
+             return r.out.rfind("%PDF-", 0) == 0 && !fs::exists(In("-"));
+         }},
+        {"-o - into a terminal is refused",
+         [] {},
+         "script",
+         {"-qec", pdf + " -o - " + pupils + "; echo status=$?", "/dev/null"},
+         0,
+         "la sortie standard est un terminal : le PDF n'y est pas écrit. Redirigez-la vers un "
+         "fichier ou un programme (… > etiquettes.pdf), ou donnez à --sortie le nom du fichier "
+         "à écrire.\r\nstatus=1",
+         "",
+         [&](const ProcessResult&) { return !fs::exists(In("-")); }},
+        {"a file-size limit reached while writing",
+         [] {},
+         "sh",
+         {"-c", "ulimit -f 2; exec \"$0\" -o limite.pdf \"$1\"", pdf, pupils},
          1,
          "",
-         "« vide.pdf » existe et n'est pas un PDF",
-         [&] { return ReadText(In("vide.pdf")).empty(); }},
+         "Impossible d'enregistrer le fichier « limite.pdf » : fichier trop grand : la limite de "
+         "taille des fichiers est atteinte.",
+         [&](const ProcessResult&) { return !fs::exists(In("limite.pdf")); }},
         {"listing into a full disk",
          [] {},
          "sh",
@@ -779,7 +943,7 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          1,
          "",
          "pastillon-pdf : la sortie standard n'a pas pu être écrite : disque plein.",
-         [] { return true; }},
+         [&](const ProcessResult& r) { return endsWith(r.err, "disque plein.\n"); }},
         {"listing into a closed output",
          [] {},
          "sh",
@@ -787,7 +951,7 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          1,
          "",
          "pastillon-pdf : la sortie standard n'a pas pu être écrite : elle est fermée.",
-         [] { return true; }},
+         [&](const ProcessResult& r) { return endsWith(r.err, "elle est fermée.\n"); }},
         {"names that are not UTF-8",
          [&] { Write("\xE9l\xE8ves.csv", ReadText(pupils)); },
          "sh",
@@ -796,8 +960,8 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
           pdf},
          0,
          "13 étiquettes sur 1 page : \xE9tiquettes.pdf",
-         "",
-         [&] {
+         duplicates,
+         [&](const ProcessResult&) {
              // Read here: the poppler tools would be given the name as UTF-8.
              const bool written = ReadText(In("\xE9tiquettes.pdf")).rfind("%PDF-", 0) == 0;
              fs::remove(In("\xE9tiquettes.pdf"));
@@ -811,8 +975,132 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
           pupils},
          0,
          "3 étiquettes sur 1 page",
+         duplicates,
+         [&](const ProcessResult&) {
+             // The three pupils of that class, side by side on the first row.
+             return PdfLines(In("cp1252.pdf"), 1) ==
+                    std::vector<std::string>{"CŒURDEROY Héloïse FAUCHÈRE Lætitia LEFÈVRE Zoé",
+                                             "CP CP CP",
+                                             "CP Mme Bécourt CP Mme Bécourt CP Mme Bécourt"};
+         }},
+        {"a class typed with a combining accent",
+         [] {},
+         pdf,
+         {"-c",
+          "CP Mme Be\xCC\x81"
+          "court",
+          "-o", "nfc.pdf", pupils},
+         0,
+         "3 étiquettes sur 1 page",
+         duplicates,
+         [&](const ProcessResult&) {
+             return PdfLines(In("nfc.pdf"), 1) ==
+                    std::vector<std::string>{"CŒURDEROY Héloïse FAUCHÈRE Lætitia LEFÈVRE Zoé",
+                                             "CP CP CP",
+                                             "CP Mme Bécourt CP Mme Bécourt CP Mme Bécourt"};
+         }},
+        {"a class beyond those kept is said to be so",
+         [&] { Write("classes.csv", manyClasses); },
+         pdf,
+         {"-c", "C33", "-o", "c33.pdf", "classes.csv"},
+         1,
          "",
-         [] { return true; }},
+         "--classe : « C33 » est au-delà des 31 classes gardées : ses élèves ne peuvent pas être "
+         "choisis par leur classe. Classes gardées : « C1 », « C2 »",
+         [&](const ProcessResult&) { return !fs::exists(In("c33.pdf")); }},
+        {"an offset of whole numbers is said as it was read",
+         [] {},
+         pdf,
+         {"--decalage", "1,5", "-o", "decalage.pdf", pupils},
+         0,
+         "13 étiquettes",
+         "pastillon-pdf : décalage lu : 1 mm vers la droite, 5 mm vers le bas.\n",
+         [&](const ProcessResult&) {
+             // Read as said: the first line starts 10 + 5 mm from the edge, and 1 mm more.
+             const std::vector<PdfWord> words = PdfWords(In("decalage.pdf"));
+             return !words.empty() && std::abs(words[0].xMin - 16 * 72 / 25.4) < 0.2;
+         }},
+        {"an offset of whole numbers, negative",
+         [] {},
+         pdf,
+         {"--decalage", "-2,0", "--page-reglage", "-o", "decalage-page.pdf"},
+         0,
+         "page de réglage",
+         "pastillon-pdf : décalage lu : 2 mm vers la gauche, 0 mm vers le bas.\n",
+         [&](const ProcessResult&) {
+             // Every word of the page 2 mm left of where the page without offset has it.
+             RunProcess(pdf, {"--page-reglage", "-o", In("sans-decalage.pdf")});
+             const std::vector<PdfWord> moved = PdfWords(In("decalage-page.pdf"));
+             const std::vector<PdfWord> still = PdfWords(In("sans-decalage.pdf"));
+             bool shifted = !moved.empty() && moved.size() == still.size();
+             for (std::size_t i = 0; shifted && i < moved.size(); ++i) {
+                 shifted = std::abs(still[i].xMin - moved[i].xMin - 2 * 72 / 25.4) < 0.1;
+             }
+             return shifted;
+         }},
+        {"options that do nothing with --page-reglage",
+         [] {},
+         pdf,
+         {"--page-reglage", "-l", "-c", "CP", "-d", "3", "-a", "centre", "-o", "page.pdf"},
+         0,
+         "page de réglage : page.pdf",
+         "pastillon-pdf : attention : --classe, --depart, --alignement et --liste ne font rien "
+         "avec --page-reglage.\n",
+         [&](const ProcessResult&) { return PdfPages(In("page.pdf")) == 1; }},
+        {"an option that does nothing with --liste",
+         [] {},
+         pdf,
+         {"--liste", "-d", "2", pupils},
+         0,
+         "personnes: 13",
+         "pastillon-pdf : attention : --depart ne fait rien avec --liste.\n",
+         [&](const ProcessResult&) { return !fs::exists(In("etiquettes.pdf")); }},
+        {"-o and -p given twice",
+         [] {},
+         pdf,
+         {"-o", "a.pdf", "-p", "x.pst", "-o", "b.pdf", "-p", PASTILLON_EXAMPLES "/planche-3x8.pst",
+          pupils},
+         0,
+         "13 étiquettes sur 1 page : b.pdf",
+         "pastillon-pdf : attention : --sortie est donnée 2 fois : seule la dernière valeur, "
+         "« b.pdf », est prise.\npastillon-pdf : attention : --profil est donnée 2 fois : seule "
+         "la dernière valeur, « " PASTILLON_EXAMPLES "/planche-3x8.pst », est prise.\n",
+         [&](const ProcessResult&) {
+             return !fs::exists(In("a.pdf")) && PdfPages(In("b.pdf")) == 1;
+         }},
+        {"profile values that do not read, and a face that is not installed",
+         [&] {
+             Write("lu.pst", "[Marges]\r\nhaut=5.5\r\n[Etiquettes]\r\nHorizontales=12\r\n"
+                             "[Police1]\r\nNom=Police Absente\r\n[Police2]\r\nNom=Helvetica\r\n"
+                             "[Police3]\r\nNom=Liberation Serif\r\n");
+         },
+         pdf,
+         {"-p", "lu.pst", "-o", "lu.pdf", pupils},
+         0,
+         "13 étiquettes",
+         "pastillon-pdf : attention : Dans le profil « lu.pst » :\n"
+         "– « haut » de [Marges] vaut « 5.5 », qui n'est pas un nombre entier : 10 est pris à la "
+         "place ;\n"
+         "– « Horizontales » de [Etiquettes] vaut « 12 », hors des bornes 1 à 10 : 10 est pris à "
+         "la place ;\n"
+         "– la police « Police Absente » n'est pas installée : « ",
+         [](const ProcessResult& r) {
+             // Helvetica is drawn in its metric twin, as Arial is: nothing to say.
+             return r.err.find("Helvetica") == std::string::npos &&
+                    r.err.find("Liberation") == std::string::npos;
+         }},
+        {"no font installed at all",
+         [&] {
+             Write("aucune-police.conf", "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" +
+                                             Folder() + "</cachedir></fontconfig>\n");
+         },
+         "env",
+         {"FONTCONFIG_FILE=" + In("aucune-police.conf"), pdf, "-o", "sans-police.pdf", pupils},
+         1,
+         "",
+         "pastillon-pdf : aucune police n'est installée : les textes ne pourraient pas être lus. "
+         "Aucun fichier n'a été écrit.\n",
+         [&](const ProcessResult&) { return !fs::exists(In("sans-police.pdf")); }},
         {"a profile with a byte-order mark",
          [&] {
              Write("bom.pst", "\xEF\xBB\xBF[Etiquettes]\r\nHorizontales=1\r\nVerticales=8\r\n");
@@ -821,8 +1109,8 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          {"-p", "bom.pst", "-o", "bom.pdf", pupils},
          0,
          "13 étiquettes sur 2 pages",
-         "",
-         [&] { return PdfPages(In("bom.pdf")) == 2; }},
+         duplicates,
+         [&](const ProcessResult&) { return PdfPages(In("bom.pdf")) == 2; }},
         {"a profile larger than a profile can be",
          [&] {
              Write("enorme.pst", "[Marges]\r\n");
@@ -833,7 +1121,7 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          1,
          "",
          "--profil : « enorme.pst » fait 3 Mo : c'est trop pour être lu, la limite est de 1 Mo.",
-         [&] { return !fs::exists(In("p.pdf")); }},
+         [&](const ProcessResult&) { return !fs::exists(In("p.pdf")); }},
         {"-p given an extraction",
          [] {},
          pdf,
@@ -842,7 +1130,7 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          "",
          "n'est pas un profil d'impression : il n'a aucune des sections [Marges], [Etiquettes], "
          "[Police1], [Police2] et [Police3].",
-         [&] { return !fs::exists(In("p.pdf")); }},
+         [&](const ProcessResult&) { return !fs::exists(In("p.pdf")); }},
         {"a class whose only pupil is a duplicate",
          [&] { Write("doublon.csv", "Nom eleve;Prenom eleve;Classe\r\nA;a;CP\r\nA;a;CE1\r\n"); },
          pdf,
@@ -850,7 +1138,7 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          1,
          "",
          "--classe : rien à imprimer",
-         [&] { return !fs::exists(In("ce1.pdf")); }},
+         [&](const ProcessResult&) { return !fs::exists(In("ce1.pdf")); }},
         {"characters replaced outside the label columns go untold",
          [&] { Write("hors.csv", "Nom responsable;Remarque;Prénom responsable\r\nLÊ;☎;Ánh\r\n"); },
          pdf,
@@ -858,15 +1146,20 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          0,
          "LÊ Ánh",
          "1 responsable, 0 doublon, 0 ligne non lue",
-         [] { return true; }},
+         [](const ProcessResult& r) {
+             return r.err.find("caractère") == std::string::npos &&
+                    r.err.find("remplacé") == std::string::npos;
+         }},
         {"a part of the output path is a file",
          [] {},
          pdf,
          {"-o", pupils + "/x.pdf", guardians},
          1,
          "",
-         "un élément du chemin est un fichier, pas un dossier.",
-         [] { return true; }},
+         "« " + pupils + "/x.pdf » : un élément du chemin est un fichier, pas un dossier.",
+         [&](const ProcessResult&) {
+             return fs::is_regular_file(pupils) && ReadText(pupils) == pupilsBytes;
+         }},
         {"--liste on a file that is no extraction",
          [&] { Write("autre.csv", "a;b\r\n1;2\r\n"); },
          pdf,
@@ -875,15 +1168,23 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          "",
          "pastillon-pdf : « autre.csv » n'est pas une extraction Base-Elèves : aucune colonne "
          "d'élèves ni de responsables n'a été trouvée.\n",
-         [] { return true; }},
+         saidInOneLine},
     };
     for (const Case& c : cases) {
         c.prepare();
         const ProcessResult r = RunProcess(c.program, c.arguments, Folder());
         EXPECT_EQ(r.status, c.status) << c.what << "\n" << r.err;
-        EXPECT_NE(r.out.find(c.out), std::string::npos) << c.what << "\n" << r.out;
-        EXPECT_NE(r.err.find(c.err), std::string::npos) << c.what << "\n" << r.err;
-        EXPECT_TRUE(c.holds()) << c.what;
+        if (c.out.empty()) {
+            EXPECT_EQ(r.out, "") << c.what;
+        } else {
+            EXPECT_NE(r.out.find(c.out), std::string::npos) << c.what << "\n" << r.out;
+        }
+        if (c.err.empty()) {
+            EXPECT_EQ(r.err, "") << c.what;
+        } else {
+            EXPECT_NE(r.err.find(c.err), std::string::npos) << c.what << "\n" << r.err;
+        }
+        EXPECT_TRUE(c.holds(r)) << c.what;
     }
     for (const fs::directory_entry& e : fs::directory_iterator(Folder())) {
         EXPECT_NE(e.path().filename().string().front(), '.') << e.path();

@@ -7,10 +7,9 @@
 
 #include "PdfCatalog.h"
 #include "PdfText.h"
-#include "extraction/ExtractionTables.h"
 #include "extraction/LoadExtraction.h"
+#include "labels/LabelJob.h"
 #include "labels/LabelRule.h"
-#include "labels/PrintJob.h"
 #include "platform/core/IoError.h"
 #include "platform/core/TextFileReader.h"
 
@@ -23,9 +22,15 @@ protected:
         for (int i = 0; i < 5; ++i) {
             file += "NOM" + std::to_string(i) + ";Jos\xE9;CP;CP A\r\n";
         }
-        BeginOpen();
         TextBufferReader reader(file);
-        LoadExtraction(reader);
+        extraction = LoadExtraction(reader);
+    }
+    // The job of the five pupils on a sheet of one column and four rows,
+    // measured on measuring.
+    LabelJob Job(Printer& measuring) const {
+        JobSettings settings;
+        settings.Layout = MakeLabelLayout(10, 10, 10, 10, 1, 4);
+        return PrepareLabelJob(extraction, {0, 1, 2, 3, 4}, settings, measuring);
     }
     std::string Saved(const QByteArray& bytes) const {
         const QString path = folder.filePath(QStringLiteral("buffer.pdf"));
@@ -36,14 +41,14 @@ protected:
         return path.toStdString();
     }
     QTemporaryDir folder;
+    Extraction extraction;
 };
 
 TEST_F(PdfBuffer, TheDocumentIsAWholePdfInMemory) {
     PdfBufferPrinter printer(600, QStringLiteral("Étiquettes – essai"));
     EXPECT_EQ(printer.DeviceCaps(DeviceValue::LogPixelsX), 600);
     EXPECT_EQ(printer.DeviceCaps(DeviceValue::PhysicalOffsetY), 0);
-    const LabelLayoutRecord layout = MakeLabelLayout(10, 10, 10, 10, 1, 4);
-    ASSERT_TRUE(PrintLabels(printer, PlanPrintJob({0, 1, 2, 3, 4}, 0, 4), layout, {}));
+    ASSERT_TRUE(Job(printer).Print(printer));
     const QByteArray& bytes = printer.Bytes();
     EXPECT_TRUE(IsWholePdf(bytes));
     const std::string path = Saved(bytes);
@@ -71,12 +76,13 @@ TEST_F(PdfBuffer, AnAbortedDocumentLeavesNoBytes) {
 
 // The command-line tool measures the job on the printer that then prints it:
 // a document measured and abandoned leaves nothing in the next one, which
-// reads and looks the same as the same job printed on a new printer.
+// reads and looks the same as the same job printed on a new printer. The
+// window measures on a page of the printer's resolution and prints on the
+// printer: the same again.
 TEST_F(PdfBuffer, AJobMeasuredFirstPrintsAsOnANewPrinter) {
     const LabelLayoutRecord layout = MakeLabelLayout(10, 10, 10, 10, 1, 4);
-    const PrintPlan plan = PlanPrintJob({0, 1, 2, 3, 4}, 0, 4);
-    const auto printed = [&](PdfBufferPrinter& printer) {
-        EXPECT_TRUE(PrintLabels(printer, plan, layout, {}));
+    const auto printed = [&](PdfBufferPrinter& printer, const LabelJob& job) {
+        EXPECT_TRUE(job.Print(printer));
         return printer.Bytes();
     };
     PdfBufferPrinter measured(600, QStringLiteral("essai"));
@@ -84,17 +90,21 @@ TEST_F(PdfBuffer, AJobMeasuredFirstPrintsAsOnANewPrinter) {
     for (int32_t row = 0; row < 5; ++row) {
         MeasureLabel(measured.Canvas(),
                      PrintedLabelFrame(ComputeWorkingValues(measured, layout), layout, row),
-                     LabelTexts(row), {});
+                     LabelTexts(extraction, row), {});
     }
     measured.Canvas().TextOut(10, 10, "abandonn\xE9");
     measured.Abort();
-    PdfBufferPrinter fresh(600, QStringLiteral("essai"));
-    const QByteArray bytes = printed(measured);
+    const QByteArray bytes = printed(measured, Job(measured));
     EXPECT_TRUE(IsWholePdf(bytes));
     const PdfSeen seen = SeenInPdf(bytes, 150);
     EXPECT_EQ(seen.words.size(), 5u * 5); // "NOMi José", "CP", "CP A"
     EXPECT_EQ(seen.pages.size(), 2u);
-    EXPECT_TRUE(seen == SeenInPdf(printed(fresh), 150));
+    PdfBufferPrinter fresh(600, QStringLiteral("essai"));
+    EXPECT_TRUE(seen == SeenInPdf(printed(fresh, Job(fresh)), 150));
+    PdfBufferPrinter measuring(600, QString());
+    const LabelJob elsewhere = Job(measuring);
+    PdfBufferPrinter printing(600, QStringLiteral("essai"));
+    EXPECT_TRUE(seen == SeenInPdf(printed(printing, elsewhere), 150));
 }
 
 } // namespace

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "ExtractionMaker.h"
 #include "FakeSurface.h"
-#include "extraction/ExtractionTables.h"
 #include "labels/Calibration.h"
+#include "labels/Households.h"
+#include "labels/LabelJob.h"
 
 namespace {
 
@@ -39,20 +41,23 @@ TEST(PrintPlan, PagesFollowFullSheets) {
 class Job : public testing::Test {
 protected:
     void SetUp() override {
-        ColumnMap = {0, 1, 2, 3, -1};
-        PersonCount = 45;
-        for (int32_t i = 0; i < PersonCount; ++i) {
-            Record& row = PersonTable[static_cast<std::size_t>(i)];
-            row = Record{};
-            row[0] = "N" + std::to_string(i);
-            row[1] = "p";
-            row[2] = "CP";
-            row[3] = i % 2 ? "CE1" : "CP";
+        std::vector<std::vector<std::string>> rows;
+        for (int32_t i = 0; i < 45; ++i) {
+            rows.push_back({"N" + std::to_string(i), "p", "CP", i % 2 ? "CE1" : "CP"});
         }
-        selection.RowCount = PersonCount;
-        selection.PersonTicks.assign(static_cast<std::size_t>(PersonCount), false);
+        extraction = MakeExtraction({0, 1, 2, 3, -1}, rows);
+        selection.RowCount = extraction.PersonCount();
+        selection.PersonTicks.assign(45, false);
         selection.Classes = {{"CP", false}, {"CE1", false}, {"cp", false}, {"CM2", false}};
     }
+    std::vector<int32_t> Selected() const { return SelectedRows(extraction, selection); }
+    bool Print(FakePrinter& printer, const std::vector<int32_t>& rows,
+               const LineSettings& lines = {}) const {
+        JobSettings settings;
+        settings.Lines = lines;
+        return PrintRows(printer, extraction, rows, settings);
+    }
+    Extraction extraction;
     Selection selection;
 };
 
@@ -72,35 +77,35 @@ TEST_F(Job, NothingTickedInTheListShown) {
 TEST_F(Job, ClassesModeSelectsRowsByExactClass) {
     selection.ClassesMode = true;
     selection.Classes[2].Ticked = true; // "cp" differs in case only
-    EXPECT_TRUE(SelectedRows(selection).empty());
+    EXPECT_TRUE(Selected().empty());
     selection.Classes[1].Ticked = true;
-    const std::vector<int32_t> rows = SelectedRows(selection);
+    const std::vector<int32_t> rows = Selected();
     ASSERT_EQ(rows.size(), 22u);
     EXPECT_EQ(rows.front(), 1);
     EXPECT_EQ(rows.back(), 43);
     // With no person ticked, a job longer than one sheet still goes on.
     selection.Classes[0].Ticked = true;
-    EXPECT_EQ(PlanPrintJob(SelectedRows(selection), 0, 40).Pages, 2);
+    EXPECT_EQ(PlanPrintJob(Selected(), 0, 40).Pages, 2);
     selection.PersonTicks[0] = true; // person ticks play no part here
-    EXPECT_EQ(SelectedRows(selection).size(), 45u);
+    EXPECT_EQ(Selected().size(), 45u);
 }
 
 TEST_F(Job, OnlyTheRowsOfThePersonListCount) {
-    EXPECT_TRUE(RowIsInClass(1, "CE1"));
-    EXPECT_FALSE(RowIsInClass(0, "cp"));
-    EXPECT_FALSE(RowIsInClass(0, "CP "));
-    ColumnMap.Line3Column = -1; // no class column: every row is in the empty class
-    EXPECT_TRUE(RowIsInClass(0, ""));
-    ColumnMap.Line3Column = 3;
+    EXPECT_TRUE(RowIsInClass(extraction, 1, "CE1"));
+    EXPECT_FALSE(RowIsInClass(extraction, 0, "cp"));
+    EXPECT_FALSE(RowIsInClass(extraction, 0, "CP "));
+    extraction.ColumnMap.Line3Column = -1; // no class column: every row is in the empty class
+    EXPECT_TRUE(RowIsInClass(extraction, 0, ""));
+    extraction.ColumnMap.Line3Column = 3;
 
     selection.RowCount = 10;
     selection.PersonTicks.assign(4, true); // rows 4 to 9 have no tick: not selected
-    EXPECT_EQ(SelectedRows(selection), Range(4));
+    EXPECT_EQ(Selected(), Range(4));
     selection.PersonTicks.assign(45, true);
-    EXPECT_EQ(SelectedRows(selection), Range(10));
+    EXPECT_EQ(Selected(), Range(10));
     selection.ClassesMode = true;
     selection.Classes[0].Ticked = true;
-    EXPECT_EQ(SelectedRows(selection), (std::vector<int32_t>{0, 2, 4, 6, 8}));
+    EXPECT_EQ(Selected(), (std::vector<int32_t>{0, 2, 4, 6, 8}));
 }
 
 TEST_F(Job, PrintsTheFramesOfTheSheetWithThePrinterOffsets) {
@@ -128,7 +133,7 @@ TEST_F(Job, PrintsTheFramesOfTheSheetWithThePrinterOffsets) {
     EXPECT_EQ(label5.CellBottom, label9.CellTop);
     EXPECT_EQ(label5.CellRight, 2380); // Round(2 x 1122.047 + 236.22) - 100
 
-    ASSERT_TRUE(PrintLabels(printer, PlanPrintJob({4}, 0, 40), layout, lines));
+    ASSERT_TRUE(Print(printer, {4}, lines));
     EXPECT_EQ(printer.calls, (std::vector<std::string>{"begin", "end"}));
     ASSERT_EQ(printer.canvas.drawn.size(), 1u);
     EXPECT_EQ(printer.canvas.drawn[0].x, 254);
@@ -153,8 +158,7 @@ TEST_F(Job, ATickedClassWithoutRowsGivesOneEmptyPage) {
     FakePrinter printer;
     selection.ClassesMode = true;
     selection.Classes[3].Ticked = true;
-    ASSERT_TRUE(PrintLabels(printer, PlanPrintJob(SelectedRows(selection), 0, 40),
-                            InitialLabelLayout(), {}));
+    ASSERT_TRUE(Print(printer, Selected()));
     EXPECT_EQ(printer.calls, (std::vector<std::string>{"begin", "end"}));
     EXPECT_TRUE(printer.canvas.drawn.empty());
 }
@@ -162,13 +166,39 @@ TEST_F(Job, ATickedClassWithoutRowsGivesOneEmptyPage) {
 TEST_F(Job, FortyOneLabelsOnTwoPagesAndTwiceTheSame) {
     FakePrinter first;
     FakePrinter second;
-    const PrintPlan plan = PlanPrintJob(Range(41), 0, 40);
-    PrintLabels(first, plan, InitialLabelLayout(), {});
-    PrintLabels(second, plan, InitialLabelLayout(), {});
+    Print(first, Range(41));
+    Print(second, Range(41));
     EXPECT_EQ(first.Pages(), 2);
     EXPECT_EQ(first.canvas.drawn.size(), 41u * 3);
     EXPECT_EQ(first.calls, second.calls);
     EXPECT_EQ(first.canvas.drawn, second.canvas.drawn);
+}
+
+// The job is measured once: printed at the resolution it was measured at, it
+// measures nothing more and draws what the label rule draws; on a printer of
+// another resolution it fits its lines anew there.
+TEST_F(Job, MeasuredOnceAndFittedAnewOnlyAtAnotherResolution) {
+    FakePrinter measuring;
+    JobSettings settings;
+    const LabelJob job = PrepareLabelJob(extraction, Range(41), settings, measuring);
+    EXPECT_EQ(measuring.calls, (std::vector<std::string>{"begin", "abort"}));
+    EXPECT_GT(measuring.canvas.measurements, 0);
+    EXPECT_EQ(job.PageCount(), 2);
+
+    for (const int32_t dpi : {600, 300}) {
+        FakePrinter printer;
+        printer.dpiX = printer.dpiY = dpi;
+        printer.offsetX = 30;
+        ASSERT_TRUE(job.Print(printer));
+        EXPECT_EQ(printer.canvas.measurements > 0, dpi != 600) << dpi;
+        FakeSurface expected;
+        const PrintWorkingValues values = ComputeWorkingValues(printer, settings.Layout);
+        for (int32_t i = 0; i < 41; ++i) {
+            DrawLabel(expected, PrintedLabelFrame(values, settings.Layout, i % 40),
+                      LabelTexts(extraction, i), settings.Lines);
+        }
+        EXPECT_EQ(printer.canvas.drawn, expected.drawn) << dpi;
+    }
 }
 
 TEST_F(Job, APrinterFailureAbortsTheDocument) {
@@ -179,8 +209,7 @@ TEST_F(Job, APrinterFailureAbortsTheDocument) {
             throw IoError("disque plein", ENOSPC);
         }
     };
-    EXPECT_THROW(PrintLabels(printer, PlanPrintJob(Range(3), 0, 40), InitialLabelLayout(), {}),
-                 IoError);
+    EXPECT_THROW(Print(printer, Range(3)), IoError);
     EXPECT_EQ(printer.calls, (std::vector<std::string>{"begin", "abort"}));
 }
 
@@ -194,13 +223,102 @@ TEST_F(Job, NoSecondJobWhileOneIsPrinted) {
             return;
         }
         tried = true;
-        innerStarted = PrintLabels(inner, PlanPrintJob({0}, 0, 40), InitialLabelLayout(), {}) ||
-                       PrintCalibrationPage(inner, InitialLabelLayout(), {});
+        innerStarted = Print(inner, {0}) || PrintCalibrationPage(inner, InitialLabelLayout(), {});
     };
-    EXPECT_TRUE(PrintLabels(printer, PlanPrintJob({0}, 0, 40), InitialLabelLayout(), {}));
+    EXPECT_TRUE(Print(printer, {0}));
     EXPECT_FALSE(innerStarted);
     EXPECT_TRUE(inner.calls.empty());
-    EXPECT_TRUE(PrintLabels(inner, PlanPrintJob({0}, 0, 40), InitialLabelLayout(), {}));
+    EXPECT_TRUE(Print(inner, {0}));
+}
+
+// Guardians, the civility in column 0; rows 0, 1 and 3 live at one address
+// written three ways.
+class HouseholdJob : public testing::Test {
+protected:
+    void SetUp() override {
+        extraction =
+            MakeExtraction({1, 2, 3, 4, 5},
+                           {{"M.", "AUBRIOT", "Micka\xEBl", "12 rue des Lilas", "75013", "PARIS"},
+                            {"Mme", "AUBRIOT", "Val\xE9rie", "12, rue des lilas", "75013", "Paris"},
+                            {"Mme", "VARNIER", "Christiane", "18 rue du Disque", "75013", "PARIS"},
+                            {"M.", "ROCHARD", "Marc", "12 RUE DES LILAS", "75 013", "PARIS"}},
+                           kGuardians);
+        extraction.CivilityColumn = 0;
+        surface.heightPerPoint = 600.0 / 72 * 1.15;
+        surface.widthPerPoint = 600.0 / 72 * 0.5;
+    }
+    LabelJob Prepare(HouseholdOptions options) {
+        JobSettings settings;
+        settings.StartLabel = 5;
+        settings.Households = options;
+        return PrepareLabelJob(extraction, {0, 1, 2, 3}, settings, surface,
+                               WorkingValuesAt(600, 600, settings.Layout));
+    }
+    Extraction extraction;
+    FakeSurface surface;
+};
+
+TEST_F(HouseholdJob, OneLabelPerAddressTakesThePlacesOneAfterTheOther) {
+    const LabelJob job = Prepare({.ByHousehold = true});
+    ASSERT_EQ(job.Labels().size(), 2u);
+    EXPECT_EQ(job.Labels()[0].Place, (PlacedLabel{0, 5, 0}));
+    EXPECT_EQ(job.Labels()[0].Rows, (std::vector<int32_t>{0, 1, 3}));
+    EXPECT_EQ(job.Labels()[0].Texts,
+              (LabelLines{"AUBRIOT Micka\xEBl, AUBRIOT Val\xE9rie et ROCHARD Marc",
+                          "12 rue des Lilas", "75013 PARIS"}));
+    EXPECT_EQ(job.Labels()[1].Place, (PlacedLabel{0, 6, 2}));
+    EXPECT_EQ(job.Labels()[1].Texts[0], "VARNIER Christiane");
+    EXPECT_EQ(job.LabelsSaved(), 2);
+
+    // The merged line is measured like any other: too long for the label
+    // at a size that reads, it is named as it would print.
+    ASSERT_EQ(job.Unreadable().size(), 1u);
+    EXPECT_EQ(job.Unreadable()[0].Row, 0);
+    EXPECT_EQ(job.Unreadable()[0].Name, job.Labels()[0].Texts[0]);
+}
+
+TEST_F(HouseholdJob, WithoutTheOptionsEachPersonPrintsAsBefore) {
+    const LabelJob job = Prepare({});
+    ASSERT_EQ(job.Labels().size(), 4u);
+    for (int32_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(job.Labels()[static_cast<std::size_t>(i)].Texts, LabelTexts(extraction, i));
+        EXPECT_EQ(job.Labels()[static_cast<std::size_t>(i)].Place.Position, 5 + i);
+    }
+    EXPECT_EQ(job.LabelsSaved(), 0);
+    EXPECT_TRUE(job.Unreadable().empty());
+
+    const LabelJob titled = Prepare({.WithCivility = true});
+    EXPECT_EQ(titled.Labels()[2].Texts[0], "Mme VARNIER Christiane");
+    const LabelJob both = Prepare({.ByHousehold = true, .WithCivility = true});
+    EXPECT_EQ(both.Labels()[0].Texts[0],
+              "M. AUBRIOT Micka\xEBl, Mme AUBRIOT Val\xE9rie et M. ROCHARD Marc");
+}
+
+TEST_F(HouseholdJob, ThePreviewShowsTheLabelThatNamesItsPerson) {
+    const HouseholdOptions both{.ByHousehold = true, .WithCivility = true};
+    const LabelJob job = Prepare(both);
+    EXPECT_EQ(HouseholdOf(extraction, {0, 1, 2, 3}, 3, both).Lines, job.Labels()[0].Texts);
+    // Only the persons selected are merged.
+    EXPECT_EQ(HouseholdOf(extraction, {1, 2}, 1, both).Lines[0], "Mme AUBRIOT Val\xE9rie");
+    EXPECT_EQ(HouseholdOf(extraction, {2}, 0, both).Rows, std::vector<int32_t>{0});
+}
+
+TEST_F(HouseholdJob, PupilsAreNeverMerged) {
+    extraction.ExtractionKind = kPupils;
+    EXPECT_EQ(Prepare({.ByHousehold = true, .WithCivility = true}).Labels().size(), 4u);
+    EXPECT_EQ(Prepare({.WithCivility = true}).Labels()[0].Texts[0], "AUBRIOT Micka\xEBl");
+    EXPECT_EQ(HouseholdOptionsUnused(extraction, {true, true}),
+              std::vector<std::string>{
+                  "Une étiquette par foyer et civilité : sans effet sur une extraction d'élèves."});
+    EXPECT_EQ(HouseholdOptionsUnused(extraction, {false, true}),
+              std::vector<std::string>{"Civilité : sans effet sur une extraction d'élèves."});
+    EXPECT_TRUE(HouseholdOptionsUnused(extraction, {}).empty());
+    extraction.ExtractionKind = kGuardians;
+    EXPECT_TRUE(HouseholdOptionsUnused(extraction, {true, true}).empty());
+    extraction.CivilityColumn = -1;
+    EXPECT_EQ(HouseholdOptionsUnused(extraction, {true, true}),
+              std::vector<std::string>{
+                  "Civilité : sans effet, pas de colonne « Civilité Responsable »."});
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "labels/Calibration.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "labels/Numbers.h"
 #include "platform/core/Cp1252.h"
@@ -9,6 +10,16 @@ PrinterCalibration ClampedCalibration(const PrinterCalibration& c) {
     return {std::clamp(c.OffsetX, kOffsetMin, kOffsetMax),
             std::clamp(c.OffsetY, kOffsetMin, kOffsetMax),
             std::clamp(c.ScaleX, kScaleMin, kScaleMax), std::clamp(c.ScaleY, kScaleMin, kScaleMax)};
+}
+
+int32_t TenthsWithin(double units, int32_t fallback, int32_t min, int32_t max) {
+    if (!std::isfinite(units)) {
+        return fallback;
+    }
+    // Bounded before it becomes an integer, so that no value overflows.
+    const double tenths =
+        std::clamp(units * 10, static_cast<double>(min), static_cast<double>(max));
+    return static_cast<int32_t>(std::nearbyint(tenths));
 }
 
 PageTransform CalibrationTransform(const PrinterCalibration& calibration,
@@ -162,9 +173,24 @@ void DrawCalibrationPage(DrawingSurface& surface, const PrintWorkingValues& valu
     }
 }
 
+namespace {
+
+class CalibrationPage final : public PagedDocument {
+public:
+    explicit CalibrationPage(const LabelLayoutRecord& layout) : layout_(layout) {}
+    int32_t PageCount() const override { return 1; }
+    void DrawPage(DrawingSurface& surface, const PrintWorkingValues& values,
+                  int32_t) const override {
+        DrawCalibrationPage(surface, values, layout_);
+    }
+
+private:
+    const LabelLayoutRecord& layout_;
+};
+
+} // namespace
+
 bool PrintCalibrationPage(Printer& printer, const LabelLayoutRecord& layout,
                           const PrinterCalibration& calibration) {
-    return PrintDocument(printer, layout, calibration, [&](const PrintWorkingValues& values) {
-        DrawCalibrationPage(printer.Canvas(), values, layout);
-    });
+    return PrintDocument(printer, layout, calibration, CalibrationPage(layout));
 }

@@ -7,8 +7,12 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "labels/HouseholdOptions.h"
 #include "labels/LabelLayout.h"
 #include "platform/core/Font.h"
 #include "platform/core/IniDocument.h"
@@ -41,9 +45,15 @@ struct ProfileSettings {
     int32_t Columns = kInitialColumns;
     int32_t Rows = kInitialRows;
     LineFonts Fonts;
+    HouseholdOptions Options; // both off in a profile that does not hold them
     // False when there was no profile to read: the file is missing, cannot
     // be read or holds none of the entries. Every setting is then its default.
     bool Read = true;
+    // Each entry that is there but gives something else than it says (a
+    // value that is no whole number, a number out of its range, a colour that
+    // is none, a typeface cut), naming the entry and what is taken instead:
+    // clauses in UTF-8, for ProfileNotesMessage. Empty when nothing was read.
+    std::vector<std::string> Notes;
 };
 
 // Each of the six numbers of a sheet set-up: where a load puts it, where the
@@ -63,11 +73,16 @@ constexpr std::array<SheetNumber, 6> kSheetNumbers{{
     {&ProfileSettings::Rows, &LabelLayoutRecord::Rows, kRowsRange},
 }};
 
-// Writes the 27 entries into document, keeping everything else it holds.
-void WriteProfile(IniDocument& document, const LabelLayoutRecord& layout, const LineFonts& fonts);
+// Writes the 27 entries of the sheet set-up into document, keeping
+// everything else it holds; then the household options in a section of
+// their own, "Responsables", when one of them is on or the document holds
+// that section already: a set-up without them writes what it always wrote.
+void WriteProfile(IniDocument& document, const LabelLayoutRecord& layout, const LineFonts& fonts,
+                  const HouseholdOptions& options = {});
 
 // Updates the file at path in place, or creates it; atomic. Throws IoError.
-void SaveProfile(const std::string& path, const LabelLayoutRecord& layout, const LineFonts& fonts);
+void SaveProfile(const std::string& path, const LabelLayoutRecord& layout, const LineFonts& fonts,
+                 const HouseholdOptions& options = {});
 
 // Never fails: each entry that is missing or does not read falls back on its
 // own default. current gives what an empty typeface and the character sets
@@ -75,12 +90,32 @@ void SaveProfile(const std::string& path, const LabelLayoutRecord& layout, const
 ProfileSettings ReadProfile(const IniDocument& document, const LineFonts& current);
 ProfileSettings LoadProfile(const std::string& path, const LineFonts& current);
 
-// Whether document holds at least one of the five sections of a profile:
+// Whether document holds at least one of the sections of a profile:
 // a file that holds none is no profile.
 bool HoldsAProfileSection(const IniDocument& document);
 
-// What the user is told once when the profile at path could not be read.
+// What the user is told once when the profile at path could not be read:
+// the command-line tool prints with the defaults, the window keeps what the
+// user had set.
 std::string ProfileNotRead(const std::string& path);
+std::string ProfileNotLoaded(const std::string& path);
+
+// The question to ask before a save replaces the profile at path, if a file
+// is there: a slip of the mouse would lose a saved set-up.
+std::optional<std::string> ProfileReplaceQuestion(const std::string& path);
+
+// The notes of a load (ProfileSettings::Notes, MissingFontNotes) as one
+// message naming the profile at path; nothing when there are none.
+std::optional<std::string> ProfileNotesMessage(const std::string& path,
+                                               const std::vector<std::string>& notes);
+
+// The family drawn instead of a typeface (UTF-8; empty when no font at all
+// can be drawn), or nothing when the typeface is drawn as asked.
+using FaceDrawnInsteadLookup = std::function<std::optional<std::string>(const Text& face)>;
+
+// A note for each typeface of fonts that is not drawn as asked, once a face.
+std::vector<std::string> MissingFontNotes(const LineFonts& fonts,
+                                          const FaceDrawnInsteadLookup& drawnInstead);
 
 // The layout the settings give once brought into the spin controls' ranges.
 LabelLayoutRecord ClampedLayout(const ProfileSettings& settings);

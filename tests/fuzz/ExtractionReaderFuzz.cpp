@@ -41,26 +41,74 @@ constexpr std::string_view kSeparator = "\n\x1A\x1A\n";
 
 using Step = FailingLineSource::Step;
 
+// Whether a line, trimmed, leaves a field that begins with a double quote
+// unclosed at its end: the field then goes on on the next lines.
+bool LeavesQuoteOpen(std::string_view line) {
+    bool fieldStart = true;
+    bool inQuotes = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (inQuotes) {
+            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+                ++i;
+            } else if (c == '"') {
+                inQuotes = false;
+            }
+            continue;
+        }
+        if (fieldStart && c == '"') {
+            inQuotes = true;
+        }
+        fieldStart = c == ';';
+    }
+    return inQuotes;
+}
+
+std::string_view Trimmed(std::string_view line) {
+    while (!line.empty() && static_cast<unsigned char>(line.front()) <= 0x20) {
+        line.remove_prefix(1);
+    }
+    while (!line.empty() && static_cast<unsigned char>(line.back()) <= 0x20) {
+        line.remove_suffix(1);
+    }
+    return line;
+}
+
+bool EndsRecords(std::string_view trimmed) {
+    return trimmed.find_first_not_of(';') == std::string_view::npos;
+}
+
 // The records a file holds as the lines end them: up to the first line that,
-// trimmed of the bytes 00 to 20, is empty or all ";"; at most the table's
-// size.
+// trimmed of the bytes 00 to 20, is empty or all ";"; a line that leaves a
+// quoted field open taking the next lines up to the one that closes it (no
+// more than kMaxQuotedFieldLines in all, none that ends the records); at most
+// the table's size.
 int32_t RecordsIn(const std::string& bytes) {
     TextBufferReader reader(bytes);
     reader.ReadLine();
+    std::vector<std::string> lines;
+    while (!reader.AtEnd()) {
+        lines.emplace_back(Trimmed(reader.ReadLine()));
+    }
     int32_t records = 0;
-    while (!reader.AtEnd() && records < kMaxRecords) {
-        const Text read = reader.ReadLine();
-        std::string_view line = read;
-        while (!line.empty() && static_cast<unsigned char>(line.front()) <= 0x20) {
-            line.remove_prefix(1);
-        }
-        while (!line.empty() && static_cast<unsigned char>(line.back()) <= 0x20) {
-            line.remove_suffix(1);
-        }
-        if (line.find_first_not_of(';') == std::string_view::npos) {
+    for (std::size_t i = 0; i < lines.size() && records < kMaxRecords; ++records) {
+        if (EndsRecords(lines[i])) {
             break;
         }
-        ++records;
+        std::size_t taken = 1;
+        if (LeavesQuoteOpen(lines[i])) {
+            std::string joined = lines[i];
+            for (std::size_t k = 1; k < static_cast<std::size_t>(kMaxQuotedFieldLines) &&
+                                    i + k < lines.size() && !EndsRecords(lines[i + k]);
+                 ++k) {
+                joined += " " + lines[i + k];
+                if (!LeavesQuoteOpen(joined)) {
+                    taken = k + 1;
+                    break;
+                }
+            }
+        }
+        i += taken;
     }
     return records;
 }
@@ -71,18 +119,34 @@ Text HeaderOf(const std::string& bytes) {
     return reader.ReadLine();
 }
 
-// Whether some title of the header, its quotes removed and upper-cased, is
-// a name title of either kind.
+// Whether some title of the header, its quotes removed, trimmed of blanks
+// and no-break spaces, upper-cased with its accents and its accented E
+// written E, is a name title of either kind.
 bool HasNameTitle(const Text& header) {
-    static const std::string_view names[] = {"NOM RESPONSABLE", "NOM R\xE9SPONSABLE", "NOM ELEVE",
-                                             "NOM EL\xE8VE", "NOM \xE9L\xE8VE"};
+    static const std::string_view names[] = {"NOM RESPONSABLE", "NOM ELEVE"};
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = header.find(';', start);
         std::string title;
         for (char c : header.substr(start, end == Text::npos ? Text::npos : end - start)) {
             if (c != '"') {
-                title.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+                title.push_back(c);
+            }
+        }
+        const auto blank = [](char c) {
+            return static_cast<unsigned char>(c) <= 0x20 || static_cast<unsigned char>(c) == 0xA0;
+        };
+        while (!title.empty() && blank(title.back())) {
+            title.pop_back();
+        }
+        title.erase(0, std::find_if_not(title.begin(), title.end(), blank) - title.begin());
+        for (char& c : title) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte >= 'a' && byte <= 'z') {
+                c = static_cast<char>(byte - 'a' + 'A');
+            } else if (byte == 0xC8 || byte == 0xC9 || byte == 0xCA || byte == 0xCB ||
+                       byte == 0xE8 || byte == 0xE9 || byte == 0xEA || byte == 0xEB) {
+                c = 'E';
             }
         }
         if (std::find(std::begin(names), std::end(names), title) != std::end(names)) {
@@ -137,6 +201,20 @@ int CompareFrench(std::string_view a, std::string_view b) {
     }
 }
 
+// The extraction of the last load that succeeded, as the windows keep it.
+Extraction Current;
+const std::vector<Record>& RawTable = Current.RawTable;
+const std::vector<Record>& PersonTable = Current.PersonTable;
+const ColumnMapRecord& ColumnMap = Current.ColumnMap;
+const int32_t& ExtractionKind = Current.ExtractionKind;
+const std::vector<Text>& ClassList = Current.ClassList;
+int32_t PersonCount() {
+    return Current.PersonCount();
+}
+int32_t ClassCount() {
+    return Current.ClassCount();
+}
+
 std::string SortKey(const Record& row) {
     return FieldAt(row, ColumnMap.NameColumn) + " " + FieldAt(row, ColumnMap.FirstNameColumn);
 }
@@ -151,10 +229,10 @@ void CheckPersonsAreFirstRecords(int32_t recordsRead, const std::string& where) 
                                      FieldAt(record, ColumnMap.FirstNameColumn)),
                       r);
     }
-    Require(static_cast<std::size_t>(PersonCount) == first.size(),
-            where + std::to_string(PersonCount) + " persons for " + std::to_string(first.size()) +
+    Require(static_cast<std::size_t>(PersonCount()) == first.size(),
+            where + std::to_string(PersonCount()) + " persons for " + std::to_string(first.size()) +
                 " names and first names");
-    for (int32_t i = 0; i < PersonCount; ++i) {
+    for (int32_t i = 0; i < PersonCount(); ++i) {
         const Record& row = PersonTable[static_cast<std::size_t>(i)];
         const auto found = first.find(
             {FieldAt(row, ColumnMap.NameColumn), FieldAt(row, ColumnMap.FirstNameColumn)});
@@ -167,13 +245,22 @@ void CheckPersonsAreFirstRecords(int32_t recordsRead, const std::string& where) 
 
 void CheckTables(int32_t recordsRead, const char* load) {
     const std::string where = std::string(load) + ": ";
-    Require(PersonCount >= 0 && PersonCount <= recordsRead,
-            where + std::to_string(PersonCount) + " persons from " + std::to_string(recordsRead) +
+    Require(PersonCount() >= 0 && PersonCount() <= recordsRead,
+            where + std::to_string(PersonCount()) + " persons from " + std::to_string(recordsRead) +
                 " records");
-    Require(ClassCount >= 0 && ClassCount <= kMaxClasses, where + "class count out of range");
+    Require(ClassCount() >= 0 && ClassCount() <= kMaxClasses, where + "class count out of range");
     Require(ExtractionKind == kNoKind || ExtractionKind == kGuardians || ExtractionKind == kPupils,
             where + "unknown kind");
-    Require(ExtractionKind == kPupils || ClassCount == 0, where + "classes outside a pupils load");
+    Require(ExtractionKind == kPupils || Current.HasChildClasses() || ClassCount() == 0,
+            where + "classes outside a pupils load or a guardians load with children's classes");
+    Require(Current.ChildClasses.size() == static_cast<std::size_t>(PersonCount()),
+            where + "children's classes not one list per person");
+    for (const std::vector<Text>& classes : Current.ChildClasses) {
+        for (const Text& className : classes) {
+            Require(!className.empty() && Current.HasChildClasses(),
+                    where + "an empty child's class, or one without the columns");
+        }
+    }
     for (const int32_t column :
          {ColumnMap.NameColumn, ColumnMap.FirstNameColumn, ColumnMap.Line2Column,
           ColumnMap.Line3Column, ColumnMap.Line3SuffixColumn}) {
@@ -185,7 +272,7 @@ void CheckTables(int32_t recordsRead, const char* load) {
                  ColumnMap.Line3SuffixColumn == -1),
             where + "columns mapped without a kind");
 
-    for (int32_t i = 0; i < PersonCount; ++i) {
+    for (int32_t i = 0; i < PersonCount(); ++i) {
         const Record& row = PersonTable[static_cast<std::size_t>(i)];
         if (i > 0) {
             const Record& previous = PersonTable[static_cast<std::size_t>(i - 1)];
@@ -203,7 +290,7 @@ void CheckTables(int32_t recordsRead, const char* load) {
         }
     }
     CheckPersonsAreFirstRecords(recordsRead, where);
-    for (int32_t i = 0; i < ClassCount; ++i) {
+    for (int32_t i = 0; i < ClassCount(); ++i) {
         for (int32_t k = 0; k < i; ++k) {
             Require(ClassList[static_cast<std::size_t>(i)] !=
                         ClassList[static_cast<std::size_t>(k)],
@@ -220,10 +307,10 @@ struct Tables {
     std::vector<Text> classes;
 
     static Tables Current() {
-        return {{PersonTable.begin(), PersonTable.begin() + PersonCount},
+        return {{PersonTable.begin(), PersonTable.begin() + PersonCount()},
                 ColumnMap,
                 ExtractionKind,
-                {ClassList.begin(), ClassList.begin() + ClassCount}};
+                {ClassList.begin(), ClassList.begin() + ClassCount()}};
     }
 
     bool SamePersons(const Tables& o) const {
@@ -283,10 +370,10 @@ std::string QuotedCopy(const Text& header, int32_t records) {
     return copy;
 }
 
-// One open as the windows make it: the reset, then the load, with the kind
-// told once at most, during the header scan, and the kind left in the tables.
+// One open as the windows make it: the load, with the kind told once at
+// most, during the header scan, and the kind left in the extraction; a load
+// that fails leaves the one before it.
 bool Open(const std::string& bytes, Step step, int n, const char* load) {
-    BeginOpen();
     FailingLineSource source(bytes, step, n);
     int told = 0;
     int32_t toldKind = kNoKind;
@@ -295,13 +382,13 @@ bool Open(const std::string& bytes, Step step, int n, const char* load) {
         toldKind = kind;
         Require(kind == kGuardians || kind == kPupils,
                 std::string(load) + ": kind told is " + std::to_string(kind));
-        Require(ExtractionKind == kind, std::string(load) + ": kind told before it is set");
         Require(source.LinesRead() == 1, std::string(load) + ": kind told after a data line");
     };
     LoadReport report;
     const bool extraction = HasNameTitle(HeaderOf(bytes));
     try {
-        report = LoadExtraction(source, listener);
+        Current = LoadExtraction(source, listener);
+        report = Current.Report;
     } catch (const IoError&) {
         Require(step != Step::None, std::string(load) + ": a load without a failure threw");
         return false;
@@ -314,8 +401,8 @@ bool Open(const std::string& bytes, Step step, int n, const char* load) {
     Require(told <= 1, std::string(load) + ": kind told " + std::to_string(told) + " times");
     Require(ExtractionKind == toldKind, std::string(load) + ": kind left differs from kind told");
     const int32_t records = RecordsIn(bytes);
-    Require(report.linesRead == records && report.personsKept == PersonCount &&
-                report.duplicatesRemoved == records - PersonCount,
+    Require(report.linesRead == records && report.personsKept == PersonCount() &&
+                report.duplicatesRemoved == records - PersonCount(),
             std::string(load) + ": the report's figures are not those of the tables");
     CheckTables(records, load);
     const std::size_t width = RecordWidth(HeaderOf(bytes));
@@ -334,6 +421,7 @@ bool Open(const std::string& bytes, Step step, int n, const char* load) {
             std::string(load) + ": the columns beyond the bound are not those told");
     Require(report.charactersReplaced <= source.Encoding().CharactersReplaced &&
                 (report.readAsUtf8 || report.linesFromCp1252 == 0) &&
+                (!report.readAsUtf8 || report.linesFromUtf8 == 0) &&
                 report.linesFromCp1252 <= records + 1,
             std::string(load) + ": the encoding figures are out of range");
     Require(!report.endedByMark || report.endLine > 1,
@@ -378,11 +466,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const bool loaded = Open(second, step, n, "second load");
     const Tables afterSecond = Tables::Current();
     if (!loaded) {
-        Require(afterSecond.SamePersons(previous) &&
-                    std::equal(previous.classes.begin(), previous.classes.end(), ClassList.begin()),
-                "a failed load did not leave the previous one whole");
-        Require(ExtractionKind == kNoKind && ClassCount == 0,
-                "a failed load did not leave the kind and the class count as the caller set them");
+        Require(afterSecond == previous, "a failed load did not leave the previous one whole");
     }
 
     if (!Open(second, Step::None, 0, "load after the second")) {

@@ -1,21 +1,22 @@
 #include "app/pdf/PdfCommand.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
 #include <optional>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <QFileInfo>
 
 #include "app/pdf/PdfOptions.h"
+#include "app/pdf/PdfOutput.h"
 #include "extraction/ExtractionTables.h"
 #include "extraction/LoadExtraction.h"
 #include "extraction/LoadReport.h"
 #include "labels/Calibration.h"
-#include "labels/PrintJob.h"
+#include "labels/Households.h"
+#include "labels/LabelJob.h"
 #include "labels/Profile.h"
 #include "labels/UnreadableLabels.h"
 #include "platform/core/AtomicFile.h"
@@ -24,6 +25,7 @@
 #include "platform/core/IoError.h"
 #include "platform/core/ReadFile.h"
 #include "platform/core/Utf8Check.h"
+#include "platform/qt/FontPresence.h"
 #include "platform/qt/PdfBufferPrinter.h"
 
 namespace {
@@ -39,51 +41,84 @@ std::string KindName(int32_t kind) {
     }
 }
 
-void PrintListing() {
-    std::printf("type: %s\n", KindName(ExtractionKind).c_str());
-    std::printf("colonnes: %d %d %d %d %d\n", ColumnMap.NameColumn, ColumnMap.FirstNameColumn,
-                ColumnMap.Line2Column, ColumnMap.Line3Column, ColumnMap.Line3SuffixColumn);
-    std::printf("classes: %d\n", ClassCount);
-    for (int32_t i = 0; i < ClassCount; ++i) {
-        std::printf("%s\n", Cp1252ToUtf8(ClassList[static_cast<std::size_t>(i)]).c_str());
+// The labels as they would print, one a line: the persons selected, or
+// with households one label an address after the count of both.
+void PrintListing(const Extraction& extraction, const std::vector<int32_t>& rows,
+                  const std::vector<HouseholdLabel>& labels, HouseholdOptions households) {
+    const ColumnMapRecord& columns = extraction.ColumnMap;
+    std::printf("type: %s\n", KindName(extraction.ExtractionKind).c_str());
+    std::printf("colonnes: %d %d %d %d %d\n", columns.NameColumn, columns.FirstNameColumn,
+                columns.Line2Column, columns.Line3Column, columns.Line3SuffixColumn);
+    std::printf("classes: %d\n", extraction.ClassCount());
+    for (const Text& className : extraction.ClassList) {
+        std::printf("%s\n", Cp1252ToUtf8(className).c_str());
     }
-    std::printf("personnes: %d\n", PersonCount);
-    for (int32_t row = 0; row < PersonCount; ++row) {
-        const LabelLines lines = LabelTexts(row);
+    std::printf("personnes: %zu\n", rows.size());
+    if (households.ByHousehold && extraction.ExtractionKind == kGuardians) {
+        std::printf("étiquettes: %zu\n", labels.size());
+    }
+    for (const HouseholdLabel& label : labels) {
+        const LabelLines& lines = label.Lines;
         std::printf("%s\t%s\t%s\n", Cp1252ToUtf8(lines[0]).c_str(), Cp1252ToUtf8(lines[1]).c_str(),
                     Cp1252ToUtf8(lines[2]).c_str());
     }
 }
 
-std::string ClassNames() {
+// Why an option given does nothing, and how many labels the households saved.
+void TellHouseholds(const Extraction& extraction, HouseholdOptions households, int32_t saved) {
+    for (const std::string& unused : HouseholdOptionsUnused(extraction, households)) {
+        std::fprintf(stderr, "pastillon-pdf : attention : %s\n", unused.c_str());
+    }
+    if (households.ByHousehold && extraction.ExtractionKind == kGuardians) {
+        std::fprintf(stderr, "pastillon-pdf : %s\n", HouseholdSavingMessage(saved).c_str());
+    }
+}
+
+std::string ClassNames(const Extraction& extraction) {
     std::string names;
-    for (int32_t i = 0; i < ClassCount; ++i) {
-        names +=
-            (i ? ", " : "") + ("« " + Cp1252ToUtf8(ClassList[static_cast<std::size_t>(i)]) + " »");
+    for (const Text& className : extraction.ClassList) {
+        names += (names.empty() ? "" : ", ") + ("« " + Cp1252ToUtf8(className) + " »");
     }
     return names;
 }
 
-Selection ChooseSelection(const PdfOptions& options) {
+// A class that the list of classes could not hold: the file has more
+// classes than are kept, and this one came after them.
+bool IsClassOfSomePerson(const Extraction& extraction, const Text& className) {
+    return std::any_of(extraction.PersonTable.begin(), extraction.PersonTable.end(),
+                       [&](const Record& person) {
+                           return FieldAt(person, extraction.ColumnMap.Line3Column) == className;
+                       });
+}
+
+Selection ChooseSelection(const Extraction& extraction, const PdfOptions& options) {
     Selection selection;
-    selection.RowCount = PersonCount;
-    selection.PersonTicks.assign(static_cast<std::size_t>(PersonCount), options.classes.isEmpty());
+    selection.RowCount = extraction.PersonCount();
+    selection.PersonTicks.assign(extraction.PersonTable.size(), options.classes.isEmpty());
     if (options.classes.isEmpty()) {
         return selection;
     }
-    if (ExtractionKind != kPupils) {
+    if (extraction.ExtractionKind == kGuardians && !extraction.HasChildClasses()) {
+        throw Unusable("--classe : " + Quoted(options.input) +
+                       " est une extraction de responsables sans les classes de leurs enfants "
+                       "(colonnes « Classes enfants », ou « Classe » après le nom d'un enfant) : "
+                       "elle ne compte aucune classe.");
+    }
+    if (extraction.ExtractionKind != kPupils && extraction.ExtractionKind != kGuardians) {
         throw Unusable("--classe : " + Quoted(options.input) +
                        " n'est pas une extraction d'élèves et ne compte aucune classe.");
     }
     selection.ClassesMode = true;
-    for (int32_t i = 0; i < ClassCount; ++i) {
-        selection.Classes.push_back({ClassList[static_cast<std::size_t>(i)], false});
+    for (const Text& className : extraction.ClassList) {
+        selection.Classes.push_back({className, false});
     }
     for (const QString& name : options.classes) {
         // A name typed in a terminal that is not UTF-8 is taken as its bytes,
         // in the extraction's own code page.
+        // A letter typed as a base and a combining accent is the one
+        // accented letter, as the reader takes it from a UTF-8 file.
         const std::string typed = ArgumentBytes(name);
-        const Text wanted = IsWellFormedUtf8(typed) ? Utf8ToCp1252(typed) : typed;
+        const Text wanted = IsWellFormedUtf8(typed) ? Utf8FileToCp1252(typed).text : typed;
         bool found = false;
         for (Selection::ClassEntry& entry : selection.Classes) {
             if (entry.Name == wanted) {
@@ -91,9 +126,16 @@ Selection ChooseSelection(const PdfOptions& options) {
                 found = true;
             }
         }
+        if (!found && IsClassOfSomePerson(extraction, wanted)) {
+            throw Unusable("--classe : " + Quoted(name) + " est au-delà des " +
+                           std::to_string(kMaxClasses) +
+                           " classes gardées : ses élèves ne peuvent pas être choisis par leur "
+                           "classe. Classes gardées : " +
+                           ClassNames(extraction) + ".");
+        }
         if (!found) {
             throw Unusable("--classe : classe inconnue " + Quoted(name) +
-                           ". Classes du fichier : " + ClassNames() + ".");
+                           ". Classes du fichier : " + ClassNames(extraction) + ".");
         }
     }
     return selection;
@@ -102,10 +144,46 @@ Selection ChooseSelection(const PdfOptions& options) {
 struct SheetSetUp {
     LabelLayoutRecord layout = InitialLabelLayout();
     LineFonts fonts{};
+    std::vector<std::string> notes; // the profile's entries read otherwise than they say
+    HouseholdOptions households; // the profile's, and those of the command line
 };
 
+SheetSetUp ReadProfileSetUp(const PdfOptions& options);
+
+// The faces of the lines that are not drawn as asked are told; with no font
+// at all, nothing could be read on the labels.
+void TellMissingFonts(const SheetSetUp& setUp, const PdfOptions& options,
+                      std::vector<std::string> notes) {
+    const std::vector<std::string> fonts = MissingFontNotes(setUp.fonts, FaceDrawnInstead);
+    for (const Text& face : {setUp.fonts[0].face, setUp.fonts[1].face, setUp.fonts[2].face}) {
+        const std::optional<std::string> instead = FaceDrawnInstead(face);
+        if (instead && instead->empty()) {
+            throw Unusable("aucune police n'est installée : les textes ne pourraient pas être "
+                           "lus. Aucun fichier n'a été écrit.");
+        }
+    }
+    notes.insert(notes.end(), fonts.begin(), fonts.end());
+    if (options.profile.isEmpty()) {
+        for (std::string note : notes) {
+            note.front() =
+                static_cast<char>(std::toupper(static_cast<unsigned char>(note.front())));
+            PrintWarning(note + ".");
+        }
+    } else if (const std::optional<std::string> message =
+                   ProfileNotesMessage(ArgumentBytes(options.profile), notes)) {
+        PrintWarning(*message);
+    }
+}
+
 SheetSetUp ReadSheetSetUp(const PdfOptions& options) {
+    SheetSetUp setUp = ReadProfileSetUp(options);
+    TellMissingFonts(setUp, options, setUp.notes);
+    return setUp;
+}
+
+SheetSetUp ReadProfileSetUp(const PdfOptions& options) {
     SheetSetUp setUp;
+    setUp.households = {options.byHousehold, options.withCivility};
     if (options.profile.isEmpty()) {
         return setUp;
     }
@@ -135,17 +213,19 @@ SheetSetUp ReadSheetSetUp(const PdfOptions& options) {
     }
     setUp.layout = ClampedLayout(settings);
     setUp.fonts = settings.Fonts;
+    setUp.notes = settings.Notes;
+    setUp.households.ByHousehold |= settings.Options.ByHousehold;
+    setUp.households.WithCivility |= settings.Options.WithCivility;
     return setUp;
 }
 
-LoadReport LoadInput(const PdfOptions& options) {
-    BeginOpen();
+Extraction LoadInput(const PdfOptions& options) {
     try {
-        const LoadReport report = LoadExtraction(ArgumentBytes(options.input));
-        for (const std::string& warning : LoadWarnings(report)) {
+        Extraction extraction = LoadExtraction(ArgumentBytes(options.input));
+        for (const std::string& warning : LoadWarnings(extraction.Report)) {
             std::fprintf(stderr, "pastillon-pdf : attention : %s\n", warning.c_str());
         }
-        return report;
+        return extraction;
     } catch (const IoError& error) {
         if (error.Error() == EISDIR) {
             throw Unusable(Quoted(options.input) +
@@ -158,6 +238,9 @@ LoadReport LoadInput(const PdfOptions& options) {
 // The PDF must not take the place of a file the run reads, under whatever
 // name or link the user gives it.
 void RefuseOutputOverInputs(const PdfOptions& options) {
+    if (options.output == kStandardOutputName) {
+        return;
+    }
     const std::string output = ArgumentBytes(options.output);
     if (!options.input.isEmpty() && IsSameFile(output, ArgumentBytes(options.input))) {
         throw Unusable("--sortie : " + Quoted(options.output) +
@@ -169,49 +252,18 @@ void RefuseOutputOverInputs(const PdfOptions& options) {
     }
 }
 
-void WritePdf(PendingFile& pending, const PdfBufferPrinter& device) {
-    pending.Write(std::string_view(device.Bytes().constData(),
-                                   static_cast<std::size_t>(device.Bytes().size())));
-    pending.Commit();
-}
-
-// "-o planche.pst" typed for "-p planche.pst": an existing file that is not
-// a PDF is kept unless the user says to replace it.
-void RefuseToReplaceWhatIsNoPdf(const PdfOptions& options, const std::string& target) {
-    struct stat info {};
-    if (options.replace || ::stat(target.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return;
-    }
-    const std::string advice = " : il ne sera pas remplacé. Ajoutez --remplacer pour le "
-                               "remplacer quand même.";
-    const int descriptor = ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (descriptor < 0) {
-        throw Unusable("--sortie : " + Quoted(options.output) +
-                       " existe et ne peut pas être lu pour savoir si c'est un PDF (" +
-                       ErrorInWords(errno) + ")" + advice);
-    }
-    char start[5] = {};
-    const ssize_t n = ::read(descriptor, start, sizeof start);
-    ::close(descriptor);
-    if (n != static_cast<ssize_t>(sizeof start) || std::string(start, sizeof start) != "%PDF-") {
-        throw Unusable("--sortie : " + Quoted(options.output) + " existe et n'est pas un PDF" +
-                       advice);
-    }
-}
-
 int PrintCalibrationPdf(const PdfOptions& options) {
     const SheetSetUp setUp = ReadSheetSetUp(options);
-    PendingFile pending(ArgumentBytes(options.output));
-    RefuseToReplaceWhatIsNoPdf(options, pending.ResolvedTarget());
+    PdfOutput output(options);
     PdfBufferPrinter device(options.resolution, QStringLiteral("Page de réglage"));
     PrintCalibrationPage(device, setUp.layout, options.calibration);
-    WritePdf(pending, device);
-    std::printf("page de réglage : %s\n", ArgumentBytes(options.output).c_str());
+    output.Write(device);
+    output.Tell("page de réglage");
     return kDone;
 }
 
-int PrintPdf(const PdfOptions& options) {
-    if (PersonCount == 0) {
+int PrintPdf(const Extraction& extraction, const PdfOptions& options) {
+    if (extraction.PersonCount() == 0) {
         throw Unusable(Quoted(options.input) +
                        " ne contient aucune personne. Aucun fichier n'a été écrit.");
     }
@@ -221,38 +273,39 @@ int PrintPdf(const PdfOptions& options) {
         throw Unusable("--depart : la première étiquette libre doit être comprise entre 1 et " +
                        std::to_string(perSheet) + ".");
     }
-    const Selection selection = ChooseSelection(options);
+    const Selection selection = ChooseSelection(extraction, options);
 
-    LineSettings lines;
-    lines.ShowLine2 = options.showLine2;
-    lines.ShowLine3 = options.showLine3;
-    lines.Alignment = options.alignment;
-    lines.LineFont = setUp.fonts;
-    const std::vector<int32_t> rows = SelectedRows(selection);
-    if (rows.empty()) {
+    JobSettings settings;
+    settings.Layout = setUp.layout;
+    settings.StartLabel = options.start - 1;
+    settings.Lines.ShowLine2 = options.showLine2;
+    settings.Lines.ShowLine3 = options.showLine3;
+    settings.Lines.Alignment = options.alignment;
+    settings.Lines.LineFont = setUp.fonts;
+    settings.Households = setUp.households;
+    if (SelectedRows(extraction, selection).empty()) {
         throw Unusable("--classe : rien à imprimer : aucun des élèves retenus n'est de la classe "
                        "choisie (ses lignes étaient en double). Aucun fichier n'a été écrit.");
     }
-    const PrintPlan plan = PlanPrintJob(rows, options.start - 1, perSheet);
 
     // The output is checked before any work, and replaced only by a whole
     // PDF; the temporary file is made only once the PDF is drawn.
-    PendingFile pending(ArgumentBytes(options.output));
-    RefuseToReplaceWhatIsNoPdf(options, pending.ResolvedTarget());
+    PdfOutput output(options);
     const QString title = QStringLiteral("Étiquettes – ") + QFileInfo(options.input).fileName();
     // The labels that will not read are told, and printed all the same. They
-    // are measured on the printer that then prints them, whose surface keeps
-    // what it measured.
+    // are measured on the printer that then prints them.
     PdfBufferPrinter device(options.resolution, title);
-    if (const std::optional<std::string> unreadable =
-            UnreadableLabelsMessage(FindUnreadableLabels(device, plan, setUp.layout, lines))) {
+    const LabelJob job = PrepareLabelJob(extraction, selection, settings, device);
+    TellHouseholds(extraction, setUp.households, job.LabelsSaved());
+    if (const std::optional<std::string> unreadable = UnreadableLabelsMessage(job.Unreadable())) {
         std::fprintf(stderr, "pastillon-pdf : attention : %s\n", unreadable->c_str());
     }
-    PrintLabels(device, plan, setUp.layout, lines, options.calibration);
-    WritePdf(pending, device);
-    std::printf("%zu étiquette%s sur %d page%s : %s\n", plan.Labels.size(),
-                plan.Labels.size() > 1 ? "s" : "", plan.Pages, plan.Pages > 1 ? "s" : "",
-                ArgumentBytes(options.output).c_str());
+    job.Print(device, options.calibration);
+    output.Write(device);
+    const std::size_t labels = job.Labels().size();
+    const int32_t pages = job.PageCount();
+    output.Tell(std::to_string(labels) + " étiquette" + (labels > 1 ? "s" : "") + " sur " +
+                std::to_string(pages) + " page" + (pages > 1 ? "s" : ""));
     return kDone;
 }
 
@@ -285,13 +338,22 @@ int RunCommand(const QStringList& arguments) {
         if (options.calibrationPage) {
             return PrintCalibrationPdf(options);
         }
-        const LoadReport report = LoadInput(options);
+        const Extraction extraction = LoadInput(options);
         if (options.list) {
-            PrintListing();
-            std::fprintf(stderr, "%s\n", LoadSummary(report, ExtractionKind).c_str());
+            // The labels listed are those the same options would print.
+            const SheetSetUp setUp = ReadSheetSetUp(options);
+            const std::vector<int32_t> rows =
+                SelectedRows(extraction, ChooseSelection(extraction, options));
+            const std::vector<HouseholdLabel> labels =
+                ComposeHouseholds(HouseholdPersons(extraction, rows), setUp.households);
+            PrintListing(extraction, rows, labels, setUp.households);
+            TellHouseholds(extraction, setUp.households,
+                           static_cast<int32_t>(rows.size() - labels.size()));
+            std::fprintf(stderr, "%s\n",
+                         LoadSummary(extraction.Report, extraction.ExtractionKind).c_str());
             return kDone;
         }
-        return PrintPdf(options);
+        return PrintPdf(extraction, options);
     } catch (const UserError& error) {
         PrintError(error.what());
     }

@@ -9,12 +9,10 @@
 #include <QPrinter>
 #include <QShowEvent>
 
-#include "extraction/window/Fouverture.h"
 #include "labels/Calibration.h"
-#include "labels/LabelLayout.h"
+#include "labels/Households.h"
 #include "labels/PreviewGeometry.h"
 #include "labels/PreviewPerson.h"
-#include "labels/PrintJob.h"
 #include "labels/Profile.h"
 #include "labels/SettingsRead.h"
 #include "labels/StartLabelClick.h"
@@ -23,6 +21,7 @@
 #include "labels/window/CalibrationStore.h"
 #include "labels/window/ProfileFolder.h"
 #include "platform/core/UserError.h"
+#include "platform/qt/FontPresence.h"
 #include "platform/qt/PainterSurface.h"
 #include "platform/qt/PdfBufferPrinter.h"
 #include "platform/qt/QtPrinter.h"
@@ -39,8 +38,6 @@
 #include "platform/widgets/WindowSetup.h"
 #include "platform/widgets/XiButtonFactory.h"
 
-TFmarges* Fmarges = nullptr;
-
 namespace {
 
 constexpr int32_t kWhite = 0xFFFFFF;
@@ -49,6 +46,7 @@ constexpr int32_t kBlack = 0;
 // Frame width counted a side where the platform reports none.
 constexpr int32_t kAssumedFrame = 3;
 constexpr int kSampleSize = 14; // points
+constexpr int kWindowHeight = 583 + 70;
 
 const char* const kProfileFilter = "FIchiers étiquettes Base-Elèves|*.pst";
 
@@ -134,8 +132,12 @@ FileDialogRequest LoadProfileRequest() {
 
 } // namespace
 
-TFmarges::TFmarges(Dialogs& dialogs, QWidget* parent) : QDialog(parent), dialogs_(dialogs) {
-    SetUpDialogFrame(*this, Utf8("Configuration de l'impression"), 397, 583);
+TFmarges::TFmarges(Dialogs& dialogs, SelectionSource& selection, QWidget* parent)
+    : QDialog(parent), dialogs_(dialogs), selection_(selection) {
+    // The window's 583 pixels, and below the label preview the band of the
+    // guardians' options: the window grows downward only, so that every
+    // other control and the label preview keep their places.
+    SetUpDialogFrame(*this, Utf8("Configuration de l'impression"), 397, kWindowHeight);
     BuildControls();
     RunGuarded(dialogs_, this, [this] { FormCreate(); });
     ConnectHandlers();
@@ -230,6 +232,24 @@ void TFmarges::BuildControls() {
 
     MET = MakeImage(this, {7, kLabelBandTop, kLabelBandWidth, kLabelBandHeight});
 
+    GroupBox4 = MakeGroupBox(this, "Responsables", {8, 578, 377, 70});
+    CFoyer = new QCheckBox(Utf8("&Une étiquette par foyer"), GroupBox4);
+    CFoyer->setGeometry(8, 22, 201, 21);
+    CCivilite = new QCheckBox(Utf8("&Civilité"), GroupBox4);
+    CCivilite->setGeometry(216, 22, 153, 21);
+    for (QCheckBox* option : {CFoyer, CCivilite}) {
+        option->setFont(PixelFont(QStringLiteral("Arial"), 14));
+        SetTextColor(*option, navy);
+    }
+    CFoyer->setToolTip(Utf8("Une seule étiquette pour les responsables qui ont la même adresse"));
+    CCivilite->setToolTip(Utf8("La ligne 1 commence par la civilité (M., Mme)"));
+    LFoyer = new QLabel(GroupBox4);
+    LFoyer->setGeometry(8, 43, 361, 26);
+    // The window's own small face: two sentences fit the band.
+    LFoyer->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
+    LFoyer->setWordWrap(true);
+    LFoyer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
     // What a screen reader says of each control: the label beside it, or
     // what the control is for where its caption does not say it.
     const struct {
@@ -254,17 +274,18 @@ void TFmarges::BuildControls() {
                  {AL3, "Imprimer la ligne 3"},
                  {Bal, "Alignement des lignes"},
                  {IM, "Etiquette de départ"},
-                 {MET, "Aperçu de l'étiquette"}};
+                 {MET, "Aperçu de l'étiquette"},
+                 {LFoyer, "Effet des options des responsables"}};
     for (const auto& [control, name] : names) {
         control->setAccessibleName(Utf8(name));
     }
 
     // The keyboard order: group boxes first, then the buttons; within the
     // boxes, the edits before their up-downs, and the alignment button after
-    // the line switches.
+    // the line switches; the guardians' options last, below everything.
     QWidget* order[] = {MG,  MD,      MH,        MB,        UpDown3,   UpDown4, UpDown5, UpDown6,
                         EL,  UpDown1, EH,        UpDown2,   XiButton1, P2,      P3,      AL2,
-                        AL3, Bal,     XiButton2, XiButton3, XiButton5, Pimp};
+                        AL3, Bal,     XiButton2, XiButton3, XiButton5, Pimp,    CFoyer,  CCivilite};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
@@ -291,6 +312,8 @@ void TFmarges::ConnectHandlers() {
     ConnectGuarded(XiButton3, &QAbstractButton::clicked, this, dialogs_,
                    [this] { XiButton3Click(); });
     ConnectGuarded(Pimp, &QAbstractButton::clicked, this, dialogs_, [this] { PimpClick(); });
+    ConnectGuarded(CFoyer, &QAbstractButton::clicked, this, dialogs_, [this] { CFoyerClick(); });
+    ConnectGuarded(CCivilite, &QAbstractButton::clicked, this, dialogs_, [this] { CFoyerClick(); });
 }
 
 int TFmarges::ShowModal() {
@@ -310,8 +333,37 @@ void TFmarges::FormCreate() {
 }
 
 void TFmarges::FormShow() {
-    PreviewPerson = Fouverture ? ChoosePreviewPerson(Fouverture->CurrentSelection()) : 0;
+    PreviewPerson =
+        ChoosePreviewPerson(selection_.CurrentExtraction(), selection_.CurrentSelection());
+    ShowHouseholdEffect();
     DrawPreview();
+}
+
+void TFmarges::CFoyerClick() {
+    ShowHouseholdEffect();
+    DrawPreview();
+}
+
+HouseholdOptions TFmarges::Households() const {
+    return {CFoyer->isChecked(), CCivilite->isChecked()};
+}
+
+void TFmarges::ShowHouseholdEffect() {
+    const HouseholdOptions options = Households();
+    const Extraction& extraction = selection_.CurrentExtraction();
+    std::vector<std::string> effect = HouseholdOptionsUnused(extraction, options);
+    if (options.ByHousehold && extraction.ExtractionKind == kGuardians) {
+        const std::vector<int32_t> rows = SelectedRows(extraction, selection_.CurrentSelection());
+        const int32_t labels = static_cast<int32_t>(
+            ComposeHouseholds(HouseholdPersons(extraction, rows), options).size());
+        effect.insert(effect.begin(),
+                      HouseholdSavingMessage(static_cast<int32_t>(rows.size()) - labels));
+    }
+    std::string text;
+    for (const std::string& sentence : effect) {
+        text += (text.empty() ? "" : "\n") + sentence;
+    }
+    LFoyer->setText(Utf8(text));
 }
 
 void TFmarges::ELChange() {
@@ -380,22 +432,33 @@ void TFmarges::XiButton2Click() {
         return;
     }
     const ProfileSettings settings = LoadProfile(*path, LineFont);
+    // A slip of the mouse onto a file that is no profile must not lose the
+    // set-up the user has made.
+    if (!settings.Read) {
+        dialogs_.ShowMessage(this, ProfileNotLoaded(*path));
+        return;
+    }
     // Each number goes through its up-down, so that a changed edit puts the
     // start label back and redraws, as typing it would.
     TUpDown* const upDowns[kSheetNumbers.size()] = {UpDown3, UpDown4, UpDown5,
                                                     UpDown6, UpDown1, UpDown2};
     for (std::size_t i = 0; i < kSheetNumbers.size(); ++i) {
         const SheetNumber& number = kSheetNumbers[i];
-        LabelLayout.*number.Field = settings.*number.Setting;
         upDowns[i]->SetPosition(number.Range.Clamp(settings.*number.Setting));
     }
     for (std::size_t line = 0; line < 3; ++line) {
         LineFont[line] = settings.Fonts[line];
         ShowFontSample(line);
     }
+    CFoyer->setChecked(settings.Options.ByHousehold);
+    CCivilite->setChecked(settings.Options.WithCivility);
+    ShowHouseholdEffect();
     DrawPreview();
-    if (!settings.Read) {
-        dialogs_.ShowMessage(this, ProfileNotRead(*path));
+    std::vector<std::string> notes = settings.Notes;
+    const std::vector<std::string> fonts = MissingFontNotes(settings.Fonts, FaceDrawnInstead);
+    notes.insert(notes.end(), fonts.begin(), fonts.end());
+    if (const std::optional<std::string> message = ProfileNotesMessage(*path, notes)) {
+        dialogs_.ShowMessage(this, *message);
     }
 }
 
@@ -404,7 +467,12 @@ void TFmarges::XiButton3Click() {
     if (!path) {
         return;
     }
-    SaveProfile(*path, LabelLayout, LineFont);
+    if (const std::optional<std::string> question = ProfileReplaceQuestion(*path)) {
+        if (!dialogs_.Ask(this, *question, "Remplacer", "Annuler")) {
+            return;
+        }
+    }
+    SaveProfile(*path, LabelLayout, LineFont, Households());
     dialogs_.ShowMessage(this, "Profil d'impression sauvegardé");
 }
 
@@ -417,8 +485,12 @@ LineSettings TFmarges::Lines() const {
     return lines;
 }
 
+JobSettings TFmarges::Settings() const {
+    return {LabelLayout, StartLabel, Lines(), Households()};
+}
+
 void TFmarges::PimpClick() {
-    const Selection selection = Fouverture->CurrentSelection();
+    const Selection selection = selection_.CurrentSelection();
     if (const std::optional<std::string> message = NothingToPrintMessage(selection)) {
         dialogs_.ShowMessage(this, *message);
         return;
@@ -430,9 +502,13 @@ void TFmarges::PimpClick() {
     if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     }
-    const PrintPlan plan =
-        PlanPrintJob(SelectedRows(selection), StartLabel, LabelsPerSheet(LabelLayout));
-    if (!UnreadableLabelsAccepted(plan)) {
+    // Measured once, on a page of the printer last chosen; a printer of
+    // another resolution chosen in the print dialog fits the lines anew as it
+    // prints them.
+    PdfBufferPrinter measuring(printer_->resolution(), QString());
+    const LabelJob job =
+        PrepareLabelJob(selection_.CurrentExtraction(), selection, Settings(), measuring);
+    if (!UnreadableLabelsAccepted(job)) {
         return;
     }
     PrintSetUpRequest request;
@@ -455,7 +531,7 @@ void TFmarges::PimpClick() {
         QtPrinter device(*printer_);
         const bool printed = answer->CalibrationPage
                                  ? PrintCalibrationPage(device, LabelLayout, calibration)
-                                 : PrintLabels(device, plan, LabelLayout, Lines(), calibration);
+                                 : job.Print(device, calibration);
         if (!printed) {
             dialogs_.ShowMessage(this, "Une impression est déjà en cours : attendez qu'elle soit "
                                        "terminée avant d'en lancer une autre.");
@@ -466,12 +542,8 @@ void TFmarges::PimpClick() {
     }
 }
 
-bool TFmarges::UnreadableLabelsAccepted(const PrintPlan& plan) {
-    // Measured as the printer last chosen would print them; the size search
-    // gives the same sizes at any resolution but for a rounding.
-    PdfBufferPrinter measuring(printer_->resolution(), QString());
-    const std::optional<std::string> message =
-        UnreadableLabelsMessage(FindUnreadableLabels(measuring, plan, LabelLayout, Lines()));
+bool TFmarges::UnreadableLabelsAccepted(const LabelJob& job) {
+    const std::optional<std::string> message = UnreadableLabelsMessage(job.Unreadable());
     if (!message) {
         return true;
     }
@@ -523,10 +595,20 @@ void TFmarges::DrawLabelPreview() {
         PainterSurface surface(painter);
         surface.SetBrushColor(kWhite);
         surface.FillRect(0, 0, place.Width, place.Height);
-        const bool persons = Fouverture && Fouverture->Liste->Count() > 0;
+        const Extraction& extraction = selection_.CurrentExtraction();
+        const bool persons = PreviewPerson < extraction.PersonCount();
         if (persons && LabelPreviewHoldsText(place.Width, place.Height)) {
-            DrawLabel(surface, PreviewTextFrame(place.Width, place.Height),
-                      LabelTexts(PreviewPerson), Lines());
+            // With the guardians' options, the label of the household the
+            // person is printed in, as the job composes it.
+            const HouseholdOptions options = Households();
+            const LabelLines texts =
+                options.ByHousehold || options.WithCivility
+                    ? HouseholdOf(extraction,
+                                  SelectedRows(extraction, selection_.CurrentSelection()),
+                                  PreviewPerson, options)
+                          .Lines
+                    : LabelTexts(extraction, PreviewPerson);
+            DrawLabel(surface, PreviewTextFrame(place.Width, place.Height), texts, Lines());
         }
     }
     MET->update();

@@ -1,0 +1,77 @@
+#pragma once
+
+// One extraction as a load gives it: the records read, the persons kept and
+// sorted, the columns of the label, the kind, the classes, and what the load
+// left out. Its owner holds it as a value; the rules that read it take it.
+// Reading a file into one is LoadExtraction.h; the ticks are Selection.h.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "extraction/DuplicateReport.h"
+#include "extraction/ExtractionTables.h"
+#include "platform/core/Text.h"
+
+// What a load left out or changed, for the user to be told. Lines are data
+// lines, counted from the one after the header.
+struct LoadReport {
+    int32_t linesRead = 0;         // data lines read as records (at most 600)
+    int32_t linesNotRead = 0;      // data lines beyond the 600th record
+    int32_t personsKept = 0;       // persons once duplicates were removed
+    int32_t duplicatesRemoved = 0; // records of the same name and first name as an earlier one
+    int32_t classesNotListed = 0;  // distinct classes beyond the 31st
+    int32_t endLine = 0;           // line number in the file of the line that ended the records
+    int32_t linesAfterEnd = 0;     // lines after it that are not of its kind, not read
+    bool readAsUtf8 = false;
+    // Characters read from UTF-8 as "?" in the label columns of the persons kept.
+    int32_t charactersReplaced = 0;
+    bool endedByMark = false;       // the records ended at an end of file mark (1A), at endLine
+    int32_t linesFromCp1252 = 0;    // lines of a UTF-8 file read as Windows-1252
+    int32_t headerColumns = 0;      // titles of the header
+    int32_t columnsBeyondLimit = 0; // label columns beyond kMaxFieldsPerRecord, read as empty
+    // The label titles of its kind that the header lacks, as a header names
+    // them ("CP responsable"), in UTF-8: those lines of the labels stay empty.
+    std::vector<std::string> missingTitles;
+    bool markInsideLine = false;    // the mark at endLine stood inside the line, after its text
+    bool restOfLineNotRead = false; // and something other than blanks followed it on that line
+    int32_t linesFromUtf8 = 0;      // lines of a Windows-1252 file read as UTF-8
+    int32_t linesAlsoUtf8 = 0;      // lines read as Windows-1252 that also read as UTF-8
+    int32_t firstLineAlsoUtf8 = 0;  // the line number of the first of them
+    int32_t linesBadlyQuoted = 0;   // lines with a quoted field not closed, or closed amiss
+    int32_t firstLineBadlyQuoted = 0;
+    int32_t nulBytesDropped = 0; // bytes 00 inside the fields, dropped
+    int32_t fieldsCut = 0;       // label fields longer than kMaxLabelFieldLength, cut
+    // Every line dropped as a duplicate, in file order.
+    std::vector<DroppedDuplicate> duplicates;
+};
+
+struct Extraction {
+    // The data lines read as records, in file order (at most kMaxRecords).
+    std::vector<Record> RawTable;
+    // The persons: the records left once duplicates are dropped, each whole,
+    // sorted by name.
+    std::vector<Record> PersonTable;
+    ColumnMapRecord ColumnMap{-1, -1, -1, -1, -1};
+    int32_t ExtractionKind = kNoKind;
+    // The pupils' classes, or the classes of the guardians' children, in the
+    // order they first appear, at most kMaxClasses.
+    std::vector<Text> ClassList;
+    LoadReport Report;
+    // Of a guardians extraction: the civility's column (-1: none), the
+    // columns of the children's classes (ChildClasses.h), and for each
+    // person the classes of its children, from every line it stands on.
+    int32_t CivilityColumn = -1;
+    std::vector<int32_t> ChildClassColumns;
+    std::vector<std::vector<Text>> ChildClasses; // one per PersonTable row
+
+    int32_t PersonCount() const { return static_cast<int32_t>(PersonTable.size()); }
+    int32_t ClassCount() const { return static_cast<int32_t>(ClassList.size()); }
+    // Whether the persons are chosen by class through their children.
+    bool HasChildClasses() const {
+        return ExtractionKind == kGuardians && !ChildClassColumns.empty();
+    }
+};
+
+// "Name, blank, first name" of the person at row.
+Text PersonName(const Extraction& extraction, int32_t row);
