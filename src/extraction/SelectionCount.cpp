@@ -1,0 +1,57 @@
+#include "extraction/SelectionCount.h"
+
+namespace {
+
+std::string Plural(int32_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n > 1 ? many : one);
+}
+
+} // namespace
+
+std::vector<int32_t> ClassSizes(const std::vector<Text>& classNames,
+                                const std::vector<Text>& rowClasses) {
+    std::vector<int32_t> sizes(classNames.size(), 0);
+    for (const Text& rowClass : rowClasses) {
+        for (std::size_t k = 0; k < classNames.size(); ++k) {
+            if (classNames[k] == rowClass) {
+                ++sizes[k];
+                break;
+            }
+        }
+    }
+    return sizes;
+}
+
+std::string SelectionCountText(const SelectionCount& count) {
+    std::string text;
+    if (!count.ClassesMode) {
+        text = count.Persons == 0
+                   ? "Aucune personne cochée"
+                   : Plural(count.Persons, "personne cochée", "personnes cochées");
+    } else if (count.TickedClasses == 0) {
+        text = "Aucune classe cochée";
+    } else {
+        text = (count.Persons == 0 ? std::string("Aucune personne")
+                                   : Plural(count.Persons, "personne", "personnes")) +
+               " dans " + Plural(count.TickedClasses, "classe cochée", "classes cochées");
+    }
+    if (count.PersonsHidden > 0) {
+        text += ", dont " + std::to_string(count.PersonsHidden) + " hors de la recherche";
+    }
+    text += count.ClassesMode ? " — vue imprimée : CLASSES" : " — vue imprimée : NOMS";
+    if (count.OtherTicks > 0) {
+        const bool many = count.OtherTicks > 1;
+        if (count.ClassesMode) {
+            text += many ? "\nLes " + std::to_string(count.OtherTicks) +
+                               " personnes cochées dans la vue NOMS ne seront pas imprimées."
+                         : std::string("\nLa personne cochée dans la vue NOMS ne sera pas "
+                                       "imprimée.");
+        } else {
+            text += many ? "\nLes " + std::to_string(count.OtherTicks) +
+                               " classes cochées dans la vue CLASSES ne seront pas imprimées."
+                         : std::string("\nLa classe cochée dans la vue CLASSES ne sera pas "
+                                       "imprimée.");
+        }
+    }
+    return text;
+}

@@ -1,0 +1,50 @@
+#include "extraction/SelectionCount.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+TEST(ClassSizes, CountsEachClassByteForByte) {
+    const std::vector<Text> classes = {"CP A", "CE1", "cp a", "CM2"};
+    const std::vector<Text> rows = {"CE1", "CP A", "CE1", "CP A ", "cp a", "CE1", "GS"};
+    EXPECT_EQ(ClassSizes(classes, rows), (std::vector<int32_t>{1, 3, 1, 0}));
+    EXPECT_TRUE(ClassSizes({}, rows).empty());
+}
+
+struct CountCase {
+    SelectionCount count;
+    const char* text;
+};
+
+class CountText : public testing::TestWithParam<CountCase> {};
+
+TEST_P(CountText, SaysWhatPrints) {
+    EXPECT_EQ(SelectionCountText(GetParam().count), GetParam().text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Counts, CountText,
+    testing::Values(
+        CountCase{{false, 0, 0, 0, 0}, "Aucune personne cochée — vue imprimée : NOMS"},
+        CountCase{{false, 1, 0, 0, 0}, "1 personne cochée — vue imprimée : NOMS"},
+        CountCase{{false, 12, 3, 0, 0},
+                  "12 personnes cochées, dont 3 hors de la recherche — vue imprimée : NOMS"},
+        CountCase{{false, 3, 0, 0, 1},
+                  "3 personnes cochées — vue imprimée : NOMS\n"
+                  "La classe cochée dans la vue CLASSES ne sera pas imprimée."},
+        CountCase{{false, 0, 0, 0, 2},
+                  "Aucune personne cochée — vue imprimée : NOMS\n"
+                  "Les 2 classes cochées dans la vue CLASSES ne seront pas imprimées."},
+        CountCase{{true, 0, 0, 0, 0}, "Aucune classe cochée — vue imprimée : CLASSES"},
+        CountCase{{true, 24, 0, 1, 0}, "24 personnes dans 1 classe cochée — vue imprimée : CLASSES"},
+        CountCase{{true, 0, 0, 1, 0},
+                  "Aucune personne dans 1 classe cochée — vue imprimée : CLASSES"},
+        CountCase{{true, 51, 27, 2, 3},
+                  "51 personnes dans 2 classes cochées, dont 27 hors de la recherche — vue "
+                  "imprimée : CLASSES\nLes 3 personnes cochées dans la vue NOMS ne seront pas "
+                  "imprimées."},
+        CountCase{{true, 1, 1, 1, 1},
+                  "1 personne dans 1 classe cochée, dont 1 hors de la recherche — vue imprimée : "
+                  "CLASSES\nLa personne cochée dans la vue NOMS ne sera pas imprimée."}));
+
+} // namespace
