@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "platform/core/DrawingSurface.h"
 #include "platform/core/Font.h"
@@ -89,3 +90,19 @@ using LabelOutcome = std::array<LineOutcome, 3>;
 // drawing anything.
 LabelOutcome MeasureLabel(DrawingSurface& surface, const TextFrame& frame, const LabelLines& texts,
                           const LineSettings& lines);
+
+// Where DrawLabel draws a line's text: its cell (the text's width by its
+// height), within the label's cell, right and bottom excluded.
+struct LineBox {
+    int32_t Left = 0;
+    int32_t Top = 0;
+    int32_t Right = 0;
+    int32_t Bottom = 0;
+    bool operator==(const LineBox&) const = default;
+};
+using LabelBoxes = std::array<std::optional<LineBox>, 3>;
+
+// The box of each line DrawLabel would draw, measured on surface without
+// drawing anything; nothing for a line it does not draw.
+LabelBoxes MeasureLineBoxes(DrawingSurface& surface, const TextFrame& frame,
+                            const LabelLines& texts, const LineSettings& lines);
