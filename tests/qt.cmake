@@ -24,3 +24,5 @@ target_link_libraries(CupsPrintTest PRIVATE GTest::gtest labels_core platform_qt
 target_include_directories(CupsPrintTest PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_compile_definitions(CupsPrintTest PRIVATE PASTILLON_EXAMPLES="${CMAKE_SOURCE_DIR}/examples")
 pastillon_cups_tests(CupsPrintTest)
+pastillon_qt_test(SettingsFileTest)
+target_link_libraries(SettingsFileTest PRIVATE platform_qt)
