@@ -25,16 +25,15 @@ TEST_P(NextFree, AfterAJob) {
         << c.labels << " from " << c.start << " on " << c.perSheet;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Jobs, NextFree,
-    testing::Values(NextCase{4, 4, 40, 8},                // 4 labels from label 5: 9 is next
-                    NextCase{36, 4, 40, std::nullopt},    // the sheet is full
-                    NextCase{37, 4, 40, 1},               // one on a second sheet
-                    NextCase{80, 0, 40, std::nullopt},    // two full sheets
-                    NextCase{41, 0, 40, 1},               //
-                    NextCase{0, 4, 40, std::nullopt},     // nothing printed
-                    NextCase{3, 45, 40, 3},               // a start outside the sheet is 0
-                    NextCase{1, 0, 1, std::nullopt}));    // one label a sheet
+INSTANTIATE_TEST_SUITE_P(Jobs, NextFree,
+                         testing::Values(NextCase{4, 4, 40, 8}, // 4 labels from label 5: 9 is next
+                                         NextCase{36, 4, 40, std::nullopt}, // the sheet is full
+                                         NextCase{37, 4, 40, 1},            // one on a second sheet
+                                         NextCase{80, 0, 40, std::nullopt}, // two full sheets
+                                         NextCase{41, 0, 40, 1},            //
+                                         NextCase{0, 4, 40, std::nullopt},  // nothing printed
+                                         NextCase{3, 45, 40, 3}, // a start outside the sheet is 0
+                                         NextCase{1, 0, 1, std::nullopt})); // one label a sheet
 
 TEST(NextFree, Question) {
     EXPECT_EQ(NextFreeLabelQuestion(8), "La prochaine impression peut commencer à l'étiquette 9 "

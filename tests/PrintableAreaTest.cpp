@@ -20,9 +20,10 @@ protected:
         values.OffsetX = 99; // 4.2 mm
         values.OffsetY = 99;
         for (int32_t position = 0; position < 8; ++position) {
-            labels.push_back({0, position, {"NOM" + std::to_string(position) + " Marie",
-                                            position == 7 ? "" : "3 rue des Lilas",
-                                            "31000 TOULOUSE"}});
+            labels.push_back({0,
+                              position,
+                              {"NOM" + std::to_string(position) + " Marie",
+                               position == 7 ? "" : "3 rue des Lilas", "31000 TOULOUSE"}});
         }
     }
     std::vector<LabelOutsideArea> Find(const PrinterCalibration& calibration, int32_t alignment,

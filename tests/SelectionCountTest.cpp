@@ -36,7 +36,8 @@ INSTANTIATE_TEST_SUITE_P(
                   "Aucune personne cochée — vue imprimée : NOMS\n"
                   "Les 2 classes cochées dans la vue CLASSES ne seront pas imprimées."},
         CountCase{{true, 0, 0, 0, 0}, "Aucune classe cochée — vue imprimée : CLASSES"},
-        CountCase{{true, 24, 0, 1, 0}, "24 personnes dans 1 classe cochée — vue imprimée : CLASSES"},
+        CountCase{{true, 24, 0, 1, 0},
+                  "24 personnes dans 1 classe cochée — vue imprimée : CLASSES"},
         CountCase{{true, 0, 0, 1, 0},
                   "Aucune personne dans 1 classe cochée — vue imprimée : CLASSES"},
         CountCase{{true, 51, 27, 2, 3},

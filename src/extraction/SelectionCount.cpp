@@ -25,9 +25,8 @@ std::vector<int32_t> ClassSizes(const std::vector<Text>& classNames,
 std::string SelectionCountText(const SelectionCount& count) {
     std::string text;
     if (!count.ClassesMode) {
-        text = count.Persons == 0
-                   ? "Aucune personne cochée"
-                   : Plural(count.Persons, "personne cochée", "personnes cochées");
+        text = count.Persons == 0 ? "Aucune personne cochée"
+                                  : Plural(count.Persons, "personne cochée", "personnes cochées");
     } else if (count.TickedClasses == 0) {
         text = "Aucune classe cochée";
     } else {

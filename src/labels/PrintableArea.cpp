@@ -37,13 +37,11 @@ std::string Millimetres(double mm) {
 
 } // namespace
 
-std::vector<LabelOutsideArea> FindLabelsOutsideArea(DrawingSurface& measuring,
-                                                    const PrintWorkingValues& values,
-                                                    const LabelLayoutRecord& layout,
-                                                    const LineSettings& lines,
-                                                    const std::vector<LabelToPrint>& labels,
-                                                    const PrinterCalibration& calibration,
-                                                    const PrintableArea& area) {
+std::vector<LabelOutsideArea>
+FindLabelsOutsideArea(DrawingSurface& measuring, const PrintWorkingValues& values,
+                      const LabelLayoutRecord& layout, const LineSettings& lines,
+                      const std::vector<LabelToPrint>& labels,
+                      const PrinterCalibration& calibration, const PrintableArea& area) {
     const PaperMap paper{IsUncalibrated(calibration) ? PageTransform{}
                                                      : CalibrationTransform(calibration, values),
                          values};
@@ -96,8 +94,8 @@ std::optional<std::string> OutsideAreaMessage(const std::vector<LabelOutsideArea
         }
         message += "\n– " + Cp1252ToUtf8(label.Name) + " (planche " +
                    std::to_string(label.Page + 1) + ", étiquette " +
-                   std::to_string(label.Position + 1) + ") : " +
-                   (named > 1 ? "lignes " : "ligne ") + which;
+                   std::to_string(label.Position + 1) +
+                   ") : " + (named > 1 ? "lignes " : "ligne ") + which;
     }
     if (count > kNamedAtMost) {
         const std::size_t more = count - kNamedAtMost;

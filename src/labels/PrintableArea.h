@@ -34,21 +34,19 @@ struct LabelToPrint {
 struct LabelOutsideArea {
     int32_t Page = 0;
     int32_t Position = 0;
-    Text Name;                          // its first line
-    std::array<bool, 3> Lines{};        // the lines that leave the area
+    Text Name;                   // its first line
+    std::array<bool, 3> Lines{}; // the lines that leave the area
     bool operator==(const LabelOutsideArea&) const = default;
 };
 
 // The labels with a line drawn outside area, in job order. values are the
 // printer's (its resolution and offsets); measuring measures texts at that
 // resolution.
-std::vector<LabelOutsideArea> FindLabelsOutsideArea(DrawingSurface& measuring,
-                                                    const PrintWorkingValues& values,
-                                                    const LabelLayoutRecord& layout,
-                                                    const LineSettings& lines,
-                                                    const std::vector<LabelToPrint>& labels,
-                                                    const PrinterCalibration& calibration,
-                                                    const PrintableArea& area);
+std::vector<LabelOutsideArea>
+FindLabelsOutsideArea(DrawingSurface& measuring, const PrintWorkingValues& values,
+                      const LabelLayoutRecord& layout, const LineSettings& lines,
+                      const std::vector<LabelToPrint>& labels,
+                      const PrinterCalibration& calibration, const PrintableArea& area);
 
 // "2 étiquettes ont du texte là où l'imprimante n'imprime pas ..." naming at
 // most ten of them by name, sheet and label, and the area's margins; UTF-8.

@@ -148,9 +148,9 @@ void CalibrationTab::ComputeScales() {
         }
         std::string sentence = std::string("Échelle ") + edge.edge + " : " + Percent(*scale);
         if (*scale < kScaleMin || *scale > kScaleMax) {
-            sentence += ", hors des limites de " + Percent(kScaleMin) + " à " +
-                        Percent(kScaleMax) + " : vérifiez les mesures, l'échelle n'est pas "
-                                             "changée.";
+            sentence += ", hors des limites de " + Percent(kScaleMin) + " à " + Percent(kScaleMax) +
+                        " : vérifiez les mesures, l'échelle n'est pas "
+                        "changée.";
         } else {
             edge.scale->setValue(*scale / 10.0);
             sentence += ".";
