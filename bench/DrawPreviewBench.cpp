@@ -40,6 +40,10 @@ public:
                                                  const PrintSetUpRequest&) override {
         return std::nullopt;
     }
+    std::optional<PrintSetUpAnswer> CalibratePrinter(QWidget*, QPrinter&,
+                                                     const PrintSetUpRequest&) override {
+        return std::nullopt;
+    }
 };
 
 struct Setting {

@@ -6,8 +6,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDoubleSpinBox>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QPrintDialog>
@@ -19,6 +21,8 @@
 
 #include "QtTestEnvironment.h"
 #include "WhenModal.h"
+#include "platform/widgets/CalibrationDialog.h"
+#include "platform/widgets/CalibrationTab.h"
 #include "platform/widgets/QtDialogs.h"
 
 namespace {
@@ -143,6 +147,54 @@ TEST(QtDialogsOnAScaledScreen, TheFileDialogStaysWholeWithItsButtons) {
     request.InitialFolder = folder.path().toStdString();
     EXPECT_FALSE(dialogs.OpenFile(nullptr, request).has_value());
     EXPECT_TRUE(inSight) << Available().width() << " x " << Available().height();
+}
+
+TEST(QtDialogsOnAScaledScreen, ThePrintersReglageOnItsOwn) {
+    QtDialogs dialogs;
+    PrintSetUpRequest request;
+    request.CalibrationOf = [](const std::string& printer) {
+        return printer == "pastillon-letter" ? PrinterCalibration{15, -5, 1010, 995}
+                                             : PrinterCalibration{};
+    };
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(QStringLiteral("pastillon-letter"));
+    bool inSight = false;
+    WhenModal printPage([&](QWidget& modal) {
+        auto* dialog = qobject_cast<CalibrationDialog*>(&modal);
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("R\xC3\xA9glage de l'imprimante"));
+        EXPECT_EQ(dialog->Printers->count(), 2);
+        EXPECT_EQ(dialog->Printers->currentText(), QStringLiteral("pastillon-letter"));
+        EXPECT_EQ(dialog->Tab->Value(), (PrinterCalibration{15, -5, 1010, 995}));
+        EXPECT_FALSE(dialog->Tab->CalibrationPage->isVisible());
+        inSight = QTest::qWaitFor([&] {
+            Settle();
+            return InSight(*dialog->PrintPage) && InSight(*dialog->Cancel);
+        });
+        // Another printer shows its own values.
+        dialog->Printers->setCurrentText(QStringLiteral("pastillon-test"));
+        EXPECT_EQ(dialog->Tab->Value(), PrinterCalibration{});
+        dialog->Tab->OffsetX->setValue(2.5);
+        dialog->PrintPage->click();
+    });
+    const std::optional<PrintSetUpAnswer> answer =
+        dialogs.CalibratePrinter(nullptr, printer, request);
+    ASSERT_TRUE(answer.has_value());
+    EXPECT_EQ(answer->Printer, "pastillon-test");
+    EXPECT_EQ(answer->Calibration, (PrinterCalibration{25, 0, 1000, 1000}));
+    EXPECT_TRUE(answer->CalibrationPage);
+    EXPECT_EQ(printer.printerName(), QStringLiteral("pastillon-test"));
+    EXPECT_TRUE(inSight);
+
+    WhenModal keep([](QWidget& modal) { qobject_cast<CalibrationDialog*>(&modal)->Keep->click(); });
+    const std::optional<PrintSetUpAnswer> kept =
+        dialogs.CalibratePrinter(nullptr, printer, request);
+    ASSERT_TRUE(kept.has_value());
+    EXPECT_EQ(kept->Printer, "pastillon-test"); // the one chosen last
+    EXPECT_FALSE(kept->CalibrationPage);
+
+    WhenModal cancel([](QWidget& modal) { qobject_cast<QDialog*>(&modal)->reject(); });
+    EXPECT_FALSE(dialogs.CalibratePrinter(nullptr, printer, request).has_value());
 }
 
 } // namespace

@@ -18,6 +18,7 @@
 #include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -28,6 +29,7 @@
 #include <QTreeView>
 
 #include "WhenModal.h"
+#include "platform/widgets/CalibrationDialog.h"
 #include "platform/widgets/CalibrationTab.h"
 #include "platform/widgets/FontColorDialog.h"
 
@@ -334,4 +336,19 @@ TEST(QtDialogsTest, TheReglageTabComputesEachScaleFromItsTwoDistances) {
     tab.Show({0, 0, 1002, 998});
     EXPECT_EQ(tab.LabelsAcross->value(), 0);
     EXPECT_EQ(tab.Value(), (PrinterCalibration{0, 0, 1002, 998}));
+}
+
+TEST(QtDialogsTest, TheReglageOnItsOwnSaysWhenNoPrinterIsInstalled) {
+    QtDialogs dialogs;
+    QPrinter printer;
+    bool said = false;
+    WhenModal look([&](QWidget& modal) {
+        auto* dialog = qobject_cast<CalibrationDialog*>(&modal);
+        ASSERT_NE(dialog, nullptr);
+        said = dialog->NoPrinter->isVisible() && !dialog->PrintPage->isEnabled() &&
+               !dialog->Keep->isEnabled();
+        dialog->Cancel->click();
+    });
+    EXPECT_FALSE(dialogs.CalibratePrinter(nullptr, printer, {}).has_value());
+    EXPECT_TRUE(said);
 }

@@ -24,6 +24,7 @@
 #include <QUrl>
 
 #include "platform/qt/QtText.h"
+#include "platform/widgets/CalibrationDialog.h"
 #include "platform/widgets/CalibrationTab.h"
 #include "platform/widgets/FontColorDialog.h"
 #include "platform/widgets/ScreenFit.h"
@@ -306,4 +307,16 @@ std::optional<PrintSetUpAnswer> QtDialogs::SetUpPrinter(QWidget* parent, QPrinte
         return std::nullopt;
     }
     return PrintSetUpAnswer{selected(), tab->Value(), tab->CalibrationPageChosen()};
+}
+
+std::optional<PrintSetUpAnswer> QtDialogs::CalibratePrinter(QWidget* parent, QPrinter& printer,
+                                                            const PrintSetUpRequest& request) {
+    CalibrationDialog dialog(parent, printer.printerName().toStdString(), request);
+    FitOnScreen(dialog);
+    dialog.exec();
+    std::optional<PrintSetUpAnswer> answer = dialog.Answer();
+    if (answer) {
+        printer.setPrinterName(QString::fromStdString(answer->Printer));
+    }
+    return answer;
 }
