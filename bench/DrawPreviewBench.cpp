@@ -6,45 +6,17 @@
 
 #include <array>
 #include <benchmark/benchmark.h>
-#include <optional>
-#include <string>
 
 #include <QApplication>
 #include <QTest>
 
+#include "ScriptedDialogs.h"
 #include "extraction/window/Fouverture.h"
 #include "labels/window/Fmarges.h"
-#include "platform/widgets/Dialogs.h"
 #include "platform/widgets/TCheckListBox.h"
 #include "platform/widgets/TEdit.h"
 
 namespace {
-
-// Answers the one open dialog with the example extraction; shows nothing.
-class QuietDialogs final : public Dialogs {
-public:
-    void ShowMessage(QWidget*, const std::string&) override {}
-    std::optional<std::string> OpenFile(QWidget*, const FileDialogRequest&) override {
-        return std::string(PASTILLON_EXAMPLES "/responsables.csv");
-    }
-    std::optional<std::string> SaveFile(QWidget*, const FileDialogRequest&) override {
-        return std::nullopt;
-    }
-    std::optional<FontDescription> ChooseFont(QWidget*, const FontDescription&) override {
-        return std::nullopt;
-    }
-    bool Ask(QWidget*, const std::string&, const std::string&, const std::string&) override {
-        return false;
-    }
-    std::optional<PrintSetUpAnswer> SetUpPrinter(QWidget*, QPrinter&,
-                                                 const PrintSetUpRequest&) override {
-        return std::nullopt;
-    }
-    std::optional<PrintSetUpAnswer> CalibratePrinter(QWidget*, QPrinter&,
-                                                     const PrintSetUpRequest&) override {
-        return std::nullopt;
-    }
-};
 
 struct Setting {
     const char* name;
@@ -64,14 +36,13 @@ const Setting kSettings[] = {
 };
 
 struct Windows {
-    QuietDialogs dialogs;
+    ScriptedDialogs dialogs;
     TFouverture selection{dialogs};
-    TFmarges window{dialogs};
+    TFmarges window{dialogs, selection};
     Windows() {
-        Fouverture = &selection;
-        Fmarges = &window;
+        dialogs.ExpectOpen(PASTILLON_EXAMPLES "/responsables.csv");
         selection.XiButton1Click();
-        if (selection.Liste->Count() == 0) {
+        if (!dialogs.ScriptDone() || selection.Liste->Count() == 0) {
             qFatal("The example extraction was not read");
         }
         window.show();

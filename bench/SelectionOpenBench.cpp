@@ -2,52 +2,18 @@
 // dialog's answer, the load, both lists filled and the window drawn.
 
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <fstream>
-#include <optional>
 #include <string>
 
 #include <QApplication>
 #include <QDir>
 #include <QTemporaryDir>
 
+#include "ScriptedDialogs.h"
 #include "extraction/ExtractionTables.h"
 #include "extraction/window/Fouverture.h"
-#include "platform/widgets/Dialogs.h"
 
 namespace {
-
-// Answers every file dialog with one path; nothing else is asked for.
-class FixedFileDialogs final : public Dialogs {
-public:
-    explicit FixedFileDialogs(std::string path) : path_(std::move(path)) {}
-    void ShowMessage(QWidget*, const std::string& text) override {
-        std::fprintf(stderr, "message: %s\n", text.c_str());
-    }
-    std::optional<std::string> OpenFile(QWidget*, const FileDialogRequest&) override {
-        return path_;
-    }
-    std::optional<std::string> SaveFile(QWidget*, const FileDialogRequest&) override {
-        return std::nullopt;
-    }
-    std::optional<FontDescription> ChooseFont(QWidget*, const FontDescription&) override {
-        return std::nullopt;
-    }
-    bool Ask(QWidget*, const std::string&, const std::string&, const std::string&) override {
-        return false;
-    }
-    std::optional<PrintSetUpAnswer> SetUpPrinter(QWidget*, QPrinter&,
-                                                 const PrintSetUpRequest&) override {
-        return std::nullopt;
-    }
-    std::optional<PrintSetUpAnswer> CalibratePrinter(QWidget*, QPrinter&,
-                                                     const PrintSetUpRequest&) override {
-        return std::nullopt;
-    }
-
-private:
-    std::string path_;
-};
 
 // 600 fictional pupils in 24 classes, Windows-1252, names in no order.
 std::string WritePupils(const QTemporaryDir& folder) {
@@ -66,15 +32,20 @@ std::string WritePupils(const QTemporaryDir& folder) {
 
 void OpenSixHundredPupils(benchmark::State& state) {
     QTemporaryDir folder;
-    FixedFileDialogs dialogs(WritePupils(folder));
+    const std::string path = WritePupils(folder);
+    ScriptedDialogs dialogs;
     TFouverture window(dialogs);
     // Shown, as when the user opens a file, and drawn after each open.
     window.show();
     for (auto _ : state) {
+        dialogs.ExpectOpen(path);
         window.XiButton1->click();
         QCoreApplication::processEvents();
     }
-    if (window.Liste->Count() != kMaxRecords || window.ListeC->Count() != 24) {
+    if (!dialogs.Messages().empty()) {
+        state.SkipWithError(("the window said: " + dialogs.Messages().front()).c_str());
+    } else if (!dialogs.ScriptDone() || window.Liste->Count() != kMaxRecords ||
+               window.ListeC->Count() != 24) {
         state.SkipWithError("the lists were not filled");
     }
 }

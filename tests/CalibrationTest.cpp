@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "ExtractionMaker.h"
 #include "FakeSurface.h"
-#include "extraction/ExtractionTables.h"
 #include "labels/Numbers.h"
 
 namespace {
@@ -48,20 +48,14 @@ TEST(Calibration, ValuesAreKeptWithinTheirRanges) {
 
 class CalibratedJob : public testing::Test {
 protected:
-    void SetUp() override {
-        ColumnMap = {0, 1, 2, 3, -1};
-        PersonCount = 41;
-        for (int32_t i = 0; i < PersonCount; ++i) {
-            PersonTable[static_cast<std::size_t>(i)] = Record{};
-            PersonTable[static_cast<std::size_t>(i)][0] = "N" + std::to_string(i);
-        }
-    }
     std::vector<std::string> Job(const PrinterCalibration& calibration) {
+        std::vector<std::vector<std::string>> cells;
         std::vector<int32_t> rows;
-        for (int32_t i = 0; i < PersonCount; ++i) {
+        for (int32_t i = 0; i < 41; ++i) {
+            cells.push_back({"N" + std::to_string(i)});
             rows.push_back(i);
         }
-        PrintLabels(printer, PlanPrintJob(rows, 0, 40), InitialLabelLayout(), {}, calibration);
+        PrintRows(printer, MakeExtraction({0, 1, 2, 3, -1}, cells), rows, {}, calibration);
         return printer.calls;
     }
     FakePrinter printer;

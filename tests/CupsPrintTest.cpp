@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -16,15 +15,15 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QTest>
 
 #include "PdfText.h"
-#include "extraction/ExtractionTables.h"
 #include "extraction/LoadExtraction.h"
 #include "labels/Calibration.h"
+#include "labels/LabelJob.h"
 #include "labels/LabelRule.h"
-#include "labels/PrintJob.h"
 #include "platform/core/Cp1252.h"
+#include "platform/qt/PdfBufferPrinter.h"
 #include "platform/qt/QtPrinter.h"
 
 namespace {
@@ -41,6 +40,12 @@ QString Queue() {
 // The queue's jobs that are not finished yet, one a line.
 std::string PendingJobs() {
     return RunProcess("lpstat", {"-o", Queue().toStdString()}).out;
+}
+
+// Whether the scheduler, which takes a job over and runs its filters, has
+// finished every job of the queue within a minute.
+bool QueueFinishes() {
+    return QTest::qWaitFor([] { return PendingJobs().empty(); }, 60000);
 }
 
 std::string LogTail() {
@@ -60,21 +65,23 @@ protected:
     void SetUp() override {
         ASSERT_FALSE(Environment("CUPS_SERVER").empty())
             << "run through ctest: the fixture sets it";
-        LoadExtraction(std::string(PASTILLON_EXAMPLES) + "/responsables.csv");
-        ASSERT_GT(PersonCount, 0);
+        extraction = LoadExtraction(std::string(PASTILLON_EXAMPLES) + "/responsables.csv");
+        ASSERT_GT(extraction.PersonCount(), 0);
         // 41 labels: a full sheet of 40, and one on the next.
         for (int32_t i = 0; i < 41; ++i) {
-            rows.push_back(i % PersonCount);
+            rows.push_back(i % extraction.PersonCount());
         }
     }
 
+    // Measured as the window measures, on a page of the printer's resolution.
     void Print(QPrinter& printer) {
         QtPrinter device(printer);
-        ASSERT_TRUE(PrintLabels(device, PlanPrintJob(rows, 0, LabelsPerSheet(layout)), layout,
-                                LineSettings{}));
+        PdfBufferPrinter measuring(printer.resolution(), QString());
+        ASSERT_TRUE(PrepareLabelJob(extraction, rows, {}, measuring).Print(device));
     }
 
     const LabelLayoutRecord layout = InitialLabelLayout();
+    Extraction extraction;
     std::vector<int32_t> rows;
 };
 
@@ -101,12 +108,7 @@ TEST_F(CupsPrint, FortyOneLabelsComeOutOnTwoSheetsWhereAPdfPutsThem) {
     printer.setDocName(QStringLiteral("Pastillon essai"));
     Print(printer);
 
-    // The scheduler takes the job over and runs its filters; wait for them.
-    QDeadlineTimer deadline(60000);
-    while (!PendingJobs().empty() && !deadline.hasExpired()) {
-        QThread::msleep(100);
-    }
-    ASSERT_TRUE(PendingJobs().empty()) << "the job did not finish\n" << LogTail();
+    ASSERT_TRUE(QueueFinishes()) << "the job did not finish\n" << LogTail();
     QFile postScript(QString::fromStdString(output));
     ASSERT_TRUE(postScript.open(QIODevice::ReadOnly)) << "nothing printed\n" << LogTail();
     ASSERT_TRUE(postScript.read(4).startsWith("%!PS")) << "the queue did not print PostScript";
@@ -142,7 +144,7 @@ TEST_F(CupsPrint, FortyOneLabelsComeOutOnTwoSheetsWhereAPdfPutsThem) {
     // lines begin 10 + 47.5 + 5 mm from the left edge; the 41st label is
     // alone on the second sheet, at the top left.
     const auto labelStart = [&](int page, int label) {
-        const std::string line = Cp1252ToUtf8(LabelTexts(rows[label])[0]);
+        const std::string line = Cp1252ToUtf8(LabelTexts(extraction, rows[label])[0]);
         const std::string name = line.substr(0, line.find(' '));
         for (const PdfWord& w : words) {
             if (w.page == page && w.text == name &&
@@ -155,7 +157,7 @@ TEST_F(CupsPrint, FortyOneLabelsComeOutOnTwoSheetsWhereAPdfPutsThem) {
     EXPECT_NEAR(labelStart(1, 5), 62.5, 0.05);
     EXPECT_NEAR(labelStart(1, 39), 157.5, 0.05);
     EXPECT_NEAR(labelStart(2, 40), 15, 0.05);
-    const LabelLines last = LabelTexts(rows[40]);
+    const LabelLines last = LabelTexts(extraction, rows[40]);
     size_t lastWords = 0;
     for (const Text& line : last) {
         lastWords += 1 + std::count(line.begin(), line.end(), ' ');
@@ -180,20 +182,22 @@ QStringList ControlFiles() {
 // The attributes of the job that ended after the control files known were
 // written, once its control file says that it ended.
 QByteArray NewJobAttributes(const QStringList& known) {
-    QDeadlineTimer deadline(20000);
-    while (!deadline.hasExpired()) {
-        for (const QString& name : ControlFiles()) {
-            QFile control(Spool().filePath(name));
-            if (!known.contains(name) && control.open(QIODevice::ReadOnly)) {
-                const QByteArray attributes = control.readAll();
-                if (attributes.contains("time-at-completed")) {
-                    return attributes;
+    QByteArray attributes;
+    const bool ended = QTest::qWaitFor(
+        [&] {
+            for (const QString& name : ControlFiles()) {
+                QFile control(Spool().filePath(name));
+                if (!known.contains(name) && control.open(QIODevice::ReadOnly)) {
+                    attributes = control.readAll();
+                    if (attributes.contains("time-at-completed")) {
+                        return true;
+                    }
                 }
             }
-        }
-        QThread::msleep(100);
-    }
-    return {};
+            return false;
+        },
+        20000);
+    return ended ? attributes : QByteArray();
 }
 
 // An IPP attribute as the control file holds it: name and value, each after
@@ -237,11 +241,7 @@ TEST_F(CupsPrint, TheCalibrationPageLandsWhereTheLabelsAreOnA4WithoutScaling) {
         printer.setPageSize(QPageSize(QPageSize::Letter));
         QtPrinter device(printer);
         PrintCalibrationPage(device, layout, calibration);
-        QDeadlineTimer deadline(60000);
-        while (!PendingJobs().empty() && !deadline.hasExpired()) {
-            QThread::msleep(100);
-        }
-        ASSERT_TRUE(PendingJobs().empty()) << "the job did not finish\n" << LogTail();
+        ASSERT_TRUE(QueueFinishes()) << "the job did not finish\n" << LogTail();
         const QByteArray attributes = NewJobAttributes(known);
         ASSERT_FALSE(attributes.isEmpty()) << "no attributes kept for the job\n" << LogTail();
         EXPECT_TRUE(attributes.contains(Attribute("print-scaling", "none")));
@@ -275,14 +275,18 @@ TEST_F(CupsPrint, TheCalibrationPageLandsWhereTheLabelsAreOnA4WithoutScaling) {
 }
 
 // A document abandoned half-way, after a failure, is neither printed nor
-// kept in the file it was going to.
+// kept in the file it was going to. The scheduler takes jobs in the order
+// they are handed to it, so a marker job sent afterwards arrives alone.
 TEST_F(CupsPrint, AnAbandonedDocumentReachesNoQueueAndLeavesNoFile) {
     const std::string output = Environment("PASTILLON_CUPS_OUTPUT");
     QFile::remove(QString::fromStdString(output));
+    // Every job the queue was ever handed, one a line.
     const auto jobs = [] {
-        return RunProcess("lpstat", {"-W", "all", "-o", Queue().toStdString()}).out;
+        const std::string listed =
+            RunProcess("lpstat", {"-W", "all", "-o", Queue().toStdString()}).out;
+        return std::count(listed.begin(), listed.end(), '\n');
     };
-    const std::string before = jobs();
+    const auto before = jobs();
     QTemporaryDir folder;
     const QString file = folder.filePath(QStringLiteral("moitie.pdf"));
     for (const bool toFile : {false, true}) {
@@ -300,10 +304,19 @@ TEST_F(CupsPrint, AnAbandonedDocumentReachesNoQueueAndLeavesNoFile) {
         device.Abort();
     }
     EXPECT_FALSE(QFile::exists(file));
-    // Give the scheduler the time to take a job it was handed.
-    QThread::msleep(1000);
-    EXPECT_EQ(jobs(), before) << LogTail();
     EXPECT_FALSE(QFile::exists(QString::fromStdString(output)));
+
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(Queue());
+    QtPrinter marker(printer);
+    marker.BeginDoc();
+    marker.Canvas().TextOut(100, 100, "marqueur");
+    marker.EndDoc();
+    ASSERT_TRUE(QueueFinishes()) << "the marker did not finish\n" << LogTail();
+    EXPECT_EQ(jobs(), before + 1) << LogTail();
+    const std::string printed = folder.filePath(QStringLiteral("marqueur.pdf")).toStdString();
+    ASSERT_EQ(RunProcess("ps2pdf", {output, printed}).status, 0) << LogTail();
+    EXPECT_EQ(PdfLines(printed, 1), std::vector<std::string>{"marqueur"});
 }
 
 } // namespace

@@ -3,10 +3,9 @@
 #include <gtest/gtest.h>
 #include <string>
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QThread>
+#include <QTest>
 
 #include "platform/qt/QtText.h"
 
@@ -38,9 +37,8 @@ protected:
 
     // The opener runs on its own: wait for what it wrote, for a while.
     std::string WaitForRecord() const {
-        QDeadlineTimer deadline(10000);
-        while (!QFile::exists(Recorded()) && !deadline.hasExpired()) {
-            QThread::msleep(10);
+        if (!QTest::qWaitFor([&] { return QFile::exists(Recorded()); }, 10000)) {
+            return {};
         }
         QFile file(Recorded());
         if (!file.open(QIODevice::ReadOnly)) {

@@ -9,7 +9,6 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDeadlineTimer>
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFile>
@@ -18,10 +17,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QThread>
 
 #include "PdfText.h"
-#include "ProgramData.h"
 #include "RealPrintDialog.h"
 #include "ScriptedDialogs.h"
 #include "WhenModal.h"
@@ -45,6 +42,11 @@ std::string Environment(const char* name) {
 
 std::string PendingJobs(const std::string& queue) {
     return RunProcess("lpstat", {"-o", queue}).out;
+}
+
+// Whether the scheduler has finished every job of the queue within a minute.
+bool QueueFinishes(const std::string& queue) {
+    return QTest::qWaitFor([&] { return PendingJobs(queue).empty(); }, 60000);
 }
 
 std::string LogTail() {
@@ -86,11 +88,11 @@ double Millimetres(double points) {
 // The persons in list order take the labels in order: 40 on the first
 // sheet, the 41st at the top left of the second. Each family name is a word
 // of its own, found nowhere else on the labels.
-void ExpectEachPersonInItsCell(const std::vector<PdfWord>& words) {
-    for (int32_t row = 0; row < PersonCount; ++row) {
-        const std::string name =
-            Cp1252ToUtf8(PersonTable[static_cast<std::size_t>(row)]
-                                    [static_cast<std::size_t>(ColumnMap.NameColumn)]);
+void ExpectEachPersonInItsCell(const Extraction& extraction, const std::vector<PdfWord>& words) {
+    for (int32_t row = 0; row < extraction.PersonCount(); ++row) {
+        const std::string name = Cp1252ToUtf8(
+            FieldAt(extraction.PersonTable[static_cast<std::size_t>(row)],
+                    extraction.ColumnMap.NameColumn));
         const auto found = std::find_if(words.begin(), words.end(),
                                         [&](const PdfWord& w) { return w.text == name; });
         ASSERT_NE(found, words.end()) << name;
@@ -109,22 +111,18 @@ TEST(FmargesCups, FortyOneLabelsFillASheetAndStartTheNext) {
     ASSERT_FALSE(queue.empty()) << "run through ctest: the fixture sets it";
     QFile::remove(QString::fromStdString(output));
 
-    ResetExtractionData();
-    ResetSheetSettings();
     ScriptedDialogs dialogs;
     auto selection = std::make_unique<TFouverture>(dialogs);
-    Fouverture = selection.get();
     dialogs.ExpectOpen(kExtraction);
     selection->XiButton1Click();
     EXPECT_TRUE(dialogs.Messages().empty()) << dialogs.Messages().front();
     ASSERT_EQ(selection->Liste->Count(), 41);
     selection->XiButton2->click();
     EXPECT_TRUE(AllTicked(*selection->Liste));
-    auto window = std::make_unique<TFmarges>(dialogs);
-    Fmarges = window.get();
+    auto window = std::make_unique<TFmarges>(dialogs, *selection);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    ASSERT_EQ(StartLabel, 0);
+    ASSERT_EQ(window->StartLabel, 0);
 
     int resolution = 0;
     dialogs.ExpectPrintSetUp([&](QPrinter& printer) {
@@ -135,11 +133,7 @@ TEST(FmargesCups, FortyOneLabelsFillASheetAndStartTheNext) {
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
     EXPECT_TRUE(dialogs.Messages().empty()) << dialogs.Messages().front();
 
-    QDeadlineTimer deadline(60000);
-    while (!PendingJobs(queue).empty() && !deadline.hasExpired()) {
-        QThread::msleep(100);
-    }
-    ASSERT_TRUE(PendingJobs(queue).empty()) << "the job did not finish\n" << LogTail();
+    ASSERT_TRUE(QueueFinishes(queue)) << "the job did not finish\n" << LogTail();
     ASSERT_TRUE(QFile::exists(QString::fromStdString(output))) << "nothing printed\n" << LogTail();
     QTemporaryDir folder;
     const std::string printed = folder.filePath(QStringLiteral("printed.pdf")).toStdString();
@@ -148,7 +142,7 @@ TEST(FmargesCups, FortyOneLabelsFillASheetAndStartTheNext) {
     ASSERT_EQ(PdfPages(printed), 2);
     const std::vector<PdfWord> words = PdfWords(printed);
 
-    ExpectEachPersonInItsCell(words);
+    ExpectEachPersonInItsCell(selection->CurrentExtraction(), words);
 
     // The command-line tool puts the same labels on a PDF of the whole sheet.
     const std::string reference = folder.filePath(QStringLiteral("outil.pdf")).toStdString();
@@ -166,9 +160,7 @@ TEST(FmargesCups, FortyOneLabelsFillASheetAndStartTheNext) {
     }
 
     window.reset();
-    Fmarges = nullptr;
     selection.reset();
-    Fouverture = nullptr;
 }
 
 // The print dialog's "Réglage" tab shows the calibration kept for the
@@ -182,17 +174,13 @@ TEST(FmargesCups, TheReglageTabFollowsThePrinterAndPrintsTheCalibrationPage) {
     const PrinterCalibration kept{15, -20, 1010, 1000};
     StoreCalibration(queue, kept);
 
-    LabelLayout = {};
-    StartLabel = 0;
     ScriptedDialogs scripted;
     RealPrintDialog dialogs(scripted);
     auto selection = std::make_unique<TFouverture>(dialogs);
-    Fouverture = selection.get();
     scripted.ExpectOpen(kExtraction);
     selection->XiButton1Click();
     selection->XiButton2->click();
-    auto window = std::make_unique<TFmarges>(dialogs);
-    Fmarges = window.get();
+    auto window = std::make_unique<TFmarges>(dialogs, *selection);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
 
@@ -221,11 +209,7 @@ TEST(FmargesCups, TheReglageTabFollowsThePrinterAndPrintsTheCalibrationPage) {
     EXPECT_TRUE(scripted.Messages().empty()) << scripted.Messages().front();
     EXPECT_EQ(StoredCalibration(queue), (PrinterCalibration{20, -20, 1010, 1000}));
 
-    QDeadlineTimer deadline(60000);
-    while (!PendingJobs(queue).empty() && !deadline.hasExpired()) {
-        QThread::msleep(100);
-    }
-    ASSERT_TRUE(PendingJobs(queue).empty()) << "the job did not finish\n" << LogTail();
+    ASSERT_TRUE(QueueFinishes(queue)) << "the job did not finish\n" << LogTail();
     QTemporaryDir folder;
     const std::string printed = folder.filePath(QStringLiteral("reglage.pdf")).toStdString();
     ASSERT_EQ(RunProcess("ps2pdf", {output, printed}).status, 0) << LogTail();
@@ -237,9 +221,7 @@ TEST(FmargesCups, TheReglageTabFollowsThePrinterAndPrintsTheCalibrationPage) {
     StoreCalibration(queue, {});
 
     window.reset();
-    Fmarges = nullptr;
     selection.reset();
-    Fouverture = nullptr;
 }
 
 } // namespace

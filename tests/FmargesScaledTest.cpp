@@ -27,14 +27,14 @@ namespace {
 
 // The sheet preview at one pixel a millimetre, as the window draws it on an
 // unscaled screen.
-QImage UnscaledSheet() {
+QImage UnscaledSheet(const TFmarges& window) {
     QImage sheet(kSheetWidthMm, kSheetHeightMm, QImage::Format_RGB32);
     QPainter painter(&sheet);
     PainterSurface surface(painter);
     surface.SetBrushColor(0xFFFFFF);
     surface.FillRect(0, 0, kSheetWidthMm, kSheetHeightMm);
     surface.SetPenColor(0);
-    for (const SheetCell& cell : SheetPreviewCells(LabelLayout, StartLabel)) {
+    for (const SheetCell& cell : SheetPreviewCells(window.LabelLayout, window.StartLabel)) {
         surface.SetBrushColor(cell.Used ? 0xC0C0C0 : 0xFFFFFF);
         surface.Rectangle(cell.X1, cell.Y1, cell.X2, cell.Y2);
     }
@@ -69,13 +69,10 @@ protected:
 
 TEST_F(ScaledScreen, PreviewsAreSharpAndTheWindowFitsTheScreen) {
     ASSERT_EQ(qApp->devicePixelRatio(), 2.0);
-    LabelLayout = {};
-    StartLabel = 5;
     TFouverture selection(dialogs);
-    Fouverture = &selection;
     Open(selection, PASTILLON_EXAMPLES "/responsables.csv");
-    TFmarges window(dialogs);
-    Fmarges = &window;
+    TFmarges window(dialogs, selection);
+    window.StartLabel = 5;
     // This platform tells a window's frame once it has been shown, where a
     // window manager tells it before.
     window.show();
@@ -99,7 +96,7 @@ TEST_F(ScaledScreen, PreviewsAreSharpAndTheWindowFitsTheScreen) {
     // them as the unscaled preview has it.
     EXPECT_EQ(sheet.devicePixelRatio(), 2.0);
     ASSERT_EQ(sheet.size(), QSize(2 * kSheetWidthMm, 2 * kSheetHeightMm));
-    const QImage unscaled = UnscaledSheet();
+    const QImage unscaled = UnscaledSheet(window);
     const QImage doubled =
         unscaled.scaled(sheet.size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
     EXPECT_EQ(sheet.convertToFormat(QImage::Format_RGB32), doubled);
@@ -115,8 +112,6 @@ TEST_F(ScaledScreen, PreviewsAreSharpAndTheWindowFitsTheScreen) {
     EXPECT_TRUE(available.contains(frame))
         << frame.x() << "," << frame.y() << " " << frame.width() << " x " << frame.height()
         << " in " << available.width() << " x " << available.height();
-    Fmarges = nullptr;
-    Fouverture = nullptr;
 }
 
 } // namespace

@@ -15,7 +15,6 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -23,17 +22,14 @@
 #include <QTest>
 
 #include "PdfText.h"
-#include "ProgramData.h"
 #include "RealPrintDialog.h"
 #include "ScriptedDialogs.h"
 #include "WhenModal.h"
-#include "extraction/ExtractionTables.h"
 #include "extraction/window/Fouverture.h"
 #include "labels/LabelLayout.h"
 #include "labels/PreviewGeometry.h"
 #include "labels/PrintJob.h"
 #include "labels/window/CalibrationStore.h"
-#include "platform/qt/PainterSurface.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtText.h"
 #include "platform/widgets/QtDialogs.h"
@@ -102,15 +98,13 @@ std::string FirstDifference(const QImage& shown, const QImage& expected) {
     return "none";
 }
 
-// The label preview the rule draws for row on an image of that size.
-QImage ExpectedLabel(QSize size, int32_t row, const LineSettings& lines) {
-    QImage image(size, QImage::Format_RGB32);
-    QPainter painter(&image);
-    PainterSurface surface(painter);
-    surface.SetBrushColor(0xFFFFFF);
-    surface.FillRect(0, 0, size.width(), size.height());
-    DrawLabel(surface, PreviewTextFrame(size.width(), size.height()), LabelTexts(row), lines);
-    return image;
+// A label preview as the window showed it once, with the Liberation fonts
+// the build installs, and as it was checked by eye (tests/data/apercu). A
+// deliberate change to the label drawing makes these pictures again, and
+// they are looked at again.
+QImage ExpectedLabel(const char* name) {
+    return QImage(QStringLiteral(PASTILLON_TEST_DATA "/apercu/%1.png").arg(QLatin1String(name)))
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 QImage Rgb(const QImage& image) {
@@ -120,22 +114,16 @@ QImage Rgb(const QImage& image) {
 class Window : public testing::Test {
 protected:
     void SetUp() override {
-        ResetExtractionData();
-        ResetSheetSettings();
         selection = std::make_unique<TFouverture>(dialogs);
-        Fouverture = selection.get();
         Open(PASTILLON_EXAMPLES "/responsables.csv");
-        window = std::make_unique<TFmarges>(dialogs);
-        Fmarges = window.get();
+        window = std::make_unique<TFmarges>(dialogs, *selection);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
     void TearDown() override {
         window.reset();
-        Fmarges = nullptr;
         selection.reset();
-        Fouverture = nullptr;
         EXPECT_TRUE(dialogs.ScriptDone());
     }
 
@@ -159,18 +147,11 @@ protected:
     // The colour inside label i of the initial grid.
     QColor Inside(int32_t i) { return Pixel(Sheet(), kX1[i % 4] + 3, kY1[i / 4] + 3); }
 
-    LineSettings Lines() {
-        LineSettings lines;
-        lines.ShowLine2 = window->AL2->isChecked();
-        lines.ShowLine3 = window->AL3->isChecked();
-        lines.Alignment = TextAlignment;
-        lines.LineFont = window->LineFont;
-        return lines;
-    }
-
-    void ExpectLabelPreviewOf(int32_t row) {
-        const QImage& shown = window->MET->Picture();
-        EXPECT_EQ(Rgb(shown), ExpectedLabel(shown.size(), row, Lines())) << "row " << row;
+    void ExpectLabelPreview(const char* name) {
+        const QImage expected = ExpectedLabel(name);
+        ASSERT_FALSE(expected.isNull()) << name;
+        const QImage shown = Rgb(window->MET->Picture());
+        EXPECT_EQ(shown, expected) << name << ": " << FirstDifference(shown, expected);
     }
 
     ScriptedDialogs dialogs;
@@ -319,9 +300,9 @@ TEST_F(Window, ReturnAndSpaceClickTheFocusedButtons) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     window->Bal->setFocus(Qt::TabFocusReason);
     QTest::keyClick(window->Bal, Qt::Key_Return);
-    EXPECT_EQ(TextAlignment, kAlignCentre);
+    EXPECT_EQ(window->TextAlignment, kAlignCentre);
     QTest::keyClick(window->Bal, Qt::Key_Space);
-    EXPECT_EQ(TextAlignment, kAlignRight);
+    EXPECT_EQ(window->TextAlignment, kAlignRight);
     dialogs.ExpectFont(std::nullopt);
     QTest::keyClick(window->XiButton1, Qt::Key_Return);
     QTest::keyClick(window->XiButton5, Qt::Key_Space);
@@ -364,8 +345,8 @@ TEST_F(Window, TheAlignmentButtonLeftUnderThePointerIsFlatAtTheNextShowing) {
 }
 
 TEST_F(Window, InitialSheetHasFortyFreeLabelsWhereTheRoundingPutsThem) {
-    EXPECT_EQ(LabelLayout.LabelWidth, 47.5f);
-    EXPECT_EQ(static_cast<double>(LabelLayout.LabelHeight), 27.700000762939453);
+    EXPECT_EQ(window->LabelLayout.LabelWidth, 47.5f);
+    EXPECT_EQ(static_cast<double>(window->LabelLayout.LabelHeight), 27.700000762939453);
     ASSERT_EQ(Sheet().size(), QSize(210, 297));
     const QImage expected = ModelSheet(InitialCells(0));
     EXPECT_EQ(Rgb(Sheet()), expected) << FirstDifference(Rgb(Sheet()), expected);
@@ -386,16 +367,16 @@ TEST_F(Window, LabelPreviewIsCentredInItsBandAndShowsTheFirstPerson) {
     EXPECT_EQ(window->OuterWidth(), outer > 397 ? outer : 403);
     EXPECT_EQ(window->MET->geometry(), QRect((window->OuterWidth() - 326) / 2, 384, 326, 190));
     EXPECT_EQ(window->MET->Picture().size(), QSize(326, 190));
-    ExpectLabelPreviewOf(0);
+    ExpectLabelPreview("responsable-1");
 
     window->EL->setText(QStringLiteral("1"));
     window->EH->setText(QStringLiteral("20"));
     EXPECT_EQ(window->MET->geometry(), QRect((window->OuterWidth() - 380) / 2, 465, 380, 28));
-    ExpectLabelPreviewOf(0);
+    ExpectLabelPreview("responsable-1-etroite");
 }
 
 TEST_F(Window, WithoutAReportedFrameThreePixelsASideAreCounted) {
-    TFmarges hidden(dialogs);
+    TFmarges hidden(dialogs, *selection);
     EXPECT_EQ(hidden.OuterWidth(), 403);
     hidden.DrawPreview();
     EXPECT_EQ(hidden.MET->geometry(), QRect(38, 384, 326, 190));
@@ -403,7 +384,7 @@ TEST_F(Window, WithoutAReportedFrameThreePixelsASideAreCounted) {
 
 TEST_F(Window, UsedLabelsAreShadedUpToTheStartLabel) {
     for (int32_t start : {0, 5, 40}) {
-        StartLabel = start;
+        window->StartLabel = start;
         window->DrawPreview();
         const QImage expected = ModelSheet(InitialCells(start));
         EXPECT_EQ(Rgb(Sheet()), expected)
@@ -414,38 +395,38 @@ TEST_F(Window, UsedLabelsAreShadedUpToTheStartLabel) {
 TEST_F(Window, AClickOnTheSheetChoosesTheStartLabel) {
     ClickSheet(60, 40);
     EXPECT_EQ(window->SheetClickPoint, QPoint(60, 40));
-    EXPECT_EQ(StartLabel, 5);
+    EXPECT_EQ(window->StartLabel, 5);
     EXPECT_EQ(Inside(4), kSilver);
     EXPECT_EQ(Inside(5), kWhite);
 
     ClickSheet(205, 100); // right of the grid
-    EXPECT_EQ(StartLabel, 5);
+    EXPECT_EQ(window->StartLabel, 5);
     ClickSheet(100, 290); // below it
-    EXPECT_EQ(StartLabel, 5);
+    EXPECT_EQ(window->StartLabel, 5);
     ClickSheet(5, 5); // in the top-left margin: column 0, row 0
-    EXPECT_EQ(StartLabel, 0);
+    EXPECT_EQ(window->StartLabel, 0);
     EXPECT_EQ(Inside(0), kWhite);
 
     // Any button sets the point; only a left click chooses.
     QTest::mousePress(window->IM, Qt::RightButton, {}, {150, 280});
     QTest::mouseRelease(window->IM, Qt::RightButton, {}, {150, 280});
     EXPECT_EQ(window->SheetClickPoint, QPoint(150, 280));
-    EXPECT_EQ(StartLabel, 0);
+    EXPECT_EQ(window->StartLabel, 0);
 }
 
 TEST_F(Window, MarginTextsAreReadAsWholeNumbersAndKeptAsTyped) {
-    StartLabel = 7;
+    window->StartLabel = 7;
     window->MG->setText(QStringLiteral("12a"));
-    EXPECT_EQ(StartLabel, 0);
-    EXPECT_EQ(LabelLayout.MarginLeft, 12);
+    EXPECT_EQ(window->StartLabel, 0);
+    EXPECT_EQ(window->LabelLayout.MarginLeft, 12);
     window->MD->setText(QStringLiteral("$1F"));
     window->MH->setText(QStringLiteral("-5a"));
     window->MB->setText(QString());
-    EXPECT_EQ(LabelLayout.MarginRight, 31);
-    EXPECT_EQ(LabelLayout.MarginTop, 5);
-    EXPECT_EQ(LabelLayout.MarginBottom, 0);
+    EXPECT_EQ(window->LabelLayout.MarginRight, 31);
+    EXPECT_EQ(window->LabelLayout.MarginTop, 5);
+    EXPECT_EQ(window->LabelLayout.MarginBottom, 0);
     EXPECT_EQ(window->MG->text(), QStringLiteral("12a"));
-    EXPECT_EQ(LabelLayout.LabelWidth, static_cast<float>(167.0L / 4));
+    EXPECT_EQ(window->LabelLayout.LabelWidth, static_cast<float>(167.0L / 4));
     // The sheet follows: the first column now starts at 12.
     EXPECT_EQ(Pixel(Sheet(), 12, 20), kBlack);
     EXPECT_EQ(Pixel(Sheet(), 11, 20), kWhite);
@@ -453,32 +434,32 @@ TEST_F(Window, MarginTextsAreReadAsWholeNumbersAndKeptAsTyped) {
 
 TEST_F(Window, GridTextsOutsideTheirRangeKeepTheLastColumns) {
     window->EL->setText(QStringLiteral("12"));
-    EXPECT_EQ(LabelLayout.Columns, 4);
+    EXPECT_EQ(window->LabelLayout.Columns, 4);
     EXPECT_EQ(window->EL->text(), QStringLiteral("12"));
     window->EL->setText(QStringLiteral("0"));
-    EXPECT_EQ(LabelLayout.Columns, 4);
-    StartLabel = 9;
+    EXPECT_EQ(window->LabelLayout.Columns, 4);
+    window->StartLabel = 9;
     window->EL->setText(QStringLiteral("7"));
-    EXPECT_EQ(LabelLayout.Columns, 7);
-    EXPECT_EQ(StartLabel, 0);
-    EXPECT_EQ(LabelLayout.LabelWidth, static_cast<float>(190.0L / 7));
+    EXPECT_EQ(window->LabelLayout.Columns, 7);
+    EXPECT_EQ(window->StartLabel, 0);
+    EXPECT_EQ(window->LabelLayout.LabelWidth, static_cast<float>(190.0L / 7));
 }
 
 TEST_F(Window, SteppingStopsAtTheEndsOfTheRange) {
     window->MG->setText(QStringLiteral("100"));
     QTest::mouseClick(window->UpDown3->Up, Qt::LeftButton);
     EXPECT_EQ(window->MG->text(), QStringLiteral("100"));
-    EXPECT_EQ(LabelLayout.MarginLeft, 100);
+    EXPECT_EQ(window->LabelLayout.MarginLeft, 100);
     window->EL->setText(QStringLiteral("1"));
     QTest::mouseClick(window->UpDown1->Down, Qt::LeftButton);
     EXPECT_EQ(window->EL->text(), QStringLiteral("1"));
-    EXPECT_EQ(LabelLayout.Columns, 1);
+    EXPECT_EQ(window->LabelLayout.Columns, 1);
 
-    StartLabel = 3;
+    window->StartLabel = 3;
     QTest::mouseClick(window->UpDown2->Up, Qt::LeftButton);
     EXPECT_EQ(window->EH->text(), QStringLiteral("11"));
-    EXPECT_EQ(LabelLayout.Rows, 11);
-    EXPECT_EQ(StartLabel, 0);
+    EXPECT_EQ(window->LabelLayout.Rows, 11);
+    EXPECT_EQ(window->StartLabel, 0);
 }
 
 TEST_F(Window, TheAlignmentButtonCyclesItsPictureAndTheLines) {
@@ -487,17 +468,17 @@ TEST_F(Window, TheAlignmentButtonCyclesItsPictureAndTheLines) {
     const QImage sheet = Sheet();
     const QImage before = window->MET->Picture();
     QTest::mouseClick(window->Bal, Qt::LeftButton);
-    EXPECT_EQ(TextAlignment, kAlignCentre);
+    EXPECT_EQ(window->TextAlignment, kAlignCentre);
     EXPECT_EQ(window->Bal->Glyph(), window->AC->Picture());
     EXPECT_EQ(Sheet(), sheet);
     EXPECT_NE(window->MET->Picture(), before);
-    ExpectLabelPreviewOf(0);
+    ExpectLabelPreview("responsable-1-centre");
     QTest::mouseClick(window->Bal, Qt::LeftButton);
-    EXPECT_EQ(TextAlignment, kAlignRight);
+    EXPECT_EQ(window->TextAlignment, kAlignRight);
     EXPECT_EQ(window->Bal->Glyph(), window->AD->Picture());
-    ExpectLabelPreviewOf(0);
+    ExpectLabelPreview("responsable-1-droite");
     QTest::mouseClick(window->Bal, Qt::LeftButton);
-    EXPECT_EQ(TextAlignment, kAlignLeft);
+    EXPECT_EQ(window->TextAlignment, kAlignLeft);
     EXPECT_EQ(window->Bal->Glyph(), left);
     EXPECT_EQ(window->MET->Picture(), before);
 }
@@ -507,9 +488,9 @@ TEST_F(Window, TheLineSwitchesRedrawOnlyTheLabel) {
     QTest::mouseClick(window->AL2, Qt::LeftButton);
     EXPECT_FALSE(window->AL2->isChecked());
     EXPECT_EQ(Sheet(), sheet);
-    ExpectLabelPreviewOf(0);
+    ExpectLabelPreview("responsable-1-sans-ligne2");
     QTest::mouseClick(window->AL3, Qt::LeftButton);
-    ExpectLabelPreviewOf(0);
+    ExpectLabelPreview("responsable-1-ligne1");
 }
 
 TEST_F(Window, ABoldRedFontShowsInTheSampleAndTheLabelAtTheirOwnSizes) {
@@ -519,7 +500,7 @@ TEST_F(Window, ABoldRedFontShowsInTheSampleAndTheLabelAtTheirOwnSizes) {
     chosen.bold = true;
     chosen.color = 0x0000FF;
     dialogs.ExpectFont(chosen);
-    StartLabel = 6;
+    window->StartLabel = 6;
     window->DrawPreview();
     const QImage sheet = Sheet();
     QTest::mouseClick(window->XiButton1, Qt::LeftButton);
@@ -531,13 +512,16 @@ TEST_F(Window, ABoldRedFontShowsInTheSampleAndTheLabelAtTheirOwnSizes) {
     EXPECT_TRUE(sample.bold());
     EXPECT_EQ(sample.pointSize(), 14);
     EXPECT_EQ(window->Label1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    EXPECT_EQ(StartLabel, 6);
+    EXPECT_EQ(window->StartLabel, 6);
     EXPECT_EQ(Sheet(), sheet);
-    ExpectLabelPreviewOf(0);
-    // The 30 points play no part: the same label as with the size left at 15.
-    LineSettings fifteen = Lines();
-    fifteen.LineFont[0].size = 15;
-    EXPECT_EQ(Rgb(window->MET->Picture()), ExpectedLabel({326, 190}, 0, fifteen));
+    ExpectLabelPreview("responsable-1-gras-rouge");
+    // The 30 points play no part: the same font at 15 points shows the same label.
+    FontDescription fifteen = chosen;
+    fifteen.size = 15;
+    dialogs.ExpectFont(fifteen);
+    QTest::mouseClick(window->XiButton1, Qt::LeftButton);
+    EXPECT_EQ(window->LineFont[0], fifteen);
+    ExpectLabelPreview("responsable-1-gras-rouge");
     bool red = false;
     const QImage label = Rgb(window->MET->Picture());
     for (int y = 0; y < label.height() && !red; ++y) {
@@ -559,7 +543,7 @@ TEST_F(Window, ThePreviewPersonFollowsTheTicksWhenTheWindowOpens) {
     selection->Liste->SetChecked(5, true);
     Reopen();
     EXPECT_EQ(window->PreviewPerson, 3);
-    ExpectLabelPreviewOf(3);
+    ExpectLabelPreview("responsable-4");
     selection->Liste->SetChecked(3, false);
     selection->Liste->SetChecked(5, false);
     Reopen();
@@ -574,8 +558,9 @@ TEST_F(Window, ThePreviewPersonOfATickedClassIsItsFirstRow) {
     int32_t first = -1;
     for (int32_t entry = 1; entry < selection->ListeC->Count() && first <= 0; ++entry) {
         first = -1;
-        for (int32_t row = 0; row < PersonCount && first < 0; ++row) {
-            if (RowIsInClass(row, selection->ListeC->ItemText(entry))) {
+        const Extraction& extraction = selection->CurrentExtraction();
+        for (int32_t row = 0; row < extraction.PersonCount() && first < 0; ++row) {
+            if (RowIsInClass(extraction, row, selection->ListeC->ItemText(entry))) {
                 first = row;
             }
         }
@@ -586,7 +571,7 @@ TEST_F(Window, ThePreviewPersonOfATickedClassIsItsFirstRow) {
     ASSERT_GT(first, 0);
     Reopen();
     EXPECT_EQ(window->PreviewPerson, first);
-    ExpectLabelPreviewOf(first);
+    ExpectLabelPreview("eleve-ce2-cm1");
 }
 
 TEST_F(Window, ClosingAndReopeningKeepsEverything) {
@@ -600,15 +585,15 @@ TEST_F(Window, ClosingAndReopeningKeepsEverything) {
     const QImage sheet = Sheet();
     const QImage label = window->MET->Picture();
     Reopen();
-    EXPECT_EQ(StartLabel, 5);
-    EXPECT_EQ(TextAlignment, kAlignCentre);
+    EXPECT_EQ(window->StartLabel, 5);
+    EXPECT_EQ(window->TextAlignment, kAlignCentre);
     EXPECT_FALSE(window->AL2->isChecked());
     EXPECT_EQ(window->LineFont[1], italic);
     EXPECT_EQ(Sheet(), sheet);
     EXPECT_EQ(window->MET->Picture(), label);
 
     window->MB->setText(QStringLiteral("11"));
-    EXPECT_EQ(StartLabel, 0);
+    EXPECT_EQ(window->StartLabel, 0);
 }
 
 TEST_F(Window, SettingsThatLeaveNoRoomShowNoLabelsAndNeverHang) {
@@ -640,7 +625,7 @@ TEST_F(Window, SettingsThatLeaveNoRoomShowNoLabelsAndNeverHang) {
             }
         }
         EXPECT_EQ(black, e.labels) << e.margins[0] << " " << e.margins[2];
-        const QImage expected = ModelSheet(SheetPreviewCells(LabelLayout, StartLabel));
+        const QImage expected = ModelSheet(SheetPreviewCells(window->LabelLayout, window->StartLabel));
         EXPECT_EQ(Rgb(Sheet()), expected) << FirstDifference(Rgb(Sheet()), expected);
         const QSize shown = window->MET->Picture().size();
         if (!e.labels) {
@@ -677,7 +662,7 @@ TEST_F(Profiles, SaveChangeEverythingLoadGivesTheSameSettingsAndPixels) {
     font.color = 0x008000;
     dialogs.ExpectFont(font);
     QTest::mouseClick(window->P2, Qt::LeftButton);
-    const LabelLayoutRecord layout = LabelLayout;
+    const LabelLayoutRecord layout = window->LabelLayout;
     const auto fonts = window->LineFont;
     const QImage sheet = Sheet();
     const QImage label = window->MET->Picture();
@@ -702,21 +687,21 @@ TEST_F(Profiles, SaveChangeEverythingLoadGivesTheSameSettingsAndPixels) {
     dialogs.ExpectFont(other);
     QTest::mouseClick(window->XiButton1, Qt::LeftButton);
     ClickSheet(60, 40);
-    ASSERT_NE(StartLabel, 0);
+    ASSERT_NE(window->StartLabel, 0);
 
     dialogs.ExpectOpen(PathOf("planche"));
     QTest::mouseClick(window->XiButton2, Qt::LeftButton);
     ASSERT_EQ(dialogs.OpenRequests().size(), 2u); // the extraction's, then the profile's
     EXPECT_EQ(dialogs.OpenRequests()[1].Filter, "FIchiers étiquettes Base-Elèves|*.pst");
     EXPECT_EQ(dialogs.OpenRequests()[1].DefaultSuffix, "");
-    EXPECT_EQ(StartLabel, 0);
+    EXPECT_EQ(window->StartLabel, 0);
     EXPECT_EQ(window->MG->text(), QStringLiteral("7"));
     EXPECT_EQ(window->MD->text(), QStringLiteral("10"));
     EXPECT_EQ(window->EL->text(), QStringLiteral("3"));
     EXPECT_EQ(window->EH->text(), QStringLiteral("8"));
-    EXPECT_EQ(LabelLayout.MarginLeft, layout.MarginLeft);
-    EXPECT_EQ(LabelLayout.LabelWidth, layout.LabelWidth);
-    EXPECT_EQ(LabelLayout.LabelHeight, layout.LabelHeight);
+    EXPECT_EQ(window->LabelLayout.MarginLeft, layout.MarginLeft);
+    EXPECT_EQ(window->LabelLayout.LabelWidth, layout.LabelWidth);
+    EXPECT_EQ(window->LabelLayout.LabelHeight, layout.LabelHeight);
     EXPECT_EQ(window->LineFont, fonts);
     EXPECT_EQ(window->Label6->font().pointSize(), 14);
     EXPECT_EQ(window->Label6->palette().color(QPalette::WindowText), QColor(0, 128, 0));
@@ -737,8 +722,8 @@ TEST_F(Profiles, TheLoadDialogOffersTheShippedSheets) {
     EXPECT_EQ(window->MG->text(), QStringLiteral("0"));
     EXPECT_EQ(window->EL->text(), QStringLiteral("3"));
     EXPECT_EQ(window->EH->text(), QStringLiteral("8"));
-    EXPECT_EQ(LabelLayout.LabelWidth, 70.0f);
-    EXPECT_EQ(LabelLayout.LabelHeight, 36.125f);
+    EXPECT_EQ(window->LabelLayout.LabelWidth, 70.0f);
+    EXPECT_EQ(window->LabelLayout.LabelHeight, 36.125f);
 }
 
 TEST_F(Profiles, ALoadOfTheNumbersShownKeepsTheStartLabelAndShowsTheFonts) {
@@ -752,12 +737,12 @@ TEST_F(Profiles, ALoadOfTheNumbersShownKeepsTheStartLabelAndShowsTheFonts) {
     const QImage sheet = Sheet();
     dialogs.ExpectOpen(PathOf("gras.pst"));
     QTest::mouseClick(window->XiButton2, Qt::LeftButton);
-    EXPECT_EQ(StartLabel, 5);
+    EXPECT_EQ(window->StartLabel, 5);
     EXPECT_EQ(Sheet(), sheet);
     EXPECT_TRUE(window->LineFont[0].bold);
     EXPECT_EQ(window->LineFont[0].color, 255);
     EXPECT_EQ(window->Label1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    ExpectLabelPreviewOf(0);
+    ExpectLabelPreview("responsable-1-gras-rouge");
 
     // A profile that does not exist loads the defaults; a margin of 150 goes to 100.
     dialogs.ExpectOpen(PathOf("absent.pst"));
@@ -797,7 +782,7 @@ TEST_F(Profiles, AProfileThatCannotBeReadGivesTheDefaultsAndIsNamedOnce) {
         // Said once the defaults are in place.
         EXPECT_EQ(marginShown, QStringLiteral("10"));
         EXPECT_EQ(fontShown, FontDescription{});
-        EXPECT_EQ(LabelLayout.MarginLeft, 10);
+        EXPECT_EQ(window->LabelLayout.MarginLeft, 10);
     }
 }
 
@@ -809,7 +794,7 @@ TEST_F(Profiles, AFailedSaveNamesTheFileAndKeepsTheSettings) {
     ASSERT_EQ(dialogs.Messages().size(), 1u);
     EXPECT_NE(dialogs.Messages()[0].find(path), std::string::npos) << dialogs.Messages()[0];
     EXPECT_EQ(window->MG->text(), QStringLiteral("15"));
-    EXPECT_EQ(LabelLayout.MarginLeft, 15);
+    EXPECT_EQ(window->LabelLayout.MarginLeft, 15);
 
     // Cancelled dialogs do nothing.
     dialogs.ExpectSave(std::nullopt);
@@ -852,7 +837,7 @@ protected:
 
 TEST_F(Printing, WithoutAnyPrinterTheDialogOffersAPdfFile) {
     RealPrintDialog realPrint(dialogs);
-    TFmarges printing(realPrint);
+    TFmarges printing(realPrint, *selection);
     printing.show();
     selection->Liste->SetChecked(1, true);
     const std::string path = PathOf("sans-imprimante.pdf");
@@ -880,7 +865,9 @@ TEST_F(Printing, WithoutAnyPrinterTheDialogOffersAPdfFile) {
     ASSERT_EQ(PdfPages(path), 1);
     const std::vector<PdfWord> words = PdfWords(path);
     const std::string name =
-        ToQString(PersonTable[1][static_cast<std::size_t>(ColumnMap.NameColumn)]).toStdString();
+        ToQString(FieldAt(selection->CurrentExtraction().PersonTable[1],
+                          selection->CurrentExtraction().ColumnMap.NameColumn))
+            .toStdString();
     EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const PdfWord& word) {
         return word.text == name;
     })) << name;
@@ -909,7 +896,7 @@ TEST_F(Printing, ThePagesMatchThoseOfTheCommandLineTool) {
     window->EH->setText(QStringLiteral("5"));
     QTest::mouseClick(window->Bal, Qt::LeftButton);
     ClickSheet(80, 70); // column 1, row 1: label 4
-    ASSERT_EQ(StartLabel, 4);
+    ASSERT_EQ(window->StartLabel, 4);
     dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("fenetre.pdf")));
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
     EXPECT_TRUE(dialogs.Messages().empty());
@@ -995,8 +982,8 @@ TEST_F(Printing, LabelsThatWillNotReadAreNamedOnceBeforeThePrintDialog) {
     // Labels that read ask nothing.
     selection->Liste->SetChecked(0, false);
     selection->Liste->SetChecked(2, false);
-    ASSERT_EQ(PersonName(PersonTable[1]), "LEGRAND L\xE9"
-                                          "a"); // sorted by name
+    ASSERT_EQ(PersonName(selection->CurrentExtraction(), 1), "LEGRAND L\xE9"
+                                                            "a"); // sorted by name
     dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("court.pdf")));
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
     EXPECT_EQ(dialogs.Questions().size(), 2u);
@@ -1044,8 +1031,7 @@ TEST_F(Printing, APrintersCalibrationMovesItsJobAndIsKeptForLaterRuns) {
 
     // A window made afresh, as at the next run, shows them again and prints
     // the same; then the calibration page, and back to no calibration.
-    window = std::make_unique<TFmarges>(dialogs);
-    Fmarges = window.get();
+    window = std::make_unique<TFmarges>(dialogs, *selection);
     window->show();
     dialogs.ExpectPrintSetUpWith(answering("encore.pdf", measured, measured));
     QTest::mouseClick(window->Pimp, Qt::LeftButton);

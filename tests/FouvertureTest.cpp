@@ -16,10 +16,9 @@
 #include <QTest>
 
 #include "FailingLineSource.h"
-#include "ProgramData.h"
 #include "ScriptedDialogs.h"
 #include "WhenModal.h"
-#include "extraction/ExtractionTables.h"
+#include "extraction/LoadExtraction.h"
 #include "extraction/LoadReport.h"
 #include "platform/core/IoError.h"
 #include "platform/core/TextFileReader.h"
@@ -73,14 +72,16 @@ void Click(TXiButton* button) {
 class FouvertureTest : public testing::Test {
 protected:
     void SetUp() override {
-        ResetExtractionData();
         window = std::make_unique<TFouverture>(dialogs);
-        Fouverture = window.get();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
-    void TearDown() override { Fouverture = nullptr; }
+    // What the window holds of the extraction.
+    int32_t PersonCount() const { return window->CurrentExtraction().PersonCount(); }
+    int32_t ClassCount() const { return window->CurrentExtraction().ClassCount(); }
+    int32_t Kind() const { return window->CurrentExtraction().ExtractionKind; }
+    const ColumnMapRecord& Columns() const { return window->CurrentExtraction().ColumnMap; }
 
     std::string Write(const std::string& name, const Text& bytes) {
         const std::string path = folder.filePath(QString::fromStdString(name)).toStdString();
@@ -120,8 +121,8 @@ protected:
         EXPECT_EQ(Ticks(*window->Liste), (std::vector<bool>{false, true, true}));
         EXPECT_EQ(Entries(*window->ListeC), kClassEntries);
         EXPECT_EQ(Ticks(*window->ListeC), (std::vector<bool>{true, false, false}));
-        EXPECT_EQ(PersonCount, 3);
-        EXPECT_EQ(ExtractionKind, kNoKind);
+        EXPECT_EQ(PersonCount(), 3);
+        EXPECT_EQ(Kind(), kNoKind);
     }
 
     // A window whose file reading fails from line breakAtLine on (0: never).
@@ -138,7 +139,6 @@ protected:
                     bytes, FailingLineSource::Step::ReadLine, breakAtLine,
                     [this] { classesEnabledAtBreak = window->Bclasses->isEnabled(); });
             });
-        Fouverture = window.get();
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
@@ -303,8 +303,8 @@ TEST_F(FouvertureTest, CancellingTheFileDialogChangesNothing) {
     EXPECT_EQ(Entries(*window->ListeC), kClassEntries);
     EXPECT_EQ(Ticks(*window->Liste), (std::vector<bool>{true, false, true}));
     EXPECT_EQ(Ticks(*window->ListeC), (std::vector<bool>{false, true, false}));
-    EXPECT_EQ(ExtractionKind, kPupils);
-    EXPECT_EQ(ClassCount, 3);
+    EXPECT_EQ(Kind(), kPupils);
+    EXPECT_EQ(ClassCount(), 3);
     EXPECT_TRUE(dialogs.Messages().empty());
 }
 
@@ -328,7 +328,7 @@ TEST_F(FouvertureTest, GuardiansAfterPupilsShownByClassesGoBackToPersons) {
     Open(Write("autre.csv", "Date;Lieu\r\n1;2\r\n"));
     EXPECT_FALSE(window->Bclasses->isEnabled());
     EXPECT_EQ(window->ListeC->Count(), 0);
-    EXPECT_EQ(ExtractionKind, kNoKind);
+    EXPECT_EQ(Kind(), kNoKind);
 }
 
 TEST_F(FouvertureTest, TheModeSwitchKeepsTheTicksAndIsReadWhileHidden) {
@@ -463,9 +463,9 @@ TEST_F(FouvertureTest, AMissingFileIsNamedInFrenchAndThePreviousPersonsStay) {
     EXPECT_FALSE(window->Bclasses->isEnabled());
     EXPECT_EQ(Entries(*window->Liste), kPupilEntries);
     EXPECT_EQ(Ticks(*window->Liste), (std::vector<bool>{false, true, true}));
-    EXPECT_EQ(PersonCount, 3);
-    EXPECT_EQ(ClassCount, 0);
-    EXPECT_EQ(ExtractionKind, kNoKind);
+    EXPECT_EQ(PersonCount(), 3);
+    EXPECT_EQ(ClassCount(), 0);
+    EXPECT_EQ(Kind(), kNoKind);
 
     // The window goes on: the next good open offers the classes again.
     OpenPupils();
@@ -515,7 +515,7 @@ TEST_F(FouvertureTest, AFailedReadLeavesTheWindowAgreeingWithTheReader) {
         SetTicks(*window->Liste, {false, true, true});
         SetTicks(*window->ListeC, {true, false, false});
         Click(window->Bclasses);
-        const ColumnMapRecord pupilColumns = ColumnMap;
+        const ColumnMapRecord pupilColumns = Columns();
 
         breakAtLine = line;
         classesEnabledAtBreak.reset();
@@ -526,10 +526,9 @@ TEST_F(FouvertureTest, AFailedReadLeavesTheWindowAgreeingWithTheReader) {
                   std::vector<std::string>{"« source.csv » : erreur d'entrée-sortie " +
                                            std::to_string(EIO) + "."});
         ExpectThePupilsOpenedBefore();
-        EXPECT_EQ(ClassCount, 0);
-        EXPECT_EQ(ColumnMap.NameColumn, pupilColumns.NameColumn);
-        EXPECT_EQ(ColumnMap.Line3Column, pupilColumns.Line3Column);
-        EXPECT_EQ(ClassList[0], kClassEntries[0]);
+        EXPECT_EQ(ClassCount(), 0);
+        EXPECT_EQ(Columns().NameColumn, pupilColumns.NameColumn);
+        EXPECT_EQ(Columns().Line3Column, pupilColumns.Line3Column);
     }
 
     breakAtLine = 0;
@@ -556,8 +555,7 @@ TEST_F(FouvertureTest, WhatTheLimitsLeftOutIsToldOnceAfterTheListsAreFilled) {
     ASSERT_EQ(dialogs.Messages().size(), 1u);
     const std::string shown = dialogs.Messages()[0];
 
-    BeginOpen();
-    const std::vector<std::string> warnings = LoadWarnings(LoadExtraction(path));
+    const std::vector<std::string> warnings = LoadWarnings(LoadExtraction(path).Report);
     ASSERT_GE(warnings.size(), 2u);
     std::string expected = warnings[0];
     for (std::size_t i = 1; i < warnings.size(); ++i) {

@@ -10,9 +10,12 @@ TEST(LabelLayout, InitialSettingsGiveFortyLabelsOfTheExactSize) {
 }
 
 TEST(LabelLayout, DerivationDividesTheIntegerDifference) {
+    // 210 - 7 - 0 = 203 mm over 3 columns and 297 - 0 - 100 = 197 mm over 7
+    // rows, each to the nearest float: 67.666... is 8869205 / 2^17 and
+    // 28.142857... is 7377481 / 2^18.
     const LabelLayoutRecord layout = MakeLabelLayout(7, 0, 0, 100, 3, 7);
-    EXPECT_EQ(layout.LabelWidth, static_cast<float>(203.0L / 3));
-    EXPECT_EQ(layout.LabelHeight, static_cast<float>(197.0L / 7));
+    EXPECT_EQ(layout.LabelWidth, 67.66666412353515625f);
+    EXPECT_EQ(layout.LabelHeight, 28.142856597900390625f);
     // Margins are not limited here: a negative width is what it is.
     EXPECT_EQ(MakeLabelLayout(150, 100, 0, 0, 2, 1).LabelWidth, -20.0f);
 }

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ExtractionMaker.h"
 #include "FakeSurface.h"
 #include "OnePointRule.h"
-#include "extraction/ExtractionTables.h"
 #include "labels/LabelLayout.h"
 #include "labels/Numbers.h"
 
@@ -19,15 +19,11 @@ TEST(Rounding, HalvesGoToTheEvenNeighbour) {
 }
 
 TEST(LabelTexts, ComposeLinesFromTheColumnMap) {
-    PersonTable[0] = Record{};
-    PersonTable[0][0] = "DUPONT";
-    PersonTable[0][2] = "12 rue Haute";
-    PersonTable[0][3] = "59000";
-    PersonTable[0][4] = "LILLE";
-    ColumnMap = {0, 1, 2, 3, 4};
-    EXPECT_EQ(LabelTexts(0), (LabelLines{"DUPONT ", "12 rue Haute", "59000 LILLE"}));
-    ColumnMap = {0, -1, -1, 3, -1}; // missing columns read as empty cells
-    EXPECT_EQ(LabelTexts(0), (LabelLines{"DUPONT ", "", "59000"}));
+    Extraction extraction =
+        MakeExtraction({0, 1, 2, 3, 4}, {{"DUPONT", "", "12 rue Haute", "59000", "LILLE"}}, 1);
+    EXPECT_EQ(LabelTexts(extraction, 0), (LabelLines{"DUPONT ", "12 rue Haute", "59000 LILLE"}));
+    extraction.ColumnMap = {0, -1, -1, 3, -1}; // missing columns read as empty cells
+    EXPECT_EQ(LabelTexts(extraction, 0), (LabelLines{"DUPONT ", "", "59000"}));
 }
 
 TEST(LineSlots, EachCombinationOfSwitches) {

@@ -6,8 +6,7 @@
 #include <vector>
 
 #include "FailingLineSource.h"
-#include "ProgramData.h"
-#include "extraction/ExtractionTables.h"
+#include "extraction/Extraction.h"
 #include "extraction/LoadReport.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/IoError.h"
@@ -20,9 +19,9 @@ struct Columns {
     bool operator==(const Columns&) const = default;
 };
 
-Columns CurrentColumns() {
-    return {ColumnMap.NameColumn, ColumnMap.FirstNameColumn, ColumnMap.Line2Column,
-            ColumnMap.Line3Column, ColumnMap.Line3SuffixColumn};
+Columns ColumnsOf(const ColumnMapRecord& map) {
+    return {map.NameColumn, map.FirstNameColumn, map.Line2Column, map.Line3Column,
+            map.Line3SuffixColumn};
 }
 
 void PrintTo(const Columns& c, std::ostream* os) {
@@ -30,29 +29,42 @@ void PrintTo(const Columns& c, std::ostream* os) {
         << "}";
 }
 
-class Extraction : public testing::Test {
+class Reader : public testing::Test {
 protected:
-    void SetUp() override {
-        BeginOpen();
-        notified.clear();
+    void SetUp() override { notified.clear(); }
+
+    // What a load gave becomes the extraction the test reads; a failed one
+    // leaves it as it was.
+    LoadReport Keep(::Extraction extraction) {
+        loaded = std::move(extraction);
+        return loaded.Report;
     }
 
+    int32_t PersonCount() const { return loaded.PersonCount(); }
+    int32_t ClassCount() const { return loaded.ClassCount(); }
+
+    ::Extraction loaded;
+    const std::vector<Record>& RawTable = loaded.RawTable;
+    const std::vector<Record>& PersonTable = loaded.PersonTable;
+    const ColumnMapRecord& ColumnMap = loaded.ColumnMap;
+    const int32_t& ExtractionKind = loaded.ExtractionKind;
+    const std::vector<Text>& ClassList = loaded.ClassList;
+
     LoadReport Load(const std::string& bytes) {
-        BeginOpen();
         TextBufferReader reader(bytes);
-        return LoadExtraction(reader, [this](int32_t kind) { notified.push_back(kind); });
+        return Keep(LoadExtraction(reader, [this](int32_t kind) { notified.push_back(kind); }));
     }
 
     std::vector<std::string> Names() const {
         std::vector<std::string> names;
-        for (int32_t i = 0; i < PersonCount; ++i) {
-            names.push_back(PersonName(PersonTable[static_cast<std::size_t>(i)]));
+        for (int32_t i = 0; i < PersonCount(); ++i) {
+            names.push_back(PersonName(loaded, i));
         }
         return names;
     }
 
     std::vector<std::string> Classes() const {
-        return {ClassList.begin(), ClassList.begin() + ClassCount};
+        return {ClassList.begin(), ClassList.begin() + ClassCount()};
     }
 
     std::vector<int32_t> notified;
@@ -73,7 +85,7 @@ void PrintTo(const HeaderCase& c, std::ostream* os) {
     *os << c.name;
 }
 
-class HeaderRecognition : public Extraction, public testing::WithParamInterface<HeaderCase> {};
+class HeaderRecognition : public Reader, public testing::WithParamInterface<HeaderCase> {};
 
 // A header that names no name title is no extraction: the load is refused
 // and leaves the previous one as it was.
@@ -83,14 +95,14 @@ TEST_P(HeaderRecognition, SetsKindAndColumns) {
         notified.clear();
         EXPECT_THROW(Load(GetParam().header + "\r\n"), NotAnExtraction);
         EXPECT_TRUE(notified.empty());
-        EXPECT_EQ(ExtractionKind, 0);
-        EXPECT_EQ(CurrentColumns(), (Columns{0, 1, 2, 3, -1}));
-        EXPECT_EQ(PersonCount, 1);
+        EXPECT_EQ(ExtractionKind, kPupils);
+        EXPECT_EQ(ColumnsOf(ColumnMap), (Columns{0, 1, 2, 3, -1}));
+        EXPECT_EQ(PersonCount(), 1);
         return;
     }
     Load(GetParam().header + "\r\n");
     EXPECT_EQ(ExtractionKind, GetParam().kind);
-    EXPECT_EQ(CurrentColumns(), GetParam().columns);
+    EXPECT_EQ(ColumnsOf(ColumnMap), GetParam().columns);
     EXPECT_EQ(notified, std::vector<int32_t>{GetParam().kind});
 }
 
@@ -157,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
 // A field that begins with a double quote reads as a spreadsheet writes it;
 // every other field as the plain rule reads it: quotes removed, and the
 // text after the last ";" kept as it is.
-TEST_F(Extraction, DataLinesFollowTheQuoteRule) {
+TEST_F(Reader, DataLinesFollowTheQuoteRule) {
     const struct {
         const char* name;
         std::string line;
@@ -181,50 +193,50 @@ TEST_F(Extraction, DataLinesFollowTheQuoteRule) {
     };
     for (const auto& c : cases) {
         Load(kGuardianHeader + "\n" + c.line + "\n");
-        ASSERT_EQ(PersonCount, 1) << c.name;
+        ASSERT_EQ(PersonCount(), 1) << c.name;
         for (std::size_t f = 0; f < c.fields.size(); ++f) {
             EXPECT_EQ(PersonTable[0][f], c.fields[f]) << c.name << " field " << f;
         }
     }
 }
 
-TEST_F(Extraction, LineEndsAndEndOfFileMark) {
+TEST_F(Reader, LineEndsAndEndOfFileMark) {
     Load(kPupilHeader + "\r\nA;a;CP;c1\nB;b;CE1;c2\r\n\x1A"
                         "C;c;CM2;c3\n");
     EXPECT_EQ(Names(), (std::vector<std::string>{"A a", "B b"}));
     // Lone CRs, as older spreadsheets end their lines.
     const LoadReport cr = Load(kPupilHeader + "\rB;b;CE1;c2\rA;a;CP;c1\r\rC;c;CM2;c3\r");
     EXPECT_EQ(Names(), (std::vector<std::string>{"A a", "B b"}));
-    EXPECT_EQ(CurrentColumns(), (Columns{0, 1, 2, 3, -1}));
+    EXPECT_EQ(ColumnsOf(ColumnMap), (Columns{0, 1, 2, 3, -1}));
     EXPECT_EQ(cr.endLine, 4);
     EXPECT_EQ(cr.linesAfterEnd, 1);
     Load(kPupilHeader + "\nA;a;CP;c1\x1A;ignored\nB;b;CE1;c2");
     EXPECT_EQ(PersonTable[0][3], "c1");
     EXPECT_EQ(PersonTable[0][4], "");
-    EXPECT_EQ(PersonCount, 2);
+    EXPECT_EQ(PersonCount(), 2);
 }
 
-TEST_F(Extraction, RecordsEndAtBlankOrSemicolonOnlyLine) {
+TEST_F(Reader, RecordsEndAtBlankOrSemicolonOnlyLine) {
     for (const std::string ending : {"\r\n", " \t \r\n", ";;;\r\n", " ;;\t\r\n"}) {
         Load(kGuardianHeader + "\r\nA;a\r\n" + ending + "B;b\r\n");
         EXPECT_EQ(Names(), std::vector<std::string>{"A a"}) << ending;
     }
     Load(kGuardianHeader + "\r\nA;a\r\n; ;\r\n"); // a blank between two ";" is no end
-    EXPECT_EQ(PersonCount, 2);
+    EXPECT_EQ(PersonCount(), 2);
     Load(kGuardianHeader + "\r\nA;a\r\n;x\r\n");
-    EXPECT_EQ(PersonCount, 2);
+    EXPECT_EQ(PersonCount(), 2);
 }
 
-TEST_F(Extraction, ShortLineLeavesNoFieldOfAnEarlierLoad) {
+TEST_F(Reader, ShortLineLeavesNoFieldOfAnEarlierLoad) {
     Load(kGuardianHeader + "\nA;a;1 rue;75001;PARIS;extra\n");
     Load(kGuardianHeader + "\nB;b\n");
-    ASSERT_EQ(PersonCount, 1);
+    ASSERT_EQ(PersonCount(), 1);
     for (int f = 2; f < kFieldsPerRecord; ++f) {
         EXPECT_EQ(PersonTable[0][static_cast<std::size_t>(f)], "") << f;
     }
 }
 
-TEST_F(Extraction, DuplicatesKeepTheFirstAndClassesOfBoth) {
+TEST_F(Reader, DuplicatesKeepTheFirstAndClassesOfBoth) {
     Load(kPupilHeader + "\nMARTIN;L\xE9o;CP;CP-A\nMARTIN;L\xE9o;CE1;CE1-B\nmartin;L\xE9o;CP;CP-A\n"
                         "MARTIN;Leo;CP;CP-A\n");
     // Three persons, byte for byte, though the French order holds them close;
@@ -272,7 +284,7 @@ const OrderedName kFrenchOrder[] = {
 };
 // clang-format on
 
-TEST_F(Extraction, SortIsInFrenchOrderOfNameBlankFirstName) {
+TEST_F(Reader, SortIsInFrenchOrderOfNameBlankFirstName) {
     // The file holds the names from last to first, and each one's byte order
     // is not its French order (\xC9MILE after ZOLA, d'ARGENSON after ZOLA).
     std::string file = kGuardianHeader + "\n";
@@ -287,18 +299,18 @@ TEST_F(Extraction, SortIsInFrenchOrderOfNameBlankFirstName) {
     EXPECT_EQ(Names(), expected);
 }
 
-TEST_F(Extraction, EqualKeysEndInTheOrderOfTheExchangeProcedure) {
+TEST_F(Reader, EqualKeysEndInTheOrderOfTheExchangeProcedure) {
     // "X Y" with "1" and "X" with "Y 1" are two persons with the same key
     // "X Y 1". The exchange of the first with A moves it behind the second,
     // where a stable sort would keep it first.
     Load(kGuardianHeader + "\nX Y;1;first\nX;Y 1;second\nA;a;third\n");
-    ASSERT_EQ(PersonCount, 3);
+    ASSERT_EQ(PersonCount(), 3);
     EXPECT_EQ(PersonTable[0][2], "third");
     EXPECT_EQ(PersonTable[1][2], "second");
     EXPECT_EQ(PersonTable[2][2], "first");
 }
 
-TEST_F(Extraction, MissingColumnsReadAsEmptyFields) {
+TEST_F(Reader, MissingColumnsReadAsEmptyFields) {
     Load("Nom eleve;Classe\nB;CM1\nA;CP\nA;CE1\n");
     EXPECT_EQ(ColumnMap.FirstNameColumn, -1);
     EXPECT_EQ(Names(), (std::vector<std::string>{"A ", "B "})); // the second A is a duplicate
@@ -308,16 +320,16 @@ TEST_F(Extraction, MissingColumnsReadAsEmptyFields) {
     EXPECT_EQ(Classes(), std::vector<std::string>{""});
 }
 
-TEST_F(Extraction, LimitsOfTheTables) {
+TEST_F(Reader, LimitsOfTheTables) {
     std::string lines = kPupilHeader + "\n";
     for (int i = 0; i < 603; ++i) {
         lines += "N" + std::to_string(1000 + i) + ";p;CP;C" + std::to_string(i % 33) + "\n";
     }
     const LoadReport report = Load(lines);
-    EXPECT_EQ(PersonCount, kMaxRecords);
+    EXPECT_EQ(PersonCount(), kMaxRecords);
     EXPECT_EQ(report.linesRead, kMaxRecords);
     EXPECT_EQ(report.linesNotRead, 3);
-    EXPECT_EQ(ClassCount, kMaxClasses);
+    EXPECT_EQ(ClassCount(), kMaxClasses);
     EXPECT_EQ(report.classesNotListed, 2);
     EXPECT_EQ(ClassList[30], "C30");
     EXPECT_EQ(PersonTable[599][0], "N1599");
@@ -341,7 +353,7 @@ TEST_F(Extraction, LimitsOfTheTables) {
     EXPECT_EQ(FieldAt(PersonTable[0], 40), "");
 }
 
-TEST_F(Extraction, EmptyFileAndHeaderWithoutData) {
+TEST_F(Reader, EmptyFileAndHeaderWithoutData) {
     Load(kPupilHeader + "\n");
     try {
         Load("");
@@ -350,27 +362,24 @@ TEST_F(Extraction, EmptyFileAndHeaderWithoutData) {
         EXPECT_STREQ(e.what(), "Le fichier n'est pas une extraction Base-Elèves : aucune colonne "
                                "d'élèves ni de responsables n'a été trouvée.");
     }
-    EXPECT_EQ(ExtractionKind, 0);
-    EXPECT_EQ(PersonCount, 0);
-    EXPECT_EQ(ClassCount, 0);
+    EXPECT_EQ(ExtractionKind, kPupils); // the previous load, kept
+    EXPECT_EQ(PersonCount(), 0);
+    EXPECT_EQ(ClassCount(), 0);
     EXPECT_EQ(notified, std::vector<int32_t>{2}); // only from the first load
 
     Load(kGuardianHeader);
     EXPECT_EQ(ExtractionKind, 1);
-    EXPECT_EQ(CurrentColumns(), (Columns{0, 1, 2, 3, 4}));
-    EXPECT_EQ(PersonCount, 0);
+    EXPECT_EQ(ColumnsOf(ColumnMap), (Columns{0, 1, 2, 3, 4}));
+    EXPECT_EQ(PersonCount(), 0);
 }
 
-TEST_F(Extraction, GuardiansLeaveClassListUntouched) {
+TEST_F(Reader, GuardiansHaveNoClasses) {
     Load(kPupilHeader + "\nA;a;CP;CP-A\n");
-    BeginOpen();
-    TextBufferReader reader(kGuardianHeader + "\nB;b\n");
-    LoadExtraction(reader);
-    EXPECT_EQ(ClassCount, 0);
-    EXPECT_EQ(ClassList[0], "CP-A");
+    Load(kGuardianHeader + "\nB;b;CP\n");
+    EXPECT_EQ(ClassCount(), 0);
 }
 
-TEST_F(Extraction, FailedLoadLeavesThePreviousLoadWhole) {
+TEST_F(Reader, FailedLoadLeavesThePreviousLoadWhole) {
     const std::string previous = kPupilHeader + "\nB;b;CE1;CE1-A\nA;a;CP;CP-A\n";
     const std::string next = kGuardianHeader + "\nX;x\nY;y\nZ;z\n";
     struct {
@@ -382,41 +391,37 @@ TEST_F(Extraction, FailedLoadLeavesThePreviousLoadWhole) {
                     {FailingLineSource::Step::Close, 0}};
     for (const auto& failure : failures) {
         Load(previous);
-        BeginOpen();
         FailingLineSource source(next, failure.step, failure.n);
-        EXPECT_THROW(LoadExtraction(source), IoError);
+        EXPECT_THROW(Keep(LoadExtraction(source)), IoError);
         EXPECT_EQ(Names(), (std::vector<std::string>{"A a", "B b"}));
-        EXPECT_EQ(CurrentColumns(), (Columns{0, 1, 2, 3, -1}));
-        EXPECT_EQ(ExtractionKind, 0);
-        EXPECT_EQ(ClassCount, 0);
-        EXPECT_EQ(ClassList[0], "CE1-A");
-        EXPECT_EQ(ClassList[1], "CP-A");
+        EXPECT_EQ(ColumnsOf(ColumnMap), (Columns{0, 1, 2, 3, -1}));
+        EXPECT_EQ(ExtractionKind, kPupils);
+        EXPECT_EQ(Classes(), (std::vector<std::string>{"CE1-A", "CP-A"}));
     }
 }
 
-TEST_F(Extraction, MissingFileIsToldInFrenchWithItsName) {
+TEST_F(Reader, MissingFileIsToldInFrenchWithItsName) {
     Load(kGuardianHeader + "\nA;a\n");
     try {
-        LoadExtraction(std::string("/nonexistent/eleves.csv"));
+        Keep(LoadExtraction(std::string("/nonexistent/eleves.csv")));
         FAIL();
     } catch (const IoError& e) {
         EXPECT_STREQ(e.what(), "« /nonexistent/eleves.csv » : fichier introuvable.");
         EXPECT_EQ(e.Error(), ENOENT);
     }
-    EXPECT_EQ(PersonCount, 1);
+    EXPECT_EQ(PersonCount(), 1);
 }
 
-TEST_F(Extraction, BundledExamplesLoad) {
+TEST_F(Reader, BundledExamplesLoad) {
     const KindListener listener = [this](int32_t kind) { notified.push_back(kind); };
-    LoadExtraction(std::string(PASTILLON_EXAMPLES "/eleves.csv"), listener);
+    Keep(LoadExtraction(std::string(PASTILLON_EXAMPLES "/eleves.csv"), listener));
     EXPECT_EQ(ExtractionKind, 2);
-    EXPECT_GT(ClassCount, 2);
-    const int32_t pupils = PersonCount;
-    BeginOpen();
-    LoadExtraction(std::string(PASTILLON_EXAMPLES "/responsables.csv"), listener);
+    EXPECT_GT(ClassCount(), 2);
+    const int32_t pupils = PersonCount();
+    Keep(LoadExtraction(std::string(PASTILLON_EXAMPLES "/responsables.csv"), listener));
     EXPECT_EQ(ExtractionKind, 1);
     EXPECT_EQ(notified, (std::vector<int32_t>{2, 1}));
-    EXPECT_GT(PersonCount, 5);
+    EXPECT_GT(PersonCount(), 5);
     EXPECT_GT(pupils, 5);
 }
 
@@ -434,14 +439,12 @@ struct Tables {
     bool operator==(const Tables&) const = default;
 };
 
-Tables CurrentTables() {
-    return {ExtractionKind, CurrentColumns(),
-            std::vector<std::string>(ClassList.begin(), ClassList.begin() + ClassCount),
-            std::vector<Record>(PersonTable.begin(), PersonTable.begin() + PersonCount)};
-}
-
-class Utf8Extraction : public Extraction {
+class Utf8Extraction : public Reader {
 protected:
+    Tables CurrentTables() const {
+        return {ExtractionKind, ColumnsOf(ColumnMap), Classes(), PersonTable};
+    }
+
     LoadReport LoadFile(const std::string& bytes) {
         // One file per test: the tests run in parallel processes.
         const std::string path = testing::TempDir() +
@@ -451,8 +454,7 @@ protected:
             std::ofstream out(path, std::ios::binary);
             out << bytes;
         }
-        ResetExtractionData();
-        return LoadExtraction(path);
+        return Keep(LoadExtraction(path));
     }
 };
 
@@ -488,7 +490,7 @@ TEST_F(Utf8Extraction, EachLineIsReadInItsOwnEncoding) {
                  "ZOLA;\xC3\x89mile;1 rue\n");
     EXPECT_TRUE(mixed.readAsUtf8);
     EXPECT_EQ(mixed.linesFromCp1252, 1);
-    EXPECT_EQ(CurrentColumns(), (Columns{0, 1, 2, -1, -1}));
+    EXPECT_EQ(ColumnsOf(ColumnMap), (Columns{0, 1, 2, -1, -1}));
     EXPECT_EQ(Names(), (std::vector<std::string>{"BO\xCBL Ana\xEFs",
                                                  "MARTIN L\xE9"
                                                  "a",
@@ -505,7 +507,7 @@ TEST_F(Utf8Extraction, EachLineIsReadInItsOwnEncoding) {
                                       "BO\xC3\x8BL \xE9;Ana\n");
     EXPECT_FALSE(plain.readAsUtf8);
     EXPECT_EQ(plain.linesFromCp1252, 0);
-    EXPECT_EQ(CurrentColumns(), (Columns{0, 1, -1, -1, -1}));
+    EXPECT_EQ(ColumnsOf(ColumnMap), (Columns{0, 1, -1, -1, -1}));
     EXPECT_EQ(PersonTable[0][0], "BO\xC3\x8BL \xE9");
 }
 
@@ -514,7 +516,7 @@ TEST_F(Utf8Extraction, CharactersOutsideWindows1252BecomeQuestionMarks) {
                                        "NGUYỄN;Thị;12 rue de Huế 日本\r\n");
     EXPECT_TRUE(report.readAsUtf8);
     EXPECT_EQ(report.charactersReplaced, 5); // ễ ị ế 日 本
-    ASSERT_EQ(PersonCount, 1);
+    ASSERT_EQ(PersonCount(), 1);
     EXPECT_EQ(PersonTable[0][0], "NGUY?N");
     EXPECT_EQ(PersonTable[0][1], "Th?");
     EXPECT_EQ(PersonTable[0][2], "12 rue de Hu? ??");
@@ -527,7 +529,7 @@ TEST_F(Utf8Extraction, CharactersOutsideWindows1252BecomeQuestionMarks) {
                                     "NGUYỄN;Thị\x1A☎☎\nLÊ;Ánh\n\nHUỲNH;Ḿ\n");
     EXPECT_EQ(cut.charactersReplaced, 2);
     EXPECT_EQ(cut.linesAfterEnd, 1);
-    EXPECT_EQ(PersonCount, 2);
+    EXPECT_EQ(PersonCount(), 2);
 
     // Nor a column that no label prints, nor a duplicate that is dropped.
     const LoadReport kept = LoadFile("Nom responsable;Remarque;Prénom responsable\n"
@@ -536,7 +538,7 @@ TEST_F(Utf8Extraction, CharactersOutsideWindows1252BecomeQuestionMarks) {
     EXPECT_EQ(kept.duplicatesRemoved, 1);
 }
 
-TEST_F(Extraction, EndOfRecordsIsReported) {
+TEST_F(Reader, EndOfRecordsIsReported) {
     const struct {
         const char* name;
         std::string lines;
@@ -566,7 +568,7 @@ TEST_F(Extraction, EndOfRecordsIsReported) {
     };
     for (const auto& c : cases) {
         const LoadReport report = Load(kGuardianHeader + "\n" + c.lines);
-        EXPECT_EQ(PersonCount, c.persons) << c.name;
+        EXPECT_EQ(PersonCount(), c.persons) << c.name;
         EXPECT_EQ(report.linesRead, c.persons) << c.name;
         EXPECT_EQ(report.endLine, c.endLine) << c.name;
         EXPECT_EQ(report.linesAfterEnd, c.linesAfterEnd) << c.name;
@@ -574,17 +576,17 @@ TEST_F(Extraction, EndOfRecordsIsReported) {
     }
 }
 
-TEST_F(Extraction, DuplicatesAreCounted) {
-    const LoadReport report = LoadExtraction(std::string(PASTILLON_EXAMPLES "/responsables.csv"));
+TEST_F(Reader, DuplicatesAreCounted) {
+    const LoadReport report = Keep(LoadExtraction(std::string(PASTILLON_EXAMPLES "/responsables.csv")));
     EXPECT_EQ(report.linesRead, 15);
     EXPECT_EQ(report.duplicatesRemoved, 2); // LEFÈVRE Céline and ARCELIN Maëlle, twice each
     EXPECT_EQ(report.personsKept, 13);
-    EXPECT_EQ(PersonCount, 13);
+    EXPECT_EQ(PersonCount(), 13);
     EXPECT_EQ(report.linesAfterEnd, 0);
     EXPECT_EQ(report.linesNotRead, 0);
 }
 
-TEST_F(Extraction, LimitCountsLinesWithTheirDuplicates) {
+TEST_F(Reader, LimitCountsLinesWithTheirDuplicates) {
     // 760 lines of 560 persons: the first 600 lines hold 500 persons and 100
     // duplicates; lines 601 to 760 hold the other 60 persons and 100 more
     // duplicates, and are not read. Then a blank line and two more lines.
@@ -607,7 +609,7 @@ TEST_F(Extraction, LimitCountsLinesWithTheirDuplicates) {
     EXPECT_EQ(report.linesNotRead, 160);
     EXPECT_EQ(report.duplicatesRemoved, 100);
     EXPECT_EQ(report.personsKept, 500);
-    EXPECT_EQ(PersonCount, 500);
+    EXPECT_EQ(PersonCount(), 500);
     EXPECT_EQ(report.endLine, 762);
     EXPECT_EQ(report.linesAfterEnd, 2);
     EXPECT_EQ(LoadWarnings(report).at(1),
@@ -636,7 +638,7 @@ std::string WideLine(const WideLayout& at, const std::string& name, const std::s
     return line + "\n";
 }
 
-TEST_F(Extraction, MappedColumnsAnywhereInTheRecord) {
+TEST_F(Reader, MappedColumnsAnywhereInTheRecord) {
     for (const int32_t column : {0, 20, 21, 32}) {
         for (int role = 0; role < 4; ++role) {
             WideLayout at;
@@ -649,7 +651,7 @@ TEST_F(Extraction, MappedColumnsAnywhereInTheRecord) {
                                            WideLine(at, "DURAND", "Ana", "CE1", "CE1-B"));
             const std::string where =
                 "role " + std::to_string(role) + " at " + std::to_string(column);
-            ASSERT_EQ(CurrentColumns(), (Columns{at.name, at.first, at.level, at.classe, -1}))
+            ASSERT_EQ(ColumnsOf(ColumnMap), (Columns{at.name, at.first, at.level, at.classe, -1}))
                 << where;
             EXPECT_EQ(report.duplicatesRemoved, 1) << where;
             EXPECT_EQ(Names(), (std::vector<std::string>{"DURAND Ana", "MARTIN L\xE9o"})) << where;
@@ -668,7 +670,7 @@ TEST_F(Extraction, MappedColumnsAnywhereInTheRecord) {
 
 // A header wider than 33 columns gives records as wide as itself, up to the
 // bound; a label column beyond the bound is told and reads as empty.
-TEST_F(Extraction, EveryTitleOfAWideHeaderIsRead) {
+TEST_F(Reader, EveryTitleOfAWideHeaderIsRead) {
     const struct {
         int32_t width;
         WideLayout at;
@@ -687,14 +689,14 @@ TEST_F(Extraction, EveryTitleOfAWideHeaderIsRead) {
             Load(WideLine(c.at, "Nom eleve", "Prenom eleve", "Niveau", "Classe", c.width) +
                  WideLine(c.at, "MARTIN", "L\xE9o", "CP", "CP-A", c.width) +
                  WideLine(c.at, "DURAND", "Ana", "CE1", "CE1-B", c.width));
-        ASSERT_EQ(CurrentColumns(), (Columns{c.at.name, c.at.first, c.at.level, c.at.classe, -1}))
+        ASSERT_EQ(ColumnsOf(ColumnMap), (Columns{c.at.name, c.at.first, c.at.level, c.at.classe, -1}))
             << where;
         EXPECT_EQ(report.headerColumns, c.width) << where;
         EXPECT_EQ(report.columnsBeyondLimit, c.beyond) << where;
         const auto read = [&](int32_t column, const char* text) {
             return column < kMaxFieldsPerRecord ? std::string(text) : std::string();
         };
-        ASSERT_EQ(PersonCount, 2) << where;
+        ASSERT_EQ(PersonCount(), 2) << where;
         EXPECT_EQ(Names()[1], "MARTIN " + read(c.at.first, "L\xE9o")) << where;
         EXPECT_EQ(FieldAt(PersonTable[1], ColumnMap.Line2Column), read(c.at.level, "CP")) << where;
         EXPECT_EQ(Classes(), (std::vector<std::string>{"CP-A", "CE1-B"})) << where;

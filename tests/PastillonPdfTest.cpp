@@ -634,15 +634,25 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
         wideHeader += c < 44 ? ";" : "\r\n";
         wideLine += c < 44 ? ";" : "\r\n";
     }
+    const std::string pupilsBytes = ReadText(pupils);
+    const auto endsWith = [](const std::string& text, const std::string& end) {
+        return text.size() >= end.size() &&
+               text.compare(text.size() - end.size(), end.size(), end) == 0;
+    };
+    // A refusal said in one line, with nothing read: no summary follows it.
+    const auto saidInOneLine = [](const ProcessResult& r) {
+        return std::count(r.err.begin(), r.err.end(), '\n') == 1;
+    };
+    const std::string duplicates = "attention : 2 lignes en double ont été écartées";
     const struct Case {
         const char* what;
         std::function<void()> prepare;
         std::string program;
         std::vector<std::string> arguments;
         int status;
-        std::string out; // a part of standard output
-        std::string err; // a part of standard error
-        std::function<bool()> holds;
+        std::string out; // a part of standard output, or "" for nothing at all
+        std::string err; // a part of standard error, or "" for nothing at all
+        std::function<bool(const ProcessResult&)> holds;
     } cases[] = {
         {"unreachable displays, help",
          [] {},
@@ -651,23 +661,25 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          0,
          "Utilisation :",
          "",
-         [] { return true; }},
+         [&](const ProcessResult& r) { return r.out == Run({"--help"}).out; }},
         {"unreachable displays, labels",
          [] {},
          "env",
          {"DISPLAY=:97", "WAYLAND_DISPLAY=nulle-part", pdf, "-o", "ecran.pdf", pupils},
          0,
          "13 étiquettes sur 1 page",
-         "",
-         [&] { return PdfPages(In("ecran.pdf")) == 1; }},
+         duplicates,
+         [&](const ProcessResult&) { return PdfPages(In("ecran.pdf")) == 1; }},
         {"titles beyond the 33rd column",
          [&] { Write("large.csv", Utf8ToCp1252(wideHeader + wideLine)); },
          pdf,
          {"--liste", "large.csv"},
          0,
-         "colonnes: 40 41 -1 44 -1\nclasses: 1\nCP A\npersonnes: 1\nMARTIN Zoé\t\tCP A\n",
-         "",
-         [] { return true; }},
+         "colonnes: 40 41 -1 44 -1\n",
+         "1 élève, 0 doublon, 0 ligne non lue\n",
+         [&](const ProcessResult& r) {
+             return endsWith(r.out, "classes: 1\nCP A\npersonnes: 1\nMARTIN Zoé\t\tCP A\n");
+         }},
         {"a file larger than an extraction can be",
          [&] {
              Write("enorme.csv", guardiansHeader);
@@ -678,7 +690,7 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          1,
          "",
          "« enorme.csv » fait 65 Mo : c'est trop pour être lu, la limite est de 64 Mo.",
-         [] { return true; }},
+         saidInOneLine},
         {"one Windows-1252 line in a UTF-8 file",
          [&] {
              Write("melange.csv", guardiansHeader + "BOËL;Anaïs;1 rue;59000;LILLE\r\n" +
@@ -687,10 +699,12 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          pdf,
          {"--liste", "melange.csv"},
          0,
-         "BOËL Anaïs\t1 rue\t59000 LILLE\nCÔTÉ Léa\t",
+         "personnes: 2\nBOËL Anaïs\t1 rue\t59000 LILLE\n",
          "attention : 1 ligne n'est pas écrite en UTF-8 comme le reste du fichier : elle a été "
          "lue en Windows-1252.",
-         [] { return true; }},
+         [](const ProcessResult& r) {
+             return r.out.find("\nCÔTÉ Léa\t2 rue\t59000 LILLE\n") != std::string::npos;
+         }},
         {"every text quoted, a ; inside quotes",
          [&] {
              Write("guillemets.csv",
@@ -701,10 +715,11 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          pdf,
          {"--liste", "guillemets.csv"},
          0,
-         "classes: 2\nCP A\nCE1 \"B\"\npersonnes: 2\nABEL Zoé\tCE1\tCE1 \"B\"\nDURAND Paul; dit "
-         "Polo\tCP\tCP A\n",
-         "",
-         [] { return true; }},
+         "classes: 2\nCP A\nCE1 \"B\"\npersonnes: 2\nABEL Zoé\tCE1\tCE1 \"B\"\n",
+         "2 élèves, 0 doublon, 0 ligne non lue\n",
+         [](const ProcessResult& r) {
+             return r.out.find("\nDURAND Paul; dit Polo\tCP\tCP A\n") != std::string::npos;
+         }},
         {"a quoted class standing last is found by -c",
          [&] {
              Write("classe.csv", Utf8ToCp1252("Nom élève;Prénom élève;Classe\r\n"
@@ -715,7 +730,7 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          0,
          "1 étiquette sur 1 page",
          "",
-         [&] {
+         [&](const ProcessResult&) {
              return PdfLines(In("cp.pdf"), 1) == std::vector<std::string>{"DURAND Paul", "CP A"};
          }},
         {"lone CR line ends",
@@ -725,7 +740,7 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          0,
          "personnes: 3\n",
          "3 responsables, 0 doublon",
-         [] { return true; }},
+         [&](const ProcessResult& r) { return endsWith(r.out, "\nA a\t\t\nB b\t\t\nC c\t\t\n"); }},
         {"an end of file mark ends the reading and says so",
          [&] {
              Write("ctrlz.csv", "Nom responsable;Prénom responsable\r\nA;a\r\n\x1A"
@@ -738,7 +753,7 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          "attention : La lecture s'est arrêtée à la marque de fin de fichier (Ctrl-Z) de la "
          "ligne n° 3 : 1 ligne suivante n'a pas été lue.\n1 responsable, 0 doublon, 1 ligne non "
          "lue",
-         [] { return true; }},
+         [](const ProcessResult& r) { return r.out.find("B b") == std::string::npos; }},
         {"-o naming a profile",
          [&] { Write("planche.pst", "[Marges]\r\ngauche=0\r\n"); },
          pdf,
@@ -747,23 +762,25 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          "",
          "--sortie : « planche.pst » existe et n'est pas un PDF : il ne sera pas remplacé. "
          "Ajoutez --remplacer pour le remplacer quand même.",
-         [&] { return ReadText(In("planche.pst")) == "[Marges]\r\ngauche=0\r\n"; }},
+         [&](const ProcessResult&) {
+             return ReadText(In("planche.pst")) == "[Marges]\r\ngauche=0\r\n";
+         }},
         {"--remplacer replaces it",
          [] {},
          pdf,
          {"--remplacer", "-o", "planche.pst", pupils},
          0,
          "13 étiquettes",
-         "",
-         [&] { return PdfPages(In("planche.pst")) == 1; }},
+         duplicates,
+         [&](const ProcessResult&) { return PdfPages(In("planche.pst")) == 1; }},
         {"an existing PDF is replaced",
          [&] { Write("ancien.pdf", "%PDF-1.4 ancien"); },
          pdf,
          {"-o", "ancien.pdf", pupils},
          0,
          "13 étiquettes",
-         "",
-         [&] { return PdfPages(In("ancien.pdf")) == 1; }},
+         duplicates,
+         [&](const ProcessResult&) { return PdfPages(In("ancien.pdf")) == 1; }},
         {"an empty existing output is no PDF",
          [&] { Write("vide.pdf", ""); },
          pdf,
@@ -771,7 +788,7 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          1,
          "",
          "« vide.pdf » existe et n'est pas un PDF",
-         [&] { return ReadText(In("vide.pdf")).empty(); }},
+         [&](const ProcessResult&) { return ReadText(In("vide.pdf")).empty(); }},
         {"listing into a full disk",
          [] {},
          "sh",
@@ -779,7 +796,7 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          1,
          "",
          "pastillon-pdf : la sortie standard n'a pas pu être écrite : disque plein.",
-         [] { return true; }},
+         [&](const ProcessResult& r) { return endsWith(r.err, "disque plein.\n"); }},
         {"listing into a closed output",
          [] {},
          "sh",
@@ -787,7 +804,7 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          1,
          "",
          "pastillon-pdf : la sortie standard n'a pas pu être écrite : elle est fermée.",
-         [] { return true; }},
+         [&](const ProcessResult& r) { return endsWith(r.err, "elle est fermée.\n"); }},
         {"names that are not UTF-8",
          [&] { Write("\xE9l\xE8ves.csv", ReadText(pupils)); },
          "sh",
@@ -796,8 +813,8 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
           pdf},
          0,
          "13 étiquettes sur 1 page : \xE9tiquettes.pdf",
-         "",
-         [&] {
+         duplicates,
+         [&](const ProcessResult&) {
              // Read here: the poppler tools would be given the name as UTF-8.
              const bool written = ReadText(In("\xE9tiquettes.pdf")).rfind("%PDF-", 0) == 0;
              fs::remove(In("\xE9tiquettes.pdf"));
@@ -811,8 +828,14 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
           pupils},
          0,
          "3 étiquettes sur 1 page",
-         "",
-         [] { return true; }},
+         duplicates,
+         [&](const ProcessResult&) {
+             // The three pupils of that class, side by side on the first row.
+             return PdfLines(In("cp1252.pdf"), 1) ==
+                    std::vector<std::string>{"CŒURDEROY Héloïse FAUCHÈRE Lætitia LEFÈVRE Zoé",
+                                             "CP CP CP",
+                                             "CP Mme Bécourt CP Mme Bécourt CP Mme Bécourt"};
+         }},
         {"a profile with a byte-order mark",
          [&] {
              Write("bom.pst", "\xEF\xBB\xBF[Etiquettes]\r\nHorizontales=1\r\nVerticales=8\r\n");
@@ -821,8 +844,8 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          {"-p", "bom.pst", "-o", "bom.pdf", pupils},
          0,
          "13 étiquettes sur 2 pages",
-         "",
-         [&] { return PdfPages(In("bom.pdf")) == 2; }},
+         duplicates,
+         [&](const ProcessResult&) { return PdfPages(In("bom.pdf")) == 2; }},
         {"a profile larger than a profile can be",
          [&] {
              Write("enorme.pst", "[Marges]\r\n");
@@ -833,7 +856,7 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          1,
          "",
          "--profil : « enorme.pst » fait 3 Mo : c'est trop pour être lu, la limite est de 1 Mo.",
-         [&] { return !fs::exists(In("p.pdf")); }},
+         [&](const ProcessResult&) { return !fs::exists(In("p.pdf")); }},
         {"-p given an extraction",
          [] {},
          pdf,
@@ -842,7 +865,7 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          "",
          "n'est pas un profil d'impression : il n'a aucune des sections [Marges], [Etiquettes], "
          "[Police1], [Police2] et [Police3].",
-         [&] { return !fs::exists(In("p.pdf")); }},
+         [&](const ProcessResult&) { return !fs::exists(In("p.pdf")); }},
         {"a class whose only pupil is a duplicate",
          [&] { Write("doublon.csv", "Nom eleve;Prenom eleve;Classe\r\nA;a;CP\r\nA;a;CE1\r\n"); },
          pdf,
@@ -850,7 +873,7 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          1,
          "",
          "--classe : rien à imprimer",
-         [&] { return !fs::exists(In("ce1.pdf")); }},
+         [&](const ProcessResult&) { return !fs::exists(In("ce1.pdf")); }},
         {"characters replaced outside the label columns go untold",
          [&] { Write("hors.csv", "Nom responsable;Remarque;Prénom responsable\r\nLÊ;☎;Ánh\r\n"); },
          pdf,
@@ -858,15 +881,19 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          0,
          "LÊ Ánh",
          "1 responsable, 0 doublon, 0 ligne non lue",
-         [] { return true; }},
+         [](const ProcessResult& r) {
+             return r.err == "1 responsable, 0 doublon, 0 ligne non lue\n";
+         }},
         {"a part of the output path is a file",
          [] {},
          pdf,
          {"-o", pupils + "/x.pdf", guardians},
          1,
          "",
-         "un élément du chemin est un fichier, pas un dossier.",
-         [] { return true; }},
+         "« " + pupils + "/x.pdf » : un élément du chemin est un fichier, pas un dossier.",
+         [&](const ProcessResult&) {
+             return fs::is_regular_file(pupils) && ReadText(pupils) == pupilsBytes;
+         }},
         {"--liste on a file that is no extraction",
          [&] { Write("autre.csv", "a;b\r\n1;2\r\n"); },
          pdf,
@@ -875,15 +902,23 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          "",
          "pastillon-pdf : « autre.csv » n'est pas une extraction Base-Elèves : aucune colonne "
          "d'élèves ni de responsables n'a été trouvée.\n",
-         [] { return true; }},
+         saidInOneLine},
     };
     for (const Case& c : cases) {
         c.prepare();
         const ProcessResult r = RunProcess(c.program, c.arguments, Folder());
         EXPECT_EQ(r.status, c.status) << c.what << "\n" << r.err;
-        EXPECT_NE(r.out.find(c.out), std::string::npos) << c.what << "\n" << r.out;
-        EXPECT_NE(r.err.find(c.err), std::string::npos) << c.what << "\n" << r.err;
-        EXPECT_TRUE(c.holds()) << c.what;
+        if (c.out.empty()) {
+            EXPECT_EQ(r.out, "") << c.what;
+        } else {
+            EXPECT_NE(r.out.find(c.out), std::string::npos) << c.what << "\n" << r.out;
+        }
+        if (c.err.empty()) {
+            EXPECT_EQ(r.err, "") << c.what;
+        } else {
+            EXPECT_NE(r.err.find(c.err), std::string::npos) << c.what << "\n" << r.err;
+        }
+        EXPECT_TRUE(c.holds(r)) << c.what;
     }
     for (const fs::directory_entry& e : fs::directory_iterator(Folder())) {
         EXPECT_NE(e.path().filename().string().front(), '.') << e.path();

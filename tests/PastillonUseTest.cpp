@@ -16,6 +16,7 @@
 #include "ScriptedDialogs.h"
 #include "app/Form1.h"
 #include "app/Startup.h"
+#include "app/ProgramWindows.h"
 #include "extraction/window/Fouverture.h"
 #include "labels/window/Fmarges.h"
 #include "platform/qt/QtPrinter.h"

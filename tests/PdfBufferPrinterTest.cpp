@@ -7,10 +7,9 @@
 
 #include "PdfCatalog.h"
 #include "PdfText.h"
-#include "extraction/ExtractionTables.h"
 #include "extraction/LoadExtraction.h"
+#include "labels/LabelJob.h"
 #include "labels/LabelRule.h"
-#include "labels/PrintJob.h"
 #include "platform/core/IoError.h"
 #include "platform/core/TextFileReader.h"
 
@@ -23,9 +22,15 @@ protected:
         for (int i = 0; i < 5; ++i) {
             file += "NOM" + std::to_string(i) + ";Jos\xE9;CP;CP A\r\n";
         }
-        BeginOpen();
         TextBufferReader reader(file);
-        LoadExtraction(reader);
+        extraction = LoadExtraction(reader);
+    }
+    // The job of the five pupils on a sheet of one column and four rows,
+    // measured on measuring.
+    LabelJob Job(Printer& measuring) const {
+        JobSettings settings;
+        settings.Layout = MakeLabelLayout(10, 10, 10, 10, 1, 4);
+        return PrepareLabelJob(extraction, {0, 1, 2, 3, 4}, settings, measuring);
     }
     std::string Saved(const QByteArray& bytes) const {
         const QString path = folder.filePath(QStringLiteral("buffer.pdf"));
@@ -36,14 +41,14 @@ protected:
         return path.toStdString();
     }
     QTemporaryDir folder;
+    Extraction extraction;
 };
 
 TEST_F(PdfBuffer, TheDocumentIsAWholePdfInMemory) {
     PdfBufferPrinter printer(600, QStringLiteral("Étiquettes – essai"));
     EXPECT_EQ(printer.DeviceCaps(DeviceValue::LogPixelsX), 600);
     EXPECT_EQ(printer.DeviceCaps(DeviceValue::PhysicalOffsetY), 0);
-    const LabelLayoutRecord layout = MakeLabelLayout(10, 10, 10, 10, 1, 4);
-    ASSERT_TRUE(PrintLabels(printer, PlanPrintJob({0, 1, 2, 3, 4}, 0, 4), layout, {}));
+    ASSERT_TRUE(Job(printer).Print(printer));
     const QByteArray& bytes = printer.Bytes();
     EXPECT_TRUE(IsWholePdf(bytes));
     const std::string path = Saved(bytes);
@@ -71,16 +76,21 @@ TEST_F(PdfBuffer, AnAbortedDocumentLeavesNoBytes) {
 
 // The command-line tool measures the job on the printer that then prints it:
 // a document measured and abandoned leaves nothing in the next one, which is
-// the same, to the byte, as the same job printed on a new printer.
+// the same, to the byte, as the same job printed on a new printer. The
+// window measures on a page of the printer's resolution and prints on the
+// printer: the same bytes again.
 TEST_F(PdfBuffer, AJobMeasuredFirstPrintsAsOnANewPrinter) {
     const LabelLayoutRecord layout = MakeLabelLayout(10, 10, 10, 10, 1, 4);
-    const PrintPlan plan = PlanPrintJob({0, 1, 2, 3, 4}, 0, 4);
-    const auto printed = [&](PdfBufferPrinter& printer) {
-        EXPECT_TRUE(PrintLabels(printer, plan, layout, {}));
+    const auto printed = [&](PdfBufferPrinter& printer, const LabelJob& job) {
+        EXPECT_TRUE(job.Print(printer));
+        // The creation time, and the document's identifier made from it,
+        // differ from one second to the next.
         QByteArray bytes = printer.Bytes();
-        const qsizetype date = bytes.indexOf("/CreationDate (");
-        if (date >= 0) {
-            bytes.remove(date, bytes.indexOf(')', date) - date);
+        for (const QByteArray& start : {QByteArray("/CreationDate ("), QByteArray("/ID [")}) {
+            const qsizetype at = bytes.indexOf(start);
+            if (at >= 0) {
+                bytes.remove(at, bytes.indexOf(start.endsWith('(') ? ')' : ']', at) - at);
+            }
         }
         return bytes;
     };
@@ -89,14 +99,18 @@ TEST_F(PdfBuffer, AJobMeasuredFirstPrintsAsOnANewPrinter) {
     for (int32_t row = 0; row < 5; ++row) {
         MeasureLabel(measured.Canvas(),
                      PrintedLabelFrame(ComputeWorkingValues(measured, layout), layout, row),
-                     LabelTexts(row), {});
+                     LabelTexts(extraction, row), {});
     }
     measured.Canvas().TextOut(10, 10, "abandonn\xE9");
     measured.Abort();
-    PdfBufferPrinter fresh(600, QStringLiteral("essai"));
-    const QByteArray bytes = printed(measured);
+    const QByteArray bytes = printed(measured, Job(measured));
     EXPECT_TRUE(IsWholePdf(bytes));
-    EXPECT_TRUE(bytes == printed(fresh));
+    PdfBufferPrinter fresh(600, QStringLiteral("essai"));
+    EXPECT_TRUE(bytes == printed(fresh, Job(fresh)));
+    PdfBufferPrinter measuring(600, QString());
+    const LabelJob elsewhere = Job(measuring);
+    PdfBufferPrinter printing(600, QStringLiteral("essai"));
+    EXPECT_TRUE(bytes == printed(printing, elsewhere));
 }
 
 } // namespace

@@ -5,10 +5,10 @@
 
 #include "PdfCatalog.h"
 #include "PdfText.h"
-#include "extraction/ExtractionTables.h"
 #include "extraction/LoadExtraction.h"
-#include "labels/PrintJob.h"
+#include "labels/LabelJob.h"
 #include "platform/core/TextFileReader.h"
+#include "platform/qt/PdfBufferPrinter.h"
 #include "platform/qt/QtPrinter.h"
 
 namespace {
@@ -25,10 +25,9 @@ protected:
         path = folder.filePath(QStringLiteral("job.pdf")).toStdString();
     }
 
-    static void Load(const std::string& file) {
-        BeginOpen();
+    void Load(const std::string& file) {
         TextBufferReader reader(file);
-        LoadExtraction(reader);
+        extraction = LoadExtraction(reader);
     }
 
     static constexpr const char* kHeader = "Nom responsable;Pr\xE9nom responsable;Adresse "
@@ -39,11 +38,14 @@ protected:
         SetUpPdfPrinter(printer, QString::fromStdString(path), 600, QStringLiteral("essai"));
         QtPrinter device(printer);
         std::vector<int32_t> rows;
-        for (int32_t i = 0; i < PersonCount; ++i) {
+        for (int32_t i = 0; i < extraction.PersonCount(); ++i) {
             rows.push_back(i);
         }
+        // Measured as the window measures, on a page of the printer's
+        // resolution.
+        PdfBufferPrinter measuring(600, QString());
         ASSERT_TRUE(
-            PrintLabels(device, PlanPrintJob(rows, start, LabelsPerSheet(layout)), layout, lines));
+            PrepareLabelJob(extraction, rows, {layout, start, lines}, measuring).Print(device));
     }
 
     static double Points(int32_t dots) { return dots * 72.0 / 600; }
@@ -54,6 +56,7 @@ protected:
 
     QTemporaryDir folder;
     std::string path;
+    Extraction extraction;
 };
 
 TEST_F(PdfPrint, PagesTextsAndOrderOfAOneColumnSheet) {

@@ -2,56 +2,55 @@
 
 #include <gtest/gtest.h>
 
-#include "extraction/ExtractionTables.h"
+#include "ExtractionMaker.h"
 
 namespace {
 
 class PreviewPerson : public testing::Test {
 protected:
     void SetUp() override {
-        ColumnMap = {0, 1, 2, 3, -1};
-        PersonCount = 6;
-        const char* classes[] = {"CP", "CE1", "CP", "CM2", "ce1", "CE1"};
-        for (int32_t i = 0; i < kMaxRecords; ++i) {
-            PersonTable[static_cast<std::size_t>(i)] = Record{};
-        }
-        for (int32_t i = 0; i < PersonCount; ++i) {
-            PersonTable[static_cast<std::size_t>(i)][3] = classes[i];
-        }
-        selection.RowCount = PersonCount;
+        selection.RowCount = extraction.PersonCount();
         selection.PersonTicks.assign(6, false);
         selection.Classes = {{"CP", false}, {"ce1", false}, {"CE1", false}, {"CE2", false}};
     }
+    int32_t Choose() const { return ChoosePreviewPerson(extraction, selection); }
+
+    Extraction extraction = MakeExtraction({0, 1, 2, 3, -1}, {{"", "", "", "CP"},
+                                                              {"", "", "", "CE1"},
+                                                              {"", "", "", "CP"},
+                                                              {"", "", "", "CM2"},
+                                                              {"", "", "", "ce1"},
+                                                              {"", "", "", "CE1"}});
     Selection selection;
 };
 
 TEST_F(PreviewPerson, FirstTickedPersonOrRowZero) {
-    EXPECT_EQ(ChoosePreviewPerson(selection), 0);
+    EXPECT_EQ(Choose(), 0);
     selection.PersonTicks[3] = selection.PersonTicks[5] = true;
-    EXPECT_EQ(ChoosePreviewPerson(selection), 3);
+    EXPECT_EQ(Choose(), 3);
     selection.Classes[2].Ticked = true; // not shown: plays no part
-    EXPECT_EQ(ChoosePreviewPerson(selection), 3);
+    EXPECT_EQ(Choose(), 3);
 }
 
 TEST_F(PreviewPerson, FirstRowOfTheFirstTickedClass) {
     selection.ClassesMode = true;
     selection.PersonTicks[3] = true; // not shown: plays no part
-    EXPECT_EQ(ChoosePreviewPerson(selection), 0);
+    EXPECT_EQ(Choose(), 0);
     selection.Classes[2].Ticked = true;
-    EXPECT_EQ(ChoosePreviewPerson(selection), 1);
+    EXPECT_EQ(Choose(), 1);
     selection.Classes[1].Ticked = true; // before it in the list; case counts
-    EXPECT_EQ(ChoosePreviewPerson(selection), 4);
+    EXPECT_EQ(Choose(), 4);
 }
 
 TEST_F(PreviewPerson, AClassWithoutRowsShowsRowZero) {
     selection.ClassesMode = true;
     selection.Classes[3].Ticked = true;
-    PersonTable[6][3] = "CE2"; // beyond the rows of the table
-    EXPECT_EQ(ChoosePreviewPerson(selection), 0);
+    extraction.PersonTable.emplace_back()[3] = "CE2"; // beyond the rows of the list
+    EXPECT_EQ(Choose(), 0);
     // The first ticked class decides, even without rows.
     selection.Classes.insert(selection.Classes.begin(), {"CE2", true});
     selection.Classes[3].Ticked = true;
-    EXPECT_EQ(ChoosePreviewPerson(selection), 0);
+    EXPECT_EQ(Choose(), 0);
 }
 
 } // namespace

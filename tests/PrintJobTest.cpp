@@ -2,9 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include "ExtractionMaker.h"
 #include "FakeSurface.h"
-#include "extraction/ExtractionTables.h"
 #include "labels/Calibration.h"
+#include "labels/LabelJob.h"
 
 namespace {
 
@@ -39,20 +40,23 @@ TEST(PrintPlan, PagesFollowFullSheets) {
 class Job : public testing::Test {
 protected:
     void SetUp() override {
-        ColumnMap = {0, 1, 2, 3, -1};
-        PersonCount = 45;
-        for (int32_t i = 0; i < PersonCount; ++i) {
-            Record& row = PersonTable[static_cast<std::size_t>(i)];
-            row = Record{};
-            row[0] = "N" + std::to_string(i);
-            row[1] = "p";
-            row[2] = "CP";
-            row[3] = i % 2 ? "CE1" : "CP";
+        std::vector<std::vector<std::string>> rows;
+        for (int32_t i = 0; i < 45; ++i) {
+            rows.push_back({"N" + std::to_string(i), "p", "CP", i % 2 ? "CE1" : "CP"});
         }
-        selection.RowCount = PersonCount;
-        selection.PersonTicks.assign(static_cast<std::size_t>(PersonCount), false);
+        extraction = MakeExtraction({0, 1, 2, 3, -1}, rows);
+        selection.RowCount = extraction.PersonCount();
+        selection.PersonTicks.assign(45, false);
         selection.Classes = {{"CP", false}, {"CE1", false}, {"cp", false}, {"CM2", false}};
     }
+    std::vector<int32_t> Selected() const { return SelectedRows(extraction, selection); }
+    bool Print(FakePrinter& printer, const std::vector<int32_t>& rows,
+               const LineSettings& lines = {}) const {
+        JobSettings settings;
+        settings.Lines = lines;
+        return PrintRows(printer, extraction, rows, settings);
+    }
+    Extraction extraction;
     Selection selection;
 };
 
@@ -72,35 +76,35 @@ TEST_F(Job, NothingTickedInTheListShown) {
 TEST_F(Job, ClassesModeSelectsRowsByExactClass) {
     selection.ClassesMode = true;
     selection.Classes[2].Ticked = true; // "cp" differs in case only
-    EXPECT_TRUE(SelectedRows(selection).empty());
+    EXPECT_TRUE(Selected().empty());
     selection.Classes[1].Ticked = true;
-    const std::vector<int32_t> rows = SelectedRows(selection);
+    const std::vector<int32_t> rows = Selected();
     ASSERT_EQ(rows.size(), 22u);
     EXPECT_EQ(rows.front(), 1);
     EXPECT_EQ(rows.back(), 43);
     // With no person ticked, a job longer than one sheet still goes on.
     selection.Classes[0].Ticked = true;
-    EXPECT_EQ(PlanPrintJob(SelectedRows(selection), 0, 40).Pages, 2);
+    EXPECT_EQ(PlanPrintJob(Selected(), 0, 40).Pages, 2);
     selection.PersonTicks[0] = true; // person ticks play no part here
-    EXPECT_EQ(SelectedRows(selection).size(), 45u);
+    EXPECT_EQ(Selected().size(), 45u);
 }
 
 TEST_F(Job, OnlyTheRowsOfThePersonListCount) {
-    EXPECT_TRUE(RowIsInClass(1, "CE1"));
-    EXPECT_FALSE(RowIsInClass(0, "cp"));
-    EXPECT_FALSE(RowIsInClass(0, "CP "));
-    ColumnMap.Line3Column = -1; // no class column: every row is in the empty class
-    EXPECT_TRUE(RowIsInClass(0, ""));
-    ColumnMap.Line3Column = 3;
+    EXPECT_TRUE(RowIsInClass(extraction, 1, "CE1"));
+    EXPECT_FALSE(RowIsInClass(extraction, 0, "cp"));
+    EXPECT_FALSE(RowIsInClass(extraction, 0, "CP "));
+    extraction.ColumnMap.Line3Column = -1; // no class column: every row is in the empty class
+    EXPECT_TRUE(RowIsInClass(extraction, 0, ""));
+    extraction.ColumnMap.Line3Column = 3;
 
     selection.RowCount = 10;
     selection.PersonTicks.assign(4, true); // rows 4 to 9 have no tick: not selected
-    EXPECT_EQ(SelectedRows(selection), Range(4));
+    EXPECT_EQ(Selected(), Range(4));
     selection.PersonTicks.assign(45, true);
-    EXPECT_EQ(SelectedRows(selection), Range(10));
+    EXPECT_EQ(Selected(), Range(10));
     selection.ClassesMode = true;
     selection.Classes[0].Ticked = true;
-    EXPECT_EQ(SelectedRows(selection), (std::vector<int32_t>{0, 2, 4, 6, 8}));
+    EXPECT_EQ(Selected(), (std::vector<int32_t>{0, 2, 4, 6, 8}));
 }
 
 TEST_F(Job, PrintsTheFramesOfTheSheetWithThePrinterOffsets) {
@@ -128,7 +132,7 @@ TEST_F(Job, PrintsTheFramesOfTheSheetWithThePrinterOffsets) {
     EXPECT_EQ(label5.CellBottom, label9.CellTop);
     EXPECT_EQ(label5.CellRight, 2380); // Round(2 x 1122.047 + 236.22) - 100
 
-    ASSERT_TRUE(PrintLabels(printer, PlanPrintJob({4}, 0, 40), layout, lines));
+    ASSERT_TRUE(Print(printer, {4}, lines));
     EXPECT_EQ(printer.calls, (std::vector<std::string>{"begin", "end"}));
     ASSERT_EQ(printer.canvas.drawn.size(), 1u);
     EXPECT_EQ(printer.canvas.drawn[0].x, 254);
@@ -153,8 +157,7 @@ TEST_F(Job, ATickedClassWithoutRowsGivesOneEmptyPage) {
     FakePrinter printer;
     selection.ClassesMode = true;
     selection.Classes[3].Ticked = true;
-    ASSERT_TRUE(PrintLabels(printer, PlanPrintJob(SelectedRows(selection), 0, 40),
-                            InitialLabelLayout(), {}));
+    ASSERT_TRUE(Print(printer, Selected()));
     EXPECT_EQ(printer.calls, (std::vector<std::string>{"begin", "end"}));
     EXPECT_TRUE(printer.canvas.drawn.empty());
 }
@@ -162,13 +165,39 @@ TEST_F(Job, ATickedClassWithoutRowsGivesOneEmptyPage) {
 TEST_F(Job, FortyOneLabelsOnTwoPagesAndTwiceTheSame) {
     FakePrinter first;
     FakePrinter second;
-    const PrintPlan plan = PlanPrintJob(Range(41), 0, 40);
-    PrintLabels(first, plan, InitialLabelLayout(), {});
-    PrintLabels(second, plan, InitialLabelLayout(), {});
+    Print(first, Range(41));
+    Print(second, Range(41));
     EXPECT_EQ(first.Pages(), 2);
     EXPECT_EQ(first.canvas.drawn.size(), 41u * 3);
     EXPECT_EQ(first.calls, second.calls);
     EXPECT_EQ(first.canvas.drawn, second.canvas.drawn);
+}
+
+// The job is measured once: printed at the resolution it was measured at, it
+// measures nothing more and draws what the label rule draws; on a printer of
+// another resolution it fits its lines anew there.
+TEST_F(Job, MeasuredOnceAndFittedAnewOnlyAtAnotherResolution) {
+    FakePrinter measuring;
+    JobSettings settings;
+    const LabelJob job = PrepareLabelJob(extraction, Range(41), settings, measuring);
+    EXPECT_EQ(measuring.calls, (std::vector<std::string>{"begin", "abort"}));
+    EXPECT_GT(measuring.canvas.measurements, 0);
+    EXPECT_EQ(job.PageCount(), 2);
+
+    for (const int32_t dpi : {600, 300}) {
+        FakePrinter printer;
+        printer.dpiX = printer.dpiY = dpi;
+        printer.offsetX = 30;
+        ASSERT_TRUE(job.Print(printer));
+        EXPECT_EQ(printer.canvas.measurements > 0, dpi != 600) << dpi;
+        FakeSurface expected;
+        const PrintWorkingValues values = ComputeWorkingValues(printer, settings.Layout);
+        for (int32_t i = 0; i < 41; ++i) {
+            DrawLabel(expected, PrintedLabelFrame(values, settings.Layout, i % 40),
+                      LabelTexts(extraction, i), settings.Lines);
+        }
+        EXPECT_EQ(printer.canvas.drawn, expected.drawn) << dpi;
+    }
 }
 
 TEST_F(Job, APrinterFailureAbortsTheDocument) {
@@ -179,8 +208,7 @@ TEST_F(Job, APrinterFailureAbortsTheDocument) {
             throw IoError("disque plein", ENOSPC);
         }
     };
-    EXPECT_THROW(PrintLabels(printer, PlanPrintJob(Range(3), 0, 40), InitialLabelLayout(), {}),
-                 IoError);
+    EXPECT_THROW(Print(printer, Range(3)), IoError);
     EXPECT_EQ(printer.calls, (std::vector<std::string>{"begin", "abort"}));
 }
 
@@ -194,13 +222,13 @@ TEST_F(Job, NoSecondJobWhileOneIsPrinted) {
             return;
         }
         tried = true;
-        innerStarted = PrintLabels(inner, PlanPrintJob({0}, 0, 40), InitialLabelLayout(), {}) ||
-                       PrintCalibrationPage(inner, InitialLabelLayout(), {});
+        innerStarted =
+            Print(inner, {0}) || PrintCalibrationPage(inner, InitialLabelLayout(), {});
     };
-    EXPECT_TRUE(PrintLabels(printer, PlanPrintJob({0}, 0, 40), InitialLabelLayout(), {}));
+    EXPECT_TRUE(Print(printer, {0}));
     EXPECT_FALSE(innerStarted);
     EXPECT_TRUE(inner.calls.empty());
-    EXPECT_TRUE(PrintLabels(inner, PlanPrintJob({0}, 0, 40), InitialLabelLayout(), {}));
+    EXPECT_TRUE(Print(inner, {0}));
 }
 
 } // namespace

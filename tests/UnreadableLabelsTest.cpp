@@ -2,8 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "ExtractionMaker.h"
 #include "FakeSurface.h"
-#include "extraction/ExtractionTables.h"
+#include "labels/LabelJob.h"
 
 namespace {
 
@@ -15,26 +16,27 @@ protected:
     void SetUp() override {
         surface.heightPerPoint = 600.0 / 72 * 1.15;
         surface.widthPerPoint = 600.0 / 72 * 0.5;
-        ColumnMap = {0, 1, 2, 3, -1};
-        PersonCount = 0;
     }
     void Add(const std::string& name, const std::string& line2, const std::string& line3) {
-        Record& row = PersonTable[static_cast<std::size_t>(PersonCount++)];
-        row = Record{};
+        Record& row = extraction.PersonTable.emplace_back();
         row[0] = name;
         row[1] = "p";
         row[2] = line2;
         row[3] = line3;
     }
+    int32_t PersonCount() const { return extraction.PersonCount(); }
     std::vector<UnreadableLabel> Find(const LineSettings& lines = {}) {
         std::vector<int32_t> rows;
-        for (int32_t i = 0; i < PersonCount; ++i) {
+        for (int32_t i = 0; i < PersonCount(); ++i) {
             rows.push_back(i);
         }
-        const LabelLayoutRecord layout = InitialLabelLayout();
-        return FindUnreadableLabels(surface, WorkingValuesAt(600, 600, layout),
-                                    PlanPrintJob(rows, 0, LabelsPerSheet(layout)), layout, lines);
+        JobSettings settings;
+        settings.Lines = lines;
+        return PrepareLabelJob(extraction, rows, settings, surface,
+                               WorkingValuesAt(600, 600, settings.Layout))
+            .Unreadable();
     }
+    Extraction extraction = MakeExtraction({0, 1, 2, 3, -1}, {});
     FakeSurface surface;
 };
 
@@ -55,9 +57,10 @@ TEST_F(Unreadable, LinesThatFitAreNotNamedThoseShrunkOrCutAre) {
     std::vector<UnreadableLabel> expected;
     for (const auto& c : cases) {
         if (c.expected[1].Drawn || c.expected[2].Drawn) {
-            expected.push_back({PersonCount, c.expected});
+            expected.push_back(
+                {PersonCount(), c.expected, "NOM" + std::to_string(PersonCount()) + " p"});
         }
-        Add("NOM" + std::to_string(PersonCount), c.line2, c.line3);
+        Add("NOM" + std::to_string(PersonCount()), c.line2, c.line3);
     }
     EXPECT_EQ(Find(), expected);
     // Nothing is drawn while measuring.

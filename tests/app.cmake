@@ -12,7 +12,7 @@ add_test(NAME InstallLayout
 pastillon_qt_test(ContactMailTest)
 target_link_libraries(ContactMailTest PRIVATE app_mail)
 pastillon_qt_test(DesktopMailLinkTest)
-target_link_libraries(DesktopMailLinkTest PRIVATE app_mail)
+target_link_libraries(DesktopMailLinkTest PRIVATE app_mail Qt6::Test)
 
 # The program's windows, driven on the offscreen platform with scripted
 # dialogs and a mail link that only records.

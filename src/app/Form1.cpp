@@ -5,6 +5,7 @@
 
 #include "app/Form4.h"
 #include "app/LabelSetup.h"
+#include "app/ProgramWindows.h"
 #include "app/WindowDrag.h"
 #include "extraction/window/Fouverture.h"
 #include "labels/window/Fmarges.h"

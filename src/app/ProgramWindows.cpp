@@ -5,12 +5,38 @@
 #include "extraction/window/Fouverture.h"
 #include "labels/window/Fmarges.h"
 
-ProgramWindows::ProgramWindows(Dialogs& dialogs, MailLink& mailLink) {
+TFouverture* Fouverture = nullptr;
+TFmarges* Fmarges = nullptr;
+
+namespace {
+
+// What the selection window holds, asked of it each time; before it exists,
+// no extraction and nothing ticked.
+class SelectionWindowSource final : public SelectionSource {
+public:
+    explicit SelectionWindowSource(const std::unique_ptr<TFouverture>& window)
+        : window_(window) {}
+    const Extraction& CurrentExtraction() const override {
+        return window_ ? window_->CurrentExtraction() : none_;
+    }
+    Selection CurrentSelection() const override {
+        return window_ ? window_->CurrentSelection() : Selection{};
+    }
+
+private:
+    const std::unique_ptr<TFouverture>& window_;
+    const Extraction none_;
+};
+
+} // namespace
+
+ProgramWindows::ProgramWindows(Dialogs& dialogs, MailLink& mailLink)
+    : selection_(std::make_unique<SelectionWindowSource>(fouverture_)) {
     form1_ = std::make_unique<TForm1>(dialogs);
     Form1 = form1_.get();
     // The other three are dialogs of the main window: the window manager keeps
     // them above it and never minimises one without it.
-    fmarges_ = std::make_unique<TFmarges>(dialogs, form1_.get());
+    fmarges_ = std::make_unique<TFmarges>(dialogs, *selection_, form1_.get());
     Fmarges = fmarges_.get();
     fouverture_ = std::make_unique<TFouverture>(dialogs, form1_.get());
     Fouverture = fouverture_.get();

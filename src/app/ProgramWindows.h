@@ -3,9 +3,10 @@
 // The program's four windows, made once in the order in which each may rely
 // on those made before it (Form1, Fmarges, Fouverture, Form4), each stored in
 // its program-wide instance as soon as it exists, the last three as dialogs
-// of the main window (transient for it). They live until this
-// object goes, are destroyed in the reverse order, and the instances are
-// cleared. Showing them is left to the start-up.
+// of the main window (transient for it). The print configuration is handed
+// the selection window's extraction and ticks through a selection source.
+// They live until this object goes, are destroyed in the reverse order, and
+// the instances are cleared. Showing them is left to the start-up.
 
 #include <memory>
 #include <vector>
@@ -13,6 +14,7 @@
 class Dialogs;
 class MailLink;
 class QWidget;
+class SelectionSource;
 class TFmarges;
 class TForm1;
 class TForm4;
@@ -29,6 +31,7 @@ public:
     std::vector<QWidget*> InCreationOrder() const;
 
 private:
+    std::unique_ptr<SelectionSource> selection_;
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TFmarges> fmarges_;
     std::unique_ptr<TFouverture> fouverture_;
@@ -36,3 +39,8 @@ private:
 };
 
 std::unique_ptr<ProgramWindows> CreateProgramWindows(Dialogs& dialogs, MailLink& mailLink);
+
+// The instances of the selection and print configuration windows, while the
+// program's windows exist.
+extern TFouverture* Fouverture;
+extern TFmarges* Fmarges;

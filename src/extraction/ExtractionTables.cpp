@@ -1,13 +1,5 @@
 #include "extraction/ExtractionTables.h"
 
-std::array<Record, kMaxRecords> RawTable;
-std::array<Record, kMaxRecords> PersonTable;
-int32_t PersonCount = 0;
-ColumnMapRecord ColumnMap;
-int32_t ExtractionKind = kNoKind;
-std::array<Text, kMaxClasses> ClassList;
-int32_t ClassCount = 0;
-
 void Record::Reset(std::size_t width) {
     // The fields keep their buffers from one load to the next.
     fields_.resize(width);
@@ -24,9 +16,9 @@ const Text& FieldAt(const Record& record, int32_t column) {
     return record[static_cast<std::size_t>(column)];
 }
 
-Text PersonName(const Record& row) {
-    const Text& name = FieldAt(row, ColumnMap.NameColumn);
-    const Text& firstName = FieldAt(row, ColumnMap.FirstNameColumn);
+Text PersonName(const ColumnMapRecord& columns, const Record& record) {
+    const Text& name = FieldAt(record, columns.NameColumn);
+    const Text& firstName = FieldAt(record, columns.FirstNameColumn);
     Text result;
     result.reserve(name.size() + 1 + firstName.size());
     result.append(name);

@@ -1,10 +1,8 @@
 #pragma once
 
-// The program-wide person data of the current extraction. They are filled by
-// LoadExtraction only and read directly by the selection window, the label
-// rules and the print job; the tables have fixed sizes and live for the run.
+// The pieces an extraction is made of: its records, the columns its header
+// maps, its kind and its bounds. The extraction itself is Extraction.h.
 
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -50,15 +48,6 @@ struct ColumnMapRecord {
     int32_t Line3SuffixColumn = 0;
 };
 
-extern std::array<Record, kMaxRecords> RawTable;
-// Rows 0 to PersonCount - 1: the persons, each the whole record it came from.
-extern std::array<Record, kMaxRecords> PersonTable;
-extern int32_t PersonCount;
-extern ColumnMapRecord ColumnMap;
-extern int32_t ExtractionKind;
-extern std::array<Text, kMaxClasses> ClassList;
-extern int32_t ClassCount;
-
 // Told by the header scan of a load when a kind (kGuardians or kPupils) is
 // recognised, before any data line is read. Empty: nobody listens.
 using KindListener = std::function<void(int32_t kind)>;
@@ -67,6 +56,6 @@ using KindListener = std::function<void(int32_t kind)>;
 // beyond the record reads as a field that is always empty.
 const Text& FieldAt(const Record& record, int32_t column);
 
-// "Name, blank, first name" of a person row: its list entry, its sort key and
-// the first line of its label.
-Text PersonName(const Record& row);
+// "Name, blank, first name" of a record under columns: its list entry, its
+// sort key and the first line of its label.
+Text PersonName(const ColumnMapRecord& columns, const Record& record);

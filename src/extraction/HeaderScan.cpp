@@ -3,8 +3,6 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "extraction/ExtractionTables.h"
-
 namespace {
 
 // Titles as they read once upper-cased: é is E9, è is E8. The second pupils
@@ -26,31 +24,33 @@ template <std::size_t N> bool IsOneOf(const Text& title, const std::string_view 
     return false;
 }
 
-void MapGuardianTitle(const Text& title, int32_t column) {
+void MapGuardianTitle(const Text& title, int32_t column, ColumnMapRecord& columns) {
     if (IsOneOf(title, kGuardianFirstName)) {
-        ColumnMap.FirstNameColumn = column;
+        columns.FirstNameColumn = column;
     } else if (title == "ADRESSE RESPONSABLE") {
-        ColumnMap.Line2Column = column;
+        columns.Line2Column = column;
     } else if (title == "CP RESPONSABLE") {
-        ColumnMap.Line3Column = column;
+        columns.Line3Column = column;
     } else if (title == "COMMUNE RESPONSABLE") {
-        ColumnMap.Line3SuffixColumn = column;
+        columns.Line3SuffixColumn = column;
     }
 }
 
-void MapPupilTitle(const Text& title, int32_t column) {
+void MapPupilTitle(const Text& title, int32_t column, ColumnMapRecord& columns) {
     if (IsOneOf(title, kPupilFirstName)) {
-        ColumnMap.FirstNameColumn = column;
+        columns.FirstNameColumn = column;
     } else if (title == "NIVEAU") {
-        ColumnMap.Line2Column = column;
+        columns.Line2Column = column;
     } else if (IsOneOf(title, kPupilClass)) {
-        ColumnMap.Line3Column = column;
+        columns.Line3Column = column;
     }
 }
 
 } // namespace
 
-void ScanHeader(const Text& header, const KindListener& kindRecognised) {
+void ScanHeader(const Text& header, Extraction& extraction, const KindListener& kindRecognised) {
+    int32_t& kind = extraction.ExtractionKind;
+    ColumnMapRecord& columns = extraction.ColumnMap;
     std::size_t start = 0;
     int32_t column = 0;
     for (;;) {
@@ -60,12 +60,11 @@ void ScanHeader(const Text& header, const KindListener& kindRecognised) {
         }
         const Text title = UpperCaseAscii(
             WithoutQuotes(std::string_view(header).substr(start, semicolon - start)));
-        if (ExtractionKind == kNoKind &&
-            (IsOneOf(title, kGuardianName) || IsOneOf(title, kPupilName))) {
-            ExtractionKind = IsOneOf(title, kGuardianName) ? kGuardians : kPupils;
-            ColumnMap.NameColumn = column;
+        if (kind == kNoKind && (IsOneOf(title, kGuardianName) || IsOneOf(title, kPupilName))) {
+            kind = IsOneOf(title, kGuardianName) ? kGuardians : kPupils;
+            columns.NameColumn = column;
             if (kindRecognised) {
-                kindRecognised(ExtractionKind);
+                kindRecognised(kind);
             }
             // The other titles may stand left of the name title: scan the
             // whole header again, counting columns from its first title.
@@ -73,10 +72,10 @@ void ScanHeader(const Text& header, const KindListener& kindRecognised) {
             column = 0;
             continue;
         }
-        if (ExtractionKind == kGuardians) {
-            MapGuardianTitle(title, column);
-        } else if (ExtractionKind == kPupils) {
-            MapPupilTitle(title, column);
+        if (kind == kGuardians) {
+            MapGuardianTitle(title, column, columns);
+        } else if (kind == kPupils) {
+            MapPupilTitle(title, column, columns);
         }
         start = semicolon + 1;
         ++column;

@@ -1,10 +1,11 @@
 #pragma once
 
 // Recognises the kind of an extraction and its label columns from the header
-// line. It sets ExtractionKind and ColumnMap and tells kindRecognised, if set.
+// line. It sets the extraction's ExtractionKind and ColumnMap and tells
+// kindRecognised, if set.
 
-#include "extraction/ExtractionTables.h"
+#include "extraction/Extraction.h"
 #include "platform/core/Text.h"
 
-// header already ends with ";".
-void ScanHeader(const Text& header, const KindListener& kindRecognised);
+// header already ends with ";"; extraction has no kind yet and no columns.
+void ScanHeader(const Text& header, Extraction& extraction, const KindListener& kindRecognised);

@@ -11,16 +11,11 @@
 
 namespace {
 
-// Classes of the load in progress; they reach ClassList only once the file
-// has been read and closed, so that a failed load leaves ClassList whole.
-std::array<Text, kMaxClasses> GatheredClasses;
-
 // Where the label columns of the load stand in a record.
-std::vector<int32_t> LabelColumns() {
+std::vector<int32_t> LabelColumns(const ColumnMapRecord& map) {
     std::vector<int32_t> columns;
-    for (const int32_t column :
-         {ColumnMap.NameColumn, ColumnMap.FirstNameColumn, ColumnMap.Line2Column,
-          ColumnMap.Line3Column, ColumnMap.Line3SuffixColumn}) {
+    for (const int32_t column : {map.NameColumn, map.FirstNameColumn, map.Line2Column,
+                                 map.Line3Column, map.Line3SuffixColumn}) {
         if (column >= 0) {
             columns.push_back(column);
         }
@@ -105,32 +100,26 @@ bool EndsRecords(const Text& trimmedLine) {
     return trimmedLine.find_first_not_of(';') == Text::npos;
 }
 
+// The classes in the order they first appear, the first kMaxClasses listed
+// and the others counted.
 class ClassGatherer {
 public:
-    ClassGatherer() : count_(ClassCount) {
-        std::copy_n(ClassList.begin(), count_, GatheredClasses.begin());
-    }
+    explicit ClassGatherer(std::vector<Text>& classes) : classes_(classes) {}
 
     void Add(const Text& className, LoadReport& report) {
-        const auto end = GatheredClasses.begin() + count_;
-        if (std::find(GatheredClasses.begin(), end, className) != end) {
+        if (std::find(classes_.begin(), classes_.end(), className) != classes_.end()) {
             return;
         }
-        if (count_ < kMaxClasses) {
-            GatheredClasses[static_cast<std::size_t>(count_++)] = className;
+        if (classes_.size() < static_cast<std::size_t>(kMaxClasses)) {
+            classes_.push_back(className);
         } else if (std::find(surplus_.begin(), surplus_.end(), className) == surplus_.end()) {
             surplus_.push_back(className);
             report.classesNotListed = static_cast<int32_t>(surplus_.size());
         }
     }
 
-    void Commit() const {
-        std::copy_n(GatheredClasses.begin(), count_, ClassList.begin());
-        ClassCount = count_;
-    }
-
 private:
-    int32_t count_;
+    std::vector<Text>& classes_;
     std::vector<Text> surplus_;
 };
 
@@ -149,14 +138,14 @@ int32_t LinesAfterTheEnd(LineSource& source) {
     return lines;
 }
 
-// Characters replaced in the label columns of each record of RawTable.
-std::array<int32_t, kMaxRecords> ReplacedInRecord;
-
-// Reads the data lines into RawTable, width fields a record; returns the
-// number of records.
-int32_t ReadRecords(LineSource& source, std::size_t width, ClassGatherer& classes,
-                    LoadReport& report) {
-    const std::vector<int32_t> columns = LabelColumns();
+// Reads the data lines into the extraction's RawTable, width fields a
+// record, and gathers the pupils' classes. Returns the characters replaced in
+// the label columns of each record.
+std::vector<int32_t> ReadRecords(LineSource& source, std::size_t width, Extraction& extraction) {
+    const std::vector<int32_t> columns = LabelColumns(extraction.ColumnMap);
+    LoadReport& report = extraction.Report;
+    ClassGatherer classes(extraction.ClassList);
+    std::vector<int32_t> replacedInRecord;
     int32_t records = 0;
     int32_t lineNumber = 1; // the header
     for (;;) {
@@ -191,106 +180,96 @@ int32_t ReadRecords(LineSource& source, std::size_t width, ClassGatherer& classe
         for (std::size_t& at : replaced) {
             at -= std::min(at, lead);
         }
-        Record& record = RawTable[static_cast<std::size_t>(records)];
-        ReplacedInRecord[static_cast<std::size_t>(records)] =
-            SplitRecord(line, record, width, replaced, columns);
-        if (ExtractionKind == kPupils) {
-            classes.Add(FieldAt(record, ColumnMap.Line3Column), report);
+        Record& record = extraction.RawTable.emplace_back(0);
+        replacedInRecord.push_back(SplitRecord(line, record, width, replaced, columns));
+        if (extraction.ExtractionKind == kPupils) {
+            classes.Add(FieldAt(record, extraction.ColumnMap.Line3Column), report);
         }
         ++records;
     }
-    return records;
+    return replacedInRecord;
 }
 
 // Drops every record whose name and first name equal those of an earlier
 // person and copies the others whole into PersonTable, in file order; returns
-// the number of persons, and the characters replaced in their label columns.
-int32_t SelectPersons(int32_t records, int32_t& replaced) {
-    int32_t count = 0;
-    replaced = 0;
-    for (int32_t r = 0; r < records; ++r) {
-        const Record& record = RawTable[static_cast<std::size_t>(r)];
-        const Text& name = FieldAt(record, ColumnMap.NameColumn);
-        const Text& firstName = FieldAt(record, ColumnMap.FirstNameColumn);
-        bool duplicate = false;
-        for (int32_t q = 0; q < count && !duplicate; ++q) {
-            const Record& person = PersonTable[static_cast<std::size_t>(q)];
-            duplicate = FieldAt(person, ColumnMap.NameColumn) == name &&
-                        FieldAt(person, ColumnMap.FirstNameColumn) == firstName;
-        }
+// the characters replaced in their label columns.
+int32_t SelectPersons(Extraction& extraction, const std::vector<int32_t>& replacedInRecord) {
+    const ColumnMapRecord& map = extraction.ColumnMap;
+    std::vector<Record>& persons = extraction.PersonTable;
+    int32_t replaced = 0;
+    for (std::size_t r = 0; r < extraction.RawTable.size(); ++r) {
+        const Record& record = extraction.RawTable[r];
+        const Text& name = FieldAt(record, map.NameColumn);
+        const Text& firstName = FieldAt(record, map.FirstNameColumn);
+        const bool duplicate =
+            std::any_of(persons.begin(), persons.end(), [&](const Record& person) {
+                return FieldAt(person, map.NameColumn) == name &&
+                       FieldAt(person, map.FirstNameColumn) == firstName;
+            });
         if (!duplicate) {
-            PersonTable[static_cast<std::size_t>(count++)] = record;
-            replaced += ReplacedInRecord[static_cast<std::size_t>(r)];
+            persons.push_back(record);
+            replaced += replacedInRecord[r];
         }
     }
-    return count;
+    return replaced;
 }
 
-// The sort works on row numbers and moves the rows once, into their final
-// order: the key of each row as it stood before the sort (its name, a blank
-// and its first name in French order, FrenchCollation.h), and the row that
-// each position receives.
-std::array<Text, kMaxRecords> SortKeys;
-std::array<int32_t, kMaxRecords> Order;
-std::array<bool, kMaxRecords> Placed;
-
-// Moves row Order[i] to position i for every i, following each cycle of the
+// Moves row order[i] to position i for every i, following each cycle of the
 // permutation once.
-void ApplyOrder(int32_t count) {
-    std::fill_n(Placed.begin(), count, false);
-    for (int32_t i = 0; i < count; ++i) {
-        if (Placed[static_cast<std::size_t>(i)]) {
+void ApplyOrder(std::vector<Record>& rows, const std::vector<int32_t>& order) {
+    std::vector<bool> placed(rows.size(), false);
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        if (placed[i]) {
             continue;
         }
-        Record held = std::move(PersonTable[static_cast<std::size_t>(i)]);
-        for (int32_t j = i;;) {
-            Placed[static_cast<std::size_t>(j)] = true;
-            const int32_t from = Order[static_cast<std::size_t>(j)];
+        Record held = std::move(rows[i]);
+        for (std::size_t j = i;;) {
+            placed[j] = true;
+            const auto from = static_cast<std::size_t>(order[j]);
             if (from == i) {
-                PersonTable[static_cast<std::size_t>(j)] = std::move(held);
+                rows[j] = std::move(held);
                 break;
             }
-            PersonTable[static_cast<std::size_t>(j)] =
-                std::move(PersonTable[static_cast<std::size_t>(from)]);
+            rows[j] = std::move(rows[from]);
             j = from;
         }
     }
 }
 
 // The exchange sort: the order of persons with equal keys is the one that
-// this exact procedure gives, which a library sort would not reproduce.
-void SortPersons(int32_t count) {
-    for (int32_t i = 0; i < count; ++i) {
-        SortKeys[static_cast<std::size_t>(i)] =
-            FrenchSortKey(PersonName(PersonTable[static_cast<std::size_t>(i)]));
-        Order[static_cast<std::size_t>(i)] = i;
+// this exact procedure gives, which a library sort would not reproduce. It
+// works on row numbers and moves the rows once, into their final order, by
+// the key of each row as it stood before the sort (its name, a blank and its
+// first name in French order, FrenchCollation.h).
+void SortPersons(Extraction& extraction) {
+    const std::size_t count = extraction.PersonTable.size();
+    std::vector<Text> keys(count);
+    std::vector<int32_t> order(count);
+    for (std::size_t i = 0; i < count; ++i) {
+        keys[i] = FrenchSortKey(PersonName(extraction, static_cast<int32_t>(i)));
+        order[i] = static_cast<int32_t>(i);
     }
-    for (int32_t i = 0; i + 1 < count; ++i) {
-        for (int32_t k = i + 1; k < count; ++k) {
-            int32_t& a = Order[static_cast<std::size_t>(i)];
-            int32_t& b = Order[static_cast<std::size_t>(k)];
-            if (CompareBytes(SortKeys[static_cast<std::size_t>(a)],
-                             SortKeys[static_cast<std::size_t>(b)]) > 0) {
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+        for (std::size_t k = i + 1; k < count; ++k) {
+            int32_t& a = order[i];
+            int32_t& b = order[k];
+            if (CompareBytes(keys[static_cast<std::size_t>(a)],
+                             keys[static_cast<std::size_t>(b)]) > 0) {
                 std::swap(a, b);
             }
         }
     }
-    ApplyOrder(count);
+    ApplyOrder(extraction.PersonTable, order);
 }
 
 } // namespace
-
-void BeginOpen() {
-    ClassCount = 0;
-    ExtractionKind = kNoKind;
-}
 
 NotAnExtraction::NotAnExtraction(const std::string& fileName)
     : UserError((fileName.empty() ? std::string("Le fichier") : "« " + fileName + " »") +
                 " n'est pas une extraction Base-Elèves : aucune colonne d'élèves ni de "
                 "responsables n'a été trouvée.") {}
 
-LoadReport LoadExtraction(LineSource& source, const KindListener& kindRecognised,
+Extraction LoadExtraction(LineSource& source, const KindListener& kindRecognised,
                           const std::string& fileName) {
     Text header = source.ReadLine();
     const bool headerFromCp1252 = source.LastLineFromCp1252();
@@ -298,46 +277,33 @@ LoadReport LoadExtraction(LineSource& source, const KindListener& kindRecognised
         header.push_back(';');
     }
 
-    const ColumnMapRecord previousColumns = ColumnMap;
-    const int32_t callerKind = ExtractionKind;
-    const int32_t callerClassCount = ClassCount;
-    LoadReport report;
-    try {
-        ColumnMap = ColumnMapRecord{-1, -1, -1, -1, -1};
-        ExtractionKind = kNoKind;
-        ScanHeader(header, kindRecognised);
-        if (ExtractionKind == kNoKind) {
-            throw NotAnExtraction(fileName);
-        }
-        report.headerColumns = static_cast<int32_t>(std::count(header.begin(), header.end(), ';'));
-        for (const int32_t column : LabelColumns()) {
-            report.columnsBeyondLimit += column >= kMaxFieldsPerRecord ? 1 : 0;
-        }
-        const auto width = static_cast<std::size_t>(
-            std::clamp(report.headerColumns, kFieldsPerRecord, kMaxFieldsPerRecord));
-
-        ClassGatherer classes;
-        const int32_t records = ReadRecords(source, width, classes, report);
-        source.Close();
-
-        classes.Commit();
-        PersonCount = SelectPersons(records, report.charactersReplaced);
-        SortPersons(PersonCount);
-        report.linesRead = records;
-        report.personsKept = PersonCount;
-        report.duplicatesRemoved = records - PersonCount;
-        report.readAsUtf8 = source.Encoding().FromUtf8;
-        report.linesFromCp1252 += headerFromCp1252 ? 1 : 0;
-    } catch (...) {
-        ColumnMap = previousColumns;
-        ExtractionKind = callerKind;
-        ClassCount = callerClassCount;
-        throw;
+    Extraction extraction;
+    ScanHeader(header, extraction, kindRecognised);
+    if (extraction.ExtractionKind == kNoKind) {
+        throw NotAnExtraction(fileName);
     }
-    return report;
+    LoadReport& report = extraction.Report;
+    report.headerColumns = static_cast<int32_t>(std::count(header.begin(), header.end(), ';'));
+    for (const int32_t column : LabelColumns(extraction.ColumnMap)) {
+        report.columnsBeyondLimit += column >= kMaxFieldsPerRecord ? 1 : 0;
+    }
+    const auto width = static_cast<std::size_t>(
+        std::clamp(report.headerColumns, kFieldsPerRecord, kMaxFieldsPerRecord));
+
+    const std::vector<int32_t> replacedInRecord = ReadRecords(source, width, extraction);
+    source.Close();
+
+    report.charactersReplaced = SelectPersons(extraction, replacedInRecord);
+    SortPersons(extraction);
+    report.linesRead = static_cast<int32_t>(extraction.RawTable.size());
+    report.personsKept = extraction.PersonCount();
+    report.duplicatesRemoved = report.linesRead - report.personsKept;
+    report.readAsUtf8 = source.Encoding().FromUtf8;
+    report.linesFromCp1252 += headerFromCp1252 ? 1 : 0;
+    return extraction;
 }
 
-LoadReport LoadExtraction(const std::string& path, const KindListener& kindRecognised) {
+Extraction LoadExtraction(const std::string& path, const KindListener& kindRecognised) {
     TextFileReader file(path, kMaxExtractionBytes);
     return LoadExtraction(file, kindRecognised, path);
 }

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "extraction/LoadExtraction.h"
+#include "extraction/Extraction.h"
 
 // UTF-8 texts, one per kind of omission; empty when nothing was left out.
 std::vector<std::string> LoadWarnings(const LoadReport& report);

@@ -1,20 +1,21 @@
 #include "extraction/Selection.h"
 
-#include "extraction/ExtractionTables.h"
+#include <algorithm>
 
-bool RowIsInClass(int32_t row, const Text& className) {
-    return FieldAt(PersonTable[static_cast<std::size_t>(row)], ColumnMap.Line3Column) == className;
+bool RowIsInClass(const Extraction& extraction, int32_t row, const Text& className) {
+    return FieldAt(extraction.PersonTable[static_cast<std::size_t>(row)],
+                   extraction.ColumnMap.Line3Column) == className;
 }
 
 namespace {
 
-bool IsSelected(const Selection& selection, int32_t row) {
+bool IsSelected(const Extraction& extraction, const Selection& selection, int32_t row) {
     if (!selection.ClassesMode) {
         const auto entry = static_cast<std::size_t>(row);
         return entry < selection.PersonTicks.size() && selection.PersonTicks[entry];
     }
     for (const Selection::ClassEntry& entry : selection.Classes) {
-        if (entry.Ticked && RowIsInClass(row, entry.Name)) {
+        if (entry.Ticked && RowIsInClass(extraction, row, entry.Name)) {
             return true;
         }
     }
@@ -23,10 +24,11 @@ bool IsSelected(const Selection& selection, int32_t row) {
 
 } // namespace
 
-std::vector<int32_t> SelectedRows(const Selection& selection) {
+std::vector<int32_t> SelectedRows(const Extraction& extraction, const Selection& selection) {
     std::vector<int32_t> rows;
-    for (int32_t row = 0; row < selection.RowCount && row < kMaxRecords; ++row) {
-        if (IsSelected(selection, row)) {
+    const int32_t count = std::min(selection.RowCount, extraction.PersonCount());
+    for (int32_t row = 0; row < count; ++row) {
+        if (IsSelected(extraction, selection, row)) {
             rows.push_back(row);
         }
     }

@@ -2,11 +2,12 @@
 
 // The ticks of the selection window and the PersonTable rows they select.
 // The window owns and fills the selection; the print job and the label
-// preview only read it.
+// preview only read it, through a SelectionSource.
 
 #include <cstdint>
 #include <vector>
 
+#include "extraction/Extraction.h"
 #include "platform/core/Text.h"
 
 // The selection as the selection window holds it: one tick per PersonTable
@@ -24,8 +25,18 @@ struct Selection {
 
 // Whether the PersonTable row's cell at Line3Column equals className byte for
 // byte (case, accents and blanks count).
-bool RowIsInClass(int32_t row, const Text& className);
+bool RowIsInClass(const Extraction& extraction, int32_t row, const Text& className);
 
 // The selected rows among rows 0 to RowCount - 1, in table order: the ticked
 // persons, or the rows in a ticked class.
-std::vector<int32_t> SelectedRows(const Selection& selection);
+std::vector<int32_t> SelectedRows(const Extraction& extraction, const Selection& selection);
+
+// What the print configuration asks each time it is shown and each time it
+// prints: the extraction and what is ticked in it. The program hands it one;
+// who holds the two is left to the program.
+class SelectionSource {
+public:
+    virtual ~SelectionSource() = default;
+    virtual const Extraction& CurrentExtraction() const = 0;
+    virtual Selection CurrentSelection() const = 0;
+};

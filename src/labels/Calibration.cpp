@@ -164,9 +164,24 @@ void DrawCalibrationPage(DrawingSurface& surface, const PrintWorkingValues& valu
     }
 }
 
+namespace {
+
+class CalibrationPage final : public PagedDocument {
+public:
+    explicit CalibrationPage(const LabelLayoutRecord& layout) : layout_(layout) {}
+    int32_t PageCount() const override { return 1; }
+    void DrawPage(DrawingSurface& surface, const PrintWorkingValues& values,
+                  int32_t) const override {
+        DrawCalibrationPage(surface, values, layout_);
+    }
+
+private:
+    const LabelLayoutRecord& layout_;
+};
+
+} // namespace
+
 bool PrintCalibrationPage(Printer& printer, const LabelLayoutRecord& layout,
                           const PrinterCalibration& calibration) {
-    return PrintDocument(printer, layout, calibration, [&](const PrintWorkingValues& values) {
-        DrawCalibrationPage(printer.Canvas(), values, layout);
-    });
+    return PrintDocument(printer, layout, calibration, CalibrationPage(layout));
 }

@@ -2,10 +2,6 @@
 
 #include "labels/Numbers.h"
 
-LabelLayoutRecord LabelLayout;
-int32_t StartLabel = 0;
-int32_t TextAlignment = kAlignLeft;
-
 void DeriveLabelSize(LabelLayoutRecord& layout) {
     const int32_t width = kSheetWidthMm - layout.MarginLeft - layout.MarginRight;
     const int32_t height = kSheetHeightMm - layout.MarginTop - layout.MarginBottom;

@@ -1,8 +1,8 @@
 #pragma once
 
 // The sheet geometry: an A4 portrait sheet of Columns x Rows labels between
-// four margins, and the program-wide sheet settings. Drawing the labels is
-// left to LabelRule.h, choosing the settings to the print configuration.
+// four margins. Drawing the labels is left to LabelRule.h, choosing and
+// keeping the settings to the print configuration.
 
 #include <cstdint>
 
@@ -26,10 +26,6 @@ struct LabelLayoutRecord {
 };
 
 enum : int32_t { kAlignLeft = 0, kAlignCentre = 1, kAlignRight = 2 };
-
-extern LabelLayoutRecord LabelLayout;
-extern int32_t StartLabel;
-extern int32_t TextAlignment;
 
 // Derives LabelWidth and LabelHeight from the margins and the grid.
 void DeriveLabelSize(LabelLayoutRecord& layout);

@@ -2,18 +2,18 @@
 
 #include <algorithm>
 
-#include "extraction/ExtractionTables.h"
 #include "labels/LabelLayout.h"
 #include "labels/Numbers.h"
 
-LabelLines LabelTexts(int32_t row) {
-    const Record& person = PersonTable[static_cast<std::size_t>(row)];
+LabelLines LabelTexts(const Extraction& extraction, int32_t row) {
+    const ColumnMapRecord& columns = extraction.ColumnMap;
+    const Record& person = extraction.PersonTable[static_cast<std::size_t>(row)];
     LabelLines lines;
-    lines[0] = PersonName(person);
-    lines[1] = FieldAt(person, ColumnMap.Line2Column);
-    lines[2] = FieldAt(person, ColumnMap.Line3Column);
-    if (ColumnMap.Line3SuffixColumn != -1) {
-        lines[2] += " " + FieldAt(person, ColumnMap.Line3SuffixColumn);
+    lines[0] = PersonName(columns, person);
+    lines[1] = FieldAt(person, columns.Line2Column);
+    lines[2] = FieldAt(person, columns.Line3Column);
+    if (columns.Line3SuffixColumn != -1) {
+        lines[2] += " " + FieldAt(person, columns.Line3SuffixColumn);
     }
     return lines;
 }
@@ -188,16 +188,32 @@ struct PlacedLine {
     bool inside; // within the label's cell
 };
 
-PlacedLine PlaceLine(DrawingSurface& surface, const TextFrame& frame, const Text& text,
-                     const FontDescription& font, int32_t slot, int32_t alignment) {
-    const FittedLine fitted =
-        FitFontSize(surface, font, text, frame.StartSize, frame.HeightLimit, frame.WidthLimit);
+PlacedLine Place(const TextFrame& frame, const FittedLine& fitted, int32_t slot,
+                 int32_t alignment) {
     const int32_t x = LineX(frame, alignment, fitted.Width);
     const int32_t y = frame.Y0 + LineTop(frame.H, slot);
     const bool inside = x >= frame.CellLeft && y >= frame.CellTop &&
                         x + fitted.Width <= frame.CellRight &&
                         y + fitted.Height <= frame.CellBottom;
     return {fitted, x, y, inside};
+}
+
+FittedLine FitLine(DrawingSurface& surface, const TextFrame& frame, const Text& text,
+                   const FontDescription& font) {
+    return FitFontSize(surface, font, text, frame.StartSize, frame.HeightLimit, frame.WidthLimit);
+}
+
+void DrawPlacedLine(DrawingSurface& surface, const TextFrame& frame, const PlacedLine& placed,
+                    const Text& text) {
+    // Only a line whose cell leaves the label's is clipped, so that the
+    // labels that fit are drawn exactly as they always were.
+    if (placed.inside) {
+        surface.TextOut(placed.x, placed.y, text);
+        return;
+    }
+    surface.PushClip(frame.CellLeft, frame.CellTop, frame.CellRight, frame.CellBottom);
+    surface.TextOut(placed.x, placed.y, text);
+    surface.PopClip();
 }
 
 } // namespace
@@ -209,50 +225,74 @@ void DrawLabel(DrawingSurface& surface, const TextFrame& frame, const LabelLines
         if (slots[line] < 0) {
             continue;
         }
-        const Text& text = texts[line];
-        const PlacedLine placed =
-            PlaceLine(surface, frame, text, lines.LineFont[line], slots[line], lines.Alignment);
-        // Only a line whose cell leaves the label's is clipped, so that the
-        // labels that fit are drawn exactly as they always were.
-        if (placed.inside) {
-            surface.TextOut(placed.x, placed.y, text);
-            continue;
-        }
-        surface.PushClip(frame.CellLeft, frame.CellTop, frame.CellRight, frame.CellBottom);
-        surface.TextOut(placed.x, placed.y, text);
-        surface.PopClip();
+        const FittedLine fitted = FitLine(surface, frame, texts[line], lines.LineFont[line]);
+        DrawPlacedLine(surface, frame, Place(frame, fitted, slots[line], lines.Alignment),
+                       texts[line]);
     }
 }
 
-LabelOutcome MeasureLabel(DrawingSurface& surface, const TextFrame& frame, const LabelLines& texts,
-                          const LineSettings& lines) {
+FittedLabel FitLabel(DrawingSurface& surface, const TextFrame& frame, const LabelLines& texts,
+                     const LineSettings& lines) {
     const std::array<int32_t, 3> slots = LineSlots(lines.ShowLine2, lines.ShowLine3);
-    LabelOutcome outcome;
+    FittedLabel fitted{};
+    for (std::size_t line = 0; line < 3; ++line) {
+        if (slots[line] >= 0) {
+            fitted[line] = FitLine(surface, frame, texts[line], lines.LineFont[line]);
+        }
+    }
+    return fitted;
+}
+
+void DrawFittedLabel(DrawingSurface& surface, const TextFrame& frame, const LabelLines& texts,
+                     const LineSettings& lines, const FittedLabel& fitted) {
+    const std::array<int32_t, 3> slots = LineSlots(lines.ShowLine2, lines.ShowLine3);
     for (std::size_t line = 0; line < 3; ++line) {
         if (slots[line] < 0) {
             continue;
         }
-        const PlacedLine placed = PlaceLine(surface, frame, texts[line], lines.LineFont[line],
-                                            slots[line], lines.Alignment);
-        outcome[line] = {true, placed.fitted.Size, !placed.inside};
+        surface.AssignFont(lines.LineFont[line]);
+        surface.SetFontSize(fitted[line].Size);
+        DrawPlacedLine(surface, frame, Place(frame, fitted[line], slots[line], lines.Alignment),
+                       texts[line]);
+    }
+}
+
+LabelOutcome FittedOutcome(const TextFrame& frame, const LineSettings& lines,
+                           const FittedLabel& fitted) {
+    const std::array<int32_t, 3> slots = LineSlots(lines.ShowLine2, lines.ShowLine3);
+    LabelOutcome outcome;
+    for (std::size_t line = 0; line < 3; ++line) {
+        if (slots[line] >= 0) {
+            const PlacedLine placed = Place(frame, fitted[line], slots[line], lines.Alignment);
+            outcome[line] = {true, fitted[line].Size, !placed.inside};
+        }
     }
     return outcome;
 }
 
-LabelBoxes MeasureLineBoxes(DrawingSurface& surface, const TextFrame& frame,
-                            const LabelLines& texts, const LineSettings& lines) {
+LabelOutcome MeasureLabel(DrawingSurface& surface, const TextFrame& frame, const LabelLines& texts,
+                          const LineSettings& lines) {
+    return FittedOutcome(frame, lines, FitLabel(surface, frame, texts, lines));
+}
+
+LabelBoxes FittedLineBoxes(const TextFrame& frame, const LineSettings& lines,
+                           const FittedLabel& fitted) {
     const std::array<int32_t, 3> slots = LineSlots(lines.ShowLine2, lines.ShowLine3);
     LabelBoxes boxes;
     for (std::size_t line = 0; line < 3; ++line) {
         if (slots[line] < 0) {
             continue;
         }
-        const PlacedLine placed = PlaceLine(surface, frame, texts[line], lines.LineFont[line],
-                                            slots[line], lines.Alignment);
+        const PlacedLine placed = Place(frame, fitted[line], slots[line], lines.Alignment);
         // A line that leaves the label's cell is cut at its edges.
         boxes[line] = LineBox{std::max(placed.x, frame.CellLeft), std::max(placed.y, frame.CellTop),
                               std::min(placed.x + placed.fitted.Width, frame.CellRight),
                               std::min(placed.y + placed.fitted.Height, frame.CellBottom)};
     }
     return boxes;
+}
+
+LabelBoxes MeasureLineBoxes(DrawingSurface& surface, const TextFrame& frame,
+                            const LabelLines& texts, const LineSettings& lines) {
+    return FittedLineBoxes(frame, lines, FitLabel(surface, frame, texts, lines));
 }

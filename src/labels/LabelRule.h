@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 
+#include "extraction/Extraction.h"
 #include "platform/core/DrawingSurface.h"
 #include "platform/core/Font.h"
 #include "platform/core/Text.h"
@@ -17,7 +18,7 @@ using LabelLines = std::array<Text, 3>;
 
 // The three lines of PersonTable row `row`: name blank first name; line 2;
 // line 3, with a blank and the suffix when the extraction has one.
-LabelLines LabelTexts(int32_t row);
+LabelLines LabelTexts(const Extraction& extraction, int32_t row);
 
 struct LineSettings {
     bool ShowLine2 = true;
@@ -77,6 +78,18 @@ int32_t LineX(const TextFrame& frame, int32_t alignment, int32_t w);
 void DrawLabel(DrawingSurface& surface, const TextFrame& frame, const LabelLines& texts,
                const LineSettings& lines);
 
+// Each line of a label as DrawLabel fits it; a line that is not drawn has
+// size 0.
+using FittedLabel = std::array<FittedLine, 3>;
+FittedLabel FitLabel(DrawingSurface& surface, const TextFrame& frame, const LabelLines& texts,
+                     const LineSettings& lines);
+
+// Draws a label as DrawLabel does, at the sizes fitted on a surface of the
+// same resolution, without measuring anything again. The frame may stand
+// elsewhere on the page: the lines keep their places within it.
+void DrawFittedLabel(DrawingSurface& surface, const TextFrame& frame, const LabelLines& texts,
+                     const LineSettings& lines, const FittedLabel& fitted);
+
 // How DrawLabel draws one line: not at all, or at a size, whole or cut.
 struct LineOutcome {
     bool Drawn = false;
@@ -90,6 +103,9 @@ using LabelOutcome = std::array<LineOutcome, 3>;
 // drawing anything.
 LabelOutcome MeasureLabel(DrawingSurface& surface, const TextFrame& frame, const LabelLines& texts,
                           const LineSettings& lines);
+// The same from the lines already fitted in frame.
+LabelOutcome FittedOutcome(const TextFrame& frame, const LineSettings& lines,
+                           const FittedLabel& fitted);
 
 // Where DrawLabel draws a line's text: its cell (the text's width by its
 // height), within the label's cell, right and bottom excluded.
@@ -106,3 +122,6 @@ using LabelBoxes = std::array<std::optional<LineBox>, 3>;
 // drawing anything; nothing for a line it does not draw.
 LabelBoxes MeasureLineBoxes(DrawingSurface& surface, const TextFrame& frame,
                             const LabelLines& texts, const LineSettings& lines);
+// The same from the lines already fitted in frame.
+LabelBoxes FittedLineBoxes(const TextFrame& frame, const LineSettings& lines,
+                           const FittedLabel& fitted);

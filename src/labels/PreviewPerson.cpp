@@ -1,8 +1,8 @@
 #include "labels/PreviewPerson.h"
 
-#include "extraction/ExtractionTables.h"
+#include <algorithm>
 
-int32_t ChoosePreviewPerson(const Selection& selection) {
+int32_t ChoosePreviewPerson(const Extraction& extraction, const Selection& selection) {
     if (!selection.ClassesMode) {
         for (std::size_t i = 0; i < selection.PersonTicks.size(); ++i) {
             if (selection.PersonTicks[i]) {
@@ -15,8 +15,9 @@ int32_t ChoosePreviewPerson(const Selection& selection) {
         if (!entry.Ticked) {
             continue;
         }
-        for (int32_t row = 0; row < selection.RowCount && row < kMaxRecords; ++row) {
-            if (RowIsInClass(row, entry.Name)) {
+        const int32_t rows = std::min(selection.RowCount, extraction.PersonCount());
+        for (int32_t row = 0; row < rows; ++row) {
+            if (RowIsInClass(extraction, row, entry.Name)) {
                 return row;
             }
         }

@@ -6,8 +6,8 @@
 
 #include <cstdint>
 
-#include "labels/PrintJob.h"
+#include "extraction/Selection.h"
 
 // Persons mode: the first ticked person. Classes mode: the first row of the
 // first ticked class. Row 0 when nothing is ticked or the class has no row.
-int32_t ChoosePreviewPerson(const Selection& selection);
+int32_t ChoosePreviewPerson(const Extraction& extraction, const Selection& selection);

@@ -1,6 +1,5 @@
 #include "labels/PrintJob.h"
 
-#include "extraction/ExtractionTables.h"
 #include "labels/Calibration.h"
 #include "labels/Numbers.h"
 
@@ -106,8 +105,7 @@ public:
 } // namespace
 
 bool PrintDocument(Printer& printer, const LabelLayoutRecord& layout,
-                   const PrinterCalibration& calibration,
-                   const std::function<void(const PrintWorkingValues&)>& drawPages) {
+                   const PrinterCalibration& calibration, const PagedDocument& document) {
     // A second click must not start a job inside this one.
     if (jobRunning) {
         return false;
@@ -119,7 +117,12 @@ bool PrintDocument(Printer& printer, const LabelLayoutRecord& layout,
         if (!IsUncalibrated(calibration)) {
             printer.SetPageTransform(CalibrationTransform(calibration, values));
         }
-        drawPages(values);
+        for (int32_t page = 0; page < document.PageCount(); ++page) {
+            if (page > 0) {
+                printer.NewPage();
+            }
+            document.DrawPage(printer.Canvas(), values, page);
+        }
         printer.EndDoc();
     } catch (...) {
         try {
@@ -130,19 +133,4 @@ bool PrintDocument(Printer& printer, const LabelLayoutRecord& layout,
         throw;
     }
     return true;
-}
-
-bool PrintLabels(Printer& printer, const PrintPlan& plan, const LabelLayoutRecord& layout,
-                 const LineSettings& lines, const PrinterCalibration& calibration) {
-    return PrintDocument(printer, layout, calibration, [&](const PrintWorkingValues& values) {
-        int32_t page = 0;
-        for (const PlacedLabel& label : plan.Labels) {
-            if (label.Page != page) {
-                printer.NewPage();
-                page = label.Page;
-            }
-            DrawLabel(printer.Canvas(), PrintedLabelFrame(values, layout, label.Position),
-                      LabelTexts(label.Row), lines);
-        }
-    });
 }

@@ -1,12 +1,12 @@
 #pragma once
 
-// The print job: where each label goes (a plan of page, position and row,
-// computed before anything is drawn), and the drawing of that plan on a
-// printer. Which rows are selected is the selection's (extraction/Selection.h);
-// showing messages and dialogs is left to the callers.
+// The print job's geometry: where each label goes (a plan of page, position
+// and row, computed before anything is drawn), the printer's working values,
+// and the printing of a paged document. The labels' job is LabelJob.h; which
+// rows are selected is the selection's (extraction/Selection.h); showing
+// messages and dialogs is left to the callers.
 
 #include <cstdint>
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -62,17 +62,23 @@ PrintWorkingValues WorkingValuesAt(int32_t dpiX, int32_t dpiY, const LabelLayout
 TextFrame PrintedLabelFrame(const PrintWorkingValues& values, const LabelLayoutRecord& layout,
                             int32_t position);
 
-// Prints one document: drawPages draws its pages on the printer. A failure of
-// the printer or its canvas aborts the document, so nothing half-printed is
+// A document that draws any one of its pages on a printer's canvas, or on any
+// surface whose working values are given: the printer, the PDF and a preview
+// draw the same pages through it.
+class PagedDocument {
+public:
+    virtual ~PagedDocument() = default;
+    virtual int32_t PageCount() const = 0;
+    virtual void DrawPage(DrawingSurface& surface, const PrintWorkingValues& values,
+                          int32_t page) const = 0;
+};
+
+// Prints document on the sheet of layout, page by page. A failure of the
+// printer or its canvas aborts the document, so nothing half-printed is
 // handed over, and the error goes on to the caller. Returns false, printing
 // nothing, when a job is already being printed (the printer service may hand
 // control back to the event loop while a page is spooled). A calibration
 // other than none maps the whole document (Calibration.h); a printer without
 // one gets the very same document as before calibration was.
 bool PrintDocument(Printer& printer, const LabelLayoutRecord& layout,
-                   const PrinterCalibration& calibration,
-                   const std::function<void(const PrintWorkingValues&)>& drawPages);
-
-// Prints the plan as one document, through PrintDocument.
-bool PrintLabels(Printer& printer, const PrintPlan& plan, const LabelLayoutRecord& layout,
-                 const LineSettings& lines, const PrinterCalibration& calibration = {});
+                   const PrinterCalibration& calibration, const PagedDocument& document);

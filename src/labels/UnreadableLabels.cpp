@@ -1,6 +1,5 @@
 #include "labels/UnreadableLabels.h"
 
-#include "extraction/ExtractionTables.h"
 #include "platform/core/Cp1252.h"
 
 namespace {
@@ -22,48 +21,21 @@ std::string LineInWords(std::size_t line, const LineOutcome& outcome) {
 
 } // namespace
 
-std::vector<UnreadableLabel> FindUnreadableLabels(DrawingSurface& measuring,
-                                                  const PrintWorkingValues& values,
-                                                  const PrintPlan& plan,
-                                                  const LabelLayoutRecord& layout,
-                                                  const LineSettings& lines) {
-    PrintWorkingValues page = values;
-    page.OffsetX = 0;
-    page.OffsetY = 0;
-    std::vector<UnreadableLabel> found;
-    for (const PlacedLabel& label : plan.Labels) {
-        LabelOutcome outcome =
-            MeasureLabel(measuring, PrintedLabelFrame(page, layout, label.Position),
-                         LabelTexts(label.Row), lines);
-        bool reads = true;
-        for (LineOutcome& line : outcome) {
-            if (Reads(line)) {
-                line = LineOutcome{};
-            } else {
-                reads = false;
-            }
-        }
-        if (!reads) {
-            found.push_back({label.Row, outcome});
+std::optional<UnreadableLabel> UnreadableLines(int32_t row, const Text& name,
+                                               const LabelOutcome& outcome) {
+    UnreadableLabel label{row, outcome, name};
+    bool reads = true;
+    for (LineOutcome& line : label.Lines) {
+        if (Reads(line)) {
+            line = LineOutcome{};
+        } else {
+            reads = false;
         }
     }
-    return found;
-}
-
-std::vector<UnreadableLabel> FindUnreadableLabels(Printer& measuring, const PrintPlan& plan,
-                                                  const LabelLayoutRecord& layout,
-                                                  const LineSettings& lines) {
-    const PrintWorkingValues values = ComputeWorkingValues(measuring, layout);
-    measuring.BeginDoc();
-    try {
-        std::vector<UnreadableLabel> found =
-            FindUnreadableLabels(measuring.Canvas(), values, plan, layout, lines);
-        measuring.Abort();
-        return found;
-    } catch (...) {
-        measuring.Abort();
-        throw;
+    if (reads) {
+        return std::nullopt;
     }
+    return label;
 }
 
 std::optional<std::string> UnreadableLabelsMessage(const std::vector<UnreadableLabel>& labels) {
@@ -77,7 +49,7 @@ std::optional<std::string> UnreadableLabelsMessage(const std::vector<UnreadableL
     for (std::size_t i = 0; i < count && i < kNamedAtMost; ++i) {
         const UnreadableLabel& label = labels[i];
         message += "\n– " +
-                   Cp1252ToUtf8(PersonName(PersonTable[static_cast<std::size_t>(label.Row)])) +
+                   Cp1252ToUtf8(label.Name) +
                    " : ";
         bool first = true;
         for (std::size_t line = 0; line < 3; ++line) {

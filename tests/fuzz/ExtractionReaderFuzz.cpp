@@ -137,6 +137,20 @@ int CompareFrench(std::string_view a, std::string_view b) {
     }
 }
 
+// The extraction of the last load that succeeded, as the windows keep it.
+Extraction Current;
+const std::vector<Record>& RawTable = Current.RawTable;
+const std::vector<Record>& PersonTable = Current.PersonTable;
+const ColumnMapRecord& ColumnMap = Current.ColumnMap;
+const int32_t& ExtractionKind = Current.ExtractionKind;
+const std::vector<Text>& ClassList = Current.ClassList;
+int32_t PersonCount() {
+    return Current.PersonCount();
+}
+int32_t ClassCount() {
+    return Current.ClassCount();
+}
+
 std::string SortKey(const Record& row) {
     return FieldAt(row, ColumnMap.NameColumn) + " " + FieldAt(row, ColumnMap.FirstNameColumn);
 }
@@ -151,10 +165,10 @@ void CheckPersonsAreFirstRecords(int32_t recordsRead, const std::string& where) 
                                      FieldAt(record, ColumnMap.FirstNameColumn)),
                       r);
     }
-    Require(static_cast<std::size_t>(PersonCount) == first.size(),
-            where + std::to_string(PersonCount) + " persons for " + std::to_string(first.size()) +
+    Require(static_cast<std::size_t>(PersonCount()) == first.size(),
+            where + std::to_string(PersonCount()) + " persons for " + std::to_string(first.size()) +
                 " names and first names");
-    for (int32_t i = 0; i < PersonCount; ++i) {
+    for (int32_t i = 0; i < PersonCount(); ++i) {
         const Record& row = PersonTable[static_cast<std::size_t>(i)];
         const auto found = first.find(
             {FieldAt(row, ColumnMap.NameColumn), FieldAt(row, ColumnMap.FirstNameColumn)});
@@ -167,13 +181,13 @@ void CheckPersonsAreFirstRecords(int32_t recordsRead, const std::string& where) 
 
 void CheckTables(int32_t recordsRead, const char* load) {
     const std::string where = std::string(load) + ": ";
-    Require(PersonCount >= 0 && PersonCount <= recordsRead,
-            where + std::to_string(PersonCount) + " persons from " + std::to_string(recordsRead) +
+    Require(PersonCount() >= 0 && PersonCount() <= recordsRead,
+            where + std::to_string(PersonCount()) + " persons from " + std::to_string(recordsRead) +
                 " records");
-    Require(ClassCount >= 0 && ClassCount <= kMaxClasses, where + "class count out of range");
+    Require(ClassCount() >= 0 && ClassCount() <= kMaxClasses, where + "class count out of range");
     Require(ExtractionKind == kNoKind || ExtractionKind == kGuardians || ExtractionKind == kPupils,
             where + "unknown kind");
-    Require(ExtractionKind == kPupils || ClassCount == 0, where + "classes outside a pupils load");
+    Require(ExtractionKind == kPupils || ClassCount() == 0, where + "classes outside a pupils load");
     for (const int32_t column :
          {ColumnMap.NameColumn, ColumnMap.FirstNameColumn, ColumnMap.Line2Column,
           ColumnMap.Line3Column, ColumnMap.Line3SuffixColumn}) {
@@ -185,7 +199,7 @@ void CheckTables(int32_t recordsRead, const char* load) {
                  ColumnMap.Line3SuffixColumn == -1),
             where + "columns mapped without a kind");
 
-    for (int32_t i = 0; i < PersonCount; ++i) {
+    for (int32_t i = 0; i < PersonCount(); ++i) {
         const Record& row = PersonTable[static_cast<std::size_t>(i)];
         if (i > 0) {
             const Record& previous = PersonTable[static_cast<std::size_t>(i - 1)];
@@ -203,7 +217,7 @@ void CheckTables(int32_t recordsRead, const char* load) {
         }
     }
     CheckPersonsAreFirstRecords(recordsRead, where);
-    for (int32_t i = 0; i < ClassCount; ++i) {
+    for (int32_t i = 0; i < ClassCount(); ++i) {
         for (int32_t k = 0; k < i; ++k) {
             Require(ClassList[static_cast<std::size_t>(i)] !=
                         ClassList[static_cast<std::size_t>(k)],
@@ -220,10 +234,10 @@ struct Tables {
     std::vector<Text> classes;
 
     static Tables Current() {
-        return {{PersonTable.begin(), PersonTable.begin() + PersonCount},
+        return {{PersonTable.begin(), PersonTable.begin() + PersonCount()},
                 ColumnMap,
                 ExtractionKind,
-                {ClassList.begin(), ClassList.begin() + ClassCount}};
+                {ClassList.begin(), ClassList.begin() + ClassCount()}};
     }
 
     bool SamePersons(const Tables& o) const {
@@ -283,10 +297,10 @@ std::string QuotedCopy(const Text& header, int32_t records) {
     return copy;
 }
 
-// One open as the windows make it: the reset, then the load, with the kind
-// told once at most, during the header scan, and the kind left in the tables.
+// One open as the windows make it: the load, with the kind told once at
+// most, during the header scan, and the kind left in the extraction; a load
+// that fails leaves the one before it.
 bool Open(const std::string& bytes, Step step, int n, const char* load) {
-    BeginOpen();
     FailingLineSource source(bytes, step, n);
     int told = 0;
     int32_t toldKind = kNoKind;
@@ -295,13 +309,13 @@ bool Open(const std::string& bytes, Step step, int n, const char* load) {
         toldKind = kind;
         Require(kind == kGuardians || kind == kPupils,
                 std::string(load) + ": kind told is " + std::to_string(kind));
-        Require(ExtractionKind == kind, std::string(load) + ": kind told before it is set");
         Require(source.LinesRead() == 1, std::string(load) + ": kind told after a data line");
     };
     LoadReport report;
     const bool extraction = HasNameTitle(HeaderOf(bytes));
     try {
-        report = LoadExtraction(source, listener);
+        Current = LoadExtraction(source, listener);
+        report = Current.Report;
     } catch (const IoError&) {
         Require(step != Step::None, std::string(load) + ": a load without a failure threw");
         return false;
@@ -314,8 +328,8 @@ bool Open(const std::string& bytes, Step step, int n, const char* load) {
     Require(told <= 1, std::string(load) + ": kind told " + std::to_string(told) + " times");
     Require(ExtractionKind == toldKind, std::string(load) + ": kind left differs from kind told");
     const int32_t records = RecordsIn(bytes);
-    Require(report.linesRead == records && report.personsKept == PersonCount &&
-                report.duplicatesRemoved == records - PersonCount,
+    Require(report.linesRead == records && report.personsKept == PersonCount() &&
+                report.duplicatesRemoved == records - PersonCount(),
             std::string(load) + ": the report's figures are not those of the tables");
     CheckTables(records, load);
     const std::size_t width = RecordWidth(HeaderOf(bytes));
@@ -378,11 +392,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const bool loaded = Open(second, step, n, "second load");
     const Tables afterSecond = Tables::Current();
     if (!loaded) {
-        Require(afterSecond.SamePersons(previous) &&
-                    std::equal(previous.classes.begin(), previous.classes.end(), ClassList.begin()),
-                "a failed load did not leave the previous one whole");
-        Require(ExtractionKind == kNoKind && ClassCount == 0,
-                "a failed load did not leave the kind and the class count as the caller set them");
+        Require(afterSecond == previous, "a failed load did not leave the previous one whole");
     }
 
     if (!Open(second, Step::None, 0, "load after the second")) {

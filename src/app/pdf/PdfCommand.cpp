@@ -11,11 +11,10 @@
 #include <QFileInfo>
 
 #include "app/pdf/PdfOptions.h"
-#include "extraction/ExtractionTables.h"
 #include "extraction/LoadExtraction.h"
 #include "extraction/LoadReport.h"
 #include "labels/Calibration.h"
-#include "labels/PrintJob.h"
+#include "labels/LabelJob.h"
 #include "labels/Profile.h"
 #include "labels/UnreadableLabels.h"
 #include "platform/core/AtomicFile.h"
@@ -39,45 +38,45 @@ std::string KindName(int32_t kind) {
     }
 }
 
-void PrintListing() {
-    std::printf("type: %s\n", KindName(ExtractionKind).c_str());
-    std::printf("colonnes: %d %d %d %d %d\n", ColumnMap.NameColumn, ColumnMap.FirstNameColumn,
-                ColumnMap.Line2Column, ColumnMap.Line3Column, ColumnMap.Line3SuffixColumn);
-    std::printf("classes: %d\n", ClassCount);
-    for (int32_t i = 0; i < ClassCount; ++i) {
-        std::printf("%s\n", Cp1252ToUtf8(ClassList[static_cast<std::size_t>(i)]).c_str());
+void PrintListing(const Extraction& extraction) {
+    const ColumnMapRecord& columns = extraction.ColumnMap;
+    std::printf("type: %s\n", KindName(extraction.ExtractionKind).c_str());
+    std::printf("colonnes: %d %d %d %d %d\n", columns.NameColumn, columns.FirstNameColumn,
+                columns.Line2Column, columns.Line3Column, columns.Line3SuffixColumn);
+    std::printf("classes: %d\n", extraction.ClassCount());
+    for (const Text& className : extraction.ClassList) {
+        std::printf("%s\n", Cp1252ToUtf8(className).c_str());
     }
-    std::printf("personnes: %d\n", PersonCount);
-    for (int32_t row = 0; row < PersonCount; ++row) {
-        const LabelLines lines = LabelTexts(row);
+    std::printf("personnes: %d\n", extraction.PersonCount());
+    for (int32_t row = 0; row < extraction.PersonCount(); ++row) {
+        const LabelLines lines = LabelTexts(extraction, row);
         std::printf("%s\t%s\t%s\n", Cp1252ToUtf8(lines[0]).c_str(), Cp1252ToUtf8(lines[1]).c_str(),
                     Cp1252ToUtf8(lines[2]).c_str());
     }
 }
 
-std::string ClassNames() {
+std::string ClassNames(const Extraction& extraction) {
     std::string names;
-    for (int32_t i = 0; i < ClassCount; ++i) {
-        names +=
-            (i ? ", " : "") + ("« " + Cp1252ToUtf8(ClassList[static_cast<std::size_t>(i)]) + " »");
+    for (const Text& className : extraction.ClassList) {
+        names += (names.empty() ? "" : ", ") + ("« " + Cp1252ToUtf8(className) + " »");
     }
     return names;
 }
 
-Selection ChooseSelection(const PdfOptions& options) {
+Selection ChooseSelection(const Extraction& extraction, const PdfOptions& options) {
     Selection selection;
-    selection.RowCount = PersonCount;
-    selection.PersonTicks.assign(static_cast<std::size_t>(PersonCount), options.classes.isEmpty());
+    selection.RowCount = extraction.PersonCount();
+    selection.PersonTicks.assign(extraction.PersonTable.size(), options.classes.isEmpty());
     if (options.classes.isEmpty()) {
         return selection;
     }
-    if (ExtractionKind != kPupils) {
+    if (extraction.ExtractionKind != kPupils) {
         throw Unusable("--classe : " + Quoted(options.input) +
                        " n'est pas une extraction d'élèves et ne compte aucune classe.");
     }
     selection.ClassesMode = true;
-    for (int32_t i = 0; i < ClassCount; ++i) {
-        selection.Classes.push_back({ClassList[static_cast<std::size_t>(i)], false});
+    for (const Text& className : extraction.ClassList) {
+        selection.Classes.push_back({className, false});
     }
     for (const QString& name : options.classes) {
         // A name typed in a terminal that is not UTF-8 is taken as its bytes,
@@ -93,7 +92,7 @@ Selection ChooseSelection(const PdfOptions& options) {
         }
         if (!found) {
             throw Unusable("--classe : classe inconnue " + Quoted(name) +
-                           ". Classes du fichier : " + ClassNames() + ".");
+                           ". Classes du fichier : " + ClassNames(extraction) + ".");
         }
     }
     return selection;
@@ -138,14 +137,13 @@ SheetSetUp ReadSheetSetUp(const PdfOptions& options) {
     return setUp;
 }
 
-LoadReport LoadInput(const PdfOptions& options) {
-    BeginOpen();
+Extraction LoadInput(const PdfOptions& options) {
     try {
-        const LoadReport report = LoadExtraction(ArgumentBytes(options.input));
-        for (const std::string& warning : LoadWarnings(report)) {
+        Extraction extraction = LoadExtraction(ArgumentBytes(options.input));
+        for (const std::string& warning : LoadWarnings(extraction.Report)) {
             std::fprintf(stderr, "pastillon-pdf : attention : %s\n", warning.c_str());
         }
-        return report;
+        return extraction;
     } catch (const IoError& error) {
         if (error.Error() == EISDIR) {
             throw Unusable(Quoted(options.input) +
@@ -210,8 +208,8 @@ int PrintCalibrationPdf(const PdfOptions& options) {
     return kDone;
 }
 
-int PrintPdf(const PdfOptions& options) {
-    if (PersonCount == 0) {
+int PrintPdf(const Extraction& extraction, const PdfOptions& options) {
+    if (extraction.PersonCount() == 0) {
         throw Unusable(Quoted(options.input) +
                        " ne contient aucune personne. Aucun fichier n'a été écrit.");
     }
@@ -221,19 +219,19 @@ int PrintPdf(const PdfOptions& options) {
         throw Unusable("--depart : la première étiquette libre doit être comprise entre 1 et " +
                        std::to_string(perSheet) + ".");
     }
-    const Selection selection = ChooseSelection(options);
+    const Selection selection = ChooseSelection(extraction, options);
 
-    LineSettings lines;
-    lines.ShowLine2 = options.showLine2;
-    lines.ShowLine3 = options.showLine3;
-    lines.Alignment = options.alignment;
-    lines.LineFont = setUp.fonts;
-    const std::vector<int32_t> rows = SelectedRows(selection);
-    if (rows.empty()) {
+    JobSettings settings;
+    settings.Layout = setUp.layout;
+    settings.StartLabel = options.start - 1;
+    settings.Lines.ShowLine2 = options.showLine2;
+    settings.Lines.ShowLine3 = options.showLine3;
+    settings.Lines.Alignment = options.alignment;
+    settings.Lines.LineFont = setUp.fonts;
+    if (SelectedRows(extraction, selection).empty()) {
         throw Unusable("--classe : rien à imprimer : aucun des élèves retenus n'est de la classe "
                        "choisie (ses lignes étaient en double). Aucun fichier n'a été écrit.");
     }
-    const PrintPlan plan = PlanPrintJob(rows, options.start - 1, perSheet);
 
     // The output is checked before any work, and replaced only by a whole
     // PDF; the temporary file is made only once the PDF is drawn.
@@ -241,18 +239,18 @@ int PrintPdf(const PdfOptions& options) {
     RefuseToReplaceWhatIsNoPdf(options, pending.ResolvedTarget());
     const QString title = QStringLiteral("Étiquettes – ") + QFileInfo(options.input).fileName();
     // The labels that will not read are told, and printed all the same. They
-    // are measured on the printer that then prints them, whose surface keeps
-    // what it measured.
+    // are measured on the printer that then prints them.
     PdfBufferPrinter device(options.resolution, title);
-    if (const std::optional<std::string> unreadable =
-            UnreadableLabelsMessage(FindUnreadableLabels(device, plan, setUp.layout, lines))) {
+    const LabelJob job = PrepareLabelJob(extraction, selection, settings, device);
+    if (const std::optional<std::string> unreadable = UnreadableLabelsMessage(job.Unreadable())) {
         std::fprintf(stderr, "pastillon-pdf : attention : %s\n", unreadable->c_str());
     }
-    PrintLabels(device, plan, setUp.layout, lines, options.calibration);
+    job.Print(device, options.calibration);
     WritePdf(pending, device);
-    std::printf("%zu étiquette%s sur %d page%s : %s\n", plan.Labels.size(),
-                plan.Labels.size() > 1 ? "s" : "", plan.Pages, plan.Pages > 1 ? "s" : "",
-                ArgumentBytes(options.output).c_str());
+    const std::size_t labels = job.Labels().size();
+    const int32_t pages = job.PageCount();
+    std::printf("%zu étiquette%s sur %d page%s : %s\n", labels, labels > 1 ? "s" : "", pages,
+                pages > 1 ? "s" : "", ArgumentBytes(options.output).c_str());
     return kDone;
 }
 
@@ -285,13 +283,14 @@ int RunCommand(const QStringList& arguments) {
         if (options.calibrationPage) {
             return PrintCalibrationPdf(options);
         }
-        const LoadReport report = LoadInput(options);
+        const Extraction extraction = LoadInput(options);
         if (options.list) {
-            PrintListing();
-            std::fprintf(stderr, "%s\n", LoadSummary(report, ExtractionKind).c_str());
+            PrintListing(extraction);
+            std::fprintf(stderr, "%s\n",
+                         LoadSummary(extraction.Report, extraction.ExtractionKind).c_str());
             return kDone;
         }
-        return PrintPdf(options);
+        return PrintPdf(extraction, options);
     } catch (const UserError& error) {
         PrintError(error.what());
     }

@@ -3,15 +3,12 @@
 #include <string>
 #include <vector>
 
-#include "extraction/ExtractionTables.h"
 #include "extraction/LoadExtraction.h"
 #include "extraction/LoadReport.h"
 #include "platform/qt/QtText.h"
 #include "platform/widgets/HandlerGuard.h"
 #include "platform/widgets/WindowSetup.h"
 #include "platform/widgets/XiButtonFactory.h"
-
-TFouverture* Fouverture = nullptr;
 
 namespace {
 
@@ -97,12 +94,10 @@ void TFouverture::XiButton1Click() {
 }
 
 void TFouverture::OpenExtraction(const std::string& path) {
-    BeginOpen();
     Bclasses->setEnabled(false);
     Bclasses->setText(Utf8("CLASSES"));
     ShowPersons();
 
-    LoadReport report;
     try {
         const KindListener kindRecognised = [this](int32_t kind) {
             if (kind == kPupils) {
@@ -113,30 +108,32 @@ void TFouverture::OpenExtraction(const std::string& path) {
         };
         if (openSource_) {
             const std::unique_ptr<LineSource> source = openSource_(path);
-            report = LoadExtraction(*source, kindRecognised, path);
+            extraction_ = LoadExtraction(*source, kindRecognised, path);
         } else {
-            report = LoadExtraction(path, kindRecognised);
+            extraction_ = LoadExtraction(path, kindRecognised);
         }
     } catch (...) {
-        // The reader keeps the previous load whole and ExtractionKind and
-        // ClassCount at 0; the lists keep it too, and no classes can be chosen
-        // until the next good open. The error goes on to the error display.
+        // The persons of the previous load stay, in the lists too, but its
+        // kind and classes are gone: no classes can be chosen until the next
+        // good open. The error goes on to the error display.
+        extraction_.ExtractionKind = kNoKind;
+        extraction_.ClassList.clear();
         Bclasses->setEnabled(false);
         throw;
     }
 
     Liste->Clear();
-    for (int32_t row = 0; row < PersonCount; ++row) {
-        Liste->Add(PersonName(PersonTable[static_cast<std::size_t>(row)]));
+    for (int32_t row = 0; row < extraction_.PersonCount(); ++row) {
+        Liste->Add(PersonName(extraction_, row));
     }
     ListeC->Clear();
-    if (ExtractionKind == kPupils) {
-        for (int32_t entry = 0; entry < ClassCount; ++entry) {
-            ListeC->Add(ClassList[static_cast<std::size_t>(entry)]);
+    if (extraction_.ExtractionKind == kPupils) {
+        for (const Text& className : extraction_.ClassList) {
+            ListeC->Add(className);
         }
     }
 
-    const std::vector<std::string> warnings = LoadWarnings(report);
+    const std::vector<std::string> warnings = LoadWarnings(extraction_.Report);
     if (!warnings.empty()) {
         std::string text;
         for (const std::string& warning : warnings) {

@@ -1,11 +1,11 @@
 #pragma once
 
-// The selection window: opens an extraction through the reader and holds the
-// selection, one tick per person in Liste and one per class in ListeC, with
-// the one of the two lists that is shown as the mode. The lists, ticks and
-// mode stay while the window is hidden, for the print set-up and the print
-// job to read. Reading the file is left to the reader, printing to the print
-// job.
+// The selection window: opens an extraction through the reader, holds it,
+// and holds the selection, one tick per person in Liste and one per class in
+// ListeC, with the one of the two lists that is shown as the mode. The
+// extraction, lists, ticks and mode stay while the window is hidden, for the
+// program to hand to the print set-up. Reading the file is left to the
+// reader, printing to the print job.
 
 #include <cstdint>
 #include <functional>
@@ -14,13 +14,14 @@
 
 #include <QDialog>
 
+#include "extraction/Extraction.h"
 #include "extraction/Selection.h"
 #include "platform/core/LineSource.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/TCheckListBox.h"
 #include "platform/widgets/TXiButton.h"
 
-class TFouverture : public QDialog {
+class TFouverture : public QDialog, public SelectionSource {
     Q_OBJECT
 public:
     // Opens the chosen extraction for the reader in place of the reader's own
@@ -56,7 +57,9 @@ public:
 
     // Persons mode: Liste is the list shown, also while the window is hidden.
     bool PersonsMode() const;
-    Selection CurrentSelection() const;
+    // The extraction the lists show: the last one that opened.
+    const Extraction& CurrentExtraction() const override { return extraction_; }
+    Selection CurrentSelection() const override;
 
 private:
     void BuildControls();
@@ -67,6 +70,5 @@ private:
 
     Dialogs& dialogs_;
     SourceOpener openSource_;
+    Extraction extraction_;
 };
-
-extern TFouverture* Fouverture;

@@ -9,12 +9,9 @@
 #include <QPrinter>
 #include <QShowEvent>
 
-#include "extraction/window/Fouverture.h"
 #include "labels/Calibration.h"
-#include "labels/LabelLayout.h"
 #include "labels/PreviewGeometry.h"
 #include "labels/PreviewPerson.h"
-#include "labels/PrintJob.h"
 #include "labels/Profile.h"
 #include "labels/SettingsRead.h"
 #include "labels/StartLabelClick.h"
@@ -38,8 +35,6 @@
 #include "platform/widgets/TXiButton.h"
 #include "platform/widgets/WindowSetup.h"
 #include "platform/widgets/XiButtonFactory.h"
-
-TFmarges* Fmarges = nullptr;
 
 namespace {
 
@@ -134,7 +129,8 @@ FileDialogRequest LoadProfileRequest() {
 
 } // namespace
 
-TFmarges::TFmarges(Dialogs& dialogs, QWidget* parent) : QDialog(parent), dialogs_(dialogs) {
+TFmarges::TFmarges(Dialogs& dialogs, SelectionSource& selection, QWidget* parent)
+    : QDialog(parent), dialogs_(dialogs), selection_(selection) {
     SetUpDialogFrame(*this, Utf8("Configuration de l'impression"), 397, 583);
     BuildControls();
     RunGuarded(dialogs_, this, [this] { FormCreate(); });
@@ -310,7 +306,8 @@ void TFmarges::FormCreate() {
 }
 
 void TFmarges::FormShow() {
-    PreviewPerson = Fouverture ? ChoosePreviewPerson(Fouverture->CurrentSelection()) : 0;
+    PreviewPerson =
+        ChoosePreviewPerson(selection_.CurrentExtraction(), selection_.CurrentSelection());
     DrawPreview();
 }
 
@@ -386,7 +383,6 @@ void TFmarges::XiButton2Click() {
                                                     UpDown6, UpDown1, UpDown2};
     for (std::size_t i = 0; i < kSheetNumbers.size(); ++i) {
         const SheetNumber& number = kSheetNumbers[i];
-        LabelLayout.*number.Field = settings.*number.Setting;
         upDowns[i]->SetPosition(number.Range.Clamp(settings.*number.Setting));
     }
     for (std::size_t line = 0; line < 3; ++line) {
@@ -417,8 +413,12 @@ LineSettings TFmarges::Lines() const {
     return lines;
 }
 
+JobSettings TFmarges::Settings() const {
+    return {LabelLayout, StartLabel, Lines()};
+}
+
 void TFmarges::PimpClick() {
-    const Selection selection = Fouverture->CurrentSelection();
+    const Selection selection = selection_.CurrentSelection();
     if (const std::optional<std::string> message = NothingToPrintMessage(selection)) {
         dialogs_.ShowMessage(this, *message);
         return;
@@ -430,9 +430,13 @@ void TFmarges::PimpClick() {
     if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
     }
-    const PrintPlan plan =
-        PlanPrintJob(SelectedRows(selection), StartLabel, LabelsPerSheet(LabelLayout));
-    if (!UnreadableLabelsAccepted(plan)) {
+    // Measured once, on a page of the printer last chosen; a printer of
+    // another resolution chosen in the print dialog fits the lines anew as it
+    // prints them.
+    PdfBufferPrinter measuring(printer_->resolution(), QString());
+    const LabelJob job =
+        PrepareLabelJob(selection_.CurrentExtraction(), selection, Settings(), measuring);
+    if (!UnreadableLabelsAccepted(job)) {
         return;
     }
     PrintSetUpRequest request;
@@ -455,7 +459,7 @@ void TFmarges::PimpClick() {
         QtPrinter device(*printer_);
         const bool printed = answer->CalibrationPage
                                  ? PrintCalibrationPage(device, LabelLayout, calibration)
-                                 : PrintLabels(device, plan, LabelLayout, Lines(), calibration);
+                                 : job.Print(device, calibration);
         if (!printed) {
             dialogs_.ShowMessage(this, "Une impression est déjà en cours : attendez qu'elle soit "
                                        "terminée avant d'en lancer une autre.");
@@ -466,12 +470,8 @@ void TFmarges::PimpClick() {
     }
 }
 
-bool TFmarges::UnreadableLabelsAccepted(const PrintPlan& plan) {
-    // Measured as the printer last chosen would print them; the size search
-    // gives the same sizes at any resolution but for a rounding.
-    PdfBufferPrinter measuring(printer_->resolution(), QString());
-    const std::optional<std::string> message =
-        UnreadableLabelsMessage(FindUnreadableLabels(measuring, plan, LabelLayout, Lines()));
+bool TFmarges::UnreadableLabelsAccepted(const LabelJob& job) {
+    const std::optional<std::string> message = UnreadableLabelsMessage(job.Unreadable());
     if (!message) {
         return true;
     }
@@ -523,10 +523,11 @@ void TFmarges::DrawLabelPreview() {
         PainterSurface surface(painter);
         surface.SetBrushColor(kWhite);
         surface.FillRect(0, 0, place.Width, place.Height);
-        const bool persons = Fouverture && Fouverture->Liste->Count() > 0;
+        const Extraction& extraction = selection_.CurrentExtraction();
+        const bool persons = PreviewPerson < extraction.PersonCount();
         if (persons && LabelPreviewHoldsText(place.Width, place.Height)) {
             DrawLabel(surface, PreviewTextFrame(place.Width, place.Height),
-                      LabelTexts(PreviewPerson), Lines());
+                      LabelTexts(extraction, PreviewPerson), Lines());
         }
     }
     MET->update();

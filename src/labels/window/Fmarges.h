@@ -2,8 +2,10 @@
 
 // The print configuration window: the sheet's margins and grid, the three
 // line fonts, the line switches and the alignment, the choice of the start
-// label on the sheet preview, the profile buttons and printing. Its controls
-// and handlers are public so that tests can drive them. The rules it applies
+// label on the sheet preview, the profile buttons and printing. It owns the
+// sheet settings, and asks the selection source it is handed what to show
+// and print each time it is shown and each time it prints. Its controls and
+// handlers are public so that tests can drive them. The rules it applies
 // (the settings read, the click on the sheet, the preview places, the print
 // job, the profile file) live in the labels core; this class only takes
 // their inputs from its controls and shows their results.
@@ -15,8 +17,10 @@
 #include <QDialog>
 #include <QPoint>
 
+#include "extraction/Selection.h"
+#include "labels/LabelJob.h"
+#include "labels/LabelLayout.h"
 #include "labels/LabelRule.h"
-#include "labels/PrintJob.h"
 #include "platform/core/Font.h"
 
 class QCheckBox;
@@ -34,7 +38,7 @@ class TXiButton;
 class TFmarges : public QDialog {
     Q_OBJECT
 public:
-    explicit TFmarges(Dialogs& dialogs, QWidget* parent = nullptr);
+    TFmarges(Dialogs& dialogs, SelectionSource& selection, QWidget* parent = nullptr);
     ~TFmarges() override;
 
     // Shows the window modally and returns when "OK" closes it.
@@ -105,6 +109,11 @@ public:
     QFrame* Bevel1;
     TImage* MET;
 
+    // The sheet as the settings read last took it from the controls.
+    LabelLayoutRecord LabelLayout;
+    // The first free label of the sheet, from 0.
+    int32_t StartLabel = 0;
+    int32_t TextAlignment = kAlignLeft;
     // The fonts of lines 1 to 3, as their font dialogs hold them.
     std::array<FontDescription, 3> LineFont;
     // The PersonTable row the label preview shows.
@@ -121,15 +130,15 @@ private:
     void ChooseLineFont(std::size_t line);
     void ShowFontSample(std::size_t line);
     LineSettings Lines() const;
+    JobSettings Settings() const;
     void DrawSheetPreview();
     void DrawLabelPreview();
     // Whether the job goes on: yes when every label reads, else as the user
     // answers the list of those that do not.
-    bool UnreadableLabelsAccepted(const PrintPlan& plan);
+    bool UnreadableLabelsAccepted(const LabelJob& job);
 
     Dialogs& dialogs_;
+    SelectionSource& selection_;
     // Kept between jobs, so that the print dialog offers the last choice.
     std::unique_ptr<QPrinter> printer_;
 };
-
-extern TFmarges* Fmarges;

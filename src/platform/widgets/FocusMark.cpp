@@ -1,8 +1,6 @@
 #include "platform/widgets/FocusMark.h"
 
-#include <QAbstractButton>
 #include <QFocusEvent>
-#include <QKeyEvent>
 #include <QPainter>
 #include <QWidget>
 
@@ -29,14 +27,4 @@ void DrawFocusMark(QPainter& painter, const QRect& place, const QColor& colour) 
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(place.adjusted(0, 0, -1, -1));
     painter.restore();
-}
-
-bool ClickOnReturn(QAbstractButton& button, const QKeyEvent& event) {
-    if (event.key() != Qt::Key_Return && event.key() != Qt::Key_Enter) {
-        return false;
-    }
-    if (!event.isAutoRepeat()) {
-        button.click();
-    }
-    return true;
 }

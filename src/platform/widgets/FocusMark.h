@@ -10,9 +10,7 @@
 #include <QColor>
 #include <QRect>
 
-class QAbstractButton;
 class QFocusEvent;
-class QKeyEvent;
 class QPainter;
 class QWidget;
 
@@ -26,10 +24,6 @@ public:
 private:
     bool cued_ = false;
 };
-
-// Return and Enter click a focused push button, as Space already does; true
-// when the key was taken.
-bool ClickOnReturn(QAbstractButton& button, const QKeyEvent& event);
 
 // A dotted rectangle along the inside of place.
 void DrawFocusMark(QPainter& painter, const QRect& place, const QColor& colour);

@@ -1,7 +1,5 @@
 #include "platform/widgets/TSpeedButton.h"
 
-#include <QHideEvent>
-#include <QKeyEvent>
 #include <QPainter>
 
 namespace {
@@ -22,9 +20,7 @@ QImage WithGreenTransparent(const QImage& picture) {
 
 } // namespace
 
-TSpeedButton::TSpeedButton(QWidget* parent) : QAbstractButton(parent) {
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
+TSpeedButton::TSpeedButton(QWidget* parent) : ToolkitButton(parent) {
     setAttribute(Qt::WA_Hover);
 }
 
@@ -46,7 +42,7 @@ QSize TSpeedButton::sizeHint() const {
 void TSpeedButton::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const bool down = isDown() || isChecked();
-    if (!flat_ || down || (hovered_ && isEnabled())) {
+    if (!flat_ || down || (Hovered() && isEnabled())) {
         // Raised: light top-left, dark bottom-right; pressed the other way.
         const QColor light = palette().color(QPalette::Light);
         const QColor dark = palette().color(QPalette::Dark);
@@ -67,41 +63,9 @@ void TSpeedButton::paintEvent(QPaintEvent*) {
         }
         painter.drawImage(corner, shown_);
     }
-    if (focusCue_.Shows(*this)) {
+    if (ShowsFocusMark()) {
         painter.setOpacity(1);
         DrawFocusMark(painter, rect().adjusted(2, 2, -2, -2),
                       palette().color(QPalette::WindowText));
-    }
-}
-
-void TSpeedButton::enterEvent(QEnterEvent* event) {
-    hovered_ = true;
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void TSpeedButton::leaveEvent(QEvent* event) {
-    hovered_ = false;
-    update();
-    QAbstractButton::leaveEvent(event);
-}
-
-// A window closed by a click on this button hides with the pointer still over
-// it, and no leave follows: without this the button would show itself raised
-// when the window is shown again, wherever the pointer is then.
-void TSpeedButton::hideEvent(QHideEvent* event) {
-    hovered_ = false;
-    QAbstractButton::hideEvent(event);
-}
-
-void TSpeedButton::focusInEvent(QFocusEvent* event) {
-    focusCue_.FocusIn(*event);
-    QAbstractButton::focusInEvent(event);
-}
-
-void TSpeedButton::keyPressEvent(QKeyEvent* event) {
-    focusCue_.KeyPressed(*this);
-    if (!ClickOnReturn(*this, *event)) {
-        QAbstractButton::keyPressEvent(event);
     }
 }

@@ -3,10 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include <QEnterEvent>
 #include <QFontMetrics>
-#include <QHideEvent>
-#include <QKeyEvent>
 #include <QLinearGradient>
 #include <QPainter>
 
@@ -108,10 +105,7 @@ QColor XiCaptionColor(const XiLookColors& colors, const QColor& wanted) {
     return readable ? wanted : QColor(Qt::black);
 }
 
-TXiButton::TXiButton(QWidget* parent) : QAbstractButton(parent) {
-    setCursor(Qt::PointingHandCursor);
-    setFocusPolicy(Qt::NoFocus);
-}
+TXiButton::TXiButton(QWidget* parent) : ToolkitButton(parent) {}
 
 void TXiButton::SetColorScheme(XiColorScheme scheme) {
     scheme_ = scheme;
@@ -148,7 +142,7 @@ XiLook TXiButton::CurrentLook() const {
     if (isDown()) {
         return XiLook::Pressed;
     }
-    if (hotTrack_ && hovered_) {
+    if (hotTrack_ && Hovered()) {
         return XiLook::Hot;
     }
     return XiLook::Normal;
@@ -179,39 +173,7 @@ void TXiButton::paintEvent(QPaintEvent*) {
                      text());
 
     // Buttons that a window puts in its keyboard order show where the focus is.
-    if (focusCue_.Shows(*this)) {
+    if (ShowsFocusMark()) {
         DrawFocusMark(painter, rect().adjusted(3, 3, -3, -3), XiCaptionColor(colors, caption_));
-    }
-}
-
-void TXiButton::enterEvent(QEnterEvent* event) {
-    hovered_ = true;
-    update();
-    QAbstractButton::enterEvent(event);
-}
-
-void TXiButton::leaveEvent(QEvent* event) {
-    hovered_ = false;
-    update();
-    QAbstractButton::leaveEvent(event);
-}
-
-// A window closed by a click on its button hides with the pointer still over
-// that button, and no leave follows: without this the button would show its
-// hover look when the window is shown again, wherever the pointer is then.
-void TXiButton::hideEvent(QHideEvent* event) {
-    hovered_ = false;
-    QAbstractButton::hideEvent(event);
-}
-
-void TXiButton::focusInEvent(QFocusEvent* event) {
-    focusCue_.FocusIn(*event);
-    QAbstractButton::focusInEvent(event);
-}
-
-void TXiButton::keyPressEvent(QKeyEvent* event) {
-    focusCue_.KeyPressed(*this);
-    if (!ClickOnReturn(*this, *event)) {
-        QAbstractButton::keyPressEvent(event);
     }
 }

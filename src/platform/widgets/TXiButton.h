@@ -2,18 +2,15 @@
 
 // A push button that paints a gradient face in a named colour scheme, with a
 // hover look (hot tracking), a pressed look and a disabled look (greyed; a
-// disabled button ignores clicks). It shows a pointing-hand cursor and
-// carries no picture. It takes no keyboard focus unless its window gives it a
-// place in the keyboard order (a focus policy); it then shows a focus mark
-// while it has the focus and the keyboard is in use (FocusCue), and Return,
-// Enter and Space click it. Making it is left to MakeXiButton, placing it to
-// its window, its click to the window's guarded connection
-// (QAbstractButton::clicked).
+// disabled button ignores clicks). It carries no picture. It meets the
+// pointer, the focus and the keys as every toolkit button does
+// (ToolkitButton); with the focus it shows a focus mark inside its face.
+// Making it is left to MakeXiButton, placing it to its window, its click to
+// the window's guarded connection (QAbstractButton::clicked).
 
-#include <QAbstractButton>
 #include <QColor>
 
-#include "platform/widgets/FocusMark.h"
+#include "platform/widgets/ToolkitButton.h"
 
 enum class XiColorScheme { csNeoGrass, csNeoSky, csNeoRose, csSky, csDesert };
 
@@ -35,7 +32,7 @@ XiLookColors XiButtonColors(XiColorScheme scheme, XiLook look, bool gradient);
 // as a light window-text colour of a dark desktop theme gives): black then.
 QColor XiCaptionColor(const XiLookColors& colors, const QColor& wanted);
 
-class TXiButton : public QAbstractButton {
+class TXiButton : public ToolkitButton {
     Q_OBJECT
 public:
     explicit TXiButton(QWidget* parent = nullptr);
@@ -58,17 +55,10 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* event) override;
-    void enterEvent(QEnterEvent* event) override;
-    void leaveEvent(QEvent* event) override;
-    void hideEvent(QHideEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
 private:
     XiColorScheme scheme_ = XiColorScheme::csNeoGrass;
     bool gradient_ = true;
     bool hotTrack_ = true;
-    bool hovered_ = false;
     QColor caption_ = Qt::black;
-    FocusCue focusCue_;
 };

@@ -1,0 +1,50 @@
+#pragma once
+
+// One extraction as a load gives it: the records read, the persons kept and
+// sorted, the columns of the label, the kind, the classes, and what the load
+// left out. Its owner holds it as a value; the rules that read it take it.
+// Reading a file into one is LoadExtraction.h; the ticks are Selection.h.
+
+#include <cstdint>
+#include <vector>
+
+#include "extraction/ExtractionTables.h"
+#include "platform/core/Text.h"
+
+// What a load left out or changed, for the user to be told. Lines are data
+// lines, counted from the one after the header.
+struct LoadReport {
+    int32_t linesRead = 0;         // data lines read as records (at most 600)
+    int32_t linesNotRead = 0;      // data lines beyond the 600th record
+    int32_t personsKept = 0;       // persons once duplicates were removed
+    int32_t duplicatesRemoved = 0; // records of the same name and first name as an earlier one
+    int32_t classesNotListed = 0;  // distinct classes beyond the 31st
+    int32_t endLine = 0;           // line number in the file of the line that ended the records
+    int32_t linesAfterEnd = 0;     // lines after it that are not of its kind, not read
+    bool readAsUtf8 = false;
+    // Characters read from UTF-8 as "?" in the label columns of the persons kept.
+    int32_t charactersReplaced = 0;
+    bool endedByMark = false;       // the records ended at an end of file mark (1A), at endLine
+    int32_t linesFromCp1252 = 0;    // lines of a UTF-8 file read as Windows-1252
+    int32_t headerColumns = 0;      // titles of the header
+    int32_t columnsBeyondLimit = 0; // label columns beyond kMaxFieldsPerRecord, read as empty
+};
+
+struct Extraction {
+    // The data lines read as records, in file order (at most kMaxRecords).
+    std::vector<Record> RawTable;
+    // The persons: the records left once duplicates are dropped, each whole,
+    // sorted by name.
+    std::vector<Record> PersonTable;
+    ColumnMapRecord ColumnMap{-1, -1, -1, -1, -1};
+    int32_t ExtractionKind = kNoKind;
+    // The pupils' classes in the order they first appear, at most kMaxClasses.
+    std::vector<Text> ClassList;
+    LoadReport Report;
+
+    int32_t PersonCount() const { return static_cast<int32_t>(PersonTable.size()); }
+    int32_t ClassCount() const { return static_cast<int32_t>(ClassList.size()); }
+};
+
+// "Name, blank, first name" of the person at row.
+Text PersonName(const Extraction& extraction, int32_t row);

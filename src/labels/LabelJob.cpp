@@ -1,0 +1,78 @@
+#include "labels/LabelJob.h"
+
+#include <algorithm>
+#include <utility>
+
+LabelJob::LabelJob(JobSettings settings, int32_t pages, std::vector<JobLabel> labels,
+                   std::vector<UnreadableLabel> unreadable, const PrintWorkingValues& measuredAt)
+    : settings_(std::move(settings)), pages_(pages), labels_(std::move(labels)),
+      unreadable_(std::move(unreadable)), measuredX_(measuredAt.DotsPerMmX),
+      measuredY_(measuredAt.DotsPerMmY) {}
+
+bool LabelJob::MeasuredAt(const PrintWorkingValues& values) const {
+    return values.DotsPerMmX == measuredX_ && values.DotsPerMmY == measuredY_;
+}
+
+void LabelJob::DrawPage(DrawingSurface& surface, const PrintWorkingValues& values,
+                        int32_t page) const {
+    const auto first = std::lower_bound(
+        labels_.begin(), labels_.end(), page,
+        [](const JobLabel& label, int32_t p) { return label.Place.Page < p; });
+    const bool measured = MeasuredAt(values);
+    for (auto label = first; label != labels_.end() && label->Place.Page == page; ++label) {
+        const TextFrame frame = PrintedLabelFrame(values, settings_.Layout, label->Place.Position);
+        if (measured) {
+            DrawFittedLabel(surface, frame, label->Texts, settings_.Lines, label->Fitted);
+        } else {
+            DrawLabel(surface, frame, label->Texts, settings_.Lines);
+        }
+    }
+}
+
+bool LabelJob::Print(Printer& printer, const PrinterCalibration& calibration) const {
+    return PrintDocument(printer, settings_.Layout, calibration, *this);
+}
+
+LabelJob PrepareLabelJob(const Extraction& extraction, const std::vector<int32_t>& rows,
+                         const JobSettings& settings, DrawingSurface& measuring,
+                         const PrintWorkingValues& values) {
+    PrintWorkingValues page = values;
+    page.OffsetX = 0;
+    page.OffsetY = 0;
+    const PrintPlan plan =
+        PlanPrintJob(rows, settings.StartLabel, LabelsPerSheet(settings.Layout));
+    std::vector<JobLabel> labels;
+    labels.reserve(plan.Labels.size());
+    std::vector<UnreadableLabel> unreadable;
+    for (const PlacedLabel& place : plan.Labels) {
+        JobLabel& label = labels.emplace_back();
+        label.Place = place;
+        label.Texts = LabelTexts(extraction, place.Row);
+        const TextFrame frame = PrintedLabelFrame(page, settings.Layout, place.Position);
+        label.Fitted = FitLabel(measuring, frame, label.Texts, settings.Lines);
+        if (std::optional<UnreadableLabel> found = UnreadableLines(
+                place.Row, label.Texts[0], FittedOutcome(frame, settings.Lines, label.Fitted))) {
+            unreadable.push_back(std::move(*found));
+        }
+    }
+    return LabelJob(settings, plan.Pages, std::move(labels), std::move(unreadable), page);
+}
+
+LabelJob PrepareLabelJob(const Extraction& extraction, const std::vector<int32_t>& rows,
+                         const JobSettings& settings, Printer& measuring) {
+    const PrintWorkingValues values = ComputeWorkingValues(measuring, settings.Layout);
+    measuring.BeginDoc();
+    try {
+        LabelJob job = PrepareLabelJob(extraction, rows, settings, measuring.Canvas(), values);
+        measuring.Abort();
+        return job;
+    } catch (...) {
+        measuring.Abort();
+        throw;
+    }
+}
+
+LabelJob PrepareLabelJob(const Extraction& extraction, const Selection& selection,
+                         const JobSettings& settings, Printer& measuring) {
+    return PrepareLabelJob(extraction, SelectedRows(extraction, selection), settings, measuring);
+}

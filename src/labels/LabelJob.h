@@ -1,0 +1,77 @@
+#pragma once
+
+// A print job of labels, prepared once: its pages, the texts of each label
+// and each line fitted on the measuring surface, and the labels that would
+// not read. It draws any one of its pages, on the printer that prints it or
+// on a preview, without a loop of its own for each. Asking the user about
+// the unreadable labels, and choosing the printer, are left to the callers.
+
+#include <cstdint>
+#include <vector>
+
+#include "extraction/Extraction.h"
+#include "extraction/Selection.h"
+#include "labels/LabelLayout.h"
+#include "labels/LabelRule.h"
+#include "labels/PrintJob.h"
+#include "labels/UnreadableLabels.h"
+#include "platform/core/Printer.h"
+#include "platform/core/PrinterCalibration.h"
+
+// What the print configuration sets for a job.
+struct JobSettings {
+    LabelLayoutRecord Layout = InitialLabelLayout();
+    int32_t StartLabel = 0; // the first free label of the first sheet, from 0
+    LineSettings Lines;
+};
+
+// One label of the job: its place, its lines, and their sizes as fitted.
+struct JobLabel {
+    PlacedLabel Place;
+    LabelLines Texts;
+    FittedLabel Fitted{};
+};
+
+class LabelJob final : public PagedDocument {
+public:
+    LabelJob(JobSettings settings, int32_t pages, std::vector<JobLabel> labels,
+             std::vector<UnreadableLabel> unreadable, const PrintWorkingValues& measuredAt);
+
+    int32_t PageCount() const override { return pages_; }
+    // On a surface of the resolution the job was measured at, the lines are
+    // drawn at the sizes found then; at any other, they are fitted anew.
+    void DrawPage(DrawingSurface& surface, const PrintWorkingValues& values,
+                  int32_t page) const override;
+
+    // Prints every page as one document (PrintDocument).
+    bool Print(Printer& printer, const PrinterCalibration& calibration = {}) const;
+
+    const JobSettings& Settings() const { return settings_; }
+    // In the order they print, page by page.
+    const std::vector<JobLabel>& Labels() const { return labels_; }
+    const std::vector<UnreadableLabel>& Unreadable() const { return unreadable_; }
+    // Whether the job was measured on a page of the resolution of values.
+    bool MeasuredAt(const PrintWorkingValues& values) const;
+
+private:
+    JobSettings settings_;
+    int32_t pages_;
+    std::vector<JobLabel> labels_;
+    std::vector<UnreadableLabel> unreadable_;
+    float measuredX_;
+    float measuredY_;
+};
+
+// The job of the rows given, in that order, from the settings' start label:
+// each label's lines fitted on measuring, a page of the resolution values
+// give (their offsets play no part).
+LabelJob PrepareLabelJob(const Extraction& extraction, const std::vector<int32_t>& rows,
+                         const JobSettings& settings, DrawingSurface& measuring,
+                         const PrintWorkingValues& values);
+// The same measured on the canvas of a document of measuring that is begun
+// and then abandoned, so that nothing of it is handed over.
+LabelJob PrepareLabelJob(const Extraction& extraction, const std::vector<int32_t>& rows,
+                         const JobSettings& settings, Printer& measuring);
+// The job of what selection ticks, in table order.
+LabelJob PrepareLabelJob(const Extraction& extraction, const Selection& selection,
+                         const JobSettings& settings, Printer& measuring);
