@@ -121,4 +121,24 @@ TEST(NamesakeNotes, TakesAsManyDetailsAsItNeeds) {
     EXPECT_EQ(NamesakeNotes(entries, {{"CE1"}}), (std::vector<Text>{"CE1", "", "", ""}));
 }
 
+TEST(NamesakeNotes, ThePersonListOfAnExtraction) {
+    // Guardians: name, first name, street, postcode, town.
+    Extraction guardians;
+    guardians.ColumnMap = {0, 1, 2, 3, 4};
+    guardians.ExtractionKind = kGuardians;
+    for (const std::vector<const char*>& cells :
+         std::vector<std::vector<const char*>>{{"MARTIN",
+                                                "L\xE9"
+                                                "a",
+                                                "1 rue A", "31000", "TOULOUSE"},
+                                               {"MARTIN", "Lea", "2 rue B", "69000", "LYON"},
+                                               {"PETIT", "Jo", "3 rue C", "59000", "LILLE"}}) {
+        Record& record = guardians.PersonTable.emplace_back();
+        for (std::size_t i = 0; i < cells.size(); ++i) {
+            record[i] = cells[i];
+        }
+    }
+    EXPECT_EQ(PersonListNotes(guardians), (std::vector<Text>{"31000 TOULOUSE", "69000 LYON", ""}));
+}
+
 } // namespace

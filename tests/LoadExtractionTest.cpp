@@ -421,6 +421,8 @@ TEST_F(Reader, BundledExamplesLoad) {
     Keep(LoadExtraction(std::string(PASTILLON_EXAMPLES "/responsables.csv"), listener));
     EXPECT_EQ(ExtractionKind, 1);
     EXPECT_EQ(notified, (std::vector<int32_t>{2, 1}));
+    // The extraction names the file it came from.
+    EXPECT_EQ(loaded.Path, PASTILLON_EXAMPLES "/responsables.csv");
     EXPECT_GT(PersonCount(), 5);
     EXPECT_GT(pupils, 5);
 }
@@ -577,7 +579,8 @@ TEST_F(Reader, EndOfRecordsIsReported) {
 }
 
 TEST_F(Reader, DuplicatesAreCounted) {
-    const LoadReport report = Keep(LoadExtraction(std::string(PASTILLON_EXAMPLES "/responsables.csv")));
+    const LoadReport report =
+        Keep(LoadExtraction(std::string(PASTILLON_EXAMPLES "/responsables.csv")));
     EXPECT_EQ(report.linesRead, 15);
     EXPECT_EQ(report.duplicatesRemoved, 2); // LEFÈVRE Céline and ARCELIN Maëlle, twice each
     EXPECT_EQ(report.personsKept, 13);
@@ -689,7 +692,8 @@ TEST_F(Reader, EveryTitleOfAWideHeaderIsRead) {
             Load(WideLine(c.at, "Nom eleve", "Prenom eleve", "Niveau", "Classe", c.width) +
                  WideLine(c.at, "MARTIN", "L\xE9o", "CP", "CP-A", c.width) +
                  WideLine(c.at, "DURAND", "Ana", "CE1", "CE1-B", c.width));
-        ASSERT_EQ(ColumnsOf(ColumnMap), (Columns{c.at.name, c.at.first, c.at.level, c.at.classe, -1}))
+        ASSERT_EQ(ColumnsOf(ColumnMap),
+                  (Columns{c.at.name, c.at.first, c.at.level, c.at.classe, -1}))
             << where;
         EXPECT_EQ(report.headerColumns, c.width) << where;
         EXPECT_EQ(report.columnsBeyondLimit, c.beyond) << where;

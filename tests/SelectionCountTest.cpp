@@ -11,6 +11,47 @@ TEST(ClassSizes, CountsEachClassByteForByte) {
     EXPECT_TRUE(ClassSizes({}, rows).empty());
 }
 
+// Six pupils in three classes; the class column is 3.
+Extraction Pupils() {
+    Extraction extraction;
+    extraction.ColumnMap = {0, 1, 2, 3, -1};
+    extraction.ExtractionKind = kPupils;
+    extraction.ClassList = {"CP", "CE1", "CM2"};
+    for (const char* pupilClass : {"CE1", "CP", "CE1", "CM2", "CE1", "CP"}) {
+        Record& record = extraction.PersonTable.emplace_back();
+        record[0] = "NOM";
+        record[3] = pupilClass;
+    }
+    return extraction;
+}
+
+TEST(CountSelection, CountsThePersonsOfTheListShownAndWhatTheSearchHides) {
+    const Extraction pupils = Pupils();
+    EXPECT_EQ(ClassSizes(pupils), (std::vector<int32_t>{2, 3, 1}));
+    Selection selection;
+    selection.RowCount = 6;
+    selection.PersonTicks = {true, false, true, true, false, false};
+    selection.Classes = {{"CP", false}, {"CE1", true}, {"CM2", true}};
+    // Persons 2 and 3 and class CM2 are hidden by the search.
+    const std::vector<bool> personShown = {true, true, false, false, true, true};
+    const std::vector<bool> classShown = {true, true, false};
+
+    const SelectionCount persons = CountSelection(pupils, selection, personShown, classShown);
+    EXPECT_FALSE(persons.ClassesMode);
+    EXPECT_EQ(persons.Persons, 3);
+    EXPECT_EQ(persons.PersonsHidden, 2);
+    EXPECT_EQ(persons.OtherTicks, 2);
+
+    selection.ClassesMode = true;
+    const SelectionCount classes = CountSelection(pupils, selection, personShown, classShown);
+    EXPECT_EQ(classes.Persons, 4); // CE1 and CM2
+    EXPECT_EQ(classes.PersonsHidden, 1);
+    EXPECT_EQ(classes.TickedClasses, 2);
+    EXPECT_EQ(classes.OtherTicks, 3);
+    // Entries the search says nothing of are shown.
+    EXPECT_EQ(CountSelection(pupils, selection, {}, {}).PersonsHidden, 0);
+}
+
 struct CountCase {
     SelectionCount count;
     const char* text;

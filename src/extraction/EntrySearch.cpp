@@ -155,3 +155,19 @@ std::vector<Text> NamesakeNotes(const std::vector<Text>& entries,
     }
     return notes;
 }
+
+std::vector<Text> PersonListNotes(const Extraction& extraction) {
+    const ColumnMapRecord& columns = extraction.ColumnMap;
+    std::vector<Text> entries;
+    std::vector<std::vector<Text>> details;
+    for (int32_t row = 0; row < extraction.PersonCount(); ++row) {
+        const Record& person = extraction.PersonTable[static_cast<std::size_t>(row)];
+        entries.push_back(PersonName(extraction, row));
+        Text third = FieldAt(person, columns.Line3Column);
+        if (columns.Line3SuffixColumn != -1) {
+            third += " " + FieldAt(person, columns.Line3SuffixColumn);
+        }
+        details.push_back({TrimControlsAndBlanks(third), FieldAt(person, columns.Line2Column)});
+    }
+    return NamesakeNotes(entries, details);
+}

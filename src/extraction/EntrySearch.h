@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "extraction/Extraction.h"
 #include "platform/core/Text.h"
 
 // A Windows-1252 text as the search reads it: every letter as its capital
@@ -42,3 +43,9 @@ private:
 // of a guardian, the class of a pupil, then the street or the level).
 std::vector<Text> NamesakeNotes(const std::vector<Text>& entries,
                                 const std::vector<std::vector<Text>>& details);
+
+// The notes of the person list of extraction, one per person: NamesakeNotes
+// of the list's entries, the details of each person being the third line of
+// its label (a pupil's class; a guardian's postcode and town), then the
+// second.
+std::vector<Text> PersonListNotes(const Extraction& extraction);

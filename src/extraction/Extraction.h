@@ -6,6 +6,7 @@
 // Reading a file into one is LoadExtraction.h; the ticks are Selection.h.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "extraction/ExtractionTables.h"
@@ -41,6 +42,9 @@ struct Extraction {
     // The pupils' classes in the order they first appear, at most kMaxClasses.
     std::vector<Text> ClassList;
     LoadReport Report;
+    // The file it was read from, as the load was told its name (a path in
+    // the file system's form); empty when it was not told one.
+    std::string Path;
 
     int32_t PersonCount() const { return static_cast<int32_t>(PersonTable.size()); }
     int32_t ClassCount() const { return static_cast<int32_t>(ClassList.size()); }

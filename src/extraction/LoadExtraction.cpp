@@ -253,8 +253,8 @@ void SortPersons(Extraction& extraction) {
         for (std::size_t k = i + 1; k < count; ++k) {
             int32_t& a = order[i];
             int32_t& b = order[k];
-            if (CompareBytes(keys[static_cast<std::size_t>(a)],
-                             keys[static_cast<std::size_t>(b)]) > 0) {
+            if (CompareBytes(keys[static_cast<std::size_t>(a)], keys[static_cast<std::size_t>(b)]) >
+                0) {
                 std::swap(a, b);
             }
         }
@@ -300,6 +300,7 @@ Extraction LoadExtraction(LineSource& source, const KindListener& kindRecognised
     report.duplicatesRemoved = report.linesRead - report.personsKept;
     report.readAsUtf8 = source.Encoding().FromUtf8;
     report.linesFromCp1252 += headerFromCp1252 ? 1 : 0;
+    extraction.Path = fileName;
     return extraction;
 }
 

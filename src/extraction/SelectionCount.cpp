@@ -22,6 +22,65 @@ std::vector<int32_t> ClassSizes(const std::vector<Text>& classNames,
     return sizes;
 }
 
+std::vector<int32_t> ClassSizes(const Extraction& extraction) {
+    std::vector<Text> rowClasses;
+    rowClasses.reserve(extraction.PersonTable.size());
+    for (const Record& person : extraction.PersonTable) {
+        rowClasses.push_back(FieldAt(person, extraction.ColumnMap.Line3Column));
+    }
+    return ClassSizes(extraction.ClassList, rowClasses);
+}
+
+SelectionCount CountSelection(const Extraction& extraction, const Selection& selection,
+                              const std::vector<bool>& personShown,
+                              const std::vector<bool>& classShown) {
+    const auto shown = [](const std::vector<bool>& flags, std::size_t i) {
+        return i >= flags.size() || flags[i];
+    };
+    SelectionCount count;
+    count.ClassesMode = selection.ClassesMode;
+    int32_t tickedPersons = 0;
+    int32_t hiddenPersons = 0;
+    for (std::size_t i = 0; i < selection.PersonTicks.size(); ++i) {
+        if (selection.PersonTicks[i]) {
+            ++tickedPersons;
+            hiddenPersons += shown(personShown, i) ? 0 : 1;
+        }
+    }
+    int32_t tickedClasses = 0;
+    int32_t classPersons = 0;
+    int32_t hiddenClassPersons = 0;
+    std::vector<Text> names;
+    for (const Selection::ClassEntry& entry : selection.Classes) {
+        names.push_back(entry.Name);
+    }
+    std::vector<Text> rowClasses;
+    for (const Record& person : extraction.PersonTable) {
+        rowClasses.push_back(FieldAt(person, extraction.ColumnMap.Line3Column));
+    }
+    const std::vector<int32_t> sizes = ClassSizes(names, rowClasses);
+    for (std::size_t k = 0; k < selection.Classes.size(); ++k) {
+        if (!selection.Classes[k].Ticked) {
+            continue;
+        }
+        ++tickedClasses;
+        const int32_t size = sizes[k];
+        classPersons += size;
+        hiddenClassPersons += shown(classShown, k) ? 0 : size;
+    }
+    if (count.ClassesMode) {
+        count.Persons = classPersons;
+        count.PersonsHidden = hiddenClassPersons;
+        count.TickedClasses = tickedClasses;
+        count.OtherTicks = tickedPersons;
+    } else {
+        count.Persons = tickedPersons;
+        count.PersonsHidden = hiddenPersons;
+        count.OtherTicks = tickedClasses;
+    }
+    return count;
+}
+
 std::string SelectionCountText(const SelectionCount& count) {
     std::string text;
     if (!count.ClassesMode) {

@@ -10,12 +10,17 @@
 #include <string>
 #include <vector>
 
+#include "extraction/Extraction.h"
+#include "extraction/Selection.h"
 #include "platform/core/Text.h"
 
 // The number of persons in each class of classNames: the entries of
 // rowClasses (one class cell a person) equal to it byte for byte.
 std::vector<int32_t> ClassSizes(const std::vector<Text>& classNames,
                                 const std::vector<Text>& rowClasses);
+
+// The same for the classes of extraction and its persons.
+std::vector<int32_t> ClassSizes(const Extraction& extraction);
 
 struct SelectionCount {
     bool ClassesMode = false;
@@ -30,3 +35,9 @@ struct SelectionCount {
 // "12 personnes cochées, dont 3 hors de la recherche — vue imprimée : NOMS",
 // and on a second line what the other list's ticks do; UTF-8.
 std::string SelectionCountText(const SelectionCount& count);
+
+// What selection comes to in extraction, personShown and classShown saying
+// which entries of each list the search shows (missing ones are shown).
+SelectionCount CountSelection(const Extraction& extraction, const Selection& selection,
+                              const std::vector<bool>& personShown,
+                              const std::vector<bool>& classShown);

@@ -38,5 +38,9 @@ StartLabelChange StartLabelAfterChange(const LabelLayoutRecord& before,
     return {0, startLabel != 0};
 }
 
+std::string JobTitle(const std::string& fileName) {
+    return fileName.empty() ? std::string("Étiquettes") : "Étiquettes – " + fileName;
+}
+
 const char* const kStartLabelResetText =
     "La planche n'a plus le même nombre d'étiquettes : départ remis à l'étiquette 1.";

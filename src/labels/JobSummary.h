@@ -34,5 +34,10 @@ struct StartLabelChange {
 StartLabelChange StartLabelAfterChange(const LabelLayoutRecord& before,
                                        const LabelLayoutRecord& after, int32_t startLabel);
 
+// The title of the job of an extraction file (its name without the folder),
+// which the print queue and the PDF show: "Étiquettes – responsables.csv";
+// UTF-8.
+std::string JobTitle(const std::string& fileName);
+
 // What the user is told when the start label went back to 0.
 extern const char* const kStartLabelResetText;

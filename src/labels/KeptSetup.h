@@ -31,8 +31,3 @@ KeptEntries KeptSetupEntries(const KeptSetup& setup);
 // Each number brought into its range; an alignment or a start label outside
 // theirs, and a font without a face, as at a first start.
 KeptSetup ReadKeptSetup(const KeptValues& kept);
-
-// The keys of the folders the file dialogs open in: the last one an
-// extraction, or a profile, was opened from or saved to.
-inline constexpr const char* kExtractionFolderKey = "dossiers/extractions";
-inline constexpr const char* kProfileFolderKey = "dossiers/profils";

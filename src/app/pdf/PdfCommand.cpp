@@ -14,6 +14,7 @@
 #include "extraction/LoadExtraction.h"
 #include "extraction/LoadReport.h"
 #include "labels/Calibration.h"
+#include "labels/JobSummary.h"
 #include "labels/LabelJob.h"
 #include "labels/Profile.h"
 #include "labels/UnreadableLabels.h"
@@ -237,7 +238,8 @@ int PrintPdf(const Extraction& extraction, const PdfOptions& options) {
     // PDF; the temporary file is made only once the PDF is drawn.
     PendingFile pending(ArgumentBytes(options.output));
     RefuseToReplaceWhatIsNoPdf(options, pending.ResolvedTarget());
-    const QString title = QStringLiteral("Étiquettes – ") + QFileInfo(options.input).fileName();
+    const QString title =
+        QString::fromStdString(JobTitle(QFileInfo(options.input).fileName().toStdString()));
     // The labels that will not read are told, and printed all the same. They
     // are measured on the printer that then prints them.
     PdfBufferPrinter device(options.resolution, title);

@@ -22,6 +22,11 @@ public:
     virtual void Keep(const KeptEntries& entries) = 0;
 };
 
+// The keys of the folders the file dialogs open in: the last one an
+// extraction, or a profile, was chosen in (UTF-8).
+inline constexpr const char* kExtractionFolderKey = "dossiers/extractions";
+inline constexpr const char* kProfileFolderKey = "dossiers/profils";
+
 // Values kept for the run alone, for the tests and where none may be written.
 class KeptInMemory final : public KeptValues {
 public:
