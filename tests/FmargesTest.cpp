@@ -161,7 +161,8 @@ protected:
 
 TEST_F(Window, ControlsStandWhereTheyBelongWithTheirTextsAndFonts) {
     EXPECT_EQ(window->windowTitle(), Utf8("Configuration de l'impression"));
-    EXPECT_EQ(window->size(), QSize(397, 583));
+    // As wide as drawn; grown downward by the job's summary and two buttons.
+    EXPECT_EQ(window->size(), QSize(397, 686));
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_EQ(window->font().pixelSize(), 11);
 
@@ -258,12 +259,13 @@ TEST_F(Window, ControlsStandWhereTheyBelongWithTheirTextsAndFonts) {
     }
 
     // The keyboard goes through the boxes first, edits before their up-downs,
-    // the alignment after the line switches, then the buttons, "OK" before
-    // "IMPRIMER".
+    // the alignment after the line switches, the sheet preview after the
+    // settings, then the buttons, "OK" before "IMPRIMER", and the two below.
     const std::vector<QWidget*> order = {
-        w.MG,  w.MD,      w.MH,        w.MB,        w.UpDown3,   w.UpDown4, w.UpDown5, w.UpDown6,
-        w.EL,  w.UpDown1, w.EH,        w.UpDown2,   w.XiButton1, w.P2,      w.P3,      w.AL2,
-        w.AL3, w.Bal,     w.XiButton2, w.XiButton3, w.XiButton5, w.Pimp};
+        w.MG,        w.MD,   w.MH,      w.MB,     w.UpDown3, w.UpDown4,   w.UpDown5,
+        w.UpDown6,   w.EL,   w.UpDown1, w.EH,     w.UpDown2, w.XiButton1, w.P2,
+        w.P3,        w.AL2,  w.AL3,     w.Bal,    w.IM,      w.XiButton2, w.XiButton3,
+        w.XiButton5, w.Pimp, w.Apercu,  w.Reglage};
     for (std::size_t i = 1; i < order.size(); ++i) {
         QWidget* next = order[i - 1]->nextInFocusChain();
         while (next != order[i] && next != order[i - 1] && !(next->focusPolicy() & Qt::TabFocus)) {
@@ -417,7 +419,7 @@ TEST_F(Window, AClickOnTheSheetChoosesTheStartLabel) {
 TEST_F(Window, MarginTextsAreReadAsWholeNumbersAndKeptAsTyped) {
     window->StartLabel = 7;
     window->MG->setText(QStringLiteral("12a"));
-    EXPECT_EQ(window->StartLabel, 0);
+    EXPECT_EQ(window->StartLabel, 7); // a margin uses no label
     EXPECT_EQ(window->LabelLayout.MarginLeft, 12);
     window->MD->setText(QStringLiteral("$1F"));
     window->MH->setText(QStringLiteral("-5a"));
@@ -593,6 +595,8 @@ TEST_F(Window, ClosingAndReopeningKeepsEverything) {
     EXPECT_EQ(window->MET->Picture(), label);
 
     window->MB->setText(QStringLiteral("11"));
+    EXPECT_EQ(window->StartLabel, 5); // the same labels are free
+    window->EH->setText(QStringLiteral("8"));
     EXPECT_EQ(window->StartLabel, 0);
 }
 
@@ -625,7 +629,8 @@ TEST_F(Window, SettingsThatLeaveNoRoomShowNoLabelsAndNeverHang) {
             }
         }
         EXPECT_EQ(black, e.labels) << e.margins[0] << " " << e.margins[2];
-        const QImage expected = ModelSheet(SheetPreviewCells(window->LabelLayout, window->StartLabel));
+        const QImage expected =
+            ModelSheet(SheetPreviewCells(window->LabelLayout, window->StartLabel));
         EXPECT_EQ(Rgb(Sheet()), expected) << FirstDifference(Rgb(Sheet()), expected);
         const QSize shown = window->MET->Picture().size();
         if (!e.labels) {
@@ -857,6 +862,8 @@ TEST_F(Printing, WithoutAnyPrinterTheDialogOffersAPdfFile) {
         fileName->setText(QString::fromStdString(path));
         buttons->button(QDialogButtonBox::Ok)->click();
     });
+    // The job ends inside its sheet: the next one may start after it.
+    dialogs.ExpectQuestion(false);
     QTest::mouseClick(printing.Pimp, Qt::LeftButton);
     ASSERT_EQ(offered.size(), 1) << offered.join(u'|').toStdString();
     EXPECT_TRUE(offered[0].contains(QStringLiteral("PDF"))) << offered[0].toStdString();
@@ -864,10 +871,9 @@ TEST_F(Printing, WithoutAnyPrinterTheDialogOffersAPdfFile) {
     EXPECT_TRUE(dialogs.Messages().empty());
     ASSERT_EQ(PdfPages(path), 1);
     const std::vector<PdfWord> words = PdfWords(path);
-    const std::string name =
-        ToQString(FieldAt(selection->CurrentExtraction().PersonTable[1],
-                          selection->CurrentExtraction().ColumnMap.NameColumn))
-            .toStdString();
+    const std::string name = ToQString(FieldAt(selection->CurrentExtraction().PersonTable[1],
+                                               selection->CurrentExtraction().ColumnMap.NameColumn))
+                                 .toStdString();
     EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const PdfWord& word) {
         return word.text == name;
     })) << name;
@@ -898,6 +904,7 @@ TEST_F(Printing, ThePagesMatchThoseOfTheCommandLineTool) {
     ClickSheet(80, 70); // column 1, row 1: label 4
     ASSERT_EQ(window->StartLabel, 4);
     dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("fenetre.pdf")));
+    dialogs.ExpectQuestion(false); // the next job starts at label 5 again
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
     EXPECT_TRUE(dialogs.Messages().empty());
     EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
@@ -928,8 +935,10 @@ TEST_F(Printing, LabelsKeepTheirPlaceOnPaperWhateverThePageMargins) {
     selection->Liste->SetChecked(2, true);
     selection->Liste->SetChecked(9, true);
     dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("sans.pdf")));
+    dialogs.ExpectQuestion(false);
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
     dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("avec.pdf"), 12.5));
+    dialogs.ExpectQuestion(false);
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
     EXPECT_TRUE(dialogs.Messages().empty());
     const std::vector<PdfWord> without = PdfWords(PathOf("sans.pdf"));
@@ -974,8 +983,9 @@ TEST_F(Printing, LabelsThatWillNotReadAreNamedOnceBeforeThePrintDialog) {
 
     dialogs.ExpectQuestion(true);
     dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("longs.pdf")));
+    dialogs.ExpectQuestion(false); // the next free label, after the job
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
-    EXPECT_EQ(dialogs.Questions().size(), 2u);
+    EXPECT_EQ(dialogs.Questions().size(), 3u);
     EXPECT_EQ(PdfLines(PathOf("longs.pdf"), 1).size(), 3u); // the first line of each label
     EXPECT_TRUE(dialogs.Messages().empty());
 
@@ -983,10 +993,11 @@ TEST_F(Printing, LabelsThatWillNotReadAreNamedOnceBeforeThePrintDialog) {
     selection->Liste->SetChecked(0, false);
     selection->Liste->SetChecked(2, false);
     ASSERT_EQ(PersonName(selection->CurrentExtraction(), 1), "LEGRAND L\xE9"
-                                                            "a"); // sorted by name
+                                                             "a"); // sorted by name
     dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("court.pdf")));
+    dialogs.ExpectQuestion(false);
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
-    EXPECT_EQ(dialogs.Questions().size(), 2u);
+    EXPECT_EQ(dialogs.Questions().size(), 4u); // the next free label alone
     EXPECT_EQ(PdfPages(PathOf("court.pdf")), 1);
 }
 
@@ -996,6 +1007,7 @@ TEST_F(Printing, APrintersCalibrationMovesItsJobAndIsKeptForLaterRuns) {
     selection->Liste->SetChecked(0, true);
     selection->Liste->SetChecked(9, true);
     dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("droit.pdf")));
+    dialogs.ExpectQuestion(false);
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
 
     const auto answering = [&](const char* name, const PrinterCalibration& expectedShown,
@@ -1009,6 +1021,7 @@ TEST_F(Printing, APrintersCalibrationMovesItsJobAndIsKeptForLaterRuns) {
         };
     };
     dialogs.ExpectPrintSetUpWith(answering("decale.pdf", {}, measured));
+    dialogs.ExpectQuestion(false);
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
     EXPECT_TRUE(dialogs.Messages().empty());
     const std::vector<PdfWord> plain = PdfWords(PathOf("droit.pdf"));
@@ -1034,6 +1047,7 @@ TEST_F(Printing, APrintersCalibrationMovesItsJobAndIsKeptForLaterRuns) {
     window = std::make_unique<TFmarges>(dialogs, *selection);
     window->show();
     dialogs.ExpectPrintSetUpWith(answering("encore.pdf", measured, measured));
+    dialogs.ExpectQuestion(false);
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
     const std::vector<PdfWord> again = PdfWords(PathOf("encore.pdf"));
     ASSERT_EQ(again.size(), moved.size());
@@ -1049,6 +1063,7 @@ TEST_F(Printing, APrintersCalibrationMovesItsJobAndIsKeptForLaterRuns) {
         return line.rfind("Page de réglage", 0) == 0;
     }));
     dialogs.ExpectPrintSetUpWith(answering("plus.pdf", measured, {}));
+    dialogs.ExpectQuestion(false);
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
     EXPECT_EQ(StoredCalibration(office), PrinterCalibration{});
     settings.close();
@@ -1064,6 +1079,7 @@ TEST_F(Printing, APrintersCalibrationMovesItsJobAndIsKeptForLaterRuns) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder goes
     blocker.close();
     dialogs.ExpectPrintSetUpWith(answering("sans-reglage.pdf", {}, measured));
+    dialogs.ExpectQuestion(false);
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
     ASSERT_EQ(dialogs.Messages().size(), 1u);
     EXPECT_EQ(dialogs.Messages()[0].rfind("Le réglage de l'imprimante « " + office +
@@ -1118,6 +1134,7 @@ TEST_F(Printing, TheCursorIsBusyWhileTheJobRunsAndComesBackAfter) {
     window->installEventFilter(&log);
     selection->Liste->SetChecked(0, true);
     dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("job.pdf")));
+    dialogs.ExpectQuestion(false);
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
     dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("absent/job.pdf")));
     QTest::mouseClick(window->Pimp, Qt::LeftButton);

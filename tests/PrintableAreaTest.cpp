@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ExtractionMaker.h"
 #include "FakeSurface.h"
 
 namespace {
@@ -19,25 +20,33 @@ protected:
         values = WorkingValuesAt(600, 600, layout);
         values.OffsetX = 99; // 4.2 mm
         values.OffsetY = 99;
+        std::vector<std::vector<std::string>> rows;
         for (int32_t position = 0; position < 8; ++position) {
-            labels.push_back({0,
-                              position,
-                              {"NOM" + std::to_string(position) + " Marie",
-                               position == 7 ? "" : "3 rue des Lilas", "31000 TOULOUSE"}});
+            rows.push_back({"NOM" + std::to_string(position), "Marie",
+                            position == 7 ? "" : "3 rue des Lilas", "31000 TOULOUSE"});
+            selected.push_back(position);
         }
+        guardians = MakeExtraction({0, 1, 2, 3, -1}, rows, kGuardians);
+    }
+    // The job laid out on a page of 600 dots per inch, as the printer's.
+    LabelJob Job(int32_t alignment) {
+        JobSettings settings;
+        settings.Layout = layout;
+        settings.Lines.Alignment = alignment;
+        return PrepareLabelJob(guardians, selected, settings, surface,
+                               WorkingValuesAt(600, 600, layout));
     }
     std::vector<LabelOutsideArea> Find(const PrinterCalibration& calibration, int32_t alignment,
                                        const PrintableArea& area) {
-        LineSettings lines;
-        lines.Alignment = alignment;
-        return FindLabelsOutsideArea(surface, values, layout, lines, labels, calibration, area);
+        return FindLabelsOutsideArea(Job(alignment), values, calibration, area, surface);
     }
 
     const LabelLayoutRecord layout = MakeLabelLayout(5, 0, 10, 10, 4, 10);
     const PrintableArea area{4.2, 4.2, 210 - 4.2, 297 - 4.2};
     FakeSurface surface;
     PrintWorkingValues values;
-    std::vector<LabelToPrint> labels;
+    Extraction guardians;
+    std::vector<int32_t> selected;
 };
 
 TEST_F(OutsideArea, TextWithinTheAreaSaysNothing) {
@@ -57,6 +66,24 @@ TEST_F(OutsideArea, TheCalibrationPushesTheRightColumnPastTheEdge) {
               "blancs 4,2 mm à gauche, 4,2 mm à droite, 4,2 mm en haut et 4,2 mm en bas de la "
               "feuille.\n– NOM3 Marie (planche 1, étiquette 4) : lignes 1, 2, 3"
               "\n– NOM7 Marie (planche 1, étiquette 8) : lignes 1, 3");
+}
+
+TEST_F(OutsideArea, AJobMeasuredAtAnotherResolutionIsFittedAnew) {
+    const LabelJob job = Job(kAlignRight);
+    // The printer chosen prints at 300 dots per inch.
+    PrintWorkingValues coarse = WorkingValuesAt(300, 300, layout);
+    coarse.OffsetX = 50;
+    coarse.OffsetY = 50;
+    const int before = surface.measurements;
+    const std::vector<LabelOutsideArea> found =
+        FindLabelsOutsideArea(job, coarse, {15, 0, 1010, 1000}, area, surface);
+    EXPECT_GT(surface.measurements, before);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].Position, 3);
+    // At its own resolution nothing is measured again.
+    const int measured = surface.measurements;
+    FindLabelsOutsideArea(job, values, {15, 0, 1010, 1000}, area, surface);
+    EXPECT_EQ(surface.measurements, measured);
 }
 
 TEST_F(OutsideArea, AnAreaThatBeginsLowerCatchesTheFirstLines) {

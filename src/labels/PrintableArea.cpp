@@ -37,24 +37,28 @@ std::string Millimetres(double mm) {
 
 } // namespace
 
-std::vector<LabelOutsideArea>
-FindLabelsOutsideArea(DrawingSurface& measuring, const PrintWorkingValues& values,
-                      const LabelLayoutRecord& layout, const LineSettings& lines,
-                      const std::vector<LabelToPrint>& labels,
-                      const PrinterCalibration& calibration, const PrintableArea& area) {
+std::vector<LabelOutsideArea> FindLabelsOutsideArea(const LabelJob& job,
+                                                    const PrintWorkingValues& values,
+                                                    const PrinterCalibration& calibration,
+                                                    const PrintableArea& area,
+                                                    DrawingSurface& measuring) {
+    const LabelLayoutRecord& layout = job.Settings().Layout;
+    const LineSettings& lines = job.Settings().Lines;
+    const bool fitted = job.MeasuredAt(values);
     const PaperMap paper{IsUncalibrated(calibration) ? PageTransform{}
                                                      : CalibrationTransform(calibration, values),
                          values};
     std::vector<LabelOutsideArea> found;
-    for (const LabelToPrint& label : labels) {
-        const TextFrame frame = PrintedLabelFrame(values, layout, label.Position);
+    for (const JobLabel& label : job.Labels()) {
+        const TextFrame frame = PrintedLabelFrame(values, layout, label.Place.Position);
         // Nothing of a label is drawn outside its cell: a cell within the
         // area needs no measuring.
         if (paper.Inside(area, frame.CellLeft, frame.CellTop, frame.CellRight, frame.CellBottom)) {
             continue;
         }
-        const LabelBoxes boxes = MeasureLineBoxes(measuring, frame, label.Texts, lines);
-        LabelOutsideArea outside{label.Page, label.Position, label.Texts[0], {}};
+        const LabelBoxes boxes = fitted ? FittedLineBoxes(frame, lines, label.Fitted)
+                                        : MeasureLineBoxes(measuring, frame, label.Texts, lines);
+        LabelOutsideArea outside{label.Place.Page, label.Place.Position, label.Texts[0], {}};
         bool any = false;
         for (std::size_t line = 0; line < 3; ++line) {
             const std::optional<LineBox>& box = boxes[line];

@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "labels/LabelJob.h"
 #include "labels/LabelLayout.h"
 #include "labels/LabelRule.h"
 #include "labels/PrintJob.h"
@@ -24,13 +25,6 @@ struct PrintableArea {
     double Bottom = kSheetHeightMm;
 };
 
-// A label of the job and its texts.
-struct LabelToPrint {
-    int32_t Page = 0;
-    int32_t Position = 0;
-    LabelLines Texts;
-};
-
 struct LabelOutsideArea {
     int32_t Page = 0;
     int32_t Position = 0;
@@ -39,14 +33,15 @@ struct LabelOutsideArea {
     bool operator==(const LabelOutsideArea&) const = default;
 };
 
-// The labels with a line drawn outside area, in job order. values are the
-// printer's (its resolution and offsets); measuring measures texts at that
-// resolution.
-std::vector<LabelOutsideArea>
-FindLabelsOutsideArea(DrawingSurface& measuring, const PrintWorkingValues& values,
-                      const LabelLayoutRecord& layout, const LineSettings& lines,
-                      const std::vector<LabelToPrint>& labels,
-                      const PrinterCalibration& calibration, const PrintableArea& area);
+// The labels of job with a line drawn outside area, in job order. values
+// are the printer's (its resolution and offsets). At the resolution the job
+// was measured at, its lines keep the sizes it fitted; at another, they are
+// fitted anew on measuring, a surface of that resolution.
+std::vector<LabelOutsideArea> FindLabelsOutsideArea(const LabelJob& job,
+                                                    const PrintWorkingValues& values,
+                                                    const PrinterCalibration& calibration,
+                                                    const PrintableArea& area,
+                                                    DrawingSurface& measuring);
 
 // "2 étiquettes ont du texte là où l'imprimante n'imprime pas ..." naming at
 // most ten of them by name, sheet and label, and the area's margins; UTF-8.
