@@ -85,17 +85,17 @@ QStringList ControlFiles() {
     return Spool().entryList({QStringLiteral("c*")}, QDir::Files, QDir::Name);
 }
 
-// The attributes of the job that ended after the control files known were
-// written, once its control file says that it ended.
-QByteArray NewJobAttributes(const QStringList& known) {
-    QByteArray attributes;
-    const bool ended = QTest::qWaitFor(
+// Whether a job that ended after the control files known were written holds
+// bytes among its attributes, once its control file says that it ended; the
+// control file of a job before it may be written meanwhile.
+bool NewJobHolds(const QStringList& known, const QByteArray& bytes) {
+    return QTest::qWaitFor(
         [&] {
             for (const QString& name : ControlFiles()) {
                 QFile control(Spool().filePath(name));
                 if (!known.contains(name) && control.open(QIODevice::ReadOnly)) {
-                    attributes = control.readAll();
-                    if (attributes.contains("time-at-completed")) {
+                    const QByteArray attributes = control.readAll();
+                    if (attributes.contains("time-at-completed") && attributes.contains(bytes)) {
                         return true;
                     }
                 }
@@ -103,7 +103,6 @@ QByteArray NewJobAttributes(const QStringList& known) {
             return false;
         },
         20000);
-    return ended ? attributes : QByteArray();
 }
 
 bool AllTicked(const TCheckListBox& list) {
@@ -179,10 +178,12 @@ TEST(FmargesCups, FortyOneLabelsFillASheetAndStartTheNext) {
 
     ASSERT_TRUE(QueueFinishes(queue)) << "the job did not finish\n" << LogTail();
     // The queue shows whose job it is: the title the PDF has.
-    const QByteArray attributes = NewJobAttributes(known);
-    EXPECT_TRUE(attributes.contains(QByteArray("job-name")) &&
-                attributes.contains(QString::fromUtf8("Étiquettes – responsables-41.csv").toUtf8()))
-        << attributes.toStdString();
+    const QByteArray title = QString::fromUtf8("Étiquettes – responsables-41.csv").toUtf8();
+    QByteArray jobName("job-name");
+    jobName += char(0);
+    jobName += char(title.size());
+    jobName += title;
+    EXPECT_TRUE(NewJobHolds(known, jobName));
     ASSERT_TRUE(QFile::exists(QString::fromStdString(output))) << "nothing printed\n" << LogTail();
     QTemporaryDir folder;
     const std::string printed = folder.filePath(QStringLiteral("printed.pdf")).toStdString();
