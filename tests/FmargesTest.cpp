@@ -26,10 +26,12 @@
 #include "ScriptedDialogs.h"
 #include "WhenModal.h"
 #include "extraction/window/Fouverture.h"
+#include "labels/JobSummary.h"
 #include "labels/LabelLayout.h"
 #include "labels/PreviewGeometry.h"
 #include "labels/PrintJob.h"
 #include "labels/window/CalibrationStore.h"
+#include "labels/window/Fapercu.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtText.h"
 #include "platform/widgets/QtDialogs.h"
@@ -810,6 +812,127 @@ TEST_F(Profiles, AFailedSaveNamesTheFileAndKeepsTheSettings) {
     EXPECT_EQ(window->MG->text(), QStringLiteral("15"));
 }
 
+std::string TextOf(const QLabel* label) {
+    return label->text().toStdString();
+}
+
+TEST_F(Window, TheSummarySaysWhatTheJobMakesAndFollowsTheSettings) {
+    for (int32_t row = 0; row < 5; ++row) {
+        selection->Liste->SetChecked(row, true);
+    }
+    Reopen();
+    EXPECT_EQ(TextOf(window->Resume), "5 étiquettes, 1 planche, départ à l'étiquette 1");
+    EXPECT_EQ(TextOf(window->Fichier), "Fichier : responsables.csv");
+    ClickSheet(60, 40);
+    EXPECT_EQ(TextOf(window->Resume), "5 étiquettes, 1 planche, départ à l'étiquette 6");
+    // A margin keeps the start label; a grid of two labels a sheet does not,
+    // and says so.
+    window->MG->setText(QStringLiteral("12"));
+    EXPECT_EQ(window->StartLabel, 5);
+    EXPECT_TRUE(window->Avis->text().isEmpty());
+    window->EL->setText(QStringLiteral("1"));
+    window->EH->setText(QStringLiteral("2"));
+    EXPECT_EQ(window->StartLabel, 0);
+    EXPECT_EQ(TextOf(window->Resume), "5 étiquettes, 3 planches, départ à l'étiquette 1");
+    EXPECT_EQ(TextOf(window->Avis), kStartLabelResetText);
+    ClickSheet(100, 200); // the second label
+    EXPECT_EQ(TextOf(window->Resume), "5 étiquettes, 3 planches, départ à l'étiquette 2");
+    EXPECT_TRUE(window->Avis->text().isEmpty());
+
+    for (int32_t row = 0; row < 5; ++row) {
+        selection->Liste->SetChecked(row, false);
+    }
+    Reopen();
+    EXPECT_EQ(TextOf(window->Resume),
+              "Rien à imprimer : rien n'est coché dans la vue imprimée (NOMS).");
+}
+
+TEST_F(Window, TheStartLabelIsChosenByKeyboard) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->Bal->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->Bal, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window->IM);
+    // The label the keys are on is framed in blue; nothing is chosen yet.
+    EXPECT_EQ(Pixel(Sheet(), kX1[0] + 1, kY1[0] + 10), QColor(Qt::blue));
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down}) {
+        QTest::keyClick(window->IM, key);
+    }
+    EXPECT_EQ(window->SheetCursor, 6);
+    EXPECT_EQ(window->StartLabel, 0);
+    QTest::keyClick(window->IM, Qt::Key_Return);
+    EXPECT_EQ(window->StartLabel, 6);
+    EXPECT_EQ(Inside(5), kSilver);
+    EXPECT_EQ(Pixel(Sheet(), kX1[2] + 1, kY1[1] + 10), QColor(Qt::blue));
+    QTest::keyClick(window->IM, Qt::Key_Up);
+    QTest::keyClick(window->IM, Qt::Key_Up); // no row above the first
+    QTest::keyClick(window->IM, Qt::Key_Space);
+    EXPECT_EQ(window->StartLabel, 2);
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(window->IM, Qt::Key_Left);
+    }
+    EXPECT_EQ(window->SheetCursor, 0);
+    // Leaving the sheet takes the frame away; the choice stays.
+    QTest::keyClick(window->IM, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), window->IM);
+    EXPECT_EQ(Pixel(Sheet(), kX1[0] + 1, kY1[0] + 10), kSilver);
+    EXPECT_EQ(window->StartLabel, 2);
+}
+
+TEST_F(Window, AProfileOfAnotherSheetPutsTheStartLabelBackAndSaysSo) {
+    ClickSheet(60, 40);
+    dialogs.ExpectOpen(std::string(PASTILLON_SOURCE_PLANCHES_DIR) + "/70x36-3x8.pst");
+    QTest::mouseClick(window->XiButton2, Qt::LeftButton);
+    EXPECT_EQ(window->StartLabel, 0);
+    EXPECT_EQ(TextOf(window->Avis), "Profil chargé : départ remis à l'étiquette 1.");
+}
+
+TEST_F(Window, TheSetUpComesBackAtTheNextRunAndAFirstStartShowsTheDefaults) {
+    KeptInMemory kept;
+    window->KeepSetUpIn(kept);
+    EXPECT_EQ(window->CurrentSetUp(), KeptSetup{}); // nothing kept yet
+    window->MG->setText(QStringLiteral("12"));
+    window->EL->setText(QStringLiteral("3"));
+    QTest::mouseClick(window->Bal, Qt::LeftButton);
+    QTest::mouseClick(window->AL3, Qt::LeftButton);
+    FontDescription red;
+    red.face = "Liberation Serif";
+    red.color = 0x0000FF;
+    dialogs.ExpectFont(red);
+    QTest::mouseClick(window->XiButton1, Qt::LeftButton);
+    ClickSheet(80, 40); // column 1 of 3, row 1
+    const KeptSetup left = window->CurrentSetUp();
+    EXPECT_EQ(left.StartLabel, 4);
+    const QImage sheet = Sheet();
+    window->XiButton5->click(); // closing keeps it
+
+    // The next run.
+    window = std::make_unique<TFmarges>(dialogs, *selection);
+    window->KeepSetUpIn(kept);
+    window->show();
+    EXPECT_EQ(window->CurrentSetUp(), left);
+    EXPECT_EQ(window->MG->text(), QStringLiteral("12"));
+    EXPECT_EQ(window->EL->text(), QStringLiteral("3"));
+    EXPECT_EQ(window->TextAlignment, kAlignCentre);
+    EXPECT_FALSE(window->AL3->isChecked());
+    EXPECT_EQ(window->LineFont[0], red);
+    EXPECT_EQ(window->Label1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(Sheet(), sheet);
+    EXPECT_TRUE(window->Avis->text().isEmpty());
+
+    // The profile dialogs open in the folder last used.
+    QTemporaryDir folder;
+    const std::string saved = folder.filePath(QStringLiteral("planche.pst")).toStdString();
+    dialogs.ExpectSave(saved);
+    QTest::mouseClick(window->XiButton3, Qt::LeftButton);
+    dialogs.ExpectSave(std::nullopt);
+    QTest::mouseClick(window->XiButton3, Qt::LeftButton);
+    EXPECT_EQ(dialogs.SaveRequests().back().InitialFolder, folder.path().toStdString());
+    dialogs.ExpectOpen(std::nullopt);
+    QTest::mouseClick(window->XiButton2, Qt::LeftButton);
+    EXPECT_EQ(dialogs.OpenRequests().back().InitialFolder, folder.path().toStdString());
+}
+
 class Printing : public Window {
 protected:
     void SetUp() override {
@@ -1142,6 +1265,121 @@ TEST_F(Printing, TheCursorIsBusyWhileTheJobRunsAndComesBackAfter) {
     EXPECT_EQ(log.shapes, (std::vector<Qt::CursorShape>{Qt::WaitCursor, Qt::ArrowCursor,
                                                         Qt::WaitCursor, Qt::ArrowCursor}));
     window->removeEventFilter(&log);
+}
+
+TEST_F(Printing, AJobEndingInsideASheetOffersItsNextFreeLabel) {
+    for (int32_t row = 0; row < 3; ++row) {
+        selection->Liste->SetChecked(row, true);
+    }
+    Reopen();
+    ClickSheet(60, 10); // label 2
+    ASSERT_EQ(window->StartLabel, 1);
+    dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("trois.pdf")));
+    dialogs.ExpectQuestion(true);
+    QTest::mouseClick(window->Pimp, Qt::LeftButton);
+    ASSERT_EQ(dialogs.Questions().size(), 1u);
+    EXPECT_EQ(dialogs.Questions()[0],
+              "La prochaine impression peut commencer à l'étiquette 5 de cette planche : la "
+              "garder ?\n[Oui, commencer à l'étiquette 5] [Non, garder l'étiquette 2]");
+    EXPECT_EQ(window->StartLabel, 4);
+    EXPECT_EQ(Inside(3), kSilver);
+    EXPECT_EQ(TextOf(window->Resume), "3 étiquettes, 1 planche, départ à l'étiquette 5");
+
+    // A job that fills its last sheet asks nothing.
+    window->EL->setText(QStringLiteral("1"));
+    window->EH->setText(QStringLiteral("3"));
+    dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("pleine.pdf")));
+    QTest::mouseClick(window->Pimp, Qt::LeftButton);
+    EXPECT_EQ(dialogs.Questions().size(), 1u);
+    EXPECT_EQ(PdfPages(PathOf("pleine.pdf")), 1);
+}
+
+TEST_F(Printing, TextWherethePrinterCannotPrintIsAskedAfterThePrintDialog) {
+    selection->Liste->SetChecked(0, true);
+    selection->Liste->SetChecked(3, true);
+    Reopen();
+    // Labels to the paper's edges on a printer that leaves 12.5 mm blank.
+    for (TEdit* margin : {window->MG, window->MD, window->MH, window->MB}) {
+        margin->setText(QStringLiteral("0"));
+    }
+    dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("bord.pdf"), 12.5));
+    dialogs.ExpectQuestion(false);
+    QTest::mouseClick(window->Pimp, Qt::LeftButton);
+    ASSERT_EQ(dialogs.Questions().size(), 1u);
+    const std::string& question = dialogs.Questions()[0];
+    EXPECT_EQ(question.rfind("2 étiquettes ont du texte là où l'imprimante ne peut pas imprimer : "
+                             "elle laisse blancs 12,5 mm à gauche, 12,5 mm à droite",
+                             0),
+              0u)
+        << question;
+    EXPECT_NE(question.find("(planche 1, étiquette 1) : lignes 1, 2, 3"), std::string::npos)
+        << question;
+    EXPECT_NE(question.find("[Imprimer quand même] [Revenir aux réglages]"), std::string::npos);
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("bord.pdf"))));
+
+    dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("bord.pdf"), 12.5));
+    dialogs.ExpectQuestion(true);
+    dialogs.ExpectQuestion(false); // the next free label
+    QTest::mouseClick(window->Pimp, Qt::LeftButton);
+    EXPECT_EQ(PdfPages(PathOf("bord.pdf")), 1);
+}
+
+TEST_F(Printing, ThePreviewShowsEverySheetAndPrintsFromIt) {
+    for (int32_t row = 0; row < selection->Liste->Count(); ++row) {
+        selection->Liste->SetChecked(row, true);
+    }
+    Reopen();
+    window->EL->setText(QStringLiteral("2"));
+    window->EH->setText(QStringLiteral("3"));
+    const int32_t persons = selection->Liste->Count();
+    const int32_t sheets = (persons + 5) / 6;
+    QString title;
+    QString first;
+    QString last;
+    WhenModal look([&](QWidget& modal) {
+        auto* preview = qobject_cast<TFapercu*>(&modal);
+        ASSERT_NE(preview, nullptr);
+        title = preview->windowTitle();
+        first = preview->Planche->text();
+        QTest::keyClick(&modal, Qt::Key_End);
+        last = preview->Planche->text();
+        dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("apercu.pdf")));
+        if (persons % 6 != 0) {
+            dialogs.ExpectQuestion(false);
+        }
+        QTest::mouseClick(preview->Imprimer, Qt::LeftButton);
+    });
+    QTest::mouseClick(window->Apercu, Qt::LeftButton);
+    EXPECT_EQ(title, QString::fromUtf8("Aperçu – responsables.csv"));
+    EXPECT_EQ(first, QStringLiteral("Planche 1 sur %1").arg(sheets));
+    EXPECT_EQ(last, QStringLiteral("Planche %1 sur %1").arg(sheets));
+    EXPECT_EQ(PdfPages(PathOf("apercu.pdf")), sheets);
+}
+
+TEST_F(Printing, TheReglageButtonKeepsAPrintersValuesAndPrintsItsPage) {
+    const std::string office = "Bureau du directeur";
+    dialogs.ExpectCalibration(
+        [&](QPrinter&, const PrintSetUpRequest& request) -> std::optional<PrintSetUpAnswer> {
+            EXPECT_EQ(request.CalibrationOf(office), PrinterCalibration{});
+            return PrintSetUpAnswer{office, {12, 0, 1004, 1000}, false};
+        });
+    QTest::mouseClick(window->Reglage, Qt::LeftButton);
+    EXPECT_EQ(StoredCalibration(office), (PrinterCalibration{12, 0, 1004, 1000}));
+
+    dialogs.ExpectCalibration(
+        [&](QPrinter& printer,
+            const PrintSetUpRequest& request) -> std::optional<PrintSetUpAnswer> {
+            SetUpPdfPrinter(printer, QString::fromStdString(PathOf("page.pdf")), 600,
+                            QStringLiteral("essai"));
+            return PrintSetUpAnswer{office, request.CalibrationOf(office), true};
+        });
+    QTest::mouseClick(window->Reglage, Qt::LeftButton);
+    EXPECT_EQ(PdfPages(PathOf("page.pdf")), 1);
+    const std::vector<std::string> lines = PdfLines(PathOf("page.pdf"), 1);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.rfind("Page de réglage", 0) == 0;
+    }));
+    StoreCalibration(office, {});
 }
 
 } // namespace
