@@ -631,6 +631,12 @@ TEST_F(FouvertureTest, CtrlFGoesToTheSearchBox) {
     QTest::keyClicks(window->Recherche, QStringLiteral("mar"));
     EXPECT_FALSE(window->Liste->Shown(0));
     EXPECT_TRUE(window->Liste->Shown(2));
+    // Down goes to the first entry found, where Space ticks it.
+    QTest::keyClick(window->Recherche, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), window->Liste);
+    EXPECT_EQ(window->Liste->currentRow(), 2);
+    QTest::keyClick(window->Liste, Qt::Key_Space);
+    EXPECT_EQ(Ticks(*window->Liste), (std::vector<bool>{false, false, true}));
 }
 
 TEST_F(FouvertureTest, NamesakesAreToldApartBesideTheirNames) {

@@ -69,11 +69,11 @@ void TFouverture::BuildControls() {
     Bclasses = MakeButton(this, {256, 296, 81, 25}, "CLASSES");
     XiButton5 = MakeButton(this, {344, 296, 57, 25}, "OK", XiColorScheme::csNeoSky);
     Label1 = new QLabel(Utf8("Rechercher :"), this);
-    Label1->setGeometry(8, 332, 72, 20);
+    Label1->setGeometry(8, 332, 84, 20);
     Label1->setFont(PixelFont(QStringLiteral("Arial"), 13, true));
     SetTextColor(*Label1, kNavy);
     Recherche = new QLineEdit(this);
-    Recherche->setGeometry(84, 330, 317, 22);
+    Recherche->setGeometry(94, 330, 307, 22);
     Recherche->setPlaceholderText(Utf8("un nom, un prénom, une partie (Ctrl+F)"));
     Recherche->setAccessibleName(Utf8("Rechercher dans la liste"));
     Recherche->setClearButtonEnabled(true);
@@ -268,11 +268,25 @@ void TFouverture::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TFouverture::FormKeyDown(int key) {
-    if (key != Qt::Key_Escape || Recherche->text().isEmpty()) {
-        return false;
+    if (key == Qt::Key_Escape && !Recherche->text().isEmpty()) {
+        Recherche->clear();
+        return true;
     }
-    Recherche->clear();
-    return true;
+    // From the search box, the arrow down or Return go to the first entry
+    // found, where Space ticks it.
+    if ((key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        Recherche->hasFocus()) {
+        TCheckListBox& list = VisibleList();
+        for (int32_t i = 0; i < list.Count(); ++i) {
+            if (list.Shown(i)) {
+                list.setCurrentRow(i);
+                break;
+            }
+        }
+        list.setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return false;
 }
 
 void TFouverture::ListeClickCheck() {

@@ -64,7 +64,9 @@ public:
     void RechercheChange();
     // Ctrl+F: the focus in the search box, its text selected.
     void RechercheShortcut();
-    // Escape clears the search when there is one; true then.
+    // Escape clears the search when there is one; from the search box, the
+    // arrow down or Return go to the first entry shown. True when key was
+    // handled so.
     bool FormKeyDown(int key);
     // A tick changed, or the list shown: the count follows.
     void ListeClickCheck();

@@ -15,8 +15,8 @@
 #include "platform/qt/PainterSurface.h"
 #include "platform/qt/QtText.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/FrameMargins.h"
 #include "platform/widgets/HandlerGuard.h"
-#include "platform/widgets/ScreenFit.h"
 #include "platform/widgets/TImage.h"
 #include "platform/widgets/TXiButton.h"
 #include "platform/widgets/WindowSetup.h"
@@ -24,11 +24,11 @@
 
 namespace {
 
-// The room the window takes round the sheet, in its pixels: the rows of
-// controls above and below it and the margins.
-constexpr int kRoomAroundSheet = 150;
 constexpr double kLargestScale = 2.0; // pixels per mm
-constexpr double kSmallestScale = 0.6;
+constexpr double kSmallestScale = 0.5;
+// The texts above and below the sheet are at least this wide, so that they
+// take few lines beside a small sheet.
+constexpr int kTextWidth = 400;
 
 const QColor kCellColour(0xB0, 0xB0, 0xB0);
 const QColor kUsedColour(0xC0, 0xC0, 0xC0);
@@ -113,13 +113,6 @@ TFapercu::TFapercu(Dialogs& dialogs, JobPreview preview, QWidget* parent)
 }
 
 void TFapercu::BuildControls() {
-    // The sheet as large as the screen leaves room for, within bounds.
-    const QScreen* screen =
-        parentWidget() != nullptr ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-    const int height = screen != nullptr ? screen->availableGeometry().height() : 768;
-    pixelsPerMm_ = std::clamp((height - kRoomAroundSheet) / static_cast<double>(kSheetHeightMm),
-                              kSmallestScale, kLargestScale);
-
     Resume = new QLabel(this);
     Resume->setWordWrap(true);
     Planche = new QLabel(this);
@@ -130,10 +123,6 @@ void TFapercu::BuildControls() {
     Suivante = MakeButton(this, "&Suivante >", 105, XiColorScheme::csNeoGrass,
                           "Planche suivante (Page suivante)");
     Feuille = new TImage(this);
-    const int sheetWidth = static_cast<int>(std::lround(kSheetWidthMm * pixelsPerMm_));
-    const int sheetHeight = static_cast<int>(std::lround(kSheetHeightMm * pixelsPerMm_));
-    Feuille->setFixedSize(sheetWidth, sheetHeight);
-    Feuille->SetPictureSize(sheetWidth, sheetHeight);
     Feuille->setAccessibleName(Utf8("Planche"));
     Legende = new QLabel(this);
     Legende->setWordWrap(true);
@@ -156,12 +145,41 @@ void TFapercu::BuildControls() {
     layout->addWidget(Feuille, 0, Qt::AlignHCenter);
     layout->addWidget(Legende);
     layout->addLayout(end);
-    Resume->setFixedWidth(sheetWidth);
-    Legende->setFixedWidth(sheetWidth);
+    SizeSheet(kLargestScale);
 
     setTabOrder(Precedente, Suivante);
     setTabOrder(Suivante, Imprimer);
     setTabOrder(Imprimer, Fermer);
+}
+
+void TFapercu::SizeSheet(double pixelsPerMm) {
+    pixelsPerMm_ = pixelsPerMm;
+    const int width = static_cast<int>(std::lround(kSheetWidthMm * pixelsPerMm_));
+    const int height = static_cast<int>(std::lround(kSheetHeightMm * pixelsPerMm_));
+    Feuille->setFixedSize(width, height);
+    Feuille->SetPictureSize(width, height);
+    Resume->setFixedWidth(std::max(width, kTextWidth));
+    Legende->setFixedWidth(std::max(width, kTextWidth));
+}
+
+void TFapercu::FitSheetToScreen() {
+    // The sheet as large as the screen leaves room for beside the window's
+    // other controls, frame included, within bounds; the texts' lines
+    // depend on the width, so twice.
+    const QScreen* screen =
+        parentWidget() != nullptr ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+    if (screen == nullptr) {
+        return;
+    }
+    const QMargins frame = ExpectedFrameMargins(*this);
+    const int room = screen->availableGeometry().height() - frame.top() - frame.bottom();
+    for (int pass = 0; pass < 2; ++pass) {
+        layout()->activate();
+        const int others = layout()->sizeHint().height() - Feuille->height();
+        SizeSheet(std::clamp((room - others) / static_cast<double>(kSheetHeightMm), kSmallestScale,
+                             kLargestScale));
+    }
+    layout()->activate();
 }
 
 void TFapercu::ConnectHandlers() {
@@ -190,6 +208,7 @@ void TFapercu::FormCreate() {
     }
     Legende->setText(Utf8(legend));
     Legende->setVisible(!legend.empty());
+    FitSheetToScreen();
     ShowPage(0);
 }
 
@@ -259,7 +278,7 @@ void TFapercu::FermerClick() {
 
 bool TFapercu::ShowModal() {
     print_ = false;
-    FitOnScreen(*this);
+    CentreOnScreen(*this);
     exec();
     return print_;
 }

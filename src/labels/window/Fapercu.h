@@ -85,6 +85,8 @@ protected:
 private:
     void BuildControls();
     void ConnectHandlers();
+    void SizeSheet(double pixelsPerMm);
+    void FitSheetToScreen();
 
     Dialogs& dialogs_;
     JobPreview preview_;
