@@ -763,7 +763,12 @@ void TFmarges::RestoreSetUp(const KeptSetup& setup) {
     StartLabel = setup.StartLabel;
     SheetCursor = StartLabel;
     Avis->clear();
-    DrawPreview();
+    // A window not shown yet draws its previews when it is.
+    if (isVisible()) {
+        DrawPreview();
+    } else {
+        ReadLayout();
+    }
 }
 
 void TFmarges::KeepSetUp() {

@@ -24,9 +24,12 @@ void WriteSettingsFile(QSettings& settings, const std::string& what) {
     }
 }
 
+SettingsFileValues::SettingsFileValues() : settings_(OpenSettingsFile()) {}
+
+SettingsFileValues::~SettingsFileValues() = default;
+
 std::optional<std::string> SettingsFileValues::Value(const std::string& key) const {
-    const std::unique_ptr<QSettings> settings = OpenSettingsFile();
-    const QVariant value = settings->value(QString::fromStdString(key));
+    const QVariant value = settings_->value(QString::fromStdString(key));
     if (!value.isValid()) {
         return std::nullopt;
     }
@@ -34,6 +37,8 @@ std::optional<std::string> SettingsFileValues::Value(const std::string& key) con
 }
 
 void SettingsFileValues::Keep(const KeptEntries& entries) {
+    // Written through a settings object of its own, whose status tells this
+    // write's failure alone; the one that reads sees what it wrote.
     const std::unique_ptr<QSettings> settings = OpenSettingsFile();
     bool changed = false;
     for (const auto& [key, value] : entries) {

@@ -17,9 +17,15 @@ std::unique_ptr<QSettings> OpenSettingsFile();
 // not be kept, and naming the file, when they could not be written.
 void WriteSettingsFile(QSettings& settings, const std::string& what);
 
-// The kept values, each key a key of the settings file.
+// The kept values, each key a key of the settings file, read through one
+// settings object for the whole run.
 class SettingsFileValues final : public KeptValues {
 public:
+    SettingsFileValues();
+    ~SettingsFileValues() override;
     std::optional<std::string> Value(const std::string& key) const override;
     void Keep(const KeptEntries& entries) override;
+
+private:
+    std::unique_ptr<QSettings> settings_;
 };
