@@ -109,6 +109,10 @@ QImage ExpectedLabel(const char* name) {
         .convertToFormat(QImage::Format_RGB32);
 }
 
+std::string TextOf(const QLabel* label) {
+    return label->text().toStdString();
+}
+
 QImage Rgb(const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB32);
 }
@@ -163,8 +167,9 @@ protected:
 
 TEST_F(Window, ControlsStandWhereTheyBelongWithTheirTextsAndFonts) {
     EXPECT_EQ(window->windowTitle(), Utf8("Configuration de l'impression"));
-    // As wide as drawn; grown downward by the job's summary and two buttons.
-    EXPECT_EQ(window->size(), QSize(397, 686));
+    // The design's 583 pixels, then below the label preview's band the
+    // guardians' options, what the job makes and two buttons.
+    EXPECT_EQ(window->size(), QSize(397, 735));
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_EQ(window->font().pixelSize(), 11);
 
@@ -218,6 +223,18 @@ TEST_F(Window, ControlsStandWhereTheyBelongWithTheirTextsAndFonts) {
         {w.Pimp, {184, 344, 145, 25}, "IMPRIMER", "Lancer l'impression des étiquettes", 0},
         {w.XiButton5, {336, 344, 49, 25}, "OK", "Fermer la fenêtre", 0},
         {w.Bevel1, {8, 368, 377, 9}, nullptr, nullptr, 0},
+        {w.GroupBox4, {8, 578, 377, 70}, "Responsables", nullptr, 16},
+        {w.CFoyer,
+         {8, 22, 201, 21},
+         "&Une étiquette par foyer",
+         "Une seule étiquette pour les responsables qui ont la même adresse",
+         14},
+        {w.CCivilite,
+         {216, 22, 153, 21},
+         "&Civilité",
+         "La ligne 1 commence par la civilité (M., Mme)",
+         14},
+        {w.LFoyer, {8, 43, 361, 26}, "", nullptr, 11},
     };
     for (const Place& place : places) {
         const std::string name = place.control->metaObject()->className();
@@ -253,6 +270,10 @@ TEST_F(Window, ControlsStandWhereTheyBelongWithTheirTextsAndFonts) {
     }
     EXPECT_TRUE(w.AL2->isChecked());
     EXPECT_TRUE(w.AL3->isChecked());
+    EXPECT_FALSE(w.CFoyer->isChecked());
+    EXPECT_FALSE(w.CCivilite->isChecked());
+    // Nothing below the band of the label preview but the options.
+    EXPECT_GE(w.GroupBox4->y(), kLabelBandTop + kLabelBandHeight);
     EXPECT_EQ(w.IM->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(w.Bal->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_TRUE(w.Bal->Flat());
@@ -262,12 +283,13 @@ TEST_F(Window, ControlsStandWhereTheyBelongWithTheirTextsAndFonts) {
 
     // The keyboard goes through the boxes first, edits before their up-downs,
     // the alignment after the line switches, the sheet preview after the
-    // settings, then the buttons, "OK" before "IMPRIMER", and the two below.
+    // settings, then the buttons, "OK" before "IMPRIMER", the guardians'
+    // options and the two buttons below.
     const std::vector<QWidget*> order = {
-        w.MG,        w.MD,   w.MH,      w.MB,     w.UpDown3, w.UpDown4,   w.UpDown5,
-        w.UpDown6,   w.EL,   w.UpDown1, w.EH,     w.UpDown2, w.XiButton1, w.P2,
-        w.P3,        w.AL2,  w.AL3,     w.Bal,    w.IM,      w.XiButton2, w.XiButton3,
-        w.XiButton5, w.Pimp, w.Apercu,  w.Reglage};
+        w.MG,        w.MD,   w.MH,      w.MB,        w.UpDown3, w.UpDown4,   w.UpDown5,
+        w.UpDown6,   w.EL,   w.UpDown1, w.EH,        w.UpDown2, w.XiButton1, w.P2,
+        w.P3,        w.AL2,  w.AL3,     w.Bal,       w.IM,      w.XiButton2, w.XiButton3,
+        w.XiButton5, w.Pimp, w.CFoyer,  w.CCivilite, w.Apercu,  w.Reglage};
     for (std::size_t i = 1; i < order.size(); ++i) {
         QWidget* next = order[i - 1]->nextInFocusChain();
         while (next != order[i] && next != order[i - 1] && !(next->focusPolicy() & Qt::TabFocus)) {
@@ -650,6 +672,93 @@ TEST_F(Window, SettingsThatLeaveNoRoomShowNoLabelsAndNeverHang) {
               std::vector<std::string>{"Les marges ne laissent pas de place aux étiquettes."});
 }
 
+// The export's layout: AUBRIOT Mickaël and Valérie share an address written
+// two ways; the others live apart.
+class Households : public Window {
+protected:
+    void SetUp() override {
+        Window::SetUp();
+        Open(PASTILLON_TEST_DATA "/responsables-export.csv");
+        for (int32_t row = 0; row < selection->Liste->Count(); ++row) {
+            selection->Liste->SetChecked(row, true);
+        }
+        Reopen();
+    }
+    QString Effect() const { return window->LFoyer->text(); }
+};
+
+TEST_F(Households, TheOptionsFromTheKeyboardSayWhatTheyDo) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    EXPECT_EQ(Effect(), QString());
+    const int32_t persons = selection->Liste->Count();
+    EXPECT_EQ(TextOf(window->Resume),
+              std::to_string(persons) + " étiquettes, 1 planche, départ à l'étiquette 1");
+    window->Pimp->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->Pimp, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window->CFoyer);
+    const QImage alone = Rgb(window->MET->Picture());
+    QTest::keyClick(window->CFoyer, Qt::Key_Space);
+    EXPECT_TRUE(window->CFoyer->isChecked());
+    EXPECT_EQ(Effect(), Utf8("1 étiquette en moins : même adresse"));
+    // The summary counts the labels the job makes: one a household.
+    EXPECT_EQ(TextOf(window->Resume),
+              std::to_string(persons - 1) + " étiquettes, 1 planche, départ à l'étiquette 1");
+    // The preview shows the first person's label as it prints: both names.
+    EXPECT_NE(Rgb(window->MET->Picture()), alone);
+    QTest::keyClick(window->CFoyer, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window->CCivilite);
+    QTest::keyClick(window->CCivilite, Qt::Key_Space);
+    EXPECT_TRUE(window->CCivilite->isChecked());
+
+    // A pupils file: both options say why they do nothing, and the preview
+    // is the pupil's label as before.
+    Open(PASTILLON_EXAMPLES "/eleves.csv");
+    selection->Liste->SetChecked(0, true);
+    window->CFoyer->setChecked(false);
+    window->CCivilite->setChecked(false);
+    Reopen();
+    const QImage pupil = Rgb(window->MET->Picture());
+    window->CFoyer->click();
+    window->CCivilite->click();
+    EXPECT_EQ(
+        Effect(),
+        Utf8("Une étiquette par foyer et civilité : sans effet sur une extraction d'élèves."));
+    EXPECT_EQ(Rgb(window->MET->Picture()), pupil);
+}
+
+TEST_F(Households, PrintedByHouseholdWithTheCivilityAndKeptInTheProfile) {
+    QTemporaryDir folder;
+    const std::string pdf = folder.filePath(QStringLiteral("foyers.pdf")).toStdString();
+    const std::string profile = folder.filePath(QStringLiteral("foyers.pst")).toStdString();
+    // Clicked on their captions.
+    QTest::mouseClick(window->CFoyer, Qt::LeftButton, {}, {40, 10});
+    QTest::mouseClick(window->CCivilite, Qt::LeftButton, {}, {40, 10});
+    dialogs.ExpectPrintSetUp([pdf](QPrinter& printer) {
+        SetUpPdfPrinter(printer, QString::fromStdString(pdf), 600, QStringLiteral("essai"));
+        return true;
+    });
+    dialogs.ExpectQuestion(false); // the next free label of the sheet
+    QTest::mouseClick(window->Pimp, Qt::LeftButton);
+    EXPECT_TRUE(dialogs.Messages().empty());
+    const std::vector<std::string> lines = PdfLines(pdf, 1);
+    ASSERT_FALSE(lines.empty());
+    // The first row of labels, then VARNIER Christiane alone on the second.
+    EXPECT_EQ(lines[0], "M. et Mme AUBRIOT Mickaël et Valérie M. BERTIN Louis M. ROCHARD Marc "
+                        "Mme ROCHARD Sophie");
+    EXPECT_EQ(std::count(lines.begin(), lines.end(), "Mme VARNIER Christiane"), 1);
+
+    dialogs.ExpectSave(profile);
+    QTest::mouseClick(window->XiButton3, Qt::LeftButton);
+    window->CFoyer->setChecked(false);
+    window->CCivilite->setChecked(false);
+    dialogs.ExpectOpen(profile);
+    QTest::mouseClick(window->XiButton2, Qt::LeftButton);
+    EXPECT_TRUE(window->CFoyer->isChecked());
+    EXPECT_TRUE(window->CCivilite->isChecked());
+    EXPECT_EQ(Effect(), Utf8("1 étiquette en moins : même adresse"));
+}
+
 class Profiles : public Window {
 protected:
     std::string PathOf(const char* name) {
@@ -812,10 +921,6 @@ TEST_F(Profiles, AFailedSaveNamesTheFileAndKeepsTheSettings) {
     EXPECT_EQ(window->MG->text(), QStringLiteral("15"));
 }
 
-std::string TextOf(const QLabel* label) {
-    return label->text().toStdString();
-}
-
 TEST_F(Window, TheSummarySaysWhatTheJobMakesAndFollowsTheSettings) {
     for (int32_t row = 0; row < 5; ++row) {
         selection->Liste->SetChecked(row, true);
@@ -895,6 +1000,7 @@ TEST_F(Window, TheSetUpComesBackAtTheNextRunAndAFirstStartShowsTheDefaults) {
     window->EL->setText(QStringLiteral("3"));
     QTest::mouseClick(window->Bal, Qt::LeftButton);
     QTest::mouseClick(window->AL3, Qt::LeftButton);
+    window->CFoyer->setChecked(true);
     FontDescription red;
     red.face = "Liberation Serif";
     red.color = 0x0000FF;
@@ -915,6 +1021,7 @@ TEST_F(Window, TheSetUpComesBackAtTheNextRunAndAFirstStartShowsTheDefaults) {
     EXPECT_EQ(window->EL->text(), QStringLiteral("3"));
     EXPECT_EQ(window->TextAlignment, kAlignCentre);
     EXPECT_FALSE(window->AL3->isChecked());
+    EXPECT_TRUE(window->CFoyer->isChecked());
     EXPECT_EQ(window->LineFont[0], red);
     EXPECT_EQ(window->Label1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(Sheet(), sheet);

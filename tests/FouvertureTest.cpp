@@ -338,6 +338,39 @@ TEST_F(FouvertureTest, GuardiansAfterPupilsShownByClassesGoBackToPersons) {
     EXPECT_EQ(Kind(), kNoKind);
 }
 
+TEST_F(FouvertureTest, GuardiansChosenByTheirChildrensClasses) {
+    dialogs.ClearMessages();
+    Open(std::string(PASTILLON_TEST_DATA "/responsables-export.csv"));
+    EXPECT_TRUE(window->Bclasses->isEnabled());
+    EXPECT_EQ(Entries(*window->ListeC), (std::vector<Text>{"CM1", "CP", "CM2", "CE1", "CE2"}));
+    // The duplicate is named with the address its line had and the one kept.
+    ASSERT_EQ(dialogs.Messages().size(), 1u);
+    EXPECT_NE(dialogs.Messages()[0].find(
+                  "VARNIER Christiane : 5 place Foch écartée, 18 rue du Disque gardée"),
+              std::string::npos)
+        << dialogs.Messages()[0];
+
+    // From the keyboard: the classes button, then Space on the first class.
+    window->Bclasses->setFocus();
+    QTest::keyClick(window->Bclasses, Qt::Key_Enter);
+    EXPECT_FALSE(window->PersonsMode());
+    window->ListeC->setFocus();
+    window->ListeC->setCurrentRow(0);
+    QTest::keyClick(window->ListeC, Qt::Key_Space);
+    const Selection selection = window->CurrentSelection();
+    std::vector<Text> names;
+    for (const int32_t row : SelectedRows(window->CurrentExtraction(), selection)) {
+        names.push_back(PersonName(window->CurrentExtraction(), row));
+    }
+    EXPECT_EQ(names, (std::vector<Text>{"AUBRIOT Micka\xEBl", "AUBRIOT Val\xE9rie", "ROCHARD Marc",
+                                        "ROCHARD Sophie"}));
+
+    // A guardians file without children's classes: no classes, as before.
+    Open(Write("responsables.csv", kGuardiansFile));
+    EXPECT_FALSE(window->Bclasses->isEnabled());
+    EXPECT_EQ(window->ListeC->Count(), 0);
+}
+
 TEST_F(FouvertureTest, TheModeSwitchKeepsTheTicksAndIsReadWhileHidden) {
     OpenPupils();
     SetTicks(*window->Liste, {false, true, false});

@@ -18,6 +18,7 @@ KeptSetup Changed() {
     setup.Fonts[2].charset = 0;
     setup.ShowLine2 = false;
     setup.Alignment = kAlignRight;
+    setup.Households = {true, false};
     setup.StartLabel = 23;
     return setup;
 }

@@ -589,6 +589,42 @@ TEST_F(Reader, DuplicatesAreCounted) {
     EXPECT_EQ(report.linesNotRead, 0);
 }
 
+TEST_F(Reader, DuplicatesAreNamedWithTheAddressADroppedLineHad) {
+    const LoadReport report =
+        Load(kGuardianHeader + "\nVARNIER;Christiane;18 rue du Disque;75013;PARIS"
+                               "\nAUBRIOT;Val\xE9rie;12 rue des Lilas;75013;PARIS"
+                               "\nVARNIER;Christiane;5 place Foch;75013;PARIS"
+                               "\nAUBRIOT;Val\xE9rie;12, RUE DES LILAS;75013;Paris\n");
+    EXPECT_EQ(report.duplicates,
+              (std::vector<DroppedDuplicate>{
+                  {"VARNIER Christiane", "5 place Foch", "18 rue du Disque"},
+                  {"AUBRIOT Val\xE9rie", "", ""}})); // the same address written another way
+    EXPECT_EQ(LoadWarnings(report),
+              std::vector<std::string>{
+                  "2 lignes en double ont été écartées : même nom et même prénom qu'une personne "
+                  "déjà lue.\n– VARNIER Christiane : 5 place Foch écartée, 18 rue du Disque "
+                  "gardée\n– AUBRIOT Valérie"});
+    // Pupils are named without an address.
+    Load(kPupilHeader + "\nDUPONT;L\xE9"
+                        "a;CM1;CM1 A\nDUPONT;L\xE9"
+                        "a;CM2;CM2 B\n");
+    EXPECT_EQ(loaded.Report.duplicates, (std::vector<DroppedDuplicate>{{"DUPONT L\xE9"
+                                                                        "a",
+                                                                        "", ""}}));
+}
+
+TEST_F(Reader, TheGuardiansCivilityColumn) {
+    Load("Civilit\xE9 Responsable;" + kGuardianHeader + "\nMme;VARNIER;Christiane;;;\n");
+    EXPECT_EQ(loaded.CivilityColumn, 0);
+    EXPECT_EQ(ColumnsOf(ColumnMap), (Columns{1, 2, 3, 4, 5}));
+    Load(kGuardianHeader + "\nVARNIER;Christiane;;;\n");
+    EXPECT_EQ(loaded.CivilityColumn, -1);
+    Load("Civilit\xE9 Responsable;" + kPupilHeader +
+         "\nM.;DUPONT;L\xE9"
+         "a;CM1;CM1 A\n");
+    EXPECT_EQ(loaded.CivilityColumn, -1); // a pupils extraction has none
+}
+
 TEST_F(Reader, LimitCountsLinesWithTheirDuplicates) {
     // 760 lines of 560 persons: the first 600 lines hold 500 persons and 100
     // duplicates; lines 601 to 760 hold the other 60 persons and 100 more

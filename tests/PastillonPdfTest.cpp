@@ -51,11 +51,17 @@ protected:
 };
 
 TEST_F(PastillonPdf, ListingOfTheExamplesByteForByteInEitherEncoding) {
+    // The duplicates named, ARCELIN Maëlle's second line with the address it had.
     const struct {
         const char* name;
+        const char* duplicates;
         const char* summary;
-    } examples[] = {{"eleves", "13 élèves, 2 doublons, 0 ligne non lue\n"},
-                    {"responsables", "13 responsables, 2 doublons, 0 ligne non lue\n"}};
+    } examples[] = {
+        {"eleves", "– LEFÈVRE Zoé\n– ARCELIN Jérôme\n", "13 élèves, 2 doublons, 0 ligne non lue\n"},
+        {"responsables",
+         "– LEFÈVRE Céline\n– ARCELIN Maëlle : 2 rue du Général de Gaulle écartée, 16 "
+         "rue Pasteur gardée\n",
+         "13 responsables, 2 doublons, 0 ligne non lue\n"}};
     for (const auto& example : examples) {
         const std::string cp1252 =
             ReadText(std::string(PASTILLON_EXAMPLES "/") + example.name + ".csv");
@@ -71,7 +77,7 @@ TEST_F(PastillonPdf, ListingOfTheExamplesByteForByteInEitherEncoding) {
             EXPECT_EQ(r.out, listing) << input;
             EXPECT_EQ(r.err, "pastillon-pdf : attention : 2 lignes en double ont été écartées : "
                              "même nom et même prénom qu'une personne déjà lue.\n" +
-                                 std::string(example.summary))
+                                 std::string(example.duplicates) + example.summary)
                 << input;
         }
     }
@@ -134,7 +140,8 @@ TEST_F(PastillonPdf, DefaultRunWritesEveryPersonIntoEtiquettesPdf) {
     const ProcessResult r = Run({guardians});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err, "pastillon-pdf : attention : 2 lignes en double ont été écartées : même nom "
-                     "et même prénom qu'une personne déjà lue.\n");
+                     "et même prénom qu'une personne déjà lue.\n– LEFÈVRE Céline\n– ARCELIN "
+                     "Maëlle : 2 rue du Général de Gaulle écartée, 16 rue Pasteur gardée\n");
     const std::string pdf = In("etiquettes.pdf");
     EXPECT_EQ(PdfPages(pdf), 1);
     EXPECT_EQ(PdfTitle(pdf), "Étiquettes – responsables.csv");
@@ -177,6 +184,92 @@ TEST_F(PastillonPdf, ClassesStartLabelAlignmentAndLineSwitches) {
     }
     EXPECT_EQ(names, 6); // three CP pupils, three CM2 pupils
     EXPECT_EQ(words.back().page, 2);
+}
+
+// The export's layout: six guardians, AUBRIOT Mickaël and Valérie at one
+// address written two ways, VARNIER Christiane twice with two addresses.
+const std::string kExport = PASTILLON_TEST_DATA "/responsables-export.csv";
+
+// The PDF's bytes without what changes from one second to the next.
+std::string PdfWithoutDates(const std::string& path) {
+    std::string bytes = ReadText(path);
+    for (const std::string start : {"/CreationDate (", "/ID ["}) {
+        const std::size_t at = bytes.find(start);
+        if (at != std::string::npos) {
+            bytes.erase(at, bytes.find(start.back() == '(' ? ')' : ']', at) - at);
+        }
+    }
+    return bytes;
+}
+
+TEST_F(PastillonPdf, GuardiansOfAClassThroughTheirChildren) {
+    const ProcessResult r = Run({"-c", "CM1", "-o", "cm1.pdf", kExport});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("– VARNIER Christiane : 5 place Foch écartée, 18 rue du Disque gardée\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.out, "4 étiquettes sur 1 page : cm1.pdf\n");
+    EXPECT_EQ(PdfLines(In("cm1.pdf"), 1).front(),
+              "AUBRIOT Mickaël AUBRIOT Valérie ROCHARD Marc ROCHARD Sophie");
+
+    const ProcessResult list = Run({"--liste", "-c", "CM1", "-c", "CE2", kExport});
+    ASSERT_EQ(list.status, 0) << list.err;
+    EXPECT_EQ(list.out, "type: responsables\ncolonnes: 2 3 4 5 6\nclasses: 5\nCM1\nCP\nCM2\n"
+                        "CE1\nCE2\npersonnes: 5\n"
+                        "AUBRIOT Mickaël\t12 rue des Lilas\t75013 PARIS\n"
+                        "AUBRIOT Valérie\t12, rue des lilas\t75013 Paris\n"
+                        "BERTIN Louis\t12 rue des Lilas\t69003 LYON\n"
+                        "ROCHARD Marc\t3 place Foch\t59000 LILLE\n"
+                        "ROCHARD Sophie\t40 avenue Jean Jaurès\t59000 LILLE\n");
+    EXPECT_NE(Run({"-c", "CM3", kExport}).err.find("Classes du fichier : « CM1 », « CP »"),
+              std::string::npos);
+}
+
+TEST_F(PastillonPdf, OneLabelPerHouseholdWithTheCivilityFromTheCommandLineOrTheProfile) {
+    const ProcessResult r = Run({"--par-foyer", "--civilite", "-o", "foyers.pdf", kExport});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find("pastillon-pdf : 1 étiquette en moins : même adresse\n"),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(r.out, "5 étiquettes sur 1 page : foyers.pdf\n");
+    const std::vector<std::string> lines = PdfLines(In("foyers.pdf"), 1);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "M. et Mme AUBRIOT Mickaël et Valérie M. BERTIN Louis M. ROCHARD Marc "
+                        "Mme ROCHARD Sophie");
+
+    const std::string listed = "type: responsables\ncolonnes: 2 3 4 5 6\nclasses: 5\nCM1\nCP\n"
+                               "CM2\nCE1\nCE2\npersonnes: 6\nétiquettes: 5\n"
+                               "M. et Mme AUBRIOT Mickaël et Valérie\t12 rue des Lilas\t75013 "
+                               "PARIS\n"
+                               "M. BERTIN Louis\t12 rue des Lilas\t69003 LYON\n"
+                               "M. ROCHARD Marc\t3 place Foch\t59000 LILLE\n"
+                               "Mme ROCHARD Sophie\t40 avenue Jean Jaurès\t59000 LILLE\n"
+                               "Mme VARNIER Christiane\t18 rue du Disque\t75013 PARIS\n";
+    EXPECT_EQ(Run({"--liste", "--par-foyer", "--civilite", kExport}).out, listed);
+    // The same from a profile that keeps both options.
+    Write("foyers.pst", "[Responsables]\r\nUneEtiquetteParFoyer=1\r\nCivilit\xE9=1\r\n");
+    EXPECT_EQ(Run({"--liste", "-p", "foyers.pst", kExport}).out, listed);
+    ASSERT_EQ(Run({"-p", "foyers.pst", "-o", "profil.pdf", kExport}).status, 0);
+    EXPECT_EQ(PdfLines(In("profil.pdf"), 1), lines);
+}
+
+TEST_F(PastillonPdf, OptionsThatDoNothingSaySoAndPrintAsWithout) {
+    // A guardians file without a civility column, a pupils file: the labels
+    // as without the options, to the byte.
+    for (const std::string& input : {guardians, pupils}) {
+        ASSERT_EQ(Run({"-o", "sans.pdf", input}).status, 0);
+        const ProcessResult r = Run({"--civilite", "-o", "avec.pdf", input});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.err.find("pastillon-pdf : attention : Civilité : sans effet"),
+                  std::string::npos)
+            << r.err;
+        EXPECT_EQ(PdfWithoutDates(In("avec.pdf")), PdfWithoutDates(In("sans.pdf"))) << input;
+    }
+    const ProcessResult r = Run({"--par-foyer", "-o", "avec.pdf", pupils});
+    EXPECT_NE(r.err.find("Une étiquette par foyer : sans effet sur une extraction d'élèves."),
+              std::string::npos)
+        << r.err;
+    EXPECT_EQ(PdfWithoutDates(In("avec.pdf")), PdfWithoutDates(In("sans.pdf")));
 }
 
 TEST_F(PastillonPdf, AProfileSetsTheSheet) {
@@ -223,7 +316,9 @@ TEST_F(PastillonPdf, ErrorsSayWhatAndWhereWithTheirStatus) {
         {{"-c", "CP", pupils},
          1,
          "classe inconnue « CP ». Classes du fichier : « CP Mme Bécourt », « CE1"},
-        {{"-c", "CP", guardians}, 1, "n'est pas une extraction d'élèves"},
+        {{"-c", "CP", guardians},
+         1,
+         "est une extraction de responsables sans les classes de leurs enfants"},
         {{"-d", "0", pupils},
          1,
          "--depart : la première étiquette libre doit être comprise entre 1 et 40"},
@@ -585,7 +680,8 @@ TEST_F(PastillonPdf, RunsWithoutADisplay) {
                                        {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"});
     EXPECT_EQ(r.status, 0) << r.err;
     EXPECT_EQ(r.err.find("pastillon-pdf : attention : 2 lignes en double"), 0u) << r.err;
-    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 1) << r.err;
+    // The warning and the two persons it names, nothing else.
+    EXPECT_EQ(std::count(r.err.begin(), r.err.end(), '\n'), 3) << r.err;
     EXPECT_EQ(PdfPages(In("sans-ecran.pdf")), 1);
 }
 

@@ -5,6 +5,7 @@
 #include "ExtractionMaker.h"
 #include "FakeSurface.h"
 #include "labels/Calibration.h"
+#include "labels/Households.h"
 #include "labels/LabelJob.h"
 
 namespace {
@@ -222,13 +223,102 @@ TEST_F(Job, NoSecondJobWhileOneIsPrinted) {
             return;
         }
         tried = true;
-        innerStarted =
-            Print(inner, {0}) || PrintCalibrationPage(inner, InitialLabelLayout(), {});
+        innerStarted = Print(inner, {0}) || PrintCalibrationPage(inner, InitialLabelLayout(), {});
     };
     EXPECT_TRUE(Print(printer, {0}));
     EXPECT_FALSE(innerStarted);
     EXPECT_TRUE(inner.calls.empty());
     EXPECT_TRUE(Print(inner, {0}));
+}
+
+// Guardians, the civility in column 0; rows 0, 1 and 3 live at one address
+// written three ways.
+class HouseholdJob : public testing::Test {
+protected:
+    void SetUp() override {
+        extraction =
+            MakeExtraction({1, 2, 3, 4, 5},
+                           {{"M.", "AUBRIOT", "Micka\xEBl", "12 rue des Lilas", "75013", "PARIS"},
+                            {"Mme", "AUBRIOT", "Val\xE9rie", "12, rue des lilas", "75013", "Paris"},
+                            {"Mme", "VARNIER", "Christiane", "18 rue du Disque", "75013", "PARIS"},
+                            {"M.", "ROCHARD", "Marc", "12 RUE DES LILAS", "75 013", "PARIS"}},
+                           kGuardians);
+        extraction.CivilityColumn = 0;
+        surface.heightPerPoint = 600.0 / 72 * 1.15;
+        surface.widthPerPoint = 600.0 / 72 * 0.5;
+    }
+    LabelJob Prepare(HouseholdOptions options) {
+        JobSettings settings;
+        settings.StartLabel = 5;
+        settings.Households = options;
+        return PrepareLabelJob(extraction, {0, 1, 2, 3}, settings, surface,
+                               WorkingValuesAt(600, 600, settings.Layout));
+    }
+    Extraction extraction;
+    FakeSurface surface;
+};
+
+TEST_F(HouseholdJob, OneLabelPerAddressTakesThePlacesOneAfterTheOther) {
+    const LabelJob job = Prepare({.ByHousehold = true});
+    ASSERT_EQ(job.Labels().size(), 2u);
+    EXPECT_EQ(job.Labels()[0].Place, (PlacedLabel{0, 5, 0}));
+    EXPECT_EQ(job.Labels()[0].Rows, (std::vector<int32_t>{0, 1, 3}));
+    EXPECT_EQ(job.Labels()[0].Texts,
+              (LabelLines{"AUBRIOT Micka\xEBl, AUBRIOT Val\xE9rie et ROCHARD Marc",
+                          "12 rue des Lilas", "75013 PARIS"}));
+    EXPECT_EQ(job.Labels()[1].Place, (PlacedLabel{0, 6, 2}));
+    EXPECT_EQ(job.Labels()[1].Texts[0], "VARNIER Christiane");
+    EXPECT_EQ(job.LabelsSaved(), 2);
+
+    // The merged line is measured like any other: too long for the label
+    // at a size that reads, it is named as it would print.
+    ASSERT_EQ(job.Unreadable().size(), 1u);
+    EXPECT_EQ(job.Unreadable()[0].Row, 0);
+    EXPECT_EQ(job.Unreadable()[0].Name, job.Labels()[0].Texts[0]);
+}
+
+TEST_F(HouseholdJob, WithoutTheOptionsEachPersonPrintsAsBefore) {
+    const LabelJob job = Prepare({});
+    ASSERT_EQ(job.Labels().size(), 4u);
+    for (int32_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(job.Labels()[static_cast<std::size_t>(i)].Texts, LabelTexts(extraction, i));
+        EXPECT_EQ(job.Labels()[static_cast<std::size_t>(i)].Place.Position, 5 + i);
+    }
+    EXPECT_EQ(job.LabelsSaved(), 0);
+    EXPECT_TRUE(job.Unreadable().empty());
+
+    const LabelJob titled = Prepare({.WithCivility = true});
+    EXPECT_EQ(titled.Labels()[2].Texts[0], "Mme VARNIER Christiane");
+    const LabelJob both = Prepare({.ByHousehold = true, .WithCivility = true});
+    EXPECT_EQ(both.Labels()[0].Texts[0],
+              "M. AUBRIOT Micka\xEBl, Mme AUBRIOT Val\xE9rie et M. ROCHARD Marc");
+}
+
+TEST_F(HouseholdJob, ThePreviewShowsTheLabelThatNamesItsPerson) {
+    const HouseholdOptions both{.ByHousehold = true, .WithCivility = true};
+    const LabelJob job = Prepare(both);
+    EXPECT_EQ(HouseholdOf(extraction, {0, 1, 2, 3}, 3, both).Lines, job.Labels()[0].Texts);
+    // Only the persons selected are merged.
+    EXPECT_EQ(HouseholdOf(extraction, {1, 2}, 1, both).Lines[0], "Mme AUBRIOT Val\xE9rie");
+    EXPECT_EQ(HouseholdOf(extraction, {2}, 0, both).Rows, std::vector<int32_t>{0});
+}
+
+TEST_F(HouseholdJob, PupilsAreNeverMerged) {
+    extraction.ExtractionKind = kPupils;
+    EXPECT_EQ(Prepare({.ByHousehold = true, .WithCivility = true}).Labels().size(), 4u);
+    EXPECT_EQ(Prepare({.WithCivility = true}).Labels()[0].Texts[0], "AUBRIOT Micka\xEBl");
+    EXPECT_EQ(HouseholdOptionsUnused(extraction, {true, true}),
+              std::vector<std::string>{
+                  "Une étiquette par foyer et civilité : sans effet sur une extraction d'élèves."});
+    EXPECT_EQ(HouseholdOptionsUnused(extraction, {false, true}),
+              std::vector<std::string>{"Civilité : sans effet sur une extraction d'élèves."});
+    EXPECT_TRUE(HouseholdOptionsUnused(extraction, {}).empty());
+    extraction.ExtractionKind = kGuardians;
+    EXPECT_TRUE(HouseholdOptionsUnused(extraction, {true, true}).empty());
+    extraction.CivilityColumn = -1;
+    EXPECT_EQ(HouseholdOptionsUnused(extraction, {true, true}),
+              std::vector<std::string>{
+                  "Civilité : sans effet, pas de colonne « Civilité Responsable »."});
 }
 
 } // namespace

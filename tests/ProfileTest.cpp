@@ -54,6 +54,27 @@ TEST_F(Profile, DefaultSetUpSavesTheDefaultFileByteForByte) {
     EXPECT_EQ(Content(), DefaultProfileBytes());
 }
 
+TEST_F(Profile, HouseholdOptionsAreKeysOfTheirOwnAfterTheSheetSetUp) {
+    SaveProfile(path, InitialLabelLayout(), fonts, {.ByHousehold = true});
+    EXPECT_EQ(Content(), DefaultProfileBytes() +
+                             "[Responsables]\r\nUneEtiquetteParFoyer=1\r\nCivilit\xE9=0\r\n");
+    EXPECT_EQ(LoadProfile(path, fonts).Options, (HouseholdOptions{true, false}));
+
+    // Both off over a file that holds them: written off, not left on.
+    SaveProfile(path, InitialLabelLayout(), fonts, {});
+    EXPECT_EQ(Content(), DefaultProfileBytes() +
+                             "[Responsables]\r\nUneEtiquetteParFoyer=0\r\nCivilit\xE9=0\r\n");
+    EXPECT_EQ(LoadProfile(path, fonts).Options, (HouseholdOptions{}));
+
+    Write(DefaultProfileBytes() + "[RESPONSABLES]\r\ncivilit\xC9=1\r\n");
+    EXPECT_EQ(LoadProfile(path, fonts).Options, (HouseholdOptions{false, true}));
+    Write(DefaultProfileBytes()); // saved before the options existed
+    EXPECT_EQ(LoadProfile(path, fonts).Options, (HouseholdOptions{}));
+    Write("[Responsables]\r\nUneEtiquetteParFoyer=1\r\n"); // the options alone still read
+    EXPECT_TRUE(LoadProfile(path, fonts).Read);
+    EXPECT_TRUE(LoadProfile(path, fonts).Options.ByHousehold);
+}
+
 TEST_F(Profile, SaveLoadSaveRoundTrip) {
     LabelLayoutRecord layout = MakeLabelLayout(5, 6, 7, 8, 3, 8);
     fonts[0] = {"Liberation Serif", 12, true, false, true, false, 0x0000FF, kDefaultCharset};

@@ -121,8 +121,15 @@ TEST_F(Startup, AnExtractionGivenAtStartOpensInTheSelectionWindow) {
         bool classes;
         std::vector<std::string> messages;
     } cases[] = {
-        {PASTILLON_EXAMPLES "/eleves.csv", 13, true, {kDuplicates}},
-        {PASTILLON_EXAMPLES "/responsables.csv", 13, false, {kDuplicates}},
+        {PASTILLON_EXAMPLES "/eleves.csv",
+         13,
+         true,
+         {kDuplicates + "\n– LEFÈVRE Zoé\n– ARCELIN Jérôme"}},
+        {PASTILLON_EXAMPLES "/responsables.csv",
+         13,
+         false,
+         {kDuplicates + "\n– LEFÈVRE Céline\n– ARCELIN Maëlle : 2 rue du Général de Gaulle "
+                        "écartée, 16 rue Pasteur gardée"}},
         {PASTILLON_TEST_DATA "/absent.csv",
          0,
          false,

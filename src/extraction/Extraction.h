@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "extraction/DuplicateReport.h"
 #include "extraction/ExtractionTables.h"
 #include "platform/core/Text.h"
 
@@ -29,6 +30,8 @@ struct LoadReport {
     int32_t linesFromCp1252 = 0;    // lines of a UTF-8 file read as Windows-1252
     int32_t headerColumns = 0;      // titles of the header
     int32_t columnsBeyondLimit = 0; // label columns beyond kMaxFieldsPerRecord, read as empty
+    // Every line dropped as a duplicate, in file order.
+    std::vector<DroppedDuplicate> duplicates;
 };
 
 struct Extraction {
@@ -39,15 +42,26 @@ struct Extraction {
     std::vector<Record> PersonTable;
     ColumnMapRecord ColumnMap{-1, -1, -1, -1, -1};
     int32_t ExtractionKind = kNoKind;
-    // The pupils' classes in the order they first appear, at most kMaxClasses.
+    // The pupils' classes, or the classes of the guardians' children, in the
+    // order they first appear, at most kMaxClasses.
     std::vector<Text> ClassList;
     LoadReport Report;
     // The file it was read from, as the load was told its name (a path in
     // the file system's form); empty when it was not told one.
     std::string Path;
+    // Of a guardians extraction: the civility's column (-1: none), the
+    // columns of the children's classes (ChildClasses.h), and for each
+    // person the classes of its children, from every line it stands on.
+    int32_t CivilityColumn = -1;
+    std::vector<int32_t> ChildClassColumns;
+    std::vector<std::vector<Text>> ChildClasses; // one per PersonTable row
 
     int32_t PersonCount() const { return static_cast<int32_t>(PersonTable.size()); }
     int32_t ClassCount() const { return static_cast<int32_t>(ClassList.size()); }
+    // Whether the persons are chosen by class through their children.
+    bool HasChildClasses() const {
+        return ExtractionKind == kGuardians && !ChildClassColumns.empty();
+    }
 };
 
 // "Name, blank, first name" of the person at row.

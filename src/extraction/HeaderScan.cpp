@@ -3,6 +3,8 @@
 #include <initializer_list>
 #include <string_view>
 
+#include "extraction/ChildClasses.h"
+
 namespace {
 
 // Titles as they read once upper-cased: é is E9, è is E8. The second pupils
@@ -14,6 +16,8 @@ constexpr std::string_view kGuardianFirstName[] = {"PRENOM RESPONSABLE", "PR\xE9
 constexpr std::string_view kPupilFirstName[] = {"PRENOM ELEVE", "PR\xE9NOM EL\xE8VE",
                                                 "PR\xE9NOM \xE9L\xE8VE"};
 constexpr std::string_view kPupilClass[] = {"CLASSE", "LIBELL\xE9 CLASSE"};
+constexpr std::string_view kGuardianCivility[] = {"CIVILITE RESPONSABLE",
+                                                  "CIVILIT\xE9 RESPONSABLE"};
 
 template <std::size_t N> bool IsOneOf(const Text& title, const std::string_view (&titles)[N]) {
     for (std::string_view t : titles) {
@@ -24,8 +28,11 @@ template <std::size_t N> bool IsOneOf(const Text& title, const std::string_view 
     return false;
 }
 
-void MapGuardianTitle(const Text& title, int32_t column, ColumnMapRecord& columns) {
-    if (IsOneOf(title, kGuardianFirstName)) {
+void MapGuardianTitle(const Text& title, int32_t column, Extraction& extraction) {
+    ColumnMapRecord& columns = extraction.ColumnMap;
+    if (IsOneOf(title, kGuardianCivility)) {
+        extraction.CivilityColumn = column;
+    } else if (IsOneOf(title, kGuardianFirstName)) {
         columns.FirstNameColumn = column;
     } else if (title == "ADRESSE RESPONSABLE") {
         columns.Line2Column = column;
@@ -51,11 +58,13 @@ void MapPupilTitle(const Text& title, int32_t column, ColumnMapRecord& columns) 
 void ScanHeader(const Text& header, Extraction& extraction, const KindListener& kindRecognised) {
     int32_t& kind = extraction.ExtractionKind;
     ColumnMapRecord& columns = extraction.ColumnMap;
+    ChildClassColumns childClasses;
     std::size_t start = 0;
     int32_t column = 0;
     for (;;) {
         const std::size_t semicolon = header.find(';', start);
         if (semicolon == Text::npos) {
+            extraction.ChildClassColumns = childClasses.Columns();
             return;
         }
         const Text title = UpperCaseAscii(
@@ -73,7 +82,8 @@ void ScanHeader(const Text& header, Extraction& extraction, const KindListener& 
             continue;
         }
         if (kind == kGuardians) {
-            MapGuardianTitle(title, column, columns);
+            MapGuardianTitle(title, column, extraction);
+            childClasses.Title(title, column);
         } else if (kind == kPupils) {
             MapPupilTitle(title, column, columns);
         }

@@ -1,7 +1,8 @@
 #pragma once
 
 // Recognises the kind of an extraction and its label columns from the header
-// line. It sets the extraction's ExtractionKind and ColumnMap and tells
+// line. It sets the extraction's ExtractionKind and ColumnMap, of guardians
+// also the civility's and the children's classes' columns, and tells
 // kindRecognised, if set.
 
 #include "extraction/Extraction.h"

@@ -4,6 +4,8 @@
 #include <utility>
 #include <vector>
 
+#include "extraction/ChildClasses.h"
+#include "extraction/DuplicateReport.h"
 #include "extraction/ExtractionTables.h"
 #include "extraction/HeaderScan.h"
 #include "platform/core/FrenchCollation.h"
@@ -139,7 +141,7 @@ int32_t LinesAfterTheEnd(LineSource& source) {
 }
 
 // Reads the data lines into the extraction's RawTable, width fields a
-// record, and gathers the pupils' classes. Returns the characters replaced in
+// record, and gathers the pupils' classes or the children's. Returns the characters replaced in
 // the label columns of each record.
 std::vector<int32_t> ReadRecords(LineSource& source, std::size_t width, Extraction& extraction) {
     const std::vector<int32_t> columns = LabelColumns(extraction.ColumnMap);
@@ -184,45 +186,66 @@ std::vector<int32_t> ReadRecords(LineSource& source, std::size_t width, Extracti
         replacedInRecord.push_back(SplitRecord(line, record, width, replaced, columns));
         if (extraction.ExtractionKind == kPupils) {
             classes.Add(FieldAt(record, extraction.ColumnMap.Line3Column), report);
+        } else if (extraction.HasChildClasses()) {
+            std::vector<Text> children;
+            AddChildClasses(record, extraction.ChildClassColumns, children);
+            for (const Text& className : children) {
+                classes.Add(className, report);
+            }
         }
         ++records;
     }
     return replacedInRecord;
 }
 
+PostalAddress AddressOf(const ColumnMapRecord& map, const Record& record) {
+    return {FieldAt(record, map.Line2Column), FieldAt(record, map.Line3Column),
+            FieldAt(record, map.Line3SuffixColumn)};
+}
+
 // Drops every record whose name and first name equal those of an earlier
-// person and copies the others whole into PersonTable, in file order; returns
-// the characters replaced in their label columns.
+// person and copies the others whole into PersonTable, in file order; a
+// dropped line is reported, and its children's classes go to the person
+// kept. Returns the characters replaced in the label columns of the persons.
 int32_t SelectPersons(Extraction& extraction, const std::vector<int32_t>& replacedInRecord) {
     const ColumnMapRecord& map = extraction.ColumnMap;
     std::vector<Record>& persons = extraction.PersonTable;
+    const bool guardians = extraction.ExtractionKind == kGuardians;
     int32_t replaced = 0;
     for (std::size_t r = 0; r < extraction.RawTable.size(); ++r) {
         const Record& record = extraction.RawTable[r];
         const Text& name = FieldAt(record, map.NameColumn);
         const Text& firstName = FieldAt(record, map.FirstNameColumn);
-        const bool duplicate =
-            std::any_of(persons.begin(), persons.end(), [&](const Record& person) {
-                return FieldAt(person, map.NameColumn) == name &&
-                       FieldAt(person, map.FirstNameColumn) == firstName;
-            });
-        if (!duplicate) {
+        const auto kept = std::find_if(persons.begin(), persons.end(), [&](const Record& person) {
+            return FieldAt(person, map.NameColumn) == name &&
+                   FieldAt(person, map.FirstNameColumn) == firstName;
+        });
+        if (kept == persons.end()) {
             persons.push_back(record);
+            extraction.ChildClasses.emplace_back();
+            AddChildClasses(record, extraction.ChildClassColumns, extraction.ChildClasses.back());
             replaced += replacedInRecord[r];
+            continue;
         }
+        const auto q = static_cast<std::size_t>(kept - persons.begin());
+        AddChildClasses(record, extraction.ChildClassColumns, extraction.ChildClasses[q]);
+        extraction.Report.duplicates.push_back(
+            guardians ? DescribeDuplicate(PersonName(map, record), AddressOf(map, record),
+                                          AddressOf(map, *kept))
+                      : DroppedDuplicate{PersonName(map, record), {}, {}});
     }
     return replaced;
 }
 
 // Moves row order[i] to position i for every i, following each cycle of the
 // permutation once.
-void ApplyOrder(std::vector<Record>& rows, const std::vector<int32_t>& order) {
+template <typename Row> void ApplyOrder(std::vector<Row>& rows, const std::vector<int32_t>& order) {
     std::vector<bool> placed(rows.size(), false);
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (placed[i]) {
             continue;
         }
-        Record held = std::move(rows[i]);
+        Row held = std::move(rows[i]);
         for (std::size_t j = i;;) {
             placed[j] = true;
             const auto from = static_cast<std::size_t>(order[j]);
@@ -260,6 +283,7 @@ void SortPersons(Extraction& extraction) {
         }
     }
     ApplyOrder(extraction.PersonTable, order);
+    ApplyOrder(extraction.ChildClasses, order);
 }
 
 } // namespace

@@ -1,5 +1,6 @@
 #include "extraction/LoadReport.h"
 
+#include "extraction/DuplicateReport.h"
 #include "extraction/ExtractionTables.h"
 
 namespace {
@@ -38,9 +39,7 @@ std::vector<std::string> LoadWarnings(const LoadReport& report) {
                            " après suppression des doublons.");
     }
     if (report.duplicatesRemoved > 0) {
-        warnings.push_back(Count(report.duplicatesRemoved, "ligne en double a été écartée",
-                                 "lignes en double ont été écartées") +
-                           " : même nom et même prénom qu'une personne déjà lue.");
+        warnings.push_back(DuplicatesMessage(report.duplicatesRemoved, report.duplicates));
     }
     if (report.classesNotListed > 0) {
         warnings.push_back(Count(report.classesNotListed, "classe n'a pas été listée",

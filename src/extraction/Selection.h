@@ -24,7 +24,8 @@ struct Selection {
 };
 
 // Whether the PersonTable row's cell at Line3Column equals className byte for
-// byte (case, accents and blanks count).
+// byte (case, accents and blanks count); for guardians chosen through their
+// children's classes, whether one of those is className.
 bool RowIsInClass(const Extraction& extraction, int32_t row, const Text& className);
 
 // The selected rows among rows 0 to RowCount - 1, in table order: the ticked

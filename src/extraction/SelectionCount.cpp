@@ -1,5 +1,7 @@
 #include "extraction/SelectionCount.h"
 
+#include <algorithm>
+
 namespace {
 
 std::string Plural(int32_t n, const char* one, const char* many) {
@@ -23,12 +25,16 @@ std::vector<int32_t> ClassSizes(const std::vector<Text>& classNames,
 }
 
 std::vector<int32_t> ClassSizes(const Extraction& extraction) {
-    std::vector<Text> rowClasses;
-    rowClasses.reserve(extraction.PersonTable.size());
-    for (const Record& person : extraction.PersonTable) {
-        rowClasses.push_back(FieldAt(person, extraction.ColumnMap.Line3Column));
+    std::vector<int32_t> sizes;
+    sizes.reserve(extraction.ClassList.size());
+    for (const Text& className : extraction.ClassList) {
+        int32_t size = 0;
+        for (int32_t row = 0; row < extraction.PersonCount(); ++row) {
+            size += RowIsInClass(extraction, row, className) ? 1 : 0;
+        }
+        sizes.push_back(size);
     }
-    return ClassSizes(extraction.ClassList, rowClasses);
+    return sizes;
 }
 
 SelectionCount CountSelection(const Extraction& extraction, const Selection& selection,
@@ -48,25 +54,27 @@ SelectionCount CountSelection(const Extraction& extraction, const Selection& sel
         }
     }
     int32_t tickedClasses = 0;
+    for (const Selection::ClassEntry& entry : selection.Classes) {
+        tickedClasses += entry.Ticked ? 1 : 0;
+    }
+    // A person of the classes mode is selected by each ticked class it is in
+    // (a guardian may be in the classes of several children), and hidden
+    // when the search hides all of those.
     int32_t classPersons = 0;
     int32_t hiddenClassPersons = 0;
-    std::vector<Text> names;
-    for (const Selection::ClassEntry& entry : selection.Classes) {
-        names.push_back(entry.Name);
-    }
-    std::vector<Text> rowClasses;
-    for (const Record& person : extraction.PersonTable) {
-        rowClasses.push_back(FieldAt(person, extraction.ColumnMap.Line3Column));
-    }
-    const std::vector<int32_t> sizes = ClassSizes(names, rowClasses);
-    for (std::size_t k = 0; k < selection.Classes.size(); ++k) {
-        if (!selection.Classes[k].Ticked) {
-            continue;
+    const int32_t rows = std::min(selection.RowCount, extraction.PersonCount());
+    for (int32_t row = 0; row < rows && tickedClasses > 0; ++row) {
+        bool selected = false;
+        bool seen = false;
+        for (std::size_t k = 0; k < selection.Classes.size(); ++k) {
+            const Selection::ClassEntry& entry = selection.Classes[k];
+            if (entry.Ticked && RowIsInClass(extraction, row, entry.Name)) {
+                selected = true;
+                seen = seen || shown(classShown, k);
+            }
         }
-        ++tickedClasses;
-        const int32_t size = sizes[k];
-        classPersons += size;
-        hiddenClassPersons += shown(classShown, k) ? 0 : size;
+        classPersons += selected ? 1 : 0;
+        hiddenClassPersons += selected && !seen ? 1 : 0;
     }
     if (count.ClassesMode) {
         count.Persons = classPersons;

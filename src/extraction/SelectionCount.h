@@ -19,7 +19,9 @@
 std::vector<int32_t> ClassSizes(const std::vector<Text>& classNames,
                                 const std::vector<Text>& rowClasses);
 
-// The same for the classes of extraction and its persons.
+// The number of persons in each class of extraction's class list, as the
+// class selection counts them in (RowIsInClass): pupils of the class, or
+// guardians of a child in it.
 std::vector<int32_t> ClassSizes(const Extraction& extraction);
 
 struct SelectionCount {

@@ -43,4 +43,4 @@ std::string JobTitle(const std::string& fileName) {
 }
 
 const char* const kStartLabelResetText =
-    "La planche n'a plus le même nombre d'étiquettes : départ remis à l'étiquette 1.";
+    "Départ remis à l'étiquette 1 : la planche n'a plus la même grille.";

@@ -60,6 +60,8 @@ KeptEntries KeptSetupEntries(const KeptSetup& setup) {
     entries["configuration/ligne2"] = FlagText(setup.ShowLine2);
     entries["configuration/ligne3"] = FlagText(setup.ShowLine3);
     entries["configuration/alignement"] = std::to_string(setup.Alignment);
+    entries["configuration/par_foyer"] = FlagText(setup.Households.ByHousehold);
+    entries["configuration/civilite"] = FlagText(setup.Households.WithCivility);
     entries["configuration/etiquette_depart"] = std::to_string(setup.StartLabel);
     return entries;
 }
@@ -91,6 +93,8 @@ KeptSetup ReadKeptSetup(const KeptValues& kept) {
     }
     setup.ShowLine2 = Flag(kept, "configuration/ligne2", true);
     setup.ShowLine3 = Flag(kept, "configuration/ligne3", true);
+    setup.Households.ByHousehold = Flag(kept, "configuration/par_foyer", false);
+    setup.Households.WithCivility = Flag(kept, "configuration/civilite", false);
     const std::optional<int32_t> alignment = Number(kept, "configuration/alignement");
     if (alignment && *alignment >= kAlignLeft && *alignment <= kAlignRight) {
         setup.Alignment = *alignment;

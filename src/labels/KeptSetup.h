@@ -1,14 +1,15 @@
 #pragma once
 
 // The print set-up kept from one run to the next: the sheet's six numbers,
-// the three line fonts, the line switches, the alignment and the start
-// label, as the entries of the kept values and back. Whatever is missing or
+// the three line fonts, the line switches, the alignment, the guardians'
+// options and the start label, as the entries of the kept values and back. Whatever is missing or
 // does not read comes back as at a first start. When to keep it is the
 // window's.
 
 #include <array>
 #include <cstdint>
 
+#include "labels/HouseholdOptions.h"
 #include "labels/LabelLayout.h"
 #include "labels/Profile.h"
 #include "platform/core/KeptValues.h"
@@ -22,6 +23,7 @@ struct KeptSetup {
     bool ShowLine2 = true;
     bool ShowLine3 = true;
     int32_t Alignment = kAlignLeft;
+    HouseholdOptions Households;
     int32_t StartLabel = 0;
     bool operator==(const KeptSetup&) const = default;
 };

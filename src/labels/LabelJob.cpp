@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "labels/Households.h"
+
 LabelJob::LabelJob(JobSettings settings, int32_t pages, std::vector<JobLabel> labels,
                    std::vector<UnreadableLabel> unreadable, const PrintWorkingValues& measuredAt)
     : settings_(std::move(settings)), pages_(pages), labels_(std::move(labels)),
@@ -15,9 +17,9 @@ bool LabelJob::MeasuredAt(const PrintWorkingValues& values) const {
 
 void LabelJob::DrawPage(DrawingSurface& surface, const PrintWorkingValues& values,
                         int32_t page) const {
-    const auto first = std::lower_bound(
-        labels_.begin(), labels_.end(), page,
-        [](const JobLabel& label, int32_t p) { return label.Place.Page < p; });
+    const auto first =
+        std::lower_bound(labels_.begin(), labels_.end(), page,
+                         [](const JobLabel& label, int32_t p) { return label.Place.Page < p; });
     const bool measured = MeasuredAt(values);
     for (auto label = first; label != labels_.end() && label->Place.Page == page; ++label) {
         const TextFrame frame = PrintedLabelFrame(values, settings_.Layout, label->Place.Position);
@@ -27,6 +29,14 @@ void LabelJob::DrawPage(DrawingSurface& surface, const PrintWorkingValues& value
             DrawLabel(surface, frame, label->Texts, settings_.Lines);
         }
     }
+}
+
+int32_t LabelJob::LabelsSaved() const {
+    int32_t saved = 0;
+    for (const JobLabel& label : labels_) {
+        saved += static_cast<int32_t>(label.Rows.size()) - 1;
+    }
+    return saved;
 }
 
 bool LabelJob::Print(Printer& printer, const PrinterCalibration& calibration) const {
@@ -39,15 +49,24 @@ LabelJob PrepareLabelJob(const Extraction& extraction, const std::vector<int32_t
     PrintWorkingValues page = values;
     page.OffsetX = 0;
     page.OffsetY = 0;
+    const std::vector<HouseholdLabel> households =
+        ComposeHouseholds(HouseholdPersons(extraction, rows), settings.Households);
+    std::vector<int32_t> firstRows;
+    firstRows.reserve(households.size());
+    for (const HouseholdLabel& household : households) {
+        firstRows.push_back(household.Row);
+    }
     const PrintPlan plan =
-        PlanPrintJob(rows, settings.StartLabel, LabelsPerSheet(settings.Layout));
+        PlanPrintJob(firstRows, settings.StartLabel, LabelsPerSheet(settings.Layout));
     std::vector<JobLabel> labels;
     labels.reserve(plan.Labels.size());
     std::vector<UnreadableLabel> unreadable;
-    for (const PlacedLabel& place : plan.Labels) {
+    for (std::size_t i = 0; i < plan.Labels.size(); ++i) {
+        const PlacedLabel& place = plan.Labels[i];
         JobLabel& label = labels.emplace_back();
         label.Place = place;
-        label.Texts = LabelTexts(extraction, place.Row);
+        label.Rows = households[i].Rows;
+        label.Texts = households[i].Lines;
         const TextFrame frame = PrintedLabelFrame(page, settings.Layout, place.Position);
         label.Fitted = FitLabel(measuring, frame, label.Texts, settings.Lines);
         if (std::optional<UnreadableLabel> found = UnreadableLines(

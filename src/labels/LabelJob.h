@@ -11,6 +11,7 @@
 
 #include "extraction/Extraction.h"
 #include "extraction/Selection.h"
+#include "labels/HouseholdOptions.h"
 #include "labels/LabelLayout.h"
 #include "labels/LabelRule.h"
 #include "labels/PrintJob.h"
@@ -23,11 +24,13 @@ struct JobSettings {
     LabelLayoutRecord Layout = InitialLabelLayout();
     int32_t StartLabel = 0; // the first free label of the first sheet, from 0
     LineSettings Lines;
+    HouseholdOptions Households; // one label per address, the civility
 };
 
 // One label of the job: its place, its lines, and their sizes as fitted.
 struct JobLabel {
-    PlacedLabel Place;
+    PlacedLabel Place;         // its row is the first person's it names
+    std::vector<int32_t> Rows; // every person it names, in the order of the list
     LabelLines Texts;
     FittedLabel Fitted{};
 };
@@ -50,6 +53,8 @@ public:
     // In the order they print, page by page.
     const std::vector<JobLabel>& Labels() const { return labels_; }
     const std::vector<UnreadableLabel>& Unreadable() const { return unreadable_; }
+    // Labels fewer than persons: those the households merged away.
+    int32_t LabelsSaved() const;
     // Whether the job was measured on a page of the resolution of values.
     bool MeasuredAt(const PrintWorkingValues& values) const;
 
@@ -62,8 +67,9 @@ private:
     float measuredY_;
 };
 
-// The job of the rows given, in that order, from the settings' start label:
-// each label's lines fitted on measuring, a page of the resolution values
+// The job of the rows given, in that order, from the settings' start label,
+// one label a person or, with the settings' households, one an address
+// (Households.h): each label's lines fitted on measuring, a page of the resolution values
 // give (their offsets play no part).
 LabelJob PrepareLabelJob(const Extraction& extraction, const std::vector<int32_t>& rows,
                          const JobSettings& settings, DrawingSurface& measuring,

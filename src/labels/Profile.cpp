@@ -16,6 +16,9 @@ constexpr const char* kFontSections[3] = {"Police1", "Police2", "Police3"};
 constexpr const char* kUnderline = "Soulign\xE9";
 constexpr const char* kStrikeOut = "Barr\xE9";
 constexpr std::size_t kMaxFaceLength = 31;
+constexpr const char* kOptions = "Responsables";
+constexpr const char* kByHousehold = "UneEtiquetteParFoyer";
+constexpr const char* kWithCivility = "Civilit\xE9";
 
 // A file that holds none of the profile's entries is no profile, whatever
 // else it holds.
@@ -27,6 +30,7 @@ bool HoldsAProfileEntry(const IniDocument& document) {
     };
     return anyOf(kMargins, {"gauche", "droite", "haut", "bas"}) ||
            anyOf(kLabels, {"Horizontales", "Verticales"}) ||
+           anyOf(kOptions, {kByHousehold, kWithCivility}) ||
            std::any_of(std::begin(kFontSections), std::end(kFontSections), [&](const char* font) {
                return anyOf(
                    font, {"Nom", "Taille", "Gras", "Italique", kUnderline, kStrikeOut, "Couleur"});
@@ -35,7 +39,8 @@ bool HoldsAProfileEntry(const IniDocument& document) {
 
 } // namespace
 
-void WriteProfile(IniDocument& document, const LabelLayoutRecord& layout, const LineFonts& fonts) {
+void WriteProfile(IniDocument& document, const LabelLayoutRecord& layout, const LineFonts& fonts,
+                  const HouseholdOptions& options) {
     document.WriteInteger(kMargins, "gauche", layout.MarginLeft);
     document.WriteInteger(kMargins, "droite", layout.MarginRight);
     document.WriteInteger(kMargins, "haut", layout.MarginTop);
@@ -52,9 +57,14 @@ void WriteProfile(IniDocument& document, const LabelLayoutRecord& layout, const 
         document.WriteInteger(kFontSections[i], kStrikeOut, font.strikeOut ? 1 : 0);
         document.WriteInteger(kFontSections[i], "Couleur", font.color);
     }
+    if (options.ByHousehold || options.WithCivility || document.HasSection(kOptions)) {
+        document.WriteInteger(kOptions, kByHousehold, options.ByHousehold ? 1 : 0);
+        document.WriteInteger(kOptions, kWithCivility, options.WithCivility ? 1 : 0);
+    }
 }
 
-void SaveProfile(const std::string& path, const LabelLayoutRecord& layout, const LineFonts& fonts) {
+void SaveProfile(const std::string& path, const LabelLayoutRecord& layout, const LineFonts& fonts,
+                 const HouseholdOptions& options) {
     // The target is checked before its content is read, so that a pipe or a
     // device is refused and never opened.
     PendingFile pending(path);
@@ -66,7 +76,7 @@ void SaveProfile(const std::string& path, const LabelLayoutRecord& layout, const
                           " » : il ne peut pas être lu.",
                       error.Error());
     }
-    WriteProfile(document, layout, fonts);
+    WriteProfile(document, layout, fonts, options);
     pending.Write(document.Bytes());
     pending.Commit();
 }
@@ -94,6 +104,8 @@ ProfileSettings ReadProfile(const IniDocument& document, const LineFonts& curren
         // Asked for with a small c: names match whatever their case.
         font.color = document.ReadInteger(kFontSections[i], "couleur", 0);
     }
+    s.Options.ByHousehold = document.ReadInteger(kOptions, kByHousehold, 0) != 0;
+    s.Options.WithCivility = document.ReadInteger(kOptions, kWithCivility, 0) != 0;
     s.Read = HoldsAProfileEntry(document);
     return s;
 }
@@ -109,7 +121,8 @@ ProfileSettings LoadProfile(const std::string& path, const LineFonts& current) {
 }
 
 bool HoldsAProfileSection(const IniDocument& document) {
-    if (document.HasSection(kMargins) || document.HasSection(kLabels)) {
+    if (document.HasSection(kMargins) || document.HasSection(kLabels) ||
+        document.HasSection(kOptions)) {
         return true;
     }
     for (const char* section : kFontSections) {

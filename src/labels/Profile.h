@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <string>
 
+#include "labels/HouseholdOptions.h"
 #include "labels/LabelLayout.h"
 #include "platform/core/Font.h"
 #include "platform/core/IniDocument.h"
@@ -41,6 +42,7 @@ struct ProfileSettings {
     int32_t Columns = kInitialColumns;
     int32_t Rows = kInitialRows;
     LineFonts Fonts;
+    HouseholdOptions Options; // both off in a profile that does not hold them
     // False when there was no profile to read: the file is missing, cannot
     // be read or holds none of the entries. Every setting is then its default.
     bool Read = true;
@@ -63,11 +65,16 @@ constexpr std::array<SheetNumber, 6> kSheetNumbers{{
     {&ProfileSettings::Rows, &LabelLayoutRecord::Rows, kRowsRange},
 }};
 
-// Writes the 27 entries into document, keeping everything else it holds.
-void WriteProfile(IniDocument& document, const LabelLayoutRecord& layout, const LineFonts& fonts);
+// Writes the 27 entries of the sheet set-up into document, keeping
+// everything else it holds; then the household options in a section of
+// their own, "Responsables", when one of them is on or the document holds
+// that section already: a set-up without them writes what it always wrote.
+void WriteProfile(IniDocument& document, const LabelLayoutRecord& layout, const LineFonts& fonts,
+                  const HouseholdOptions& options = {});
 
 // Updates the file at path in place, or creates it; atomic. Throws IoError.
-void SaveProfile(const std::string& path, const LabelLayoutRecord& layout, const LineFonts& fonts);
+void SaveProfile(const std::string& path, const LabelLayoutRecord& layout, const LineFonts& fonts,
+                 const HouseholdOptions& options = {});
 
 // Never fails: each entry that is missing or does not read falls back on its
 // own default. current gives what an empty typeface and the character sets
@@ -75,7 +82,7 @@ void SaveProfile(const std::string& path, const LabelLayoutRecord& layout, const
 ProfileSettings ReadProfile(const IniDocument& document, const LineFonts& current);
 ProfileSettings LoadProfile(const std::string& path, const LineFonts& current);
 
-// Whether document holds at least one of the five sections of a profile:
+// Whether document holds at least one of the sections of a profile:
 // a file that holds none is no profile.
 bool HoldsAProfileSection(const IniDocument& document);
 

@@ -187,7 +187,16 @@ void CheckTables(int32_t recordsRead, const char* load) {
     Require(ClassCount() >= 0 && ClassCount() <= kMaxClasses, where + "class count out of range");
     Require(ExtractionKind == kNoKind || ExtractionKind == kGuardians || ExtractionKind == kPupils,
             where + "unknown kind");
-    Require(ExtractionKind == kPupils || ClassCount() == 0, where + "classes outside a pupils load");
+    Require(ExtractionKind == kPupils || Current.HasChildClasses() || ClassCount() == 0,
+            where + "classes outside a pupils load or a guardians load with children's classes");
+    Require(Current.ChildClasses.size() == static_cast<std::size_t>(PersonCount()),
+            where + "children's classes not one list per person");
+    for (const std::vector<Text>& classes : Current.ChildClasses) {
+        for (const Text& className : classes) {
+            Require(!className.empty() && Current.HasChildClasses(),
+                    where + "an empty child's class, or one without the columns");
+        }
+    }
     for (const int32_t column :
          {ColumnMap.NameColumn, ColumnMap.FirstNameColumn, ColumnMap.Line2Column,
           ColumnMap.Line3Column, ColumnMap.Line3SuffixColumn}) {

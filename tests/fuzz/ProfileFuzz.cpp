@@ -65,8 +65,9 @@ bool SameLayout(const LabelLayoutRecord& a, const LabelLayoutRecord& b) {
 
 // Saves into document, loads the saved bytes again and compares.
 void CheckSaveThenLoad(IniDocument document, const LabelLayoutRecord& layout,
-                       const LineFonts& fonts, const LineFonts& current, const char* where) {
-    WriteProfile(document, layout, fonts);
+                       const LineFonts& fonts, const HouseholdOptions& options,
+                       const LineFonts& current, const char* where) {
+    WriteProfile(document, layout, fonts, options);
     const std::string saved = document.Bytes();
     const ProfileSettings again = ReadProfile(IniDocument(saved), current);
     const LabelLayoutRecord layoutAgain = ClampedLayout(again);
@@ -80,7 +81,9 @@ void CheckSaveThenLoad(IniDocument document, const LabelLayoutRecord& layout,
                                                 " saved as " + Described(fonts[i]) + " loads as " +
                                                 Described(again.Fonts[i]));
     }
-    WriteProfile(document, layoutAgain, again.Fonts);
+    Require(again.Options == options,
+            std::string(where) + ": the household options do not load as they were saved");
+    WriteProfile(document, layoutAgain, again.Fonts, again.Options);
     Require(document.Bytes() == saved, std::string(where) + ": a second save changed the file");
 }
 
@@ -95,7 +98,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     CheckLayout(layout);
     CheckFonts(loaded.Fonts, current);
 
-    CheckSaveThenLoad(IniDocument(), layout, loaded.Fonts, current, "new file");
-    CheckSaveThenLoad(file, layout, loaded.Fonts, current, "over the file loaded");
+    CheckSaveThenLoad(IniDocument(), layout, loaded.Fonts, loaded.Options, current, "new file");
+    CheckSaveThenLoad(file, layout, loaded.Fonts, loaded.Options, current, "over the file loaded");
     return 0;
 }

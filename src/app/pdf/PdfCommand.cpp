@@ -14,6 +14,7 @@
 #include "extraction/LoadExtraction.h"
 #include "extraction/LoadReport.h"
 #include "labels/Calibration.h"
+#include "labels/Households.h"
 #include "labels/JobSummary.h"
 #include "labels/LabelJob.h"
 #include "labels/Profile.h"
@@ -39,7 +40,10 @@ std::string KindName(int32_t kind) {
     }
 }
 
-void PrintListing(const Extraction& extraction) {
+// The labels as they would print, one a line: the persons selected, or
+// with households one label an address after the count of both.
+void PrintListing(const Extraction& extraction, const std::vector<int32_t>& rows,
+                  const std::vector<HouseholdLabel>& labels, HouseholdOptions households) {
     const ColumnMapRecord& columns = extraction.ColumnMap;
     std::printf("type: %s\n", KindName(extraction.ExtractionKind).c_str());
     std::printf("colonnes: %d %d %d %d %d\n", columns.NameColumn, columns.FirstNameColumn,
@@ -48,11 +52,24 @@ void PrintListing(const Extraction& extraction) {
     for (const Text& className : extraction.ClassList) {
         std::printf("%s\n", Cp1252ToUtf8(className).c_str());
     }
-    std::printf("personnes: %d\n", extraction.PersonCount());
-    for (int32_t row = 0; row < extraction.PersonCount(); ++row) {
-        const LabelLines lines = LabelTexts(extraction, row);
+    std::printf("personnes: %zu\n", rows.size());
+    if (households.ByHousehold && extraction.ExtractionKind == kGuardians) {
+        std::printf("étiquettes: %zu\n", labels.size());
+    }
+    for (const HouseholdLabel& label : labels) {
+        const LabelLines& lines = label.Lines;
         std::printf("%s\t%s\t%s\n", Cp1252ToUtf8(lines[0]).c_str(), Cp1252ToUtf8(lines[1]).c_str(),
                     Cp1252ToUtf8(lines[2]).c_str());
+    }
+}
+
+// Why an option given does nothing, and how many labels the households saved.
+void TellHouseholds(const Extraction& extraction, HouseholdOptions households, int32_t saved) {
+    for (const std::string& unused : HouseholdOptionsUnused(extraction, households)) {
+        std::fprintf(stderr, "pastillon-pdf : attention : %s\n", unused.c_str());
+    }
+    if (households.ByHousehold && extraction.ExtractionKind == kGuardians) {
+        std::fprintf(stderr, "pastillon-pdf : %s\n", HouseholdSavingMessage(saved).c_str());
     }
 }
 
@@ -71,7 +88,13 @@ Selection ChooseSelection(const Extraction& extraction, const PdfOptions& option
     if (options.classes.isEmpty()) {
         return selection;
     }
-    if (extraction.ExtractionKind != kPupils) {
+    if (extraction.ExtractionKind == kGuardians && !extraction.HasChildClasses()) {
+        throw Unusable("--classe : " + Quoted(options.input) +
+                       " est une extraction de responsables sans les classes de leurs enfants "
+                       "(colonnes « Classes enfants », ou « Classe » après le nom d'un enfant) : "
+                       "elle ne compte aucune classe.");
+    }
+    if (extraction.ExtractionKind != kPupils && extraction.ExtractionKind != kGuardians) {
         throw Unusable("--classe : " + Quoted(options.input) +
                        " n'est pas une extraction d'élèves et ne compte aucune classe.");
     }
@@ -102,10 +125,12 @@ Selection ChooseSelection(const Extraction& extraction, const PdfOptions& option
 struct SheetSetUp {
     LabelLayoutRecord layout = InitialLabelLayout();
     LineFonts fonts{};
+    HouseholdOptions households; // the profile's, and those of the command line
 };
 
 SheetSetUp ReadSheetSetUp(const PdfOptions& options) {
     SheetSetUp setUp;
+    setUp.households = {options.byHousehold, options.withCivility};
     if (options.profile.isEmpty()) {
         return setUp;
     }
@@ -135,6 +160,8 @@ SheetSetUp ReadSheetSetUp(const PdfOptions& options) {
     }
     setUp.layout = ClampedLayout(settings);
     setUp.fonts = settings.Fonts;
+    setUp.households.ByHousehold |= settings.Options.ByHousehold;
+    setUp.households.WithCivility |= settings.Options.WithCivility;
     return setUp;
 }
 
@@ -229,6 +256,7 @@ int PrintPdf(const Extraction& extraction, const PdfOptions& options) {
     settings.Lines.ShowLine3 = options.showLine3;
     settings.Lines.Alignment = options.alignment;
     settings.Lines.LineFont = setUp.fonts;
+    settings.Households = setUp.households;
     if (SelectedRows(extraction, selection).empty()) {
         throw Unusable("--classe : rien à imprimer : aucun des élèves retenus n'est de la classe "
                        "choisie (ses lignes étaient en double). Aucun fichier n'a été écrit.");
@@ -244,6 +272,7 @@ int PrintPdf(const Extraction& extraction, const PdfOptions& options) {
     // are measured on the printer that then prints them.
     PdfBufferPrinter device(options.resolution, title);
     const LabelJob job = PrepareLabelJob(extraction, selection, settings, device);
+    TellHouseholds(extraction, setUp.households, job.LabelsSaved());
     if (const std::optional<std::string> unreadable = UnreadableLabelsMessage(job.Unreadable())) {
         std::fprintf(stderr, "pastillon-pdf : attention : %s\n", unreadable->c_str());
     }
@@ -287,7 +316,15 @@ int RunCommand(const QStringList& arguments) {
         }
         const Extraction extraction = LoadInput(options);
         if (options.list) {
-            PrintListing(extraction);
+            // The labels listed are those the same options would print.
+            const SheetSetUp setUp = ReadSheetSetUp(options);
+            const std::vector<int32_t> rows =
+                SelectedRows(extraction, ChooseSelection(extraction, options));
+            const std::vector<HouseholdLabel> labels =
+                ComposeHouseholds(HouseholdPersons(extraction, rows), setUp.households);
+            PrintListing(extraction, rows, labels, setUp.households);
+            TellHouseholds(extraction, setUp.households,
+                           static_cast<int32_t>(rows.size() - labels.size()));
             std::fprintf(stderr, "%s\n",
                          LoadSummary(extraction.Report, extraction.ExtractionKind).c_str());
             return kDone;

@@ -154,7 +154,8 @@ ParsedCommandLine ParsePdfCommandLine(const QStringList& arguments) {
         QStringLiteral("FICHIER.pst"));
     const QCommandLineOption classOption(
         {QStringLiteral("c"), QStringLiteral("classe")},
-        QStringLiteral("N'imprime que les élèves de cette classe ; peut être répété."),
+        QStringLiteral("N'imprime que les élèves de cette classe, ou les responsables d'un "
+                       "enfant de cette classe ; peut être répété."),
         QStringLiteral("NOM"));
     const QCommandLineOption start(
         {QStringLiteral("d"), QStringLiteral("depart")},
@@ -169,6 +170,12 @@ ParsedCommandLine ParsePdfCommandLine(const QStringList& arguments) {
                                      QStringLiteral("N'imprime pas la ligne 2."));
     const QCommandLineOption noLine3(QStringLiteral("sans-ligne3"),
                                      QStringLiteral("N'imprime pas la ligne 3."));
+    const QCommandLineOption byHousehold(
+        QStringLiteral("par-foyer"),
+        QStringLiteral("Responsables : une étiquette par adresse, qui les nomme tous."));
+    const QCommandLineOption withCivility(
+        QStringLiteral("civilite"),
+        QStringLiteral("Responsables : la ligne 1 commence par la civilité (M., Mme)."));
     const QCommandLineOption resolution({QStringLiteral("r"), QStringLiteral("resolution")},
                                         QStringLiteral("Points par pouce (par défaut 600)."),
                                         QStringLiteral("PPP"));
@@ -192,8 +199,9 @@ ParsedCommandLine ParsePdfCommandLine(const QStringList& arguments) {
         QStringLiteral("page-reglage"),
         QStringLiteral("Écrit la page de réglage de la planche (contours des étiquettes, croix, "
                        "règles) au lieu des étiquettes ; aucune extraction n'est lue."));
-    parser.addOptions({output, profile, classOption, start, alignment, noLine2, noLine3, resolution,
-                       list, offset, scale, calibrationPage, replace});
+    parser.addOptions({output, profile, classOption, start, alignment, noLine2, noLine3,
+                       byHousehold, withCivility, resolution, list, offset, scale, calibrationPage,
+                       replace});
     parser.addPositionalArgument(QStringLiteral("EXTRACTION.csv"),
                                  QStringLiteral("L'extraction Base-Elèves (fichier .csv)."));
 
@@ -254,6 +262,8 @@ ParsedCommandLine ParsePdfCommandLine(const QStringList& arguments) {
     }
     options.showLine2 = !parser.isSet(noLine2);
     options.showLine3 = !parser.isSet(noLine3);
+    options.byHousehold = parser.isSet(byHousehold);
+    options.withCivility = parser.isSet(withCivility);
     if (parser.isSet(resolution)) {
         options.resolution = ParseNumber(parser.value(resolution), "--resolution");
         if (options.resolution < kMinResolution || options.resolution > kMaxResolution) {

@@ -37,6 +37,10 @@ struct PdfOptions {
     bool showLine3 = true;
     int resolution = 600;
     bool list = false;
+    // Guardians: one label per address, the civility before the names. Each
+    // is on when given here or when the profile has it on.
+    bool byHousehold = false;
+    bool withCivility = false;
     // The correction of the printer that will print the PDF.
     PrinterCalibration calibration;
     // The calibration page of the sheet instead of the labels.

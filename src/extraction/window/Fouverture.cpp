@@ -178,11 +178,14 @@ void TFouverture::OpenExtraction(const std::string& path) {
         Liste->Add(PersonName(extraction_, row));
     }
     ListeC->Clear();
-    if (extraction_.ExtractionKind == kPupils) {
+    // Guardians are chosen by class too when the file gives their children's.
+    const bool classes = extraction_.ExtractionKind == kPupils || extraction_.HasChildClasses();
+    if (classes) {
         for (const Text& className : extraction_.ClassList) {
             ListeC->Add(className);
         }
     }
+    Bclasses->setEnabled(classes);
     // Beside the entries, never in their texts: what tells namesakes apart,
     // and the size of each class.
     const std::vector<Text> notes = PersonListNotes(extraction_);
@@ -190,16 +193,23 @@ void TFouverture::OpenExtraction(const std::string& path) {
         Liste->SetNote(row, notes[static_cast<std::size_t>(row)]);
     }
     const std::vector<int32_t> sizes = ClassSizes(extraction_);
+    const bool pupils = extraction_.ExtractionKind == kPupils;
     for (int32_t k = 0; k < ListeC->Count(); ++k) {
         const int32_t size = sizes[static_cast<std::size_t>(k)];
-        ListeC->SetNote(k, Utf8ToCp1252(std::to_string(size) + (size > 1 ? " élèves" : " élève")));
+        const char* const whom = pupils ? (size > 1 ? " élèves" : " élève")
+                                        : (size > 1 ? " responsables" : " responsable");
+        ListeC->SetNote(k, Utf8ToCp1252(std::to_string(size) + whom));
     }
     std::vector<Text> names;
     for (int32_t row = 0; row < Liste->Count(); ++row) {
         names.push_back(Liste->ItemText(row));
     }
     personSearch_ = EntrySearch(names);
-    classSearch_ = EntrySearch(extraction_.ClassList);
+    std::vector<Text> classNames;
+    for (int32_t k = 0; k < ListeC->Count(); ++k) {
+        classNames.push_back(ListeC->ItemText(k));
+    }
+    classSearch_ = EntrySearch(classNames);
     {
         // A new list is shown whole.
         const QSignalBlocker quiet(Recherche);

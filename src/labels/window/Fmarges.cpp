@@ -16,6 +16,7 @@
 #include <QShowEvent>
 
 #include "labels/Calibration.h"
+#include "labels/Households.h"
 #include "labels/JobSummary.h"
 #include "labels/PreviewGeometry.h"
 #include "labels/PreviewPerson.h"
@@ -53,6 +54,9 @@ constexpr int32_t kBlack = 0;
 // Frame width counted a side where the platform reports none.
 constexpr int32_t kAssumedFrame = 3;
 constexpr int kSampleSize = 14; // points
+// The design's 583 pixels, the guardians' band of 70, and what the job makes
+// with two buttons.
+constexpr int kWindowHeight = 583 + 70 + 82;
 
 const char* const kProfileFilter = "FIchiers étiquettes Base-Elèves|*.pst";
 
@@ -140,8 +144,11 @@ FileDialogRequest LoadProfileRequest(const std::string& folder) {
 
 TFmarges::TFmarges(Dialogs& dialogs, SelectionSource& selection, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs), selection_(selection) {
-    // The window has grown downward for the job's summary and two buttons.
-    SetUpDialogFrame(*this, Utf8("Configuration de l'impression"), 397, 686);
+    // The window's 583 pixels, and below the label preview the band of the
+    // guardians' options, then what the job makes and two buttons: the
+    // window grows downward only, so that every other control and the label
+    // preview keep their places.
+    SetUpDialogFrame(*this, Utf8("Configuration de l'impression"), 397, kWindowHeight);
     BuildControls();
     RunGuarded(dialogs_, this, [this] { FormCreate(); });
     ConnectHandlers();
@@ -236,22 +243,39 @@ void TFmarges::BuildControls() {
 
     MET = MakeImage(this, {7, kLabelBandTop, kLabelBandWidth, kLabelBandHeight});
 
-    Apercu = MakeButton(this, "&Aperçu", {8, 588, 81, 25}, XiColorScheme::csNeoGrass,
-                        "Voir toutes les planches avant de les imprimer (Alt+A)");
-    Reglage =
-        MakeButton(this, "&Réglage de l'imprimante", {96, 588, 177, 25}, XiColorScheme::csNeoGrass,
-                   "Régler le décalage et l'échelle d'une imprimante (Alt+R)");
+    GroupBox4 = MakeGroupBox(this, "Responsables", {8, 578, 377, 70});
+    CFoyer = new QCheckBox(Utf8("&Une étiquette par foyer"), GroupBox4);
+    CFoyer->setGeometry(8, 22, 201, 21);
+    CCivilite = new QCheckBox(Utf8("&Civilité"), GroupBox4);
+    CCivilite->setGeometry(216, 22, 153, 21);
+    for (QCheckBox* option : {CFoyer, CCivilite}) {
+        option->setFont(PixelFont(QStringLiteral("Arial"), 14));
+        SetTextColor(*option, navy);
+    }
+    CFoyer->setToolTip(Utf8("Une seule étiquette pour les responsables qui ont la même adresse"));
+    CCivilite->setToolTip(Utf8("La ligne 1 commence par la civilité (M., Mme)"));
+    LFoyer = new QLabel(GroupBox4);
+    LFoyer->setGeometry(8, 43, 361, 26);
+    // The window's own small face: two sentences fit the band.
+    LFoyer->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
+    LFoyer->setWordWrap(true);
+    LFoyer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+
     const QFont summaryFont = PixelFont(QStringLiteral("Arial"), 13, true);
     Resume =
-        MakeLabel(this, "", {8, 618, 381, 17}, summaryFont, navy, Qt::AlignLeft | Qt::AlignTop);
-    Fichier = MakeLabel(this, "", {8, 635, 381, 17}, PixelFont(QStringLiteral("Arial"), 13), navy,
+        MakeLabel(this, "", {8, 655, 381, 17}, summaryFont, navy, Qt::AlignLeft | Qt::AlignTop);
+    Fichier = MakeLabel(this, "", {8, 672, 381, 16}, PixelFont(QStringLiteral("Arial"), 13), navy,
                         Qt::AlignLeft | Qt::AlignTop);
-    Avis = MakeLabel(this, "", {8, 652, 381, 32}, PixelFont(QStringLiteral("Arial"), 13),
+    Avis = MakeLabel(this, "", {8, 688, 381, 15}, PixelFont(QStringLiteral("MS Sans Serif"), 11),
                      QColor(0xA0, 0, 0), Qt::AlignLeft | Qt::AlignTop);
-    Avis->setWordWrap(true);
-    // The sheet preview takes the focus after the settings: the arrows move
-    // the label chosen, Return or Space makes it the start label.
-    // Reached by Tab alone: a click chooses without taking the keyboard there.
+    Apercu = MakeButton(this, "&Aperçu", {8, 704, 81, 25}, XiColorScheme::csNeoGrass,
+                        "Voir toutes les planches avant de les imprimer (Alt+A)");
+    Reglage =
+        MakeButton(this, "&Réglage de l'imprimante", {96, 704, 177, 25}, XiColorScheme::csNeoGrass,
+                   "Régler le décalage et l'échelle d'une imprimante (Alt+R)");
+    // The sheet preview takes the focus after the settings, by Tab alone (a
+    // click chooses without taking the keyboard there): the arrows move the
+    // label chosen, Return or Space makes it the start label.
     IM->setFocusPolicy(Qt::TabFocus);
     IM->setAccessibleDescription(
         Utf8("Les flèches choisissent une étiquette, Entrée ou Espace en fait l'étiquette de "
@@ -282,6 +306,7 @@ void TFmarges::BuildControls() {
                  {Bal, "Alignement des lignes"},
                  {IM, "Etiquette de départ"},
                  {MET, "Aperçu de l'étiquette"},
+                 {LFoyer, "Effet des options des responsables"},
                  {Resume, "Ce que l'impression fera"},
                  {Fichier, "Fichier imprimé"}};
     for (const auto& [control, name] : names) {
@@ -290,11 +315,12 @@ void TFmarges::BuildControls() {
 
     // The keyboard order: group boxes first, then the buttons; within the
     // boxes, the edits before their up-downs, and the alignment button after
-    // the line switches.
-    QWidget* order[] = {MG,        MD,   MH,      MB,     UpDown3, UpDown4,   UpDown5,
-                        UpDown6,   EL,   UpDown1, EH,     UpDown2, XiButton1, P2,
-                        P3,        AL2,  AL3,     Bal,    IM,      XiButton2, XiButton3,
-                        XiButton5, Pimp, Apercu,  Reglage};
+    // the line switches, the sheet preview after the settings; the
+    // guardians' options, and the two buttons below everything.
+    QWidget* order[] = {MG,        MD,   MH,      MB,        UpDown3, UpDown4,   UpDown5,
+                        UpDown6,   EL,   UpDown1, EH,        UpDown2, XiButton1, P2,
+                        P3,        AL2,  AL3,     Bal,       IM,      XiButton2, XiButton3,
+                        XiButton5, Pimp, CFoyer,  CCivilite, Apercu,  Reglage};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
@@ -326,6 +352,8 @@ void TFmarges::ConnectHandlers() {
     ConnectGuarded(XiButton3, &QAbstractButton::clicked, this, dialogs_,
                    [this] { XiButton3Click(); });
     ConnectGuarded(Pimp, &QAbstractButton::clicked, this, dialogs_, [this] { PimpClick(); });
+    ConnectGuarded(CFoyer, &QAbstractButton::clicked, this, dialogs_, [this] { CFoyerClick(); });
+    ConnectGuarded(CCivilite, &QAbstractButton::clicked, this, dialogs_, [this] { CFoyerClick(); });
 }
 
 int TFmarges::ShowModal() {
@@ -358,9 +386,47 @@ void TFmarges::FormShow() {
     PreviewPerson = ChoosePreviewPerson(extraction, selection);
     rows_ = SelectedRows(extraction, selection);
     classesMode_ = selection.ClassesMode;
+    CountLabels();
     const std::string name = FileName();
     Fichier->setText(name.empty() ? QString() : Utf8("Fichier : " + name));
+    ShowHouseholdEffect();
     DrawPreview();
+}
+
+void TFmarges::CFoyerClick() {
+    ShowHouseholdEffect();
+    CountLabels();
+    DrawPreview();
+}
+
+void TFmarges::CountLabels() {
+    const HouseholdOptions options = Households();
+    const Extraction& extraction = selection_.CurrentExtraction();
+    labels_ = options.ByHousehold && extraction.ExtractionKind == kGuardians
+                  ? ComposeHouseholds(HouseholdPersons(extraction, rows_), options).size()
+                  : rows_.size();
+}
+
+HouseholdOptions TFmarges::Households() const {
+    return {CFoyer->isChecked(), CCivilite->isChecked()};
+}
+
+void TFmarges::ShowHouseholdEffect() {
+    const HouseholdOptions options = Households();
+    const Extraction& extraction = selection_.CurrentExtraction();
+    std::vector<std::string> effect = HouseholdOptionsUnused(extraction, options);
+    if (options.ByHousehold && extraction.ExtractionKind == kGuardians) {
+        const std::vector<int32_t> rows = SelectedRows(extraction, selection_.CurrentSelection());
+        const int32_t labels = static_cast<int32_t>(
+            ComposeHouseholds(HouseholdPersons(extraction, rows), options).size());
+        effect.insert(effect.begin(),
+                      HouseholdSavingMessage(static_cast<int32_t>(rows.size()) - labels));
+    }
+    std::string text;
+    for (const std::string& sentence : effect) {
+        text += (text.empty() ? "" : "\n") + sentence;
+    }
+    LFoyer->setText(Utf8(text));
 }
 
 void TFmarges::ELChange() {
@@ -504,6 +570,9 @@ void TFmarges::XiButton2Click() {
         Avis->setText(startBefore != 0 ? Utf8("Profil chargé : départ remis à l'étiquette 1.")
                                        : QString());
     }
+    CFoyer->setChecked(settings.Options.ByHousehold);
+    CCivilite->setChecked(settings.Options.WithCivility);
+    ShowHouseholdEffect();
     DrawPreview();
     if (!settings.Read) {
         dialogs_.ShowMessage(this, ProfileNotRead(*path));
@@ -517,7 +586,7 @@ void TFmarges::XiButton3Click() {
         return;
     }
     KeepProfileFolder(*path);
-    SaveProfile(*path, LabelLayout, LineFont);
+    SaveProfile(*path, LabelLayout, LineFont, Households());
     dialogs_.ShowMessage(this, "Profil d'impression sauvegardé");
 }
 
@@ -531,7 +600,7 @@ LineSettings TFmarges::Lines() const {
 }
 
 JobSettings TFmarges::Settings() const {
-    return {LabelLayout, StartLabel, Lines()};
+    return {LabelLayout, StartLabel, Lines(), Households()};
 }
 
 std::optional<LabelJob> TFmarges::PrepareJob() {
@@ -742,6 +811,7 @@ KeptSetup TFmarges::CurrentSetUp() const {
     setup.ShowLine2 = AL2->isChecked();
     setup.ShowLine3 = AL3->isChecked();
     setup.Alignment = TextAlignment;
+    setup.Households = Households();
     setup.StartLabel = StartLabel;
     return setup;
 }
@@ -760,6 +830,8 @@ void TFmarges::RestoreSetUp(const KeptSetup& setup) {
     TextAlignment = setup.Alignment;
     TImage* const pictures[3] = {AG, AC, AD};
     Bal->SetGlyph(pictures[TextAlignment]->Picture());
+    CFoyer->setChecked(setup.Households.ByHousehold);
+    CCivilite->setChecked(setup.Households.WithCivility);
     StartLabel = setup.StartLabel;
     SheetCursor = StartLabel;
     Avis->clear();
@@ -855,8 +927,9 @@ void TFmarges::ShowSummary() {
     }
     const int32_t perSheet = LabelsPerSheet(LabelLayout);
     const int32_t start = StartLabel >= 0 && StartLabel < perSheet ? StartLabel : 0;
-    const PrintPlan plan = PlanPrintJob(rows_, start, perSheet);
-    Resume->setText(Utf8(JobSummaryText(static_cast<int32_t>(rows_.size()), plan.Pages, start)));
+    // The labels the job makes: one a household when they are merged.
+    const PrintPlan plan = PlanPrintJob(std::vector<int32_t>(labels_, 0), start, perSheet);
+    Resume->setText(Utf8(JobSummaryText(static_cast<int32_t>(labels_), plan.Pages, start)));
 }
 
 void TFmarges::DrawSheetPreview() {
@@ -898,8 +971,17 @@ void TFmarges::DrawLabelPreview() {
         const Extraction& extraction = selection_.CurrentExtraction();
         const bool persons = PreviewPerson < extraction.PersonCount();
         if (persons && LabelPreviewHoldsText(place.Width, place.Height)) {
-            DrawLabel(surface, PreviewTextFrame(place.Width, place.Height),
-                      LabelTexts(extraction, PreviewPerson), Lines());
+            // With the guardians' options, the label of the household the
+            // person is printed in, as the job composes it.
+            const HouseholdOptions options = Households();
+            const LabelLines texts =
+                options.ByHousehold || options.WithCivility
+                    ? HouseholdOf(extraction,
+                                  SelectedRows(extraction, selection_.CurrentSelection()),
+                                  PreviewPerson, options)
+                          .Lines
+                    : LabelTexts(extraction, PreviewPerson);
+            DrawLabel(surface, PreviewTextFrame(place.Width, place.Height), texts, Lines());
         }
     }
     MET->update();

@@ -24,6 +24,7 @@
 #include <QPoint>
 
 #include "extraction/Selection.h"
+#include "labels/HouseholdOptions.h"
 #include "labels/KeptSetup.h"
 #include "labels/LabelJob.h"
 #include "labels/LabelLayout.h"
@@ -82,6 +83,7 @@ public:
     void KeepSetUpIn(KeptValues& kept);
     // The set-up as the controls hold it.
     KeptSetup CurrentSetUp() const;
+    void CFoyerClick();
 
     // Reads the settings from the controls and redraws both previews.
     void DrawPreview();
@@ -139,6 +141,12 @@ public:
     QLabel* Fichier;
     // What changed the start label without the user choosing it.
     QLabel* Avis;
+    // Below the label preview: the options of a guardians' mailing and what
+    // they do with the persons ticked.
+    QGroupBox* GroupBox4;
+    QCheckBox* CFoyer;
+    QCheckBox* CCivilite;
+    QLabel* LFoyer;
 
     // The sheet as the settings read last took it from the controls.
     LabelLayoutRecord LabelLayout;
@@ -165,6 +173,9 @@ private:
     void ShowFontSample(std::size_t line);
     LineSettings Lines() const;
     JobSettings Settings() const;
+    HouseholdOptions Households() const;
+    // What the options do with the persons ticked, or why they do nothing.
+    void ShowHouseholdEffect();
     void DrawSheetPreview();
     void DrawLabelPreview();
     // Whether the job goes on: yes when every label reads, else as the user
@@ -173,6 +184,7 @@ private:
     // The settings read; LabelLayout from the controls.
     void ReadLayout();
     void ShowSummary();
+    void CountLabels();
     // The job of what is ticked, or nothing (and the reason said).
     std::optional<LabelJob> PrepareJob();
     // The print dialog, then the job, or the calibration page chosen there.
@@ -199,5 +211,7 @@ private:
     // The rows what is ticked selects, as the window was shown.
     std::vector<int32_t> rows_;
     bool classesMode_ = false;
+    // The labels those rows make, households merged when they are.
+    std::size_t labels_ = 0;
     KeptValues* kept_ = nullptr;
 };

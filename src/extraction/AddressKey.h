@@ -1,0 +1,21 @@
+#pragma once
+
+// When two Windows-1252 texts written by different hands name the same thing:
+// letter case, accents, repeated blanks and punctuation set aside. Used to
+// find the persons who share an address, the names written alike and the
+// duplicates that came with another address; what is done with them is left
+// to their callers.
+
+#include <string_view>
+
+#include "platform/core/Text.h"
+
+// The text with every letter in capitals and without its accent (Œ and Æ
+// as two letters, ß as SS), every run of blanks, controls, punctuation and
+// symbols as one blank, none at the ends. Digits stay.
+Text LooseKey(std::string_view text);
+
+// The key of an address: its street (label line 2), postcode and town, each
+// loose, the postcode without blanks. Empty when all three are empty: an address nobody wrote is
+// shared with nobody.
+Text AddressKey(std::string_view street, std::string_view postcode, std::string_view town);

@@ -1,0 +1,11 @@
+#pragma once
+
+// The two options of a guardians' mailing, kept with a sheet set-up in its
+// profile and set in the print configuration window and on the command
+// line. What they do is the households' rule (Households.h).
+
+struct HouseholdOptions {
+    bool ByHousehold = false;  // one label per address
+    bool WithCivility = false; // line 1 begins with the civility
+    bool operator==(const HouseholdOptions&) const = default;
+};

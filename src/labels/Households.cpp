@@ -1,0 +1,171 @@
+#include "labels/Households.h"
+
+#include <algorithm>
+#include <map>
+
+#include "extraction/AddressKey.h"
+#include "extraction/ExtractionTables.h"
+
+namespace {
+
+// "a", "a et b", "a, b et c".
+Text FrenchList(const std::vector<Text>& items) {
+    Text list;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        if (i > 0) {
+            list += i + 1 == items.size() ? " et " : ", ";
+        }
+        list += items[i];
+    }
+    return list;
+}
+
+// The words that are there, one blank between them.
+Text Words(std::initializer_list<const Text*> words) {
+    Text joined;
+    for (const Text* word : words) {
+        if (!word->empty()) {
+            if (!joined.empty()) {
+                joined.push_back(' ');
+            }
+            joined += *word;
+        }
+    }
+    return joined;
+}
+
+struct Trimmed {
+    Text Civility, Name, FirstName;
+};
+
+} // namespace
+
+Text HouseholdLine(const std::vector<NameParts>& persons, const Text& line1, bool withCivility) {
+    if (persons.size() == 1) {
+        const Text civility = TrimControlsAndBlanks(persons.front().Civility);
+        return withCivility && !civility.empty() ? civility + " " + line1 : line1;
+    }
+    std::vector<Trimmed> parts;
+    for (const NameParts& person : persons) {
+        parts.push_back({withCivility ? TrimControlsAndBlanks(person.Civility) : Text(),
+                         TrimControlsAndBlanks(person.Name),
+                         TrimControlsAndBlanks(person.FirstName)});
+    }
+    const Text surname = LooseKey(parts.front().Name);
+    const bool oneSurname =
+        !surname.empty() && std::all_of(parts.begin(), parts.end(), [&](const Trimmed& p) {
+            return LooseKey(p.Name) == surname && !p.FirstName.empty();
+        });
+    const bool everyCivility = std::all_of(parts.begin(), parts.end(),
+                                           [](const Trimmed& p) { return !p.Civility.empty(); });
+    const bool noCivility = std::all_of(parts.begin(), parts.end(),
+                                        [](const Trimmed& p) { return p.Civility.empty(); });
+    if (oneSurname && (everyCivility || noCivility)) {
+        std::vector<Text> civilities;
+        std::vector<Text> firstNames;
+        for (const Trimmed& p : parts) {
+            civilities.push_back(p.Civility);
+            firstNames.push_back(p.FirstName);
+        }
+        const Text names = parts.front().Name + " " + FrenchList(firstNames);
+        return noCivility ? names : FrenchList(civilities) + " " + names;
+    }
+    std::vector<Text> each;
+    for (const Trimmed& p : parts) {
+        each.push_back(Words({&p.Civility, &p.Name, &p.FirstName}));
+    }
+    return FrenchList(each);
+}
+
+std::vector<HouseholdLabel> ComposeHouseholds(const std::vector<HouseholdPerson>& persons,
+                                              HouseholdOptions options) {
+    // Each label and the persons it names, in the order of their first.
+    std::vector<std::vector<std::size_t>> groups;
+    std::map<Text, std::size_t> groupOfAddress;
+    for (std::size_t i = 0; i < persons.size(); ++i) {
+        const Text& address = persons[i].Address;
+        if (options.ByHousehold && !address.empty()) {
+            const auto [found, added] = groupOfAddress.try_emplace(address, groups.size());
+            if (!added) {
+                groups[found->second].push_back(i);
+                continue;
+            }
+        }
+        groups.push_back({i});
+    }
+    std::vector<HouseholdLabel> labels;
+    labels.reserve(groups.size());
+    for (const std::vector<std::size_t>& group : groups) {
+        const HouseholdPerson& first = persons[group.front()];
+        HouseholdLabel label{first.Row, {}, first.Lines};
+        std::vector<NameParts> named;
+        for (const std::size_t i : group) {
+            label.Rows.push_back(persons[i].Row);
+            named.push_back(persons[i].Parts);
+        }
+        label.Lines[0] = HouseholdLine(named, first.Lines[0], options.WithCivility);
+        labels.push_back(std::move(label));
+    }
+    return labels;
+}
+
+std::vector<HouseholdPerson> HouseholdPersons(const Extraction& extraction,
+                                              const std::vector<int32_t>& rows) {
+    const ColumnMapRecord& map = extraction.ColumnMap;
+    const bool guardians = extraction.ExtractionKind == kGuardians;
+    std::vector<HouseholdPerson> persons;
+    persons.reserve(rows.size());
+    for (const int32_t row : rows) {
+        const Record& record = extraction.PersonTable[static_cast<std::size_t>(row)];
+        HouseholdPerson& person = persons.emplace_back();
+        person.Row = row;
+        person.Parts = {guardians ? FieldAt(record, extraction.CivilityColumn) : Text(),
+                        FieldAt(record, map.NameColumn), FieldAt(record, map.FirstNameColumn)};
+        person.Lines = LabelTexts(extraction, row);
+        if (guardians) {
+            person.Address =
+                AddressKey(FieldAt(record, map.Line2Column), FieldAt(record, map.Line3Column),
+                           FieldAt(record, map.Line3SuffixColumn));
+        }
+    }
+    return persons;
+}
+
+HouseholdLabel HouseholdOf(const Extraction& extraction, const std::vector<int32_t>& rows,
+                           int32_t row, HouseholdOptions options) {
+    const std::vector<HouseholdLabel> labels =
+        ComposeHouseholds(HouseholdPersons(extraction, rows), options);
+    for (const HouseholdLabel& label : labels) {
+        if (std::find(label.Rows.begin(), label.Rows.end(), row) != label.Rows.end()) {
+            return label;
+        }
+    }
+    return ComposeHouseholds(HouseholdPersons(extraction, {row}), options).front();
+}
+
+std::string HouseholdSavingMessage(int32_t saved) {
+    if (saved <= 0) {
+        return "Aucune étiquette en moins : aucune adresse commune.";
+    }
+    return std::to_string(saved) + (saved > 1 ? " étiquettes" : " étiquette") +
+           " en moins : même adresse";
+}
+
+std::vector<std::string> HouseholdOptionsUnused(const Extraction& extraction,
+                                                HouseholdOptions options) {
+    if (extraction.ExtractionKind != kGuardians) {
+        const char* const on = options.ByHousehold && options.WithCivility
+                                   ? "Une étiquette par foyer et civilité"
+                               : options.ByHousehold  ? "Une étiquette par foyer"
+                               : options.WithCivility ? "Civilité"
+                                                      : nullptr;
+        if (on == nullptr) {
+            return {};
+        }
+        return {std::string(on) + " : sans effet sur une extraction d'élèves."};
+    }
+    if (options.WithCivility && extraction.CivilityColumn < 0) {
+        return {"Civilité : sans effet, pas de colonne « Civilité Responsable »."};
+    }
+    return {};
+}
