@@ -52,6 +52,25 @@ TEST(CountSelection, CountsThePersonsOfTheListShownAndWhatTheSearchHides) {
     EXPECT_EQ(CountSelection(pupils, selection, {}, {}).PersonsHidden, 0);
 }
 
+TEST(CountSelection, AGuardianOfChildrenInTwoClassesTickedCountsOnce) {
+    Extraction guardians;
+    guardians.ColumnMap = {0, 1, 2, 3, 4};
+    guardians.ExtractionKind = kGuardians;
+    guardians.ChildClassColumns = {5};
+    guardians.ClassList = {"CP", "CE1"};
+    guardians.PersonTable.resize(3);
+    guardians.ChildClasses = {{"CP", "CE1"}, {"CE1"}, {"CP"}};
+    EXPECT_EQ(ClassSizes(guardians), (std::vector<int32_t>{2, 2}));
+    Selection selection;
+    selection.ClassesMode = true;
+    selection.RowCount = 3;
+    selection.Classes = {{"CP", true}, {"CE1", true}};
+    EXPECT_EQ(CountSelection(guardians, selection, {}, {}).Persons, 3);
+    // The first guardian is still shown through CE1 when CP is hidden.
+    const SelectionCount hidden = CountSelection(guardians, selection, {}, {false, true});
+    EXPECT_EQ(hidden.PersonsHidden, 1);
+}
+
 struct CountCase {
     SelectionCount count;
     const char* text;
