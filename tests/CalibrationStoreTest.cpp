@@ -39,4 +39,33 @@ TEST(CalibrationStore, AHandEditedValueOutsideItsRangeGoesToTheNearestBound) {
     StoreCalibration("Atelier", {});
 }
 
+// What does not read as a number is the default, however it is written; a
+// number past any bound is that bound, not a wrapped one.
+TEST(CalibrationStore, AValueThatIsNoNumberGivesTheDefaultOneFarOutItsBound) {
+    const struct {
+        const char* offset;
+        const char* scale;
+        PrinterCalibration read;
+    } cases[] = {
+        {"nan", "nan", {}},
+        {"-nan", "inf", {}},
+        {"1e300", "1e300", {kOffsetMax, 0, kScaleMax, 1000}},
+        {"-1e300", "-1e300", {kOffsetMin, 0, kScaleMin, 1000}},
+        {"1.25", "99.95", {12, 0, 1000, 1000}},
+        {"1.35", "100.05", {14, 0, 1000, 1000}},
+    };
+    for (const auto& c : cases) {
+        {
+            QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
+                               QStringLiteral("Pastillon"), QStringLiteral("Pastillon"));
+            settings.setValue(QStringLiteral("reglage/Atelier/decalage_x_mm"),
+                              QString::fromLatin1(c.offset));
+            settings.setValue(QStringLiteral("reglage/Atelier/echelle_x_pourcent"),
+                              QString::fromLatin1(c.scale));
+        }
+        EXPECT_EQ(StoredCalibration("Atelier"), c.read) << c.offset << " " << c.scale;
+    }
+    StoreCalibration("Atelier", {});
+}
+
 } // namespace

@@ -49,6 +49,9 @@ public:
         return inner_.ReplacedInLastLine();
     }
     bool LastLineFromCp1252() const override { return inner_.LastLineFromCp1252(); }
+    bool LastLineFromUtf8() const override { return inner_.LastLineFromUtf8(); }
+    bool LastLineAlsoUtf8() const override { return inner_.LastLineAlsoUtf8(); }
+    bool LastLineCutByMark() const override { return inner_.LastLineCutByMark(); }
 
     // The lines served so far; the failing read is not one of them.
     int LinesRead() const { return linesRead_; }

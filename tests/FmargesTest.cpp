@@ -30,6 +30,7 @@
 #include "labels/LabelLayout.h"
 #include "labels/PreviewGeometry.h"
 #include "labels/PrintJob.h"
+#include "labels/Profile.h"
 #include "labels/window/CalibrationStore.h"
 #include "labels/window/Fapercu.h"
 #include "platform/qt/QtPrinter.h"
@@ -860,46 +861,108 @@ TEST_F(Profiles, ALoadOfTheNumbersShownKeepsTheStartLabelAndShowsTheFonts) {
     EXPECT_EQ(window->Label1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     ExpectLabelPreview("responsable-1-gras-rouge");
 
-    // A profile that does not exist loads the defaults; a margin of 150 goes to 100.
+    // A profile that does not exist changes nothing.
     dialogs.ExpectOpen(PathOf("absent.pst"));
     QTest::mouseClick(window->XiButton2, Qt::LeftButton);
-    EXPECT_EQ(window->LineFont[0], FontDescription{});
+    EXPECT_TRUE(window->LineFont[0].bold);
+    EXPECT_EQ(window->StartLabel, 5);
     EXPECT_EQ(window->Label1->font().pointSize(), 14);
 }
 
-TEST_F(Profiles, AProfileThatCannotBeReadGivesTheDefaultsAndIsNamedOnce) {
+// A load that finds no profile (a missing file, an extraction, a folder)
+// keeps what the user had set, and says so once.
+TEST_F(Profiles, AProfileThatCannotBeReadKeepsTheSettingsAndIsNamedOnce) {
     QFile extraction(folder.filePath(QStringLiteral("eleves.pst")));
     ASSERT_TRUE(extraction.open(QIODevice::WriteOnly));
     extraction.write("Nom \xE9l\xE8ve;Pr\xE9nom \xE9l\xE8ve\r\nDUPONT;Jean\r\n");
     extraction.close();
+    window->MG->setText(QStringLiteral("20"));
+    FontDescription bold;
+    bold.bold = true;
+    dialogs.ExpectFont(bold);
+    QTest::mouseClick(window->XiButton1, Qt::LeftButton);
+    ClickSheet(60, 40);
+    const int32_t start = window->StartLabel;
+    ASSERT_NE(start, 0);
+    const QImage sheet = Sheet();
     for (const std::string& path :
          {PathOf("absent.pst"), PathOf("eleves.pst"), folder.path().toStdString()}) {
         SCOPED_TRACE(path);
-        window->MG->setText(QStringLiteral("20"));
-        FontDescription bold;
-        bold.bold = true;
-        dialogs.ExpectFont(bold);
-        QTest::mouseClick(window->XiButton1, Qt::LeftButton);
         dialogs.ClearMessages();
-
-        QString marginShown;
-        FontDescription fontShown;
-        dialogs.OnMessage = [&](const std::string&) {
-            marginShown = window->MG->text();
-            fontShown = window->LineFont[0];
-        };
         dialogs.ExpectOpen(path);
         QTest::mouseClick(window->XiButton2, Qt::LeftButton);
-        dialogs.OnMessage = nullptr;
         EXPECT_EQ(dialogs.Messages(),
                   std::vector<std::string>{"Le profil « " + path +
-                                           " » n'a pas pu être lu : les réglages par défaut sont "
-                                           "repris."});
-        // Said once the defaults are in place.
-        EXPECT_EQ(marginShown, QStringLiteral("10"));
-        EXPECT_EQ(fontShown, FontDescription{});
-        EXPECT_EQ(window->LabelLayout.MarginLeft, 10);
+                                           " » n'a pas pu être lu : les réglages actuels sont "
+                                           "gardés."});
+        EXPECT_EQ(window->MG->text(), QStringLiteral("20"));
+        EXPECT_EQ(window->LabelLayout.MarginLeft, 20);
+        EXPECT_TRUE(window->LineFont[0].bold);
+        EXPECT_EQ(window->StartLabel, start);
+        EXPECT_EQ(Sheet(), sheet);
     }
+}
+
+// A profile whose entries do not all read as they say loads as the rules
+// take them, and the entries are named in one message once the load is
+// shown.
+TEST_F(Profiles, EntriesReadOtherwiseAndMissingFacesAreNamedAfterTheLoad) {
+    QFile file(folder.filePath(QStringLiteral("lu.pst")));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("[Marges]\r\nhaut=5.5\r\ngauche=7\r\n[Police2]\r\nNom=Police Absente\r\n");
+    file.close();
+    QString marginShown;
+    dialogs.OnMessage = [&](const std::string&) { marginShown = window->MG->text(); };
+    dialogs.ExpectOpen(PathOf("lu.pst"));
+    QTest::mouseClick(window->XiButton2, Qt::LeftButton);
+    dialogs.OnMessage = nullptr;
+    EXPECT_EQ(marginShown, QStringLiteral("7"));
+    EXPECT_EQ(window->MH->text(), QStringLiteral("10"));
+    EXPECT_EQ(window->LineFont[1].face, "Police Absente");
+    ASSERT_EQ(dialogs.Messages().size(), 1u);
+    const std::string& message = dialogs.Messages()[0];
+    EXPECT_EQ(message.rfind("Dans le profil « " + PathOf("lu.pst") +
+                                " » :\n– « haut » de [Marges] vaut « 5.5 », qui n'est pas un "
+                                "nombre entier : 10 est pris à la place ;\n– la police « Police "
+                                "Absente » n'est pas installée : « ",
+                            0),
+              0u)
+        << message;
+}
+
+// "Sauver" onto a profile that is there asks first, as a file dialog does.
+TEST_F(Profiles, ASaveOntoAnExistingProfileAsksFirst) {
+    const std::string path = PathOf("planche.pst");
+    dialogs.ExpectSave(path);
+    QTest::mouseClick(window->XiButton3, Qt::LeftButton);
+    EXPECT_TRUE(dialogs.Questions().empty());
+    const QByteArray saved = [&] {
+        QFile f(QString::fromStdString(path));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    ASSERT_FALSE(saved.isEmpty());
+
+    window->MG->setText(QStringLiteral("25"));
+    dialogs.ClearMessages();
+    dialogs.ExpectSave(path);
+    dialogs.ExpectQuestion(false);
+    QTest::mouseClick(window->XiButton3, Qt::LeftButton);
+    ASSERT_EQ(dialogs.Questions().size(), 1u);
+    EXPECT_EQ(dialogs.Questions()[0],
+              "Le profil « " + path +
+                  " » existe déjà. Voulez-vous le remplacer par les réglages actuels ?\n"
+                  "[Remplacer] [Annuler]");
+    EXPECT_TRUE(dialogs.Messages().empty());
+    QFile kept(QString::fromStdString(path));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), saved);
+    kept.close();
+
+    dialogs.ExpectSave(path);
+    dialogs.ExpectQuestion(true);
+    QTest::mouseClick(window->XiButton3, Qt::LeftButton);
+    EXPECT_EQ(dialogs.Messages(), std::vector<std::string>{"Profil d'impression sauvegardé"});
+    EXPECT_EQ(LoadProfile(path, {}).MarginLeft, 25);
 }
 
 TEST_F(Profiles, AFailedSaveNamesTheFileAndKeepsTheSettings) {

@@ -432,7 +432,7 @@ TEST_F(FouvertureTest, TickButtonsActOnTheVisibleListAlone) {
 }
 
 TEST_F(FouvertureTest, APupilsHeaderAloneOffersAnEmptyClassList) {
-    Open(Write("vide.csv", "Nom \xE9l\xE8ve;Pr\xE9nom \xE9l\xE8ve;Classe\r\n"));
+    Open(Write("vide.csv", "Nom \xE9l\xE8ve;Pr\xE9nom \xE9l\xE8ve;Niveau;Classe\r\n"));
     EXPECT_TRUE(window->Bclasses->isEnabled());
     EXPECT_EQ(window->Liste->Count(), 0);
     Click(window->Bclasses);

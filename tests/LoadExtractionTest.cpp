@@ -114,7 +114,7 @@ INSTANTIATE_TEST_SUITE_P(
         HeaderCase{"GuardiansAccentedName",
                    "NOM R\xC9SPONSABLE;Nom r\xE9sponsable",
                    1,
-                   {1, -1, -1, -1, -1}},
+                   {0, -1, -1, -1, -1}},
         HeaderCase{"PupilsPlain", "NOM ELEVE;PRENOM ELEVE;NIVEAU;CLASSE;", 2, {0, 1, 2, 3, -1}},
         HeaderCase{"PupilsCurrentExport",
                    "Nom \xE9l\xE8ve;Pr\xE9nom \xE9l\xE8ve;Niveau;Libell\xE9 classe",
@@ -122,13 +122,16 @@ INSTANTIATE_TEST_SUITE_P(
                    {0, 1, 2, 3, -1}},
         HeaderCase{
             "PrenomEleveLowerAccents", "Nom El\xE8ve;Pr\xE9nom El\xE8ve", 2, {0, 1, -1, -1, -1}},
-        HeaderCase{"UpperCaseAccentsMatchNothing",
-                   "NOM ELEVE;PR\xC9NOM EL\xC8VE;NIV\xC9"
-                   "AU",
+        // Titles in capitals keep their accents capital too.
+        HeaderCase{"UpperCaseAccents",
+                   "NOM ELEVE;PR\xC9NOM \xC9L\xC8VE;NIVEAU;LIBELL\xC9 CLASSE",
                    2,
-                   {0, -1, -1, -1, -1}},
-        HeaderCase{
-            "UpperCaseAccentedNameIsNoKind", "NOM EL\xC8VE;PRENOM ELEVE", 0, {-1, -1, -1, -1, -1}},
+                   {0, 1, 2, 3, -1}},
+        HeaderCase{"UpperCaseAccentedName", "NOM \xC9L\xC8VE;PRENOM ELEVE", 2, {0, 1, -1, -1, -1}},
+        HeaderCase{"UpperCaseAccentedGuardians",
+                   "NOM RESPONSABLE;PR\xC9NOM RESPONSABLE",
+                   1,
+                   {0, 1, -1, -1, -1}},
         HeaderCase{"TitlesLeftOfNameTitle",
                    "Classe;Niveau;Pr\xE9nom \xE9l\xE8ve;x;Nom \xE9l\xE8ve",
                    2,
@@ -153,14 +156,25 @@ INSTANTIATE_TEST_SUITE_P(
             "CaseMix", "nOm ReSpOnSaBlE;pReNoM rEsPoNsAbLe;cp RESPONSABLE", 1, {0, 1, -1, 2, -1}},
         HeaderCase{
             "QuotesRemoved", "\"Nom eleve\";\"Pre\"nom eleve\";\"Niveau\"", 2, {0, 1, 2, -1, -1}},
-        HeaderCase{"ByteOrderMarkSpoilsFirstTitle",
+        HeaderCase{"ByteOrderMarkBeforeWindows1252IsDropped",
                    "\xEF\xBB\xBFNom responsable;Pr\xE9nom responsable",
-                   0,
-                   {-1, -1, -1, -1, -1}},
-        HeaderCase{"BlanksAroundTitlesMatchNothing",
-                   "Nom eleve; Prenom eleve;Niveau ;Classe",
+                   1,
+                   {0, 1, -1, -1, -1}},
+        // Blanks, tabs and no-break spaces around a title, as a spreadsheet
+        // may leave them.
+        HeaderCase{"BlanksAroundTitlesTrimmed",
+                   "Nom eleve; Prenom eleve;Niveau ;\tClasse\xA0",
                    2,
-                   {0, -1, -1, 3, -1}},
+                   {0, 1, 2, 3, -1}},
+        HeaderCase{"BlanksAroundGuardianTitlesTrimmed",
+                   " Nom responsable ;Pr\xE9nom responsable;Adresse responsable;CP "
+                   "responsable;Commune responsable ",
+                   1,
+                   {0, 1, 2, 3, 4}},
+        HeaderCase{"BlanksInsideATitleStay",
+                   "Nom  responsable;Nom responsable;Prenom\xA0responsable",
+                   1,
+                   {1, -1, -1, -1, -1}},
         HeaderCase{
             "NoNameTitle", "Prenom eleve;Classe;Adresse responsable", 0, {-1, -1, -1, -1, -1}},
         HeaderCase{"EmptyHeader", "", 0, {-1, -1, -1, -1, -1}}),
@@ -174,6 +188,7 @@ TEST_F(Reader, DataLinesFollowTheQuoteRule) {
         const char* name;
         std::string line;
         std::vector<std::string> fields;
+        bool badlyQuoted = false; // told: a quoted field not closed, or closed amiss
     } cases[] = {
         {"Mixed",
          "\"DUPONT\";Jo\"\"e;\" 3 rue\";; ;\"Paris\"",
@@ -184,20 +199,144 @@ TEST_F(Reader, DataLinesFollowTheQuoteRule) {
         {"SemicolonInsideQuotes", "\"Paul; dit Polo\";Jean;x", {"Paul; dit Polo", "Jean", "x", ""}},
         {"DoubledQuotes", "\"Paul \"\"Polo\"\"\";\"\"\"\"", {"Paul \"Polo\"", "\"", ""}},
         {"EmptyQuoted", "\"\";B;\"\"", {"", "B", ""}},
-        {"TextAfterTheClosingQuote", "\"A\"b\"c;d", {"Abc", "d", ""}},
-        {"UnclosedQuoteReadsAsBefore", "\"Paul;Jean", {"Paul", "Jean", ""}},
-        {"UnclosedLastQuoteKept", "A;\"Jean", {"A", "\"Jean", ""}},
+        {"TextAfterTheClosingQuote", "\"A\"b\"c;d", {"Abc", "d", ""}, true},
+        // The closing quote is followed by something else than ";": the
+        // field reads by the plain rule and keeps the fields after it.
+        {"QuoteClosedAmissSwallowsNothing",
+         "\"DUPONT;Jean;12 rue \"du\" port;75001;PARIS",
+         {"DUPONT", "Jean", "12 rue du port", "75001", "PARIS", ""},
+         true},
+        {"QuoteClosedAmissWithSemicolonInside", "\"A;B\" x;C", {"A", "B x", "C", ""}, true},
+        {"SemicolonInsideClosedQuotesStays",
+         "\"B\xE2t. B; esc. 2\";59000",
+         {"B\xE2t. B; esc. 2", "59000", ""}},
+        {"UnclosedQuoteReadsAsBefore", "\"Paul;Jean", {"Paul", "Jean", ""}, true},
+        {"UnclosedLastQuoteKept", "A;\"Jean", {"A", "\"Jean", ""}, true},
         {"UnquotedLastFieldKeepsItsQuotes", "A;B;x \"y\"", {"A", "B", "x \"y\"", ""}},
         {"QuoteNotFirstIsPlain", "A; \"B;C\";D", {"A", " B", "C", "D", ""}},
         {"FinalSemicolonAfterQuoted", "A;\"B\";", {"A", "B", ""}},
     };
     for (const auto& c : cases) {
-        Load(kGuardianHeader + "\n" + c.line + "\n");
+        const LoadReport report = Load(kGuardianHeader + "\n" + c.line + "\n");
         ASSERT_EQ(PersonCount(), 1) << c.name;
         for (std::size_t f = 0; f < c.fields.size(); ++f) {
             EXPECT_EQ(PersonTable[0][f], c.fields[f]) << c.name << " field " << f;
         }
+        EXPECT_EQ(report.linesBadlyQuoted, c.badlyQuoted ? 1 : 0) << c.name;
+        EXPECT_EQ(report.firstLineBadlyQuoted, c.badlyQuoted ? 2 : 0) << c.name;
     }
+}
+
+// A cell of a spreadsheet that holds a line break: the quoted field goes on
+// on the next lines, which are joined to it with a blank, when one of the
+// next few lines closes it.
+TEST_F(Reader, AQuotedFieldGoesOnOverTheLinesThatCloseIt) {
+    const struct {
+        const char* name;
+        std::string lines;
+        std::vector<std::string> names;
+        // In name order; a field left open stands last on its line and keeps
+        // its quote, as the text after the last ";" does.
+        std::vector<std::string> addresses;
+        int32_t endLine, badlyQuoted;
+    } cases[] = {
+        {"TwoLines",
+         "DUPONT;Jean;\"12 rue du Port\r\nB\xE2t. B\";75001;PARIS\r\nMARTIN;L\xE9"
+         "a;1 rue;69001;LYON\r\n\r\n",
+         {"DUPONT Jean", "MARTIN L\xE9"
+                         "a"},
+         {"12 rue du Port B\xE2t. B", "1 rue"},
+         5,
+         0},
+        {"ThreeLinesAndBlanks",
+         "DUPONT;Jean;\"12 rue\n  esc. 2 \n\tB\xE2t. B\";75001;PARIS\n\n",
+         {"DUPONT Jean"},
+         {"12 rue esc. 2 B\xE2t. B"},
+         5,
+         0},
+        {"NoLineClosesIt",
+         "DUPONT;Jean;\"12 rue\nA;a;1;2;3\nB;b;1;2;3\nC;c;1;2;3\nD;d;1;2;3\nE;e;1;2;3\nF\";f\n\n",
+         {"A a", "B b", "C c", "D d", "DUPONT Jean", "E e", "F f"},
+         {"1", "1", "1", "1", "\"12 rue", "1", ""},
+         9,
+         1},
+        {"ABlankLineEndsTheRecordsAllTheSame",
+         "DUPONT;Jean;\"12 rue\n\nB\xE2t. B\";75001\n",
+         {"DUPONT Jean"},
+         {"\"12 rue"},
+         3,
+         1},
+    };
+    for (const auto& c : cases) {
+        const LoadReport report = Load(kGuardianHeader + "\n" + c.lines);
+        EXPECT_EQ(Names(), c.names) << c.name;
+        std::vector<std::string> addresses;
+        for (const Record& person : PersonTable) {
+            addresses.push_back(person[2]);
+        }
+        EXPECT_EQ(addresses, c.addresses) << c.name;
+        EXPECT_EQ(report.endLine, c.endLine) << c.name;
+        EXPECT_EQ(report.linesBadlyQuoted, c.badlyQuoted) << c.name;
+    }
+    Load(kGuardianHeader + "\nDUPONT;Jean;\"12 rue\r\nB\xE2t. B\";75001;PARIS\r\n");
+    EXPECT_EQ(PersonTable[0][3], "75001");
+    EXPECT_EQ(PersonTable[0][4], "PARIS");
+}
+
+// A byte 00 is dropped from its field, so that the listing, the messages and
+// the label show the same text; a label field longer than a label can ever
+// show is cut, and both are told.
+TEST_F(Reader, NulBytesAndOverlongLabelFields) {
+    const std::string longName(300, 'N');
+    const std::string longRemark(1000, 'r');
+    const LoadReport report =
+        Load(kGuardianHeader + ";Remarque\nDUP" + std::string(1, '\0') + "ONT;Je" +
+             std::string(1, '\0') + "an;1 rue;59000;LILLE;x\n" + longName + ";a;" + longName +
+             ";59000;LILLE;" + longRemark + "\n");
+    ASSERT_EQ(PersonCount(), 2);
+    EXPECT_EQ(PersonTable[0][0], "DUPONT");
+    EXPECT_EQ(PersonTable[0][1], "Jean");
+    EXPECT_EQ(report.nulBytesDropped, 2);
+    EXPECT_EQ(PersonTable[1][0], std::string(kMaxLabelFieldLength, 'N'));
+    EXPECT_EQ(PersonTable[1][2], std::string(kMaxLabelFieldLength, 'N'));
+    EXPECT_EQ(PersonTable[1][5], longRemark);
+    EXPECT_EQ(report.fieldsCut, 2);
+}
+
+// A header that names the kind but lacks a label title prints labels with
+// that line empty: the report names the titles as a header writes them.
+TEST_F(Reader, MissingLabelTitlesAreNamed) {
+    const struct {
+        std::string header;
+        std::vector<std::string> missing;
+    } cases[] = {
+        {kGuardianHeader, {}},
+        {kPupilHeader, {}},
+        {"Nom responsable",
+         {"Prénom responsable", "Adresse responsable", "CP responsable", "Commune responsable"}},
+        {"Nom responsable;Pr\xE9nom responsable;Adresse responsable",
+         {"CP responsable", "Commune responsable"}},
+        {"Nom \xE9l\xE8ve;Classe", {"Prénom élève", "Niveau"}},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(Load(c.header + "\nA;a;b;c;d\n").missingTitles, c.missing) << c.header;
+    }
+}
+
+// Which lines were read in the other encoding than the file's, by line.
+TEST_F(Reader, LinesReadInTheOtherEncodingAreCounted) {
+    const LoadReport utf8Line = Load(kGuardianHeader + "\nL\xC9ON;L\xE9o\nCAF\xC3\x89;Z\n");
+    EXPECT_FALSE(utf8Line.readAsUtf8);
+    EXPECT_EQ(utf8Line.linesFromUtf8, 1);
+    EXPECT_EQ(utf8Line.linesFromCp1252, 0);
+    EXPECT_EQ(Names()[0], "CAF\xC9 Z");
+
+    const LoadReport alsoUtf8 = Load(kGuardianHeader + "\nL\xC9ON;L\xE9o\n\xC9\xA0LOISE;Z\n");
+    EXPECT_FALSE(alsoUtf8.readAsUtf8);
+    EXPECT_EQ(alsoUtf8.linesAlsoUtf8, 1);
+    EXPECT_EQ(alsoUtf8.firstLineAlsoUtf8, 3);
+    EXPECT_EQ(alsoUtf8.charactersReplaced, 0);
+    EXPECT_EQ(Names()[0], "\xC9\xA0LOISE Z");
 }
 
 TEST_F(Reader, LineEndsAndEndOfFileMark) {
@@ -210,10 +349,23 @@ TEST_F(Reader, LineEndsAndEndOfFileMark) {
     EXPECT_EQ(ColumnsOf(ColumnMap), (Columns{0, 1, 2, 3, -1}));
     EXPECT_EQ(cr.endLine, 4);
     EXPECT_EQ(cr.linesAfterEnd, 1);
-    Load(kPupilHeader + "\nA;a;CP;c1\x1A;ignored\nB;b;CE1;c2");
+    // Line ends that other tools write: CR CR LF and LF CR, each one line end.
+    for (const std::string end : {"\r\r\n", "\n\r"}) {
+        const LoadReport report = Load(kPupilHeader + end + "B;b;CE1;c2" + end + "A;a;CP;c1" + end +
+                                       end + "C;c;CM2;c3" + end);
+        EXPECT_EQ(Names(), (std::vector<std::string>{"A a", "B b"}));
+        EXPECT_EQ(report.endLine, 4);
+        EXPECT_EQ(report.linesAfterEnd, 1);
+    }
+    // A mark inside a line ends the reading there: the line's text before it
+    // is read, the rest is told.
+    const LoadReport cut = Load(kPupilHeader + "\nA;a;CP;c1\x1A;ignored\nB;b;CE1;c2");
     EXPECT_EQ(PersonTable[0][3], "c1");
     EXPECT_EQ(PersonTable[0][4], "");
-    EXPECT_EQ(PersonCount(), 2);
+    EXPECT_EQ(PersonCount(), 1);
+    EXPECT_EQ(cut.endLine, 2);
+    EXPECT_TRUE(cut.restOfLineNotRead);
+    EXPECT_EQ(cut.linesAfterEnd, 1);
 }
 
 TEST_F(Reader, RecordsEndAtBlankOrSemicolonOnlyLine) {
@@ -499,9 +651,9 @@ TEST_F(Utf8Extraction, EachLineIsReadInItsOwnEncoding) {
                                                  "ZOLA \xC9mile"}));
     EXPECT_EQ(PersonTable[0][2], "caf\xE9");
     EXPECT_EQ(PersonTable[1][2], "caf\xE9");
-    EXPECT_EQ(LoadWarnings(mixed),
-              std::vector<std::string>{"1 ligne n'est pas écrite en UTF-8 comme le reste du "
-                                       "fichier : elle a été lue en Windows-1252."});
+    EXPECT_EQ(LoadWarnings(mixed).back(),
+              "1 ligne n'est pas écrite en UTF-8 comme le reste du fichier : elle a été lue en "
+              "Windows-1252.");
 
     // Without a single UTF-8 line, the file is Windows-1252 as a whole, even
     // where two of its bytes would make a UTF-8 letter amid others that do not.
@@ -525,13 +677,13 @@ TEST_F(Utf8Extraction, CharactersOutsideWindows1252BecomeQuestionMarks) {
     EXPECT_EQ(LoadWarnings(report).back(),
               "5 caractères ne peuvent pas être imprimés : ils ont été remplacés par « ? ».");
 
-    // Only the records count: not the header, nor what a byte 1A cuts off
-    // a line, nor the lines after the end of the records.
+    // Only the records count: not the header, nor what follows a byte 1A
+    // on its line, nor the lines after the end of the records.
     const LoadReport cut = LoadFile("Nom responsable;Prénom responsable;Rôle ☎\n"
                                     "NGUYỄN;Thị\x1A☎☎\nLÊ;Ánh\n\nHUỲNH;Ḿ\n");
     EXPECT_EQ(cut.charactersReplaced, 2);
-    EXPECT_EQ(cut.linesAfterEnd, 1);
-    EXPECT_EQ(PersonCount(), 2);
+    EXPECT_EQ(cut.linesAfterEnd, 2);
+    EXPECT_EQ(PersonCount(), 1);
 
     // Nor a column that no label prints, nor a duplicate that is dropped.
     const LoadReport kept = LoadFile("Nom responsable;Remarque;Prénom responsable\n"
@@ -546,6 +698,7 @@ TEST_F(Reader, EndOfRecordsIsReported) {
         std::string lines;
         int32_t persons, endLine, linesAfterEnd;
         bool byMark = false;
+        bool restNotRead = false;
     } cases[] = {
         {"NoEndLine", "A;a\nB;b", 2, 0, 0},
         {"BlankAtTheEnd", "A;a\r\nB;b\r\n\r\n", 2, 4, 0},
@@ -566,7 +719,13 @@ TEST_F(Reader, EndOfRecordsIsReported) {
          "A;a\n\x1A\x1A"
          "B;b",
          0, 2, 2, true},
-        {"MarkInsideALineEndsOnlyItsText", "A;a\x1A;x\nB;b\n", 2, 0, 0},
+        {"MarkInsideALineEndsTheRecords", "A;a\x1A;x\nB;b\n", 1, 2, 1, true, true},
+        {"MarkInsideALineWithNothingAfterIt", "A;a\x1A\r\nB;b\n", 1, 2, 1, true},
+        {"MarkAfterTheLastLineWithoutLineEnd", "A;a\nB;b\x1A", 2, 3, 0, true},
+        {"MarkInsideABlankLine",
+         "A;a\n \x1A"
+         "B;b\n",
+         1, 3, 0, true, true},
     };
     for (const auto& c : cases) {
         const LoadReport report = Load(kGuardianHeader + "\n" + c.lines);
@@ -575,6 +734,7 @@ TEST_F(Reader, EndOfRecordsIsReported) {
         EXPECT_EQ(report.endLine, c.endLine) << c.name;
         EXPECT_EQ(report.linesAfterEnd, c.linesAfterEnd) << c.name;
         EXPECT_EQ(report.endedByMark, c.byMark) << c.name;
+        EXPECT_EQ(report.restOfLineNotRead, c.restNotRead) << c.name;
     }
 }
 

@@ -56,6 +56,67 @@ TEST(LoadReport, WarningsInTheUsersWords) {
     }
 }
 
+// What the reader read otherwise than the file may mean, or left out of
+// a line, or cut.
+TEST(LoadReport, WhatWasReadOtherwiseIsNamed) {
+    const auto with = [](auto set) {
+        LoadReport report;
+        set(report);
+        return LoadWarnings(report);
+    };
+    using Lines = std::vector<std::string>;
+    EXPECT_EQ(with([](LoadReport& r) { r.missingTitles = {"CP responsable"}; }),
+              Lines{"L'en-tête n'a pas la colonne « CP responsable » : elle reste vide sur les "
+                    "étiquettes."});
+    EXPECT_EQ(with([](LoadReport& r) {
+                  r.missingTitles = {"Prénom responsable", "CP responsable", "Commune responsable"};
+              }),
+              Lines{"L'en-tête n'a pas les colonnes « Prénom responsable », « CP responsable » et "
+                    "« Commune responsable » : elles restent vides sur les étiquettes."});
+    EXPECT_EQ(with([](LoadReport& r) {
+                  r.endLine = 4;
+                  r.endedByMark = r.markInsideLine = r.restOfLineNotRead = true;
+                  r.linesAfterEnd = 2;
+              }),
+              Lines{"La lecture s'est arrêtée à la marque de fin de fichier (Ctrl-Z) de la ligne "
+                    "n° 4 : la fin de cette ligne, après la marque, et 2 lignes suivantes n'ont "
+                    "pas été lues."});
+    EXPECT_EQ(with([](LoadReport& r) {
+                  r.endLine = 4;
+                  r.endedByMark = r.markInsideLine = r.restOfLineNotRead = true;
+              }),
+              Lines{"La lecture s'est arrêtée à la marque de fin de fichier (Ctrl-Z) de la ligne "
+                    "n° 4 : la fin de cette ligne, après la marque, n'a pas été lue."});
+    // A mark after the text of the last line, as old tools end a file, hides
+    // nothing.
+    EXPECT_TRUE(with([](LoadReport& r) {
+                    r.endLine = 4;
+                    r.endedByMark = r.markInsideLine = true;
+                }).empty());
+    EXPECT_EQ(with([](LoadReport& r) { r.linesFromUtf8 = 1; }),
+              Lines{"1 ligne est écrite en UTF-8 alors que le reste du fichier est en "
+                    "Windows-1252 : elle a été lue en UTF-8."});
+    EXPECT_EQ(with([](LoadReport& r) {
+                  r.linesAlsoUtf8 = 2;
+                  r.firstLineAlsoUtf8 = 7;
+              }),
+              Lines{"2 lignes se liraient aussi en UTF-8 (la première est la ligne n° 7), avec "
+                    "des caractères que Pastillon ne sait pas imprimer : elles ont été lues en "
+                    "Windows-1252, comme le reste du fichier."});
+    EXPECT_EQ(with([](LoadReport& r) {
+                  r.linesBadlyQuoted = 1;
+                  r.firstLineBadlyQuoted = 3;
+              }),
+              Lines{"La ligne n° 3 a un champ entre guillemets qui n'est pas fermé, ou dont le "
+                    "guillemet fermant est suivi d'autre chose qu'un « ; » : ce champ a été lu "
+                    "sans tenir compte des guillemets."});
+    EXPECT_EQ(with([](LoadReport& r) { r.nulBytesDropped = 3; }),
+              Lines{"3 octets nuls (00) dans les champs ont été ignorés."});
+    EXPECT_EQ(with([](LoadReport& r) { r.fieldsCut = 600; }),
+              Lines{"600 champs utiles aux étiquettes étaient trop longs : champs coupés à 250 "
+                    "caractères."});
+}
+
 TEST(LoadReport, SummaryLine) {
     EXPECT_EQ(LoadSummary({.linesRead = 13, .personsKept = 13}, kGuardians),
               "13 responsables, 0 doublon, 0 ligne non lue");

@@ -1,5 +1,6 @@
 // pastillon-pdf end to end: the program run as a user runs it.
 
+#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -582,6 +583,9 @@ TEST_F(PastillonPdf, AScaleMovesTheLastLabelAsTheFormulaSays) {
 }
 
 TEST_F(PastillonPdf, LabelsThatWillNotReadAreToldAndStillPrinted) {
+    // As long as a label field may be, and wide letters: the line is cut
+    // even at 1 point.
+    constexpr std::size_t kLongestField = 250;
     const std::string header =
         "Nom responsable;Pr\xE9nom responsable;Adresse responsable;CP responsable;"
         "Commune responsable\r\n";
@@ -592,7 +596,7 @@ TEST_F(PastillonPdf, LabelsThatWillNotReadAreToldAndStillPrinted) {
                            "chal de Lattre de Tassigny "
                            "prolong\xE9"
                            "e;59000;LILLE\r\n" +
-                           "COUPE;Marc;" + std::string(400, 'x') + ";59000;LILLE\r\n");
+                           "COUPE;Marc;" + std::string(kLongestField, 'W') + ";59000;LILLE\r\n");
     const ProcessResult r = Run({"-o", "longs.pdf", "longs.csv"});
     EXPECT_EQ(r.status, 0);
     EXPECT_EQ(r.err, "pastillon-pdf : attention : 2 étiquettes ont un texte trop long :\n"
@@ -634,7 +638,8 @@ TEST_F(PastillonPdf, LimitsAreToldOnStandardError) {
     EXPECT_NE(r.err.find("\n600 élèves, 0 doublon, 2 lignes non lues\n"), std::string::npos)
         << r.err;
 
-    Write("coupe.csv", "Nom responsable;Prénom responsable\r\nA;a\r\n\r\nB;b\r\nC;c\r\n\r\n");
+    Write("coupe.csv", "Nom responsable;Prénom responsable;Adresse responsable;CP "
+                       "responsable;Commune responsable\r\nA;a\r\n\r\nB;b\r\nC;c\r\n\r\n");
     const ProcessResult cut = Run({"--liste", "coupe.csv"});
     EXPECT_EQ(cut.err,
               "pastillon-pdf : attention : La lecture s'est arrêtée à la ligne vide n° 3 : "
@@ -740,6 +745,10 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
         return std::count(r.err.begin(), r.err.end(), '\n') == 1;
     };
     const std::string duplicates = "attention : 2 lignes en double ont été écartées";
+    std::string manyClasses = "Nom eleve;Prenom eleve;Classe\r\n";
+    for (int c = 1; c <= 33; ++c) {
+        manyClasses += "E" + std::to_string(c) + ";x;C" + std::to_string(c) + "\r\n";
+    }
     const struct Case {
         const char* what;
         std::function<void()> prepare;
@@ -787,6 +796,18 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          "",
          "« enorme.csv » fait 65 Mo : c'est trop pour être lu, la limite est de 64 Mo.",
          saidInOneLine},
+        {"a file larger than the limit by a byte",
+         [&] {
+             Write("juste.csv", guardiansHeader);
+             fs::resize_file(In("juste.csv"), (64u << 20) + 1);
+         },
+         pdf,
+         {"--liste", "juste.csv"},
+         1,
+         "",
+         "« juste.csv » fait 67 108 865 octets : c'est trop pour être lu, la limite est de "
+         "67 108 864 octets (64 Mo).",
+         saidInOneLine},
         {"one Windows-1252 line in a UTF-8 file",
          [&] {
              Write("melange.csv", guardiansHeader + "BOËL;Anaïs;1 rue;59000;LILLE\r\n" +
@@ -825,7 +846,8 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          {"-c", "CP A", "-o", "cp.pdf", "classe.csv"},
          0,
          "1 étiquette sur 1 page",
-         "",
+         "pastillon-pdf : attention : L'en-tête n'a pas la colonne « Niveau » : elle reste vide "
+         "sur les étiquettes.\n",
          [&](const ProcessResult&) {
              return PdfLines(In("cp.pdf"), 1) == std::vector<std::string>{"DURAND Paul", "CP A"};
          }},
@@ -877,14 +899,43 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          "13 étiquettes",
          duplicates,
          [&](const ProcessResult&) { return PdfPages(In("ancien.pdf")) == 1; }},
-        {"an empty existing output is no PDF",
+        {"an empty existing output holds nothing to keep",
          [&] { Write("vide.pdf", ""); },
          pdf,
          {"-o", "vide.pdf", pupils},
+         0,
+         "13 étiquettes sur 1 page : vide.pdf",
+         duplicates,
+         [&](const ProcessResult&) { return PdfPages(In("vide.pdf")) == 1; }},
+        {"-o - writes the PDF to standard output",
+         [] {},
+         pdf,
+         {"-o", "-", pupils},
+         0,
+         "%PDF-",
+         "13 étiquettes sur 1 page : sortie standard\n",
+         [&](const ProcessResult& r) {
+             return r.out.rfind("%PDF-", 0) == 0 && !fs::exists(In("-"));
+         }},
+        {"-o - into a terminal is refused",
+         [] {},
+         "script",
+         {"-qec", pdf + " -o - " + pupils + "; echo status=$?", "/dev/null"},
+         0,
+         "la sortie standard est un terminal : le PDF n'y est pas écrit. Redirigez-la vers un "
+         "fichier ou un programme (… > etiquettes.pdf), ou donnez à --sortie le nom du fichier "
+         "à écrire.\r\nstatus=1",
+         "",
+         [&](const ProcessResult&) { return !fs::exists(In("-")); }},
+        {"a file-size limit reached while writing",
+         [] {},
+         "sh",
+         {"-c", "ulimit -f 2; exec \"$0\" -o limite.pdf \"$1\"", pdf, pupils},
          1,
          "",
-         "« vide.pdf » existe et n'est pas un PDF",
-         [&](const ProcessResult&) { return ReadText(In("vide.pdf")).empty(); }},
+         "Impossible d'enregistrer le fichier « limite.pdf » : fichier trop grand : la limite de "
+         "taille des fichiers est atteinte.",
+         [&](const ProcessResult&) { return !fs::exists(In("limite.pdf")); }},
         {"listing into a full disk",
          [] {},
          "sh",
@@ -932,6 +983,124 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
                                              "CP CP CP",
                                              "CP Mme Bécourt CP Mme Bécourt CP Mme Bécourt"};
          }},
+        {"a class typed with a combining accent",
+         [] {},
+         pdf,
+         {"-c",
+          "CP Mme Be\xCC\x81"
+          "court",
+          "-o", "nfc.pdf", pupils},
+         0,
+         "3 étiquettes sur 1 page",
+         duplicates,
+         [&](const ProcessResult&) {
+             return PdfLines(In("nfc.pdf"), 1) ==
+                    std::vector<std::string>{"CŒURDEROY Héloïse FAUCHÈRE Lætitia LEFÈVRE Zoé",
+                                             "CP CP CP",
+                                             "CP Mme Bécourt CP Mme Bécourt CP Mme Bécourt"};
+         }},
+        {"a class beyond those kept is said to be so",
+         [&] { Write("classes.csv", manyClasses); },
+         pdf,
+         {"-c", "C33", "-o", "c33.pdf", "classes.csv"},
+         1,
+         "",
+         "--classe : « C33 » est au-delà des 31 classes gardées : ses élèves ne peuvent pas être "
+         "choisis par leur classe. Classes gardées : « C1 », « C2 »",
+         [&](const ProcessResult&) { return !fs::exists(In("c33.pdf")); }},
+        {"an offset of whole numbers is said as it was read",
+         [] {},
+         pdf,
+         {"--decalage", "1,5", "-o", "decalage.pdf", pupils},
+         0,
+         "13 étiquettes",
+         "pastillon-pdf : décalage lu : 1 mm vers la droite, 5 mm vers le bas.\n",
+         [&](const ProcessResult&) {
+             // Read as said: the first line starts 10 + 5 mm from the edge, and 1 mm more.
+             const std::vector<PdfWord> words = PdfWords(In("decalage.pdf"));
+             return !words.empty() && std::abs(words[0].xMin - 16 * 72 / 25.4) < 0.2;
+         }},
+        {"an offset of whole numbers, negative",
+         [] {},
+         pdf,
+         {"--decalage", "-2,0", "--page-reglage", "-o", "decalage-page.pdf"},
+         0,
+         "page de réglage",
+         "pastillon-pdf : décalage lu : 2 mm vers la gauche, 0 mm vers le bas.\n",
+         [&](const ProcessResult&) {
+             // Every word of the page 2 mm left of where the page without offset has it.
+             RunProcess(pdf, {"--page-reglage", "-o", In("sans-decalage.pdf")});
+             const std::vector<PdfWord> moved = PdfWords(In("decalage-page.pdf"));
+             const std::vector<PdfWord> still = PdfWords(In("sans-decalage.pdf"));
+             bool shifted = !moved.empty() && moved.size() == still.size();
+             for (std::size_t i = 0; shifted && i < moved.size(); ++i) {
+                 shifted = std::abs(still[i].xMin - moved[i].xMin - 2 * 72 / 25.4) < 0.1;
+             }
+             return shifted;
+         }},
+        {"options that do nothing with --page-reglage",
+         [] {},
+         pdf,
+         {"--page-reglage", "-l", "-c", "CP", "-d", "3", "-a", "centre", "-o", "page.pdf"},
+         0,
+         "page de réglage : page.pdf",
+         "pastillon-pdf : attention : --classe, --depart, --alignement et --liste ne font rien "
+         "avec --page-reglage.\n",
+         [&](const ProcessResult&) { return PdfPages(In("page.pdf")) == 1; }},
+        {"an option that does nothing with --liste",
+         [] {},
+         pdf,
+         {"--liste", "-d", "2", pupils},
+         0,
+         "personnes: 13",
+         "pastillon-pdf : attention : --depart ne fait rien avec --liste.\n",
+         [&](const ProcessResult&) { return !fs::exists(In("etiquettes.pdf")); }},
+        {"-o and -p given twice",
+         [] {},
+         pdf,
+         {"-o", "a.pdf", "-p", "x.pst", "-o", "b.pdf", "-p", PASTILLON_EXAMPLES "/planche-3x8.pst",
+          pupils},
+         0,
+         "13 étiquettes sur 1 page : b.pdf",
+         "pastillon-pdf : attention : --sortie est donnée 2 fois : seule la dernière valeur, "
+         "« b.pdf », est prise.\npastillon-pdf : attention : --profil est donnée 2 fois : seule "
+         "la dernière valeur, « " PASTILLON_EXAMPLES "/planche-3x8.pst », est prise.\n",
+         [&](const ProcessResult&) {
+             return !fs::exists(In("a.pdf")) && PdfPages(In("b.pdf")) == 1;
+         }},
+        {"profile values that do not read, and a face that is not installed",
+         [&] {
+             Write("lu.pst", "[Marges]\r\nhaut=5.5\r\n[Etiquettes]\r\nHorizontales=12\r\n"
+                             "[Police1]\r\nNom=Police Absente\r\n[Police2]\r\nNom=Helvetica\r\n"
+                             "[Police3]\r\nNom=Liberation Serif\r\n");
+         },
+         pdf,
+         {"-p", "lu.pst", "-o", "lu.pdf", pupils},
+         0,
+         "13 étiquettes",
+         "pastillon-pdf : attention : Dans le profil « lu.pst » :\n"
+         "– « haut » de [Marges] vaut « 5.5 », qui n'est pas un nombre entier : 10 est pris à la "
+         "place ;\n"
+         "– « Horizontales » de [Etiquettes] vaut « 12 », hors des bornes 1 à 10 : 10 est pris à "
+         "la place ;\n"
+         "– la police « Police Absente » n'est pas installée : « ",
+         [](const ProcessResult& r) {
+             // Helvetica is drawn in its metric twin, as Arial is: nothing to say.
+             return r.err.find("Helvetica") == std::string::npos &&
+                    r.err.find("Liberation") == std::string::npos;
+         }},
+        {"no font installed at all",
+         [&] {
+             Write("aucune-police.conf", "<?xml version=\"1.0\"?>\n<fontconfig><cachedir>" +
+                                             Folder() + "</cachedir></fontconfig>\n");
+         },
+         "env",
+         {"FONTCONFIG_FILE=" + In("aucune-police.conf"), pdf, "-o", "sans-police.pdf", pupils},
+         1,
+         "",
+         "pastillon-pdf : aucune police n'est installée : les textes ne pourraient pas être lus. "
+         "Aucun fichier n'a été écrit.\n",
+         [&](const ProcessResult&) { return !fs::exists(In("sans-police.pdf")); }},
         {"a profile with a byte-order mark",
          [&] {
              Write("bom.pst", "\xEF\xBB\xBF[Etiquettes]\r\nHorizontales=1\r\nVerticales=8\r\n");
@@ -978,7 +1147,8 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          "LÊ Ánh",
          "1 responsable, 0 doublon, 0 ligne non lue",
          [](const ProcessResult& r) {
-             return r.err == "1 responsable, 0 doublon, 0 ligne non lue\n";
+             return r.err.find("caractère") == std::string::npos &&
+                    r.err.find("remplacé") == std::string::npos;
          }},
         {"a part of the output path is a file",
          [] {},

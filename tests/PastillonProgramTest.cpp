@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 #include <string>
+#include <unistd.h>
 #include <vector>
 
+#include <QProcess>
+#include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QTest>
 
 #include "PdfText.h"
 
@@ -75,6 +79,11 @@ TEST(PastillonProgram, NoDisplayIsToldInFrenchAndEndsWithStatus1) {
         {runtimeSetting, "WAYLAND_DISPLAY=wayland-ancien", "XDG_SESSION_TYPE=wayland"},
         {"DISPLAY=:5397.0", "QT_QPA_PLATFORM=xcb"},
         {runtimeSetting, "QT_QPA_PLATFORM=wayland;xcb"},
+        // Displays that pass the first check and that the toolkit then
+        // cannot reach.
+        {"DISPLAY=127.0.0.2:0"},
+        {"DISPLAY=nohost.invalid:0"},
+        {"DISPLAY=127.0.0.2:0", "QT_QPA_PLATFORM=xcb"},
     };
     for (const std::vector<std::string>& setting : settings) {
         for (const std::vector<std::string>& arguments :
@@ -92,6 +101,34 @@ TEST(PastillonProgram, NoDisplayIsToldInFrenchAndEndsWithStatus1) {
                 << shown;
         }
     }
+}
+
+// A screen that the X server lacks: the server answers, the screen is not
+// there. Needs an X server of the test's own.
+TEST(PastillonProgram, AScreenTheServerLacksIsToldInFrenchAndEndsWithStatus1) {
+    const QString xvfb = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (xvfb.isEmpty()) {
+        GTEST_SKIP() << "Xvfb is not installed";
+    }
+    // The server takes a display number that no other server has and says
+    // which on its standard output once it listens.
+    QProcess server;
+    server.start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"),
+                        QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    ASSERT_TRUE(server.waitForStarted());
+    QByteArray said;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] {
+            said += server.readAllStandardOutput();
+            return said.contains('\n');
+        },
+        10000));
+    const std::string number = said.trimmed().toStdString();
+    const ProcessResult r = RunWith({"DISPLAY=:" + number + ".3"}, {});
+    server.kill();
+    server.waitForFinished();
+    EXPECT_EQ(r.status, 1) << r.err;
+    EXPECT_EQ(r.err.substr(0, kNoDisplay.size()), kNoDisplay) << r.err;
 }
 
 TEST(PastillonProgram, NoNoteOnAMissingRuntimeFolder) {

@@ -177,6 +177,71 @@ TEST_F(Profile, MissingFileAndMissingEntriesGiveTheDefaults) {
     EXPECT_EQ(s.Fonts[2], FontDescription{});
 }
 
+// The values the file's entries give are those above; each entry that gives
+// something else than it says is named once, with what is taken instead.
+TEST_F(Profile, EntriesThatDoNotReadAsTheySayAreNamed) {
+    const struct {
+        std::string entries;
+        std::vector<std::string> notes;
+    } cases[] = {
+        {"[Marges]\r\ngauche=12\r\n[Police1]\r\nGras=2\r\nCouleur=$FF\r\n", {}},
+        {"[Marges]\r\nhaut=5.5\r\n",
+         {"« haut » de [Marges] vaut « 5.5 », qui n'est pas un nombre entier : 10 est pris à la "
+          "place"}},
+        {"[Marges]\r\ndroite=99999999999\r\n",
+         {"« droite » de [Marges] vaut « 99999999999 », trop grand pour être lu : 10 est pris à la "
+          "place"}},
+        {"[Etiquettes]\r\nHorizontales=1" + std::string(1, '\0') + " 2\r\n",
+         {"« Horizontales » de [Etiquettes] vaut « 1? 2 », qui n'est pas un nombre entier : 4 est "
+          "pris à la place"}},
+        {"[Marges]\r\ngauche=150\r\n[Etiquettes]\r\nVerticales=0\r\n",
+         {"« gauche » de [Marges] vaut « 150 », hors des bornes 0 à 100 : 100 est pris à la place",
+          "« Verticales » de [Etiquettes] vaut « 0 », hors des bornes 1 à 20 : 1 est pris à la "
+          "place"}},
+        {"[Police2]\r\nSoulign\xE9=oui\r\ncouleur=-1\r\n",
+         {"« Souligné » de [Police2] vaut « oui », qui n'est pas un nombre entier : 0 est pris à "
+          "la place",
+          "« Couleur » de [Police2] vaut « -1 », qui n'est pas une couleur : la ligne 2 est "
+          "imprimée en noir"}},
+        {"[Police3]\r\nNom=" + std::string(45, 'x') + "\r\n",
+         {"« Nom » de [Police3] vaut « " + std::string(40, 'x') +
+          "… », plus long que 31 caractères : seuls les 31 premiers sont pris"}},
+    };
+    for (const auto& c : cases) {
+        Write(c.entries);
+        EXPECT_EQ(LoadProfile(path, fonts).Notes, c.notes) << c.entries;
+    }
+    // A file that is no profile has no notes: it is not read at all.
+    Write("[Autre]\r\ngauche=x\r\n");
+    EXPECT_TRUE(LoadProfile(path, fonts).Notes.empty());
+}
+
+TEST_F(Profile, NotesAndMissingFontsMakeOneMessage) {
+    EXPECT_EQ(ProfileNotesMessage("p.pst", {}), std::nullopt);
+    EXPECT_EQ(ProfileNotesMessage("p.pst", {"« haut » de [Marges] vaut « x », a"}),
+              "Dans le profil « p.pst », « haut » de [Marges] vaut « x », a.");
+    EXPECT_EQ(ProfileNotesMessage("p.pst", {"a", "b"}), "Dans le profil « p.pst » :\n– a ;\n– b.");
+
+    LineFonts faces{};
+    faces[0].face = "Comic Sans MS";
+    faces[1].face = "Comic Sans MS";
+    faces[2].face = "Sans Police";
+    const auto lookup = [](const Text& face) -> std::optional<std::string> {
+        if (face == "Arial") {
+            return std::nullopt;
+        }
+        return face == "Sans Police" ? std::string() : std::string("DejaVu Sans");
+    };
+    EXPECT_EQ(
+        MissingFontNotes(faces, lookup),
+        (std::vector<std::string>{
+            "la police « Comic Sans MS » n'est pas installée : « DejaVu Sans » est utilisée à "
+            "la place",
+            "la police « Sans Police » n'est pas installée : aucune police ne peut la "
+            "remplacer"}));
+    EXPECT_TRUE(MissingFontNotes(LineFonts{}, lookup).empty());
+}
+
 TEST_F(Profile, ASaveThatCannotWriteChangesNothing) {
     Write("[Marges]\r\ngauche=1\r\n");
     fs::permissions(path, fs::perms::owner_read | fs::perms::group_read);

@@ -332,6 +332,12 @@ TEST(QtDialogsTest, TheReglageTabComputesEachScaleFromItsTwoDistances) {
     tab.CrossesDown->setValue(251.8);
     EXPECT_EQ(tab.Value().ScaleY, 990);
 
+    // Typed with a comma or a point alike.
+    tab.CrossesDown->selectAll();
+    QTest::keyClicks(tab.CrossesDown, QStringLiteral("251.8"));
+    tab.CrossesDown->interpretText();
+    EXPECT_EQ(tab.Value().ScaleY, 990);
+
     // Another printer's values clear the distances; the scales stay its own.
     tab.Show({0, 0, 1002, 998});
     EXPECT_EQ(tab.LabelsAcross->value(), 0);
@@ -351,4 +357,38 @@ TEST(QtDialogsTest, TheReglageOnItsOwnSaysWhenNoPrinterIsInstalled) {
     });
     EXPECT_FALSE(dialogs.CalibratePrinter(nullptr, printer, {}).has_value());
     EXPECT_TRUE(said);
+}
+
+// Typed as a French user types them, with a comma or a point, the values are
+// those typed, and every box shows them with one same decimal mark.
+TEST(QtDialogsTest, TheReglageTabTakesBothDecimalMarksAndShowsOne) {
+    // The program's own locale is French, a comma its decimal mark.
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::French, QLocale::France));
+    CalibrationTab tab;
+    tab.Show({});
+    for (QDoubleSpinBox* box : {tab.OffsetX, tab.OffsetY, tab.ScaleX, tab.ScaleY}) {
+        EXPECT_TRUE(box->text().contains(u',')) << box->text().toStdString();
+        EXPECT_FALSE(box->text().contains(u'.')) << box->text().toStdString();
+    }
+    const struct {
+        QDoubleSpinBox* box;
+        const char* typed;
+        int32_t PrinterCalibration::*field;
+        int32_t tenths;
+        const char* shown;
+    } cases[] = {
+        {tab.OffsetX, "2.5", &PrinterCalibration::OffsetX, 25, "2,5 mm"},
+        {tab.OffsetY, "-1,5", &PrinterCalibration::OffsetY, -15, "-1,5 mm"},
+        {tab.ScaleX, "99.5", &PrinterCalibration::ScaleX, 995, "99,5 %"},
+        {tab.ScaleY, "100,7", &PrinterCalibration::ScaleY, 1007, "100,7 %"},
+    };
+    for (const auto& c : cases) {
+        c.box->selectAll();
+        QTest::keyClicks(c.box, QString::fromLatin1(c.typed));
+        c.box->interpretText();
+        EXPECT_EQ(tab.Value().*c.field, c.tenths) << c.typed;
+        EXPECT_EQ(c.box->text(), QString::fromUtf8(c.shown)) << c.typed;
+    }
+    QLocale::setDefault(before);
 }

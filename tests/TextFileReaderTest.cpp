@@ -1,5 +1,6 @@
 #include "platform/core/TextFileReader.h"
 
+#include <array>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -41,21 +42,27 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         LineCase{"LineFeed", "a\nb\n", {"a", "b"}},
         LineCase{"CarriageReturnLineFeed", "a\r\nb\r\n", {"a", "b"}},
-        LineCase{"LoneCarriageReturn", "a\rb\r\r\nc\r", {"a", "b", "", "c"}},
+        LineCase{"LoneCarriageReturn", "a\rb\r\rc\r", {"a", "b", "", "c"}},
+        // What a CSV writer gives through a text-mode file on Windows, and
+        // the reversed pair: each one line end, a blank line still blank.
+        LineCase{
+            "CarriageReturnCarriageReturnLineFeed", "a\r\r\nb\r\r\n\r\r\nc", {"a", "b", "", "c"}},
+        LineCase{"LineFeedCarriageReturn", "a\n\rb\n\r\n\rc\n\r", {"a", "b", "", "c"}},
+        LineCase{"LineEndsMixed", "a\r\nb\nc\rd\n\re\r\r\nf", {"a", "b", "c", "d", "e", "f"}},
         LineCase{"MarkInsideLineEndedByCarriageReturn",
                  "ab\x1A"
                  "cd\re",
-                 {"ab", "e"}},
+                 {"ab"}},
         LineCase{"LastLineWithoutEnd", "a\nb", {"a", "b"}},
         LineCase{"EmptyLinesKept", "a\n\n\nb", {"a", "", "", "b"}},
         LineCase{"MarkAtLineStartEndsFile",
                  "a\n\x1A"
                  "b\nc\n",
                  {"a"}},
-        LineCase{"MarkInsideLineEndsItsText",
+        LineCase{"MarkInsideLineEndsTheText",
                  "ab\x1A"
                  "cd\r\ne\n",
-                 {"ab", "e"}},
+                 {"ab"}},
         LineCase{"MarkInLastLine",
                  "ab\x1A"
                  "cd",
@@ -183,25 +190,47 @@ TEST_P(Encodings, ServeWindows1252Lines) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, Encodings,
-    testing::Values(EncodingCase{"Windows1252",
-                                 "Pr\xE9nom\r\nl\x92\xC9glise\r\n",
-                                 {"Pr\xE9nom", "l\x92\xC9glise"},
-                                 {}},
-                    EncodingCase{"MixedLines",
-                                 "Pr\xE9nom\r\nl\xE2\x80\x99\xC3\x89glise\rNo\xEBl\n\xEF\xBB\xBF",
-                                 {"Pr\xE9nom", "l\x92\xC9glise", "No\xEBl"},
-                                 {true, 0}},
-                    EncodingCase{"Ascii", "Nom;x\n?", {"Nom;x", "?"}, {}},
-                    EncodingCase{"Utf8",
-                                 "Pr\xC3\xA9nom\r\nl\xE2\x80\x99\xC3\x89glise",
-                                 {"Pr\xE9nom", "l\x92\xC9glise"},
-                                 {true, 0}},
-                    EncodingCase{"Utf8ByteOrderMark",
-                                 "\xEF\xBB\xBFNom\r\n\x1A"
-                                 "x",
-                                 {"Nom"},
-                                 {true, 0}},
-                    EncodingCase{"Utf8Replaced", "\xE6\x97\xA5\n\xC4\x80", {"?", "?"}, {true, 2}}),
+    testing::Values(
+        EncodingCase{
+            "Windows1252", "Pr\xE9nom\r\nl\x92\xC9glise\r\n", {"Pr\xE9nom", "l\x92\xC9glise"}, {}},
+        EncodingCase{"MixedLines",
+                     "Pr\xE9nom\r\nl\xE2\x80\x99\xC3\x89glise\rNo\xEBl\n\xEF\xBB\xBF",
+                     {"Pr\xE9nom", "l\x92\xC9glise", "No\xEBl"},
+                     {true, 0}},
+        EncodingCase{"Ascii", "Nom;x\n?", {"Nom;x", "?"}, {}},
+        EncodingCase{"Utf8",
+                     "Pr\xC3\xA9nom\r\nl\xE2\x80\x99\xC3\x89glise",
+                     {"Pr\xE9nom", "l\x92\xC9glise"},
+                     {true, 0}},
+        EncodingCase{"Utf8ByteOrderMark",
+                     "\xEF\xBB\xBFNom\r\n\x1A"
+                     "x",
+                     {"Nom"},
+                     {true, 0}},
+        EncodingCase{"Utf8Replaced", "\xE6\x97\xA5\n\xC4\x80", {"?", "?"}, {true, 2}},
+        // A mark put before Windows-1252 by an editor is dropped;
+        // the lines read as their bytes say.
+        EncodingCase{"ByteOrderMarkBeforeWindows1252",
+                     "\xEF\xBB\xBFNom;Pr\xE9nom\r\nL\xE9o\r\n",
+                     {"Nom;Pr\xE9nom", "L\xE9o"},
+                     {}},
+        EncodingCase{"ByteOrderMarkBeforeAscii", "\xEF\xBB\xBFNom\nx", {"Nom", "x"}, {true, 0}},
+        // "É" and a no-break space form a UTF-8 letter that no
+        // Windows-1252 text holds: among Windows-1252 lines, the
+        // line is one of them.
+        EncodingCase{"Windows1252LineThatFormsUtf8",
+                     "Pr\xE9nom\nL\xE9o\n\xC9\xA0LOISE\n",
+                     {"Pr\xE9nom", "L\xE9o", "\xC9\xA0LOISE"},
+                     {}},
+        EncodingCase{"Utf8LineAmongWindows1252",
+                     "Pr\xE9nom\nL\xE9o\ncaf\xC3\xA9\n",
+                     {"Pr\xE9nom", "L\xE9o", "caf\xE9"},
+                     {false, 0}},
+        // Among UTF-8 lines, the same bytes are UTF-8 all the same.
+        EncodingCase{"Utf8LineWithALetterWindows1252Lacks",
+                     "Pr\xC3\xA9nom\n\xC9\xA0LOISE\nL\xE9o\nNo\xC3\xABl\n",
+                     {"Pr\xE9nom", "?LOISE", "L\xE9o", "No\xEBl"},
+                     {true, 1}}),
     [](const testing::TestParamInfo<EncodingCase>& info) { return info.param.name; });
 
 TEST(TextFileReader, TellsWhichLinesAreWindows1252AndWhereTheReplacementsStand) {
@@ -217,16 +246,53 @@ TEST(TextFileReader, TellsWhichLinesAreWindows1252AndWhereTheReplacementsStand) 
     EXPECT_EQ(reader.Encoding().CharactersReplaced, 2);
 }
 
-TEST(TextFileReader, SkipsAnEndOfFileMarkAtALineStartOnly) {
+TEST(TextFileReader, TellsWhichLinesAreReadAgainstTheTextAroundThem) {
+    const struct {
+        std::string bytes;
+        std::vector<std::array<bool, 3>> lines; // FromCp1252, FromUtf8, AlsoUtf8
+    } cases[] = {
+        {"Pr\xC3\xA9nom\nL\xE9o\nx\n",
+         {{false, false, false}, {true, false, false}, {false, false, false}}},
+        {"Pr\xE9nom\ncaf\xC3\xA9\nL\xE9o\n",
+         {{false, false, false}, {false, true, false}, {false, false, false}}},
+        {"Pr\xE9nom\n\xC9\xA0LOISE\nx\n",
+         {{false, false, false}, {false, false, true}, {false, false, false}}},
+        {"Pr\xE9nom\n\xC9\xA0LOISE\ncaf\xC3\xA9\nL\xE9o\n",
+         {{false, false, false},
+          {false, false, true},
+          {false, true, false},
+          {false, false, false}}},
+    };
+    for (const auto& c : cases) {
+        TextBufferReader reader(c.bytes);
+        for (const std::array<bool, 3>& line : c.lines) {
+            const std::string read = reader.ReadLine();
+            EXPECT_EQ((std::array<bool, 3>{reader.LastLineFromCp1252(), reader.LastLineFromUtf8(),
+                                           reader.LastLineAlsoUtf8()}),
+                      line)
+                << c.bytes << " / " << read;
+        }
+    }
+}
+
+// A mark inside a line ends the text there as one at a line start does; the
+// source stays on it, and moving past it serves what follows.
+TEST(TextFileReader, SkipsTheEndOfFileMarkItStoppedAt) {
     TextBufferReader reader("a\x1A"
                             "b\n\x1A"
                             "c\n");
     EXPECT_FALSE(reader.SkipEndOfFileMark());
     EXPECT_EQ(reader.ReadLine(), "a");
+    EXPECT_TRUE(reader.LastLineCutByMark());
     EXPECT_TRUE(reader.AtEnd());
     EXPECT_TRUE(reader.SkipEndOfFileMark());
     EXPECT_FALSE(reader.AtEnd());
+    EXPECT_EQ(reader.ReadLine(), "b");
+    EXPECT_FALSE(reader.LastLineCutByMark());
+    EXPECT_TRUE(reader.AtEnd());
+    EXPECT_TRUE(reader.SkipEndOfFileMark());
     EXPECT_EQ(reader.ReadLine(), "c");
+    EXPECT_FALSE(reader.LastLineCutByMark());
     EXPECT_TRUE(reader.AtEnd());
     EXPECT_FALSE(reader.SkipEndOfFileMark());
 }
@@ -244,7 +310,8 @@ TEST(TextFileReader, AFileLargerThanTheBoundIsRefusedNamingItsSize) {
     } cases[] = {
         {path, 2999,
          "« " + path +
-             " » fait 2,9 ko : c'est trop pour être lu, la limite est de 2,9 ko. Le "
+             " » fait 3 000 octets : c'est trop pour être lu, la limite est de 2 999 octets "
+             "(2,9 ko). Le "
              "fichier n'a pas été lu."},
         {"/proc/self/maps", 16,
          "« /proc/self/maps » a dépassé 16 octets pendant sa lecture (il grandit encore ?) : il "
@@ -282,6 +349,10 @@ TEST(TextFileReader, SizesInTheUsersWords) {
     for (const auto& c : cases) {
         EXPECT_EQ(SizeInWords(c.bytes), c.words) << c.bytes;
     }
+    EXPECT_EQ(ExactSizeInWords(1), "1 octet");
+    EXPECT_EQ(ExactSizeInWords(999), "999 octets");
+    EXPECT_EQ(ExactSizeInWords(1000), "1 000 octets");
+    EXPECT_EQ(ExactSizeInWords((64u << 20) + 1), "67 108 865 octets");
 }
 
 } // namespace

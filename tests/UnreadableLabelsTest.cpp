@@ -100,4 +100,17 @@ TEST_F(Unreadable, TenLabelsAreNamedAndTheOthersCounted) {
               "\net 3 autres étiquettes.");
 }
 
+// A name as long as a field may be is cut in the message, so that ten of
+// them still make a message that reads.
+TEST_F(Unreadable, LongNamesAreCutInTheMessage) {
+    Add(std::string(kMaxLabelFieldLength, 'N'), std::string(40, 'b'), "x");
+    Add(std::string(58, 'M'), std::string(40, 'b'), "x");
+    const std::string message = *UnreadableLabelsMessage(Find());
+    EXPECT_NE(message.find("\n– " + std::string(60, 'N') + "… : ligne 1 "), std::string::npos)
+        << message;
+    EXPECT_EQ(message.find(std::string(61, 'N')), std::string::npos) << message;
+    EXPECT_NE(message.find("\n– " + std::string(58, 'M') + " p : ligne 1 "), std::string::npos)
+        << message;
+}
+
 } // namespace

@@ -28,9 +28,12 @@ target_link_libraries(PastillonUseTest PRIVATE app_windows)
 # The program's command line and its start where no display answers, the
 # program itself run.
 pastillon_qt_test(PastillonProgramTest PdfText.cpp)
+target_link_libraries(PastillonProgramTest PRIVATE Qt6::Test)
 add_dependencies(PastillonProgramTest pastillon)
 target_compile_definitions(PastillonProgramTest PRIVATE
   PASTILLON="$<TARGET_FILE:pastillon>" PASTILLON_VERSION="${PROJECT_VERSION}")
+pastillon_qt_test(ProgramCommandLineTest)
+target_link_libraries(ProgramCommandLineTest PRIVATE app_windows)
 pastillon_core_test(DisplayCheckTest)
 target_link_libraries(DisplayCheckTest PRIVATE app_windows)
 

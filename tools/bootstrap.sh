@@ -11,20 +11,22 @@ cd "$top"
 # What building and running the two programs needs: the toolchain, ICU and
 # Qt, the fonts whose metrics "Arial" takes, Qt's French texts, the Wayland
 # platform, xdg-utils for the mail link, qpdf for the viewer preferences
-# of the PDF files written, and libxcb1-dev, through which the windows ask an
-# X11 window manager for their frames.
+# of the PDF files written, libxcb1-dev, through which the windows ask an
+# X11 window manager for their frames, and libfontconfig-dev, which tells a
+# face's metric twin from a font drawn in its place.
 packages="cmake ninja-build g++ pkg-config libicu-dev qt6-base-dev libxcb1-dev
 qt6-translations-l10n fonts-liberation fontconfig xdg-utils qt6-wayland
-libqpdf-dev"
+libqpdf-dev libfontconfig-dev"
 if [ "$mode" = test ]; then
     # The tests: GoogleTest; their own print scheduler (tests/cups) and the
     # printed PostScript read back through Ghostscript and poppler; the desktop
     # entry, the software centre data, the manual pages and the Debian package
     # checked by desktop-file-utils, appstream, man-db, dpkg-dev, file and
-    # lintian.
+    # lintian; an X server of the tests' own (xvfb) with a screen fewer than
+    # a display names.
     packages="$packages libgtest-dev libgmock-dev poppler-utils
 cups-daemon cups-client cups-filters cups-core-drivers ghostscript
-desktop-file-utils appstream man-db dpkg-dev file lintian"
+desktop-file-utils appstream man-db dpkg-dev file lintian xvfb"
     # The sanitizer and fuzz build of the cores: clang, its sanitizer and
     # libFuzzer runtimes, and the symbolizer for readable reports.
     packages="$packages clang libclang-rt-14-dev llvm"

@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QString>
 #include <QtGlobal>
 
 namespace {
@@ -101,7 +102,47 @@ std::string PlatformName(const std::string& entry) {
     return entry.substr(0, entry.find(':'));
 }
 
+void TellNoDisplay() {
+    std::fprintf(stderr,
+                 "pastillon : aucun écran graphique n'a été trouvé : la fenêtre de Pastillon "
+                 "ne peut pas s'ouvrir.\n"
+                 "Lancez Pastillon depuis une session de bureau, ou écrivez les étiquettes "
+                 "dans un fichier PDF avec l'outil en ligne de commande :\n"
+                 "  pastillon-pdf -o etiquettes.pdf EXTRACTION.csv\n"
+                 "(pastillon-pdf --help donne toutes ses options.)\n");
+}
+
+QtMessageHandler HandlerBeforeConnecting = nullptr;
+
+void EndOnConnectionFailure(QtMsgType type, const QMessageLogContext& context,
+                            const QString& message) {
+    if (type == QtFatalMsg) {
+        TellNoDisplay();
+        std::fflush(stderr);
+        std::_Exit(1);
+    }
+    // The platform plugin's notes on the failure, in English, come before
+    // the fatal message.
+    if (context.category != nullptr && std::strncmp(context.category, "qt.qpa.", 7) == 0) {
+        return;
+    }
+    if (HandlerBeforeConnecting != nullptr) {
+        HandlerBeforeConnecting(type, context, message);
+    }
+}
+
 } // namespace
+
+DisplayConnectionGuard::DisplayConnectionGuard() {
+    HandlerBeforeConnecting = qInstallMessageHandler(EndOnConnectionFailure);
+}
+
+void DisplayConnectionGuard::End() {
+    if (active_) {
+        qInstallMessageHandler(HandlerBeforeConnecting);
+        active_ = false;
+    }
+}
 
 std::optional<std::string> ChoosePlatform(const std::string& requested,
                                           const DisplayProbes& probes) {
@@ -141,13 +182,7 @@ bool PrepareDisplay() {
     const std::optional<std::string> platform =
         ChoosePlatform(Variable("QT_QPA_PLATFORM"), EnvironmentProbes());
     if (!platform) {
-        std::fprintf(stderr,
-                     "pastillon : aucun écran graphique n'a été trouvé : la fenêtre de Pastillon "
-                     "ne peut pas s'ouvrir.\n"
-                     "Lancez Pastillon depuis une session de bureau, ou écrivez les étiquettes "
-                     "dans un fichier PDF avec l'outil en ligne de commande :\n"
-                     "  pastillon-pdf -o etiquettes.pdf EXTRACTION.csv\n"
-                     "(pastillon-pdf --help donne toutes ses options.)\n");
+        TellNoDisplay();
         return false;
     }
     if (!platform->empty()) {

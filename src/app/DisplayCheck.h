@@ -31,3 +31,22 @@ DisplayProbes EnvironmentProbes();
 // that no display was found and how to print from the command line instead,
 // and returns false.
 bool PrepareDisplay();
+
+// While the toolkit connects to the display that was chosen: a failure to
+// reach it after all (a host that does not answer, a screen that the server
+// lacks), which the toolkit would end with an English message and an abort,
+// is told as PrepareDisplay tells no display, and the program ends with
+// status 1. The toolkit's own notes on that failure are not shown.
+class DisplayConnectionGuard {
+public:
+    DisplayConnectionGuard();
+    ~DisplayConnectionGuard() { End(); }
+    DisplayConnectionGuard(const DisplayConnectionGuard&) = delete;
+    DisplayConnectionGuard& operator=(const DisplayConnectionGuard&) = delete;
+
+    // The connection is made: messages go where they went before.
+    void End();
+
+private:
+    bool active_ = true;
+};

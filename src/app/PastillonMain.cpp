@@ -5,7 +5,9 @@
 #include "app/DisplayCheck.h"
 #include "app/ProgramCommandLine.h"
 #include "app/Startup.h"
+#include "app/cli/ArgumentBytes.h"
 #include "app/cli/FrenchParserTexts.h"
+#include "platform/core/AtomicFile.h"
 #include "platform/widgets/QtDialogs.h"
 #include "platform/widgets/ToolkitFrench.h"
 
@@ -26,10 +28,11 @@ void DropRuntimeFolderNotes(QtMsgType type, const QMessageLogContext& context,
 // The command line is read, and answered where it asks for help, before any
 // display is needed.
 ProgramCommandLine ReadCommandLine(int argc, char** argv) {
-    QCoreApplication reading(argc, argv);
+    int readingArgc = 1;
+    QCoreApplication reading(readingArgc, argv);
     FrenchParserTexts french;
     QCoreApplication::installTranslator(&french);
-    return ReadProgramCommandLine(QCoreApplication::arguments());
+    return ReadProgramCommandLine(ArgumentsOf(argc, argv));
 }
 
 } // namespace
@@ -43,7 +46,14 @@ int main(int argc, char** argv) {
     if (!PrepareDisplay()) {
         return 1;
     }
-    QApplication application(argc, argv);
+    FailWritesPastTheSizeLimit();
+    // The arguments are the program's alone: the toolkit sees none of them,
+    // so that a file named after "--" is not also taken for one of its own
+    // options ("-reverse").
+    int toolkitArgc = 1;
+    DisplayConnectionGuard connecting;
+    QApplication application(toolkitArgc, argv);
+    connecting.End();
     // Without the system's Qt translations the toolkit's own dialogs stay in
     // English; the program's texts are French either way.
     InstallToolkitFrench(application);

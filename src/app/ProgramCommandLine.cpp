@@ -2,8 +2,8 @@
 
 #include <QCommandLineParser>
 
+#include "app/cli/ArgumentBytes.h"
 #include "app/cli/StandardOptions.h"
-#include "platform/qt/QtText.h"
 
 ProgramCommandLine ReadProgramCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
@@ -35,5 +35,5 @@ ProgramCommandLine ReadProgramCommandLine(const QStringList& arguments) {
         PrintUsageError(program, "le nom de l'extraction à ouvrir est vide.");
         return {kUsageError, {}};
     }
-    return {std::nullopt, files.isEmpty() ? std::string() : LocalPath(files.constFirst())};
+    return {std::nullopt, files.isEmpty() ? std::string() : ArgumentBytes(files.constFirst())};
 }

@@ -13,9 +13,11 @@ struct ProgramCommandLine {
     // Set when the command line has been answered (help, version) or refused
     // (told on standard error): the program ends with this status.
     std::optional<int> exitStatus;
-    // The extraction to open, in the file system's form; empty for none.
+    // The extraction to open, as its bytes were given; empty for none.
     std::string extraction;
 };
 
-// Needs an application object, for the parser's French texts.
+// arguments as ArgumentsOf (ArgumentBytes.h) gives them, so that a file name
+// that is not UTF-8 names the same file. Needs an application object, for
+// the parser's French texts.
 ProgramCommandLine ReadProgramCommandLine(const QStringList& arguments);

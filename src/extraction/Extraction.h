@@ -30,6 +30,18 @@ struct LoadReport {
     int32_t linesFromCp1252 = 0;    // lines of a UTF-8 file read as Windows-1252
     int32_t headerColumns = 0;      // titles of the header
     int32_t columnsBeyondLimit = 0; // label columns beyond kMaxFieldsPerRecord, read as empty
+    // The label titles of its kind that the header lacks, as a header names
+    // them ("CP responsable"), in UTF-8: those lines of the labels stay empty.
+    std::vector<std::string> missingTitles;
+    bool markInsideLine = false;    // the mark at endLine stood inside the line, after its text
+    bool restOfLineNotRead = false; // and something other than blanks followed it on that line
+    int32_t linesFromUtf8 = 0;      // lines of a Windows-1252 file read as UTF-8
+    int32_t linesAlsoUtf8 = 0;      // lines read as Windows-1252 that also read as UTF-8
+    int32_t firstLineAlsoUtf8 = 0;  // the line number of the first of them
+    int32_t linesBadlyQuoted = 0;   // lines with a quoted field not closed, or closed amiss
+    int32_t firstLineBadlyQuoted = 0;
+    int32_t nulBytesDropped = 0; // bytes 00 inside the fields, dropped
+    int32_t fieldsCut = 0;       // label fields longer than kMaxLabelFieldLength, cut
     // Every line dropped as a duplicate, in file order.
     std::vector<DroppedDuplicate> duplicates;
 };

@@ -17,6 +17,12 @@ constexpr int kMaxRecords = 600;
 constexpr int kFieldsPerRecord = 33;
 constexpr int kMaxFieldsPerRecord = 500;
 constexpr int kMaxClasses = 31;
+// The most characters a field of a label column keeps: many times what a
+// label line can show, and little enough that a job of such labels takes the
+// time and memory of an ordinary one.
+constexpr int kMaxLabelFieldLength = 250;
+// The most lines a quoted field may span, the line that opens it included.
+constexpr int kMaxQuotedFieldLines = 5;
 
 constexpr int32_t kNoKind = 0;
 constexpr int32_t kGuardians = 1;

@@ -1,38 +1,54 @@
 #include "extraction/HeaderScan.h"
 
-#include <initializer_list>
 #include <string_view>
 
 #include "extraction/ChildClasses.h"
+#include "platform/core/Cp1252.h"
 
 namespace {
 
-// Titles as they read once upper-cased: é is E9, è is E8. The second pupils
-// spellings come from the database's current export, which writes the
-// titles with lower-case accents ("Nom élève", "Libellé classe").
-constexpr std::string_view kGuardianName[] = {"NOM RESPONSABLE", "NOM R\xE9SPONSABLE"};
-constexpr std::string_view kPupilName[] = {"NOM ELEVE", "NOM EL\xE8VE", "NOM \xE9L\xE8VE"};
-constexpr std::string_view kGuardianFirstName[] = {"PRENOM RESPONSABLE", "PR\xE9NOM RESPONSABLE"};
-constexpr std::string_view kPupilFirstName[] = {"PRENOM ELEVE", "PR\xE9NOM EL\xE8VE",
-                                                "PR\xE9NOM \xE9L\xE8VE"};
-constexpr std::string_view kPupilClass[] = {"CLASSE", "LIBELL\xE9 CLASSE"};
-constexpr std::string_view kGuardianCivility[] = {"CIVILITE RESPONSABLE",
-                                                  "CIVILIT\xE9 RESPONSABLE"};
+// Titles as they read once trimmed, upper-cased with their accents and the
+// accents of the E taken off: "Nom élève", "NOM ÉLÈVE", "Nom Elève " and
+// "Libellé classe", the database's current export, all match.
+constexpr std::string_view kGuardianName = "NOM RESPONSABLE";
+constexpr std::string_view kPupilName = "NOM ELEVE";
+constexpr std::string_view kGuardianFirstName = "PRENOM RESPONSABLE";
+constexpr std::string_view kPupilFirstName = "PRENOM ELEVE";
+constexpr std::string_view kPupilClass[] = {"CLASSE", "LIBELLE CLASSE"};
+constexpr std::string_view kGuardianCivility = "CIVILITE RESPONSABLE";
 
-template <std::size_t N> bool IsOneOf(const Text& title, const std::string_view (&titles)[N]) {
-    for (std::string_view t : titles) {
-        if (title == t) {
-            return true;
+bool IsTitleBlank(char c) {
+    const auto byte = static_cast<unsigned char>(c);
+    return byte <= 0x20 || byte == 0xA0;
+}
+
+// A title as it is compared: without its double quotes and the blanks (and
+// no-break spaces) at its ends, in capitals, accented letters included, and
+// È É Ê Ë written E.
+Text TitleKey(std::string_view written) {
+    const Text unquoted = WithoutQuotes(written);
+    std::string_view title = unquoted;
+    while (!title.empty() && IsTitleBlank(title.front())) {
+        title.remove_prefix(1);
+    }
+    while (!title.empty() && IsTitleBlank(title.back())) {
+        title.remove_suffix(1);
+    }
+    Text key = UpperCaseCp1252(title);
+    for (char& c : key) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0xC8 && byte <= 0xCB) {
+            c = 'E';
         }
     }
-    return false;
+    return key;
 }
 
 void MapGuardianTitle(const Text& title, int32_t column, Extraction& extraction) {
     ColumnMapRecord& columns = extraction.ColumnMap;
-    if (IsOneOf(title, kGuardianCivility)) {
+    if (title == kGuardianCivility) {
         extraction.CivilityColumn = column;
-    } else if (IsOneOf(title, kGuardianFirstName)) {
+    } else if (title == kGuardianFirstName) {
         columns.FirstNameColumn = column;
     } else if (title == "ADRESSE RESPONSABLE") {
         columns.Line2Column = column;
@@ -44,11 +60,11 @@ void MapGuardianTitle(const Text& title, int32_t column, Extraction& extraction)
 }
 
 void MapPupilTitle(const Text& title, int32_t column, ColumnMapRecord& columns) {
-    if (IsOneOf(title, kPupilFirstName)) {
+    if (title == kPupilFirstName) {
         columns.FirstNameColumn = column;
     } else if (title == "NIVEAU") {
         columns.Line2Column = column;
-    } else if (IsOneOf(title, kPupilClass)) {
+    } else if (title == kPupilClass[0] || title == kPupilClass[1]) {
         columns.Line3Column = column;
     }
 }
@@ -67,10 +83,9 @@ void ScanHeader(const Text& header, Extraction& extraction, const KindListener& 
             extraction.ChildClassColumns = childClasses.Columns();
             return;
         }
-        const Text title = UpperCaseAscii(
-            WithoutQuotes(std::string_view(header).substr(start, semicolon - start)));
-        if (kind == kNoKind && (IsOneOf(title, kGuardianName) || IsOneOf(title, kPupilName))) {
-            kind = IsOneOf(title, kGuardianName) ? kGuardians : kPupils;
+        const Text title = TitleKey(std::string_view(header).substr(start, semicolon - start));
+        if (kind == kNoKind && (title == kGuardianName || title == kPupilName)) {
+            kind = title == kGuardianName ? kGuardians : kPupils;
             columns.NameColumn = column;
             if (kindRecognised) {
                 kindRecognised(kind);
@@ -90,4 +105,25 @@ void ScanHeader(const Text& header, Extraction& extraction, const KindListener& 
         start = semicolon + 1;
         ++column;
     }
+}
+
+std::vector<std::string> MissingLabelTitles(const Extraction& extraction) {
+    const ColumnMapRecord& columns = extraction.ColumnMap;
+    std::vector<std::string> missing;
+    const auto note = [&](int32_t column, const char* title) {
+        if (column < 0) {
+            missing.emplace_back(title);
+        }
+    };
+    if (extraction.ExtractionKind == kGuardians) {
+        note(columns.FirstNameColumn, "Prénom responsable");
+        note(columns.Line2Column, "Adresse responsable");
+        note(columns.Line3Column, "CP responsable");
+        note(columns.Line3SuffixColumn, "Commune responsable");
+    } else if (extraction.ExtractionKind == kPupils) {
+        note(columns.FirstNameColumn, "Prénom élève");
+        note(columns.Line2Column, "Niveau");
+        note(columns.Line3Column, "Classe");
+    }
+    return missing;
 }

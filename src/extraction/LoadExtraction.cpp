@@ -27,10 +27,9 @@ std::vector<int32_t> LabelColumns(const ColumnMapRecord& map) {
 
 // A field that begins with a double quote, read as a spreadsheet writes it:
 // up to its closing quote, a doubled quote standing for one and a ";" inside
-// splitting nothing; what follows the closing quote up to the next ";" is
-// added without its quotes. Returns where the field ends (its ";" or the
-// line's end), or npos when the quote is never closed: then the field reads
-// by the plain rule.
+// splitting nothing. Returns where the field ends (its ";" or the line's
+// end), or npos when the quote is never closed or when something other than
+// a ";" follows the closing quote: then the field reads by the plain rule.
 std::size_t ReadQuotedField(std::string_view line, std::size_t start, Text& value) {
     value.clear();
     std::size_t i = start + 1;
@@ -49,30 +48,76 @@ std::size_t ReadQuotedField(std::string_view line, std::size_t start, Text& valu
         }
         value.push_back(line[i++]);
     }
-    const std::size_t end = std::min(line.find(';', i), line.size());
-    value += WithoutQuotes(line.substr(i, end - i));
-    return end;
+    return i == line.size() || line[i] == ';' ? i : Text::npos;
 }
+
+// Whether the last field that line begins is a quoted field that the line
+// does not close: its cell may go on on the next line.
+bool LeavesQuoteOpen(std::string_view line) {
+    std::size_t start = 0;
+    while (start < line.size()) {
+        if (line[start] == '"') {
+            std::size_t i = start + 1;
+            for (;;) {
+                if (i == line.size()) {
+                    return true;
+                }
+                if (line[i] == '"') {
+                    if (i + 1 < line.size() && line[i + 1] == '"') {
+                        i += 2;
+                        continue;
+                    }
+                    break;
+                }
+                ++i;
+            }
+            start = i;
+        }
+        const std::size_t semicolon = line.find(';', start);
+        if (semicolon == Text::npos) {
+            return false;
+        }
+        start = semicolon + 1;
+    }
+    return false;
+}
+
+// What splitting a line found amiss.
+struct SplitNotes {
+    int32_t replacedInColumns = 0; // characters read as "?" in the label columns
+    bool badlyQuoted = false;      // a quoted field not closed, or closed amiss
+    int32_t nulBytes = 0;
+    int32_t fieldsCut = 0;
+};
 
 // Splits a trimmed data line into record, of width fields: every ";" ends a
 // field, whose double quotes are removed, and the text after the last ";"
 // stays as it is; a field that begins with a double quote is read as quoted
-// (ReadQuotedField), the last one too. Returns how many of the characters at
-// replaced (positions in line) fall in the fields at columns.
-int32_t SplitRecord(std::string_view line, Record& record, std::size_t width,
-                    const std::vector<std::size_t>& replaced, const std::vector<int32_t>& columns) {
+// (ReadQuotedField), the last one too. Bytes 00 are dropped from every
+// field, and a field of a label column is cut to kMaxLabelFieldLength.
+// replaced: positions in line of characters read as "?".
+SplitNotes SplitRecord(std::string_view line, Record& record, std::size_t width,
+                       const std::vector<std::size_t>& replaced,
+                       const std::vector<int32_t>& columns) {
     record.Reset(width);
-    int32_t replacedInColumns = 0;
+    SplitNotes notes;
     std::size_t field = 0;
     const auto store = [&](Text value, std::size_t start, std::size_t end) {
-        if (field < width) {
-            record[field] = std::move(value);
-        }
+        const auto nul = std::remove(value.begin(), value.end(), '\0');
+        notes.nulBytes += static_cast<int32_t>(value.end() - nul);
+        value.erase(nul, value.end());
         if (std::find(columns.begin(), columns.end(), static_cast<int32_t>(field)) !=
             columns.end()) {
-            replacedInColumns += static_cast<int32_t>(
+            notes.replacedInColumns += static_cast<int32_t>(
                 std::count_if(replaced.begin(), replaced.end(),
                               [&](std::size_t at) { return at >= start && at < end; }));
+            if (value.size() > static_cast<std::size_t>(kMaxLabelFieldLength)) {
+                value.resize(static_cast<std::size_t>(kMaxLabelFieldLength));
+                ++notes.fieldsCut;
+            }
+        }
+        if (field < width) {
+            record[field] = std::move(value);
         }
         ++field;
     };
@@ -86,6 +131,7 @@ int32_t SplitRecord(std::string_view line, Record& record, std::size_t width,
                 start = end + 1;
                 continue;
             }
+            notes.badlyQuoted = true;
         }
         const std::size_t semicolon = line.find(';', start);
         if (semicolon == Text::npos) {
@@ -95,7 +141,7 @@ int32_t SplitRecord(std::string_view line, Record& record, std::size_t width,
         store(WithoutQuotes(line.substr(start, semicolon - start)), start, semicolon);
         start = semicolon + 1;
     }
-    return replacedInColumns;
+    return notes;
 }
 
 bool EndsRecords(const Text& trimmedLine) {
@@ -140,6 +186,132 @@ int32_t LinesAfterTheEnd(LineSource& source) {
     return lines;
 }
 
+// One line as the source served it, with what the source said of it.
+struct SourceLine {
+    Text text;
+    int32_t number = 0; // in the file, the header being line 1
+    std::vector<std::size_t> replaced;
+    bool fromCp1252 = false;
+    bool fromUtf8 = false;
+    bool alsoUtf8 = false;
+    bool cutByMark = false;
+};
+
+// The source's lines, with the lines read ahead to find where a quoted field
+// ends put back when they were not part of it.
+class LineQueue {
+public:
+    explicit LineQueue(LineSource& source) : source_(source) {}
+
+    bool AtEnd() { return ahead_.empty() && source_.AtEnd(); }
+
+    SourceLine Next() {
+        if (!ahead_.empty()) {
+            SourceLine line = std::move(ahead_.front());
+            ahead_.erase(ahead_.begin());
+            return line;
+        }
+        SourceLine line;
+        line.text = source_.ReadLine();
+        line.number = ++lineNumber_;
+        line.replaced = source_.ReplacedInLastLine();
+        line.fromCp1252 = source_.LastLineFromCp1252();
+        line.fromUtf8 = source_.LastLineFromUtf8();
+        line.alsoUtf8 = source_.LastLineAlsoUtf8();
+        line.cutByMark = source_.LastLineCutByMark();
+        return line;
+    }
+
+    void PutBack(std::vector<SourceLine> lines) {
+        ahead_.insert(ahead_.begin(), std::make_move_iterator(lines.begin()),
+                      std::make_move_iterator(lines.end()));
+    }
+
+    // The number of the last line read from the source.
+    int32_t LineNumber() const { return lineNumber_; }
+
+private:
+    LineSource& source_;
+    std::vector<SourceLine> ahead_;
+    int32_t lineNumber_ = 1; // the header
+};
+
+// How many bytes 00 to 20 stand at the start of text.
+std::size_t LeadingBlanks(const Text& text) {
+    return static_cast<std::size_t>(
+        std::find_if(text.begin(), text.end(),
+                     [](char c) { return static_cast<unsigned char>(c) > 0x20; }) -
+        text.begin());
+}
+
+// A record's text: first, trimmed, and, when it leaves a quoted field open
+// that one of the next lines closes (a cell of a spreadsheet holding a line
+// break), those lines joined to it with a blank each. The positions of the
+// characters read as "?" follow the text. Returns the lines taken.
+std::vector<SourceLine> RecordText(LineQueue& lines, SourceLine first, Text& text,
+                                   std::vector<std::size_t>& replaced) {
+    const auto append = [&](const SourceLine& line) {
+        const std::size_t lead = LeadingBlanks(line.text);
+        const std::size_t base = text.size();
+        for (const std::size_t at : line.replaced) {
+            replaced.push_back(base + at - std::min(at, lead));
+        }
+        text += TrimControlsAndBlanks(line.text);
+    };
+    text.clear();
+    replaced.clear();
+    append(first);
+    std::vector<SourceLine> taken;
+    taken.push_back(std::move(first));
+    if (!LeavesQuoteOpen(text) || taken.back().cutByMark) {
+        return taken;
+    }
+    const Text alone = text;
+    const std::vector<std::size_t> aloneReplaced = replaced;
+    while (static_cast<int>(taken.size()) < kMaxQuotedFieldLines && !lines.AtEnd()) {
+        SourceLine next = lines.Next();
+        if (EndsRecords(TrimControlsAndBlanks(next.text))) {
+            lines.PutBack({std::move(next)});
+            break;
+        }
+        text += ' ';
+        append(next);
+        taken.push_back(std::move(next));
+        if (!LeavesQuoteOpen(text)) {
+            return taken;
+        }
+        if (taken.back().cutByMark) {
+            break;
+        }
+    }
+    // No line closes the field: the first line is a record of its own.
+    text = alone;
+    replaced = aloneReplaced;
+    lines.PutBack(std::vector<SourceLine>(std::make_move_iterator(taken.begin() + 1),
+                                          std::make_move_iterator(taken.end())));
+    taken.resize(1);
+    return taken;
+}
+
+// The records end at a byte 1A inside line number: what follows the mark on
+// that line and the lines after it are counted, not read.
+void EndAtMarkInsideLine(LineSource& source, int32_t number, LoadReport& report) {
+    report.endLine = number;
+    report.endedByMark = true;
+    report.markInsideLine = true;
+    source.SkipEndOfFileMark();
+    report.restOfLineNotRead = !EndsRecords(TrimControlsAndBlanks(source.ReadLine()));
+    report.linesAfterEnd = LinesAfterTheEnd(source);
+}
+
+void NoteEncoding(const SourceLine& line, LoadReport& report) {
+    report.linesFromCp1252 += line.fromCp1252 ? 1 : 0;
+    report.linesFromUtf8 += line.fromUtf8 ? 1 : 0;
+    if (line.alsoUtf8 && report.linesAlsoUtf8++ == 0) {
+        report.firstLineAlsoUtf8 = line.number;
+    }
+}
+
 // Reads the data lines into the extraction's RawTable, width fields a
 // record, and gathers the pupils' classes or the children's. Returns the characters replaced in
 // the label columns of each record.
@@ -147,43 +319,49 @@ std::vector<int32_t> ReadRecords(LineSource& source, std::size_t width, Extracti
     const std::vector<int32_t> columns = LabelColumns(extraction.ColumnMap);
     LoadReport& report = extraction.Report;
     ClassGatherer classes(extraction.ClassList);
+    LineQueue lines(source);
     std::vector<int32_t> replacedInRecord;
-    int32_t records = 0;
-    int32_t lineNumber = 1; // the header
+    Text text;
+    std::vector<std::size_t> replaced;
     for (;;) {
-        if (source.AtEnd()) {
+        if (lines.AtEnd()) {
             if (source.SkipEndOfFileMark()) {
-                report.endLine = lineNumber + 1;
+                report.endLine = lines.LineNumber() + 1;
                 report.endedByMark = true;
                 report.linesAfterEnd = LinesAfterTheEnd(source);
             }
             break;
         }
-        const Text read = source.ReadLine();
-        ++lineNumber;
-        const std::size_t lead =
-            std::find_if(read.begin(), read.end(),
-                         [](char c) { return static_cast<unsigned char>(c) > 0x20; }) -
-            read.begin();
-        const Text line = TrimControlsAndBlanks(read);
-        if (EndsRecords(line)) {
-            report.endLine = lineNumber;
-            report.linesAfterEnd = LinesAfterTheEnd(source);
+        SourceLine first = lines.Next();
+        if (EndsRecords(TrimControlsAndBlanks(first.text))) {
+            if (first.cutByMark) {
+                EndAtMarkInsideLine(source, first.number, report);
+            } else {
+                report.endLine = first.number;
+                report.linesAfterEnd = LinesAfterTheEnd(source);
+            }
             break;
         }
-        if (records == kMaxRecords) {
+        if (static_cast<int>(extraction.RawTable.size()) == kMaxRecords) {
             ++report.linesNotRead;
+            if (first.cutByMark) {
+                EndAtMarkInsideLine(source, first.number, report);
+                break;
+            }
             continue;
         }
-        if (source.LastLineFromCp1252()) {
-            ++report.linesFromCp1252;
-        }
-        std::vector<std::size_t> replaced = source.ReplacedInLastLine();
-        for (std::size_t& at : replaced) {
-            at -= std::min(at, lead);
+        const std::vector<SourceLine> taken = RecordText(lines, std::move(first), text, replaced);
+        for (const SourceLine& line : taken) {
+            NoteEncoding(line, report);
         }
         Record& record = extraction.RawTable.emplace_back(0);
-        replacedInRecord.push_back(SplitRecord(line, record, width, replaced, columns));
+        const SplitNotes notes = SplitRecord(text, record, width, replaced, columns);
+        replacedInRecord.push_back(notes.replacedInColumns);
+        if (notes.badlyQuoted && report.linesBadlyQuoted++ == 0) {
+            report.firstLineBadlyQuoted = taken.front().number;
+        }
+        report.nulBytesDropped += notes.nulBytes;
+        report.fieldsCut += notes.fieldsCut;
         if (extraction.ExtractionKind == kPupils) {
             classes.Add(FieldAt(record, extraction.ColumnMap.Line3Column), report);
         } else if (extraction.HasChildClasses()) {
@@ -193,7 +371,10 @@ std::vector<int32_t> ReadRecords(LineSource& source, std::size_t width, Extracti
                 classes.Add(className, report);
             }
         }
-        ++records;
+        if (taken.back().cutByMark) {
+            EndAtMarkInsideLine(source, taken.back().number, report);
+            break;
+        }
     }
     return replacedInRecord;
 }
@@ -296,7 +477,11 @@ NotAnExtraction::NotAnExtraction(const std::string& fileName)
 Extraction LoadExtraction(LineSource& source, const KindListener& kindRecognised,
                           const std::string& fileName) {
     Text header = source.ReadLine();
-    const bool headerFromCp1252 = source.LastLineFromCp1252();
+    SourceLine headerLine;
+    headerLine.number = 1;
+    headerLine.fromCp1252 = source.LastLineFromCp1252();
+    headerLine.fromUtf8 = source.LastLineFromUtf8();
+    headerLine.alsoUtf8 = source.LastLineAlsoUtf8();
     if (header.empty() || header.back() != ';') {
         header.push_back(';');
     }
@@ -307,6 +492,8 @@ Extraction LoadExtraction(LineSource& source, const KindListener& kindRecognised
         throw NotAnExtraction(fileName);
     }
     LoadReport& report = extraction.Report;
+    NoteEncoding(headerLine, report);
+    report.missingTitles = MissingLabelTitles(extraction);
     report.headerColumns = static_cast<int32_t>(std::count(header.begin(), header.end(), ';'));
     for (const int32_t column : LabelColumns(extraction.ColumnMap)) {
         report.columnsBeyondLimit += column >= kMaxFieldsPerRecord ? 1 : 0;
@@ -323,7 +510,6 @@ Extraction LoadExtraction(LineSource& source, const KindListener& kindRecognised
     report.personsKept = extraction.PersonCount();
     report.duplicatesRemoved = report.linesRead - report.personsKept;
     report.readAsUtf8 = source.Encoding().FromUtf8;
-    report.linesFromCp1252 += headerFromCp1252 ? 1 : 0;
     extraction.Path = fileName;
     return extraction;
 }

@@ -10,10 +10,54 @@ std::string Count(int32_t n, const char* singular, const char* plural) {
     return std::to_string(n) + " " + (n > 1 ? plural : singular);
 }
 
+// "« a », « b » et « c »".
+std::string QuotedList(const std::vector<std::string>& items) {
+    std::string list;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        list += (i == 0 ? "" : i + 1 == items.size() ? " et " : ", ") + ("« " + items[i] + " »");
+    }
+    return list;
+}
+
+std::string EndOfReading(const LoadReport& report) {
+    std::string where = report.endedByMark
+                            ? "à la marque de fin de fichier (Ctrl-Z) de la ligne n° "
+                            : "à la ligne vide n° ";
+    std::string what;
+    if (report.restOfLineNotRead) {
+        what = "la fin de cette ligne, après la marque,";
+        if (report.linesAfterEnd > 0) {
+            what += " et " + Count(report.linesAfterEnd, "ligne suivante", "lignes suivantes");
+        }
+        what += report.linesAfterEnd > 0 ? " n'ont pas été lues." : " n'a pas été lue.";
+    } else {
+        what = Count(report.linesAfterEnd, "ligne suivante n'a pas été lue.",
+                     "lignes suivantes n'ont pas été lues.");
+    }
+    return "La lecture s'est arrêtée " + where + std::to_string(report.endLine) + " : " + what;
+}
+
+// "La ligne n° 5 …" or "3 lignes …, la première est la ligne n° 5, …".
+std::string SomeLines(int32_t lines, int32_t first, const char* one, const char* many) {
+    if (lines == 1) {
+        return "La ligne n° " + std::to_string(first) + " " + one;
+    }
+    return std::to_string(lines) + " lignes " + many + " (la première est la ligne n° " +
+           std::to_string(first) + ")";
+}
+
 } // namespace
 
 std::vector<std::string> LoadWarnings(const LoadReport& report) {
     std::vector<std::string> warnings;
+    if (!report.missingTitles.empty()) {
+        warnings.push_back(
+            std::string("L'en-tête n'a pas ") +
+            (report.missingTitles.size() > 1 ? "les colonnes " : "la colonne ") +
+            QuotedList(report.missingTitles) + " : " +
+            (report.missingTitles.size() > 1 ? "elles restent vides" : "elle reste vide") +
+            " sur les étiquettes.");
+    }
     if (report.columnsBeyondLimit > 0) {
         warnings.push_back("L'en-tête compte " + std::to_string(report.headerColumns) +
                            " colonnes et Pastillon n'en lit que " +
@@ -22,14 +66,8 @@ std::vector<std::string> LoadWarnings(const LoadReport& report) {
                                  "colonne utile aux étiquettes est au-delà et reste vide.",
                                  "colonnes utiles aux étiquettes sont au-delà et restent vides."));
     }
-    if (report.linesAfterEnd > 0) {
-        warnings.push_back(std::string("La lecture s'est arrêtée ") +
-                           (report.endedByMark
-                                ? "à la marque de fin de fichier (Ctrl-Z) de la ligne n° "
-                                : "à la ligne vide n° ") +
-                           std::to_string(report.endLine) + " : " +
-                           Count(report.linesAfterEnd, "ligne suivante n'a pas été lue.",
-                                 "lignes suivantes n'ont pas été lues."));
+    if (report.linesAfterEnd > 0 || report.restOfLineNotRead) {
+        warnings.push_back(EndOfReading(report));
     }
     if (report.linesNotRead > 0) {
         warnings.push_back("Le fichier dépasse " + std::to_string(kMaxRecords) + " lignes : " +
@@ -53,6 +91,41 @@ std::vector<std::string> LoadWarnings(const LoadReport& report) {
                            " comme le reste du fichier : " +
                            (report.linesFromCp1252 > 1 ? "elles ont été lues" : "elle a été lue") +
                            " en Windows-1252.");
+    }
+    if (report.linesFromUtf8 > 0) {
+        warnings.push_back(Count(report.linesFromUtf8, "ligne est écrite en UTF-8",
+                                 "lignes sont écrites en UTF-8") +
+                           " alors que le reste du fichier est en Windows-1252 : " +
+                           (report.linesFromUtf8 > 1 ? "elles ont été lues" : "elle a été lue") +
+                           " en UTF-8.");
+    }
+    if (report.linesAlsoUtf8 > 0) {
+        warnings.push_back(SomeLines(report.linesAlsoUtf8, report.firstLineAlsoUtf8,
+                                     "se lirait aussi en UTF-8", "se liraient aussi en UTF-8") +
+                           ", avec des caractères que Pastillon ne sait pas imprimer : " +
+                           (report.linesAlsoUtf8 > 1 ? "elles ont été lues" : "elle a été lue") +
+                           " en Windows-1252, comme le reste du fichier.");
+    }
+    if (report.linesBadlyQuoted > 0) {
+        warnings.push_back(
+            SomeLines(report.linesBadlyQuoted, report.firstLineBadlyQuoted,
+                      "a un champ entre guillemets", "ont un champ entre guillemets") +
+            " qui n'est pas fermé, ou dont le guillemet fermant est suivi d'autre chose qu'un "
+            "« ; » : " +
+            (report.linesBadlyQuoted > 1 ? "ces champs ont été lus" : "ce champ a été lu") +
+            " sans tenir compte des guillemets.");
+    }
+    if (report.nulBytesDropped > 0) {
+        warnings.push_back(report.nulBytesDropped > 1
+                               ? std::to_string(report.nulBytesDropped) +
+                                     " octets nuls (00) dans les champs ont été ignorés."
+                               : std::string("1 octet nul (00) dans un champ a été ignoré."));
+    }
+    if (report.fieldsCut > 0) {
+        warnings.push_back(Count(report.fieldsCut, "champ utile aux étiquettes était trop long",
+                                 "champs utiles aux étiquettes étaient trop longs") +
+                           " : " + (report.fieldsCut > 1 ? "champs coupés" : "champ coupé") +
+                           " à " + std::to_string(kMaxLabelFieldLength) + " caractères.");
     }
     if (report.charactersReplaced > 0) {
         warnings.push_back(report.charactersReplaced > 1

@@ -1,6 +1,7 @@
 #include "labels/Calibration.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "labels/Numbers.h"
 #include "platform/core/Cp1252.h"
@@ -9,6 +10,16 @@ PrinterCalibration ClampedCalibration(const PrinterCalibration& c) {
     return {std::clamp(c.OffsetX, kOffsetMin, kOffsetMax),
             std::clamp(c.OffsetY, kOffsetMin, kOffsetMax),
             std::clamp(c.ScaleX, kScaleMin, kScaleMax), std::clamp(c.ScaleY, kScaleMin, kScaleMax)};
+}
+
+int32_t TenthsWithin(double units, int32_t fallback, int32_t min, int32_t max) {
+    if (!std::isfinite(units)) {
+        return fallback;
+    }
+    // Bounded before it becomes an integer, so that no value overflows.
+    const double tenths =
+        std::clamp(units * 10, static_cast<double>(min), static_cast<double>(max));
+    return static_cast<int32_t>(std::nearbyint(tenths));
 }
 
 PageTransform CalibrationTransform(const PrinterCalibration& calibration,

@@ -22,6 +22,11 @@ inline bool IsUncalibrated(const PrinterCalibration& calibration) {
 // Each value brought into its range.
 PrinterCalibration ClampedCalibration(const PrinterCalibration& calibration);
 
+// A value kept in units (millimetres, percents) as tenths within min and
+// max: rounded half to even, the nearest bound when it lies outside, and
+// fallback when it is no number (nan, an infinity).
+int32_t TenthsWithin(double units, int32_t fallback, int32_t min, int32_t max);
+
 // The map of the canvas (origin at the printable area's corner, values's
 // physical offsets from the paper's) that prints a point of the paper at x mm
 // at x * scale + offset mm.

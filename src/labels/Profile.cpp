@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
+#include <sys/stat.h>
 
 #include "platform/core/AtomicFile.h"
+#include "platform/core/Cp1252.h"
 #include "platform/core/IoError.h"
 
 namespace {
@@ -81,32 +83,126 @@ void SaveProfile(const std::string& path, const LabelLayoutRecord& layout, const
     pending.Commit();
 }
 
+namespace {
+
+// A value as a message shows it: its control bytes (a byte 00 among them) as
+// "?", so that the message shows it whole, and cut when it is long.
+std::string ValueInWords(const Text& value) {
+    constexpr std::size_t kShownAtMost = 40;
+    Text shown = value.substr(0, kShownAtMost);
+    for (char& c : shown) {
+        if (static_cast<unsigned char>(c) < 0x20) {
+            c = '?';
+        }
+    }
+    return "« " + Cp1252ToUtf8(shown) + (value.size() > kShownAtMost ? "… »" : " »");
+}
+
+// Digits with an optional sign and blanks around: a whole number, if one too
+// large for 32 bits.
+bool IsWholeNumber(std::string_view text) {
+    const std::size_t start = text.find_first_not_of(" \t");
+    const std::size_t end = text.find_last_not_of(" \t");
+    if (start == std::string_view::npos) {
+        return false;
+    }
+    std::string_view number = text.substr(start, end - start + 1);
+    if (number.front() == '-' || number.front() == '+') {
+        number.remove_prefix(1);
+    }
+    return !number.empty() &&
+           std::all_of(number.begin(), number.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+// Reads the entries of a profile, noting each one that is there but gives
+// something else than it says.
+class EntryReader {
+public:
+    explicit EntryReader(const IniDocument& document) : document_(document) {}
+
+    int32_t Integer(const char* section, const char* key, int32_t fallback,
+                    const char* written = nullptr) {
+        const std::optional<Text> value = document_.Read(section, key);
+        if (!value) {
+            return fallback;
+        }
+        if (const std::optional<int32_t> read = ParseInteger(*value)) {
+            return *read;
+        }
+        Note(section, written ? written : key, *value,
+             std::string(IsWholeNumber(*value) ? "trop grand pour être lu"
+                                               : "qui n'est pas un nombre entier") +
+                 " : " + std::to_string(fallback) + " est pris à la place");
+        return fallback;
+    }
+
+    // A number of the sheet: one outside its range goes to the nearest
+    // bound, as the spin controls take it.
+    int32_t SheetNumber(const char* section, const char* key, int32_t fallback, SpinRange range) {
+        const int32_t read = Integer(section, key, fallback);
+        if (range.Clamp(read) != read) {
+            Note(section, key, std::to_string(read),
+                 "hors des bornes " + std::to_string(range.Min) + " à " +
+                     std::to_string(range.Max) + " : " + std::to_string(range.Clamp(read)) +
+                     " est pris à la place");
+        }
+        return read;
+    }
+
+    void Note(const char* section, const char* key, const Text& value, const std::string& what) {
+        notes_.push_back("« " + Cp1252ToUtf8(key) + " » de [" + section + "] vaut " +
+                         ValueInWords(value) + ", " + what);
+    }
+
+    std::vector<std::string> Notes() && { return std::move(notes_); }
+
+private:
+    const IniDocument& document_;
+    std::vector<std::string> notes_;
+};
+
+} // namespace
+
 ProfileSettings ReadProfile(const IniDocument& document, const LineFonts& current) {
     ProfileSettings s;
-    s.MarginLeft = document.ReadInteger(kMargins, "gauche", kInitialMargin);
-    s.MarginRight = document.ReadInteger(kMargins, "droite", kInitialMargin);
-    s.MarginTop = document.ReadInteger(kMargins, "haut", kInitialMargin);
-    s.MarginBottom = document.ReadInteger(kMargins, "bas", kInitialMargin);
-    s.Columns = document.ReadInteger(kLabels, "Horizontales", kInitialColumns);
-    s.Rows = document.ReadInteger(kLabels, "Verticales", kInitialRows);
+    EntryReader read(document);
+    s.MarginLeft = read.SheetNumber(kMargins, "gauche", kInitialMargin, kMarginRange);
+    s.MarginRight = read.SheetNumber(kMargins, "droite", kInitialMargin, kMarginRange);
+    s.MarginTop = read.SheetNumber(kMargins, "haut", kInitialMargin, kMarginRange);
+    s.MarginBottom = read.SheetNumber(kMargins, "bas", kInitialMargin, kMarginRange);
+    s.Columns = read.SheetNumber(kLabels, "Horizontales", kInitialColumns, kColumnsRange);
+    s.Rows = read.SheetNumber(kLabels, "Verticales", kInitialRows, kRowsRange);
     for (std::size_t i = 0; i < 3; ++i) {
+        const char* section = kFontSections[i];
         FontDescription& font = s.Fonts[i];
         font = current[i];
-        const Text face = document.ReadString(kFontSections[i], "Nom", kInitialFace);
+        const Text face = document.ReadString(section, "Nom", kInitialFace);
         if (!face.empty()) {
             font.face = face.substr(0, kMaxFaceLength);
         }
-        font.size = document.ReadInteger(kFontSections[i], "Taille", kInitialFontSize);
-        font.bold = document.ReadInteger(kFontSections[i], "Gras", 0) != 0;
-        font.italic = document.ReadInteger(kFontSections[i], "Italique", 0) != 0;
-        font.underline = document.ReadInteger(kFontSections[i], kUnderline, 0) != 0;
-        font.strikeOut = document.ReadInteger(kFontSections[i], kStrikeOut, 0) != 0;
+        if (face.size() > kMaxFaceLength) {
+            read.Note(section, "Nom", face,
+                      "plus long que " + std::to_string(kMaxFaceLength) +
+                          " caractères : seuls les " + std::to_string(kMaxFaceLength) +
+                          " premiers sont pris");
+        }
+        font.size = read.Integer(section, "Taille", kInitialFontSize);
+        font.bold = read.Integer(section, "Gras", 0) != 0;
+        font.italic = read.Integer(section, "Italique", 0) != 0;
+        font.underline = read.Integer(section, kUnderline, 0) != 0;
+        font.strikeOut = read.Integer(section, kStrikeOut, 0) != 0;
         // Asked for with a small c: names match whatever their case.
-        font.color = document.ReadInteger(kFontSections[i], "couleur", 0);
+        font.color = read.Integer(section, "couleur", 0, "Couleur");
+        if (DrawnColor(font.color) != font.color) {
+            read.Note(section, "Couleur", std::to_string(font.color),
+                      "qui n'est pas une couleur : la ligne " + std::to_string(i + 1) +
+                          " est imprimée en noir");
+        }
     }
     s.Options.ByHousehold = document.ReadInteger(kOptions, kByHousehold, 0) != 0;
     s.Options.WithCivility = document.ReadInteger(kOptions, kWithCivility, 0) != 0;
     s.Read = HoldsAProfileEntry(document);
+    s.Notes = s.Read ? std::move(read).Notes() : std::vector<std::string>{};
     return s;
 }
 
@@ -135,6 +231,56 @@ bool HoldsAProfileSection(const IniDocument& document) {
 
 std::string ProfileNotRead(const std::string& path) {
     return "Le profil « " + path + " » n'a pas pu être lu : les réglages par défaut sont repris.";
+}
+
+std::string ProfileNotLoaded(const std::string& path) {
+    return "Le profil « " + path + " » n'a pas pu être lu : les réglages actuels sont gardés.";
+}
+
+std::optional<std::string> ProfileReplaceQuestion(const std::string& path) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+        return std::nullopt;
+    }
+    return "Le profil « " + path +
+           " » existe déjà. Voulez-vous le remplacer par les réglages "
+           "actuels ?";
+}
+
+std::optional<std::string> ProfileNotesMessage(const std::string& path,
+                                               const std::vector<std::string>& notes) {
+    if (notes.empty()) {
+        return std::nullopt;
+    }
+    if (notes.size() == 1) {
+        return "Dans le profil « " + path + " », " + notes.front() + ".";
+    }
+    std::string message = "Dans le profil « " + path + " » :";
+    for (std::size_t i = 0; i < notes.size(); ++i) {
+        message += "\n– " + notes[i] + (i + 1 < notes.size() ? " ;" : ".");
+    }
+    return message;
+}
+
+std::vector<std::string> MissingFontNotes(const LineFonts& fonts,
+                                          const FaceDrawnInsteadLookup& drawnInstead) {
+    std::vector<std::string> notes;
+    std::vector<Text> told;
+    for (std::size_t line = 0; line < fonts.size(); ++line) {
+        const Text& face = fonts[line].face;
+        if (std::find(told.begin(), told.end(), face) != told.end()) {
+            continue;
+        }
+        told.push_back(face);
+        const std::optional<std::string> instead = drawnInstead(face);
+        if (!instead) {
+            continue;
+        }
+        notes.push_back("la police « " + Cp1252ToUtf8(face) + " » n'est pas installée : " +
+                        (instead->empty() ? std::string("aucune police ne peut la remplacer")
+                                          : "« " + *instead + " » est utilisée à la place"));
+    }
+    return notes;
 }
 
 LabelLayoutRecord ClampedLayout(const ProfileSettings& settings) {

@@ -7,7 +7,10 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "labels/HouseholdOptions.h"
 #include "labels/LabelLayout.h"
@@ -46,6 +49,11 @@ struct ProfileSettings {
     // False when there was no profile to read: the file is missing, cannot
     // be read or holds none of the entries. Every setting is then its default.
     bool Read = true;
+    // Each entry that is there but gives something else than it says (a
+    // value that is no whole number, a number out of its range, a colour that
+    // is none, a typeface cut), naming the entry and what is taken instead:
+    // clauses in UTF-8, for ProfileNotesMessage. Empty when nothing was read.
+    std::vector<std::string> Notes;
 };
 
 // Each of the six numbers of a sheet set-up: where a load puts it, where the
@@ -86,8 +94,28 @@ ProfileSettings LoadProfile(const std::string& path, const LineFonts& current);
 // a file that holds none is no profile.
 bool HoldsAProfileSection(const IniDocument& document);
 
-// What the user is told once when the profile at path could not be read.
+// What the user is told once when the profile at path could not be read:
+// the command-line tool prints with the defaults, the window keeps what the
+// user had set.
 std::string ProfileNotRead(const std::string& path);
+std::string ProfileNotLoaded(const std::string& path);
+
+// The question to ask before a save replaces the profile at path, if a file
+// is there: a slip of the mouse would lose a saved set-up.
+std::optional<std::string> ProfileReplaceQuestion(const std::string& path);
+
+// The notes of a load (ProfileSettings::Notes, MissingFontNotes) as one
+// message naming the profile at path; nothing when there are none.
+std::optional<std::string> ProfileNotesMessage(const std::string& path,
+                                               const std::vector<std::string>& notes);
+
+// The family drawn instead of a typeface (UTF-8; empty when no font at all
+// can be drawn), or nothing when the typeface is drawn as asked.
+using FaceDrawnInsteadLookup = std::function<std::optional<std::string>(const Text& face)>;
+
+// A note for each typeface of fonts that is not drawn as asked, once a face.
+std::vector<std::string> MissingFontNotes(const LineFonts& fonts,
+                                          const FaceDrawnInsteadLookup& drawnInstead);
 
 // The layout the settings give once brought into the spin controls' ranges.
 LabelLayoutRecord ClampedLayout(const ProfileSettings& settings);

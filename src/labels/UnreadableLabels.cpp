@@ -5,6 +5,16 @@
 namespace {
 
 constexpr std::size_t kNamedAtMost = 10;
+// A name in the message is cut past this many characters: enough to know
+// the person, short enough that ten of them fit a message box.
+constexpr std::size_t kNameAtMost = 60;
+
+std::string NameInWords(const Text& name) {
+    if (name.size() <= kNameAtMost) {
+        return Cp1252ToUtf8(name);
+    }
+    return Cp1252ToUtf8(std::string_view(name).substr(0, kNameAtMost)) + "…";
+}
 
 bool Reads(const LineOutcome& line) {
     return !line.Drawn || (!line.Cut && line.Size >= kSmallestReadableSize);
@@ -48,9 +58,7 @@ std::optional<std::string> UnreadableLabelsMessage(const std::vector<UnreadableL
         (count > 1 ? " étiquettes ont un texte trop long :" : " étiquette a un texte trop long :");
     for (std::size_t i = 0; i < count && i < kNamedAtMost; ++i) {
         const UnreadableLabel& label = labels[i];
-        message += "\n– " +
-                   Cp1252ToUtf8(label.Name) +
-                   " : ";
+        message += "\n– " + NameInWords(label.Name) + " : ";
         bool first = true;
         for (std::size_t line = 0; line < 3; ++line) {
             if (label.Lines[line].Drawn) {

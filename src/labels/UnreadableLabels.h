@@ -28,7 +28,8 @@ struct UnreadableLabel {
 std::optional<UnreadableLabel> UnreadableLines(int32_t row, const Text& name,
                                                const LabelOutcome& outcome);
 
-// "3 étiquettes ont un texte trop long : ..." with each person's name and
-// lines, at most ten named and then how many more; UTF-8. Nothing when every
+// "3 étiquettes ont un texte trop long : ..." with each person's name (cut
+// past 60 characters) and lines, at most ten named and then how many more;
+// UTF-8. Nothing when every
 // label reads.
 std::optional<std::string> UnreadableLabelsMessage(const std::vector<UnreadableLabel>& labels);

@@ -41,26 +41,74 @@ constexpr std::string_view kSeparator = "\n\x1A\x1A\n";
 
 using Step = FailingLineSource::Step;
 
+// Whether a line, trimmed, leaves a field that begins with a double quote
+// unclosed at its end: the field then goes on on the next lines.
+bool LeavesQuoteOpen(std::string_view line) {
+    bool fieldStart = true;
+    bool inQuotes = false;
+    for (std::size_t i = 0; i < line.size(); ++i) {
+        const char c = line[i];
+        if (inQuotes) {
+            if (c == '"' && i + 1 < line.size() && line[i + 1] == '"') {
+                ++i;
+            } else if (c == '"') {
+                inQuotes = false;
+            }
+            continue;
+        }
+        if (fieldStart && c == '"') {
+            inQuotes = true;
+        }
+        fieldStart = c == ';';
+    }
+    return inQuotes;
+}
+
+std::string_view Trimmed(std::string_view line) {
+    while (!line.empty() && static_cast<unsigned char>(line.front()) <= 0x20) {
+        line.remove_prefix(1);
+    }
+    while (!line.empty() && static_cast<unsigned char>(line.back()) <= 0x20) {
+        line.remove_suffix(1);
+    }
+    return line;
+}
+
+bool EndsRecords(std::string_view trimmed) {
+    return trimmed.find_first_not_of(';') == std::string_view::npos;
+}
+
 // The records a file holds as the lines end them: up to the first line that,
-// trimmed of the bytes 00 to 20, is empty or all ";"; at most the table's
-// size.
+// trimmed of the bytes 00 to 20, is empty or all ";"; a line that leaves a
+// quoted field open taking the next lines up to the one that closes it (no
+// more than kMaxQuotedFieldLines in all, none that ends the records); at most
+// the table's size.
 int32_t RecordsIn(const std::string& bytes) {
     TextBufferReader reader(bytes);
     reader.ReadLine();
+    std::vector<std::string> lines;
+    while (!reader.AtEnd()) {
+        lines.emplace_back(Trimmed(reader.ReadLine()));
+    }
     int32_t records = 0;
-    while (!reader.AtEnd() && records < kMaxRecords) {
-        const Text read = reader.ReadLine();
-        std::string_view line = read;
-        while (!line.empty() && static_cast<unsigned char>(line.front()) <= 0x20) {
-            line.remove_prefix(1);
-        }
-        while (!line.empty() && static_cast<unsigned char>(line.back()) <= 0x20) {
-            line.remove_suffix(1);
-        }
-        if (line.find_first_not_of(';') == std::string_view::npos) {
+    for (std::size_t i = 0; i < lines.size() && records < kMaxRecords; ++records) {
+        if (EndsRecords(lines[i])) {
             break;
         }
-        ++records;
+        std::size_t taken = 1;
+        if (LeavesQuoteOpen(lines[i])) {
+            std::string joined = lines[i];
+            for (std::size_t k = 1; k < static_cast<std::size_t>(kMaxQuotedFieldLines) &&
+                                    i + k < lines.size() && !EndsRecords(lines[i + k]);
+                 ++k) {
+                joined += " " + lines[i + k];
+                if (!LeavesQuoteOpen(joined)) {
+                    taken = k + 1;
+                    break;
+                }
+            }
+        }
+        i += taken;
     }
     return records;
 }
@@ -71,18 +119,34 @@ Text HeaderOf(const std::string& bytes) {
     return reader.ReadLine();
 }
 
-// Whether some title of the header, its quotes removed and upper-cased, is
-// a name title of either kind.
+// Whether some title of the header, its quotes removed, trimmed of blanks
+// and no-break spaces, upper-cased with its accents and its accented E
+// written E, is a name title of either kind.
 bool HasNameTitle(const Text& header) {
-    static const std::string_view names[] = {"NOM RESPONSABLE", "NOM R\xE9SPONSABLE", "NOM ELEVE",
-                                             "NOM EL\xE8VE", "NOM \xE9L\xE8VE"};
+    static const std::string_view names[] = {"NOM RESPONSABLE", "NOM ELEVE"};
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = header.find(';', start);
         std::string title;
         for (char c : header.substr(start, end == Text::npos ? Text::npos : end - start)) {
             if (c != '"') {
-                title.push_back(c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c);
+                title.push_back(c);
+            }
+        }
+        const auto blank = [](char c) {
+            return static_cast<unsigned char>(c) <= 0x20 || static_cast<unsigned char>(c) == 0xA0;
+        };
+        while (!title.empty() && blank(title.back())) {
+            title.pop_back();
+        }
+        title.erase(0, std::find_if_not(title.begin(), title.end(), blank) - title.begin());
+        for (char& c : title) {
+            const auto byte = static_cast<unsigned char>(c);
+            if (byte >= 'a' && byte <= 'z') {
+                c = static_cast<char>(byte - 'a' + 'A');
+            } else if (byte == 0xC8 || byte == 0xC9 || byte == 0xCA || byte == 0xCB ||
+                       byte == 0xE8 || byte == 0xE9 || byte == 0xEA || byte == 0xEB) {
+                c = 'E';
             }
         }
         if (std::find(std::begin(names), std::end(names), title) != std::end(names)) {
@@ -357,6 +421,7 @@ bool Open(const std::string& bytes, Step step, int n, const char* load) {
             std::string(load) + ": the columns beyond the bound are not those told");
     Require(report.charactersReplaced <= source.Encoding().CharactersReplaced &&
                 (report.readAsUtf8 || report.linesFromCp1252 == 0) &&
+                (!report.readAsUtf8 || report.linesFromUtf8 == 0) &&
                 report.linesFromCp1252 <= records + 1,
             std::string(load) + ": the encoding figures are out of range");
     Require(!report.endedByMark || report.endLine > 1,

@@ -1,16 +1,17 @@
 #include "app/pdf/PdfCommand.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
 #include <optional>
 #include <string>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <QFileInfo>
 
 #include "app/pdf/PdfOptions.h"
+#include "app/pdf/PdfOutput.h"
+#include "extraction/ExtractionTables.h"
 #include "extraction/LoadExtraction.h"
 #include "extraction/LoadReport.h"
 #include "labels/Calibration.h"
@@ -25,6 +26,7 @@
 #include "platform/core/IoError.h"
 #include "platform/core/ReadFile.h"
 #include "platform/core/Utf8Check.h"
+#include "platform/qt/FontPresence.h"
 #include "platform/qt/PdfBufferPrinter.h"
 
 namespace {
@@ -81,6 +83,15 @@ std::string ClassNames(const Extraction& extraction) {
     return names;
 }
 
+// A class that the list of classes could not hold: the file has more
+// classes than are kept, and this one came after them.
+bool IsClassOfSomePerson(const Extraction& extraction, const Text& className) {
+    return std::any_of(extraction.PersonTable.begin(), extraction.PersonTable.end(),
+                       [&](const Record& person) {
+                           return FieldAt(person, extraction.ColumnMap.Line3Column) == className;
+                       });
+}
+
 Selection ChooseSelection(const Extraction& extraction, const PdfOptions& options) {
     Selection selection;
     selection.RowCount = extraction.PersonCount();
@@ -105,14 +116,23 @@ Selection ChooseSelection(const Extraction& extraction, const PdfOptions& option
     for (const QString& name : options.classes) {
         // A name typed in a terminal that is not UTF-8 is taken as its bytes,
         // in the extraction's own code page.
+        // A letter typed as a base and a combining accent is the one
+        // accented letter, as the reader takes it from a UTF-8 file.
         const std::string typed = ArgumentBytes(name);
-        const Text wanted = IsWellFormedUtf8(typed) ? Utf8ToCp1252(typed) : typed;
+        const Text wanted = IsWellFormedUtf8(typed) ? Utf8FileToCp1252(typed).text : typed;
         bool found = false;
         for (Selection::ClassEntry& entry : selection.Classes) {
             if (entry.Name == wanted) {
                 entry.Ticked = true;
                 found = true;
             }
+        }
+        if (!found && IsClassOfSomePerson(extraction, wanted)) {
+            throw Unusable("--classe : " + Quoted(name) + " est au-delà des " +
+                           std::to_string(kMaxClasses) +
+                           " classes gardées : ses élèves ne peuvent pas être choisis par leur "
+                           "classe. Classes gardées : " +
+                           ClassNames(extraction) + ".");
         }
         if (!found) {
             throw Unusable("--classe : classe inconnue " + Quoted(name) +
@@ -125,10 +145,44 @@ Selection ChooseSelection(const Extraction& extraction, const PdfOptions& option
 struct SheetSetUp {
     LabelLayoutRecord layout = InitialLabelLayout();
     LineFonts fonts{};
-    HouseholdOptions households; // the profile's, and those of the command line
+    std::vector<std::string> notes; // the profile's entries read otherwise than they say
+    HouseholdOptions households;    // the profile's, and those of the command line
 };
 
+SheetSetUp ReadProfileSetUp(const PdfOptions& options);
+
+// The faces of the lines that are not drawn as asked are told; with no font
+// at all, nothing could be read on the labels.
+void TellMissingFonts(const SheetSetUp& setUp, const PdfOptions& options,
+                      std::vector<std::string> notes) {
+    const std::vector<std::string> fonts = MissingFontNotes(setUp.fonts, FaceDrawnInstead);
+    for (const Text& face : {setUp.fonts[0].face, setUp.fonts[1].face, setUp.fonts[2].face}) {
+        const std::optional<std::string> instead = FaceDrawnInstead(face);
+        if (instead && instead->empty()) {
+            throw Unusable("aucune police n'est installée : les textes ne pourraient pas être "
+                           "lus. Aucun fichier n'a été écrit.");
+        }
+    }
+    notes.insert(notes.end(), fonts.begin(), fonts.end());
+    if (options.profile.isEmpty()) {
+        for (std::string note : notes) {
+            note.front() =
+                static_cast<char>(std::toupper(static_cast<unsigned char>(note.front())));
+            PrintWarning(note + ".");
+        }
+    } else if (const std::optional<std::string> message =
+                   ProfileNotesMessage(ArgumentBytes(options.profile), notes)) {
+        PrintWarning(*message);
+    }
+}
+
 SheetSetUp ReadSheetSetUp(const PdfOptions& options) {
+    SheetSetUp setUp = ReadProfileSetUp(options);
+    TellMissingFonts(setUp, options, setUp.notes);
+    return setUp;
+}
+
+SheetSetUp ReadProfileSetUp(const PdfOptions& options) {
     SheetSetUp setUp;
     setUp.households = {options.byHousehold, options.withCivility};
     if (options.profile.isEmpty()) {
@@ -160,6 +214,7 @@ SheetSetUp ReadSheetSetUp(const PdfOptions& options) {
     }
     setUp.layout = ClampedLayout(settings);
     setUp.fonts = settings.Fonts;
+    setUp.notes = settings.Notes;
     setUp.households.ByHousehold |= settings.Options.ByHousehold;
     setUp.households.WithCivility |= settings.Options.WithCivility;
     return setUp;
@@ -184,6 +239,9 @@ Extraction LoadInput(const PdfOptions& options) {
 // The PDF must not take the place of a file the run reads, under whatever
 // name or link the user gives it.
 void RefuseOutputOverInputs(const PdfOptions& options) {
+    if (options.output == kStandardOutputName) {
+        return;
+    }
     const std::string output = ArgumentBytes(options.output);
     if (!options.input.isEmpty() && IsSameFile(output, ArgumentBytes(options.input))) {
         throw Unusable("--sortie : " + Quoted(options.output) +
@@ -195,44 +253,13 @@ void RefuseOutputOverInputs(const PdfOptions& options) {
     }
 }
 
-void WritePdf(PendingFile& pending, const PdfBufferPrinter& device) {
-    pending.Write(std::string_view(device.Bytes().constData(),
-                                   static_cast<std::size_t>(device.Bytes().size())));
-    pending.Commit();
-}
-
-// "-o planche.pst" typed for "-p planche.pst": an existing file that is not
-// a PDF is kept unless the user says to replace it.
-void RefuseToReplaceWhatIsNoPdf(const PdfOptions& options, const std::string& target) {
-    struct stat info {};
-    if (options.replace || ::stat(target.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
-        return;
-    }
-    const std::string advice = " : il ne sera pas remplacé. Ajoutez --remplacer pour le "
-                               "remplacer quand même.";
-    const int descriptor = ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
-    if (descriptor < 0) {
-        throw Unusable("--sortie : " + Quoted(options.output) +
-                       " existe et ne peut pas être lu pour savoir si c'est un PDF (" +
-                       ErrorInWords(errno) + ")" + advice);
-    }
-    char start[5] = {};
-    const ssize_t n = ::read(descriptor, start, sizeof start);
-    ::close(descriptor);
-    if (n != static_cast<ssize_t>(sizeof start) || std::string(start, sizeof start) != "%PDF-") {
-        throw Unusable("--sortie : " + Quoted(options.output) + " existe et n'est pas un PDF" +
-                       advice);
-    }
-}
-
 int PrintCalibrationPdf(const PdfOptions& options) {
     const SheetSetUp setUp = ReadSheetSetUp(options);
-    PendingFile pending(ArgumentBytes(options.output));
-    RefuseToReplaceWhatIsNoPdf(options, pending.ResolvedTarget());
+    PdfOutput output(options);
     PdfBufferPrinter device(options.resolution, QStringLiteral("Page de réglage"));
     PrintCalibrationPage(device, setUp.layout, options.calibration);
-    WritePdf(pending, device);
-    std::printf("page de réglage : %s\n", ArgumentBytes(options.output).c_str());
+    output.Write(device);
+    output.Tell("page de réglage");
     return kDone;
 }
 
@@ -264,8 +291,7 @@ int PrintPdf(const Extraction& extraction, const PdfOptions& options) {
 
     // The output is checked before any work, and replaced only by a whole
     // PDF; the temporary file is made only once the PDF is drawn.
-    PendingFile pending(ArgumentBytes(options.output));
-    RefuseToReplaceWhatIsNoPdf(options, pending.ResolvedTarget());
+    PdfOutput output(options);
     const QString title =
         QString::fromStdString(JobTitle(QFileInfo(options.input).fileName().toStdString()));
     // The labels that will not read are told, and printed all the same. They
@@ -277,11 +303,11 @@ int PrintPdf(const Extraction& extraction, const PdfOptions& options) {
         std::fprintf(stderr, "pastillon-pdf : attention : %s\n", unreadable->c_str());
     }
     job.Print(device, options.calibration);
-    WritePdf(pending, device);
+    output.Write(device);
     const std::size_t labels = job.Labels().size();
     const int32_t pages = job.PageCount();
-    std::printf("%zu étiquette%s sur %d page%s : %s\n", labels, labels > 1 ? "s" : "", pages,
-                pages > 1 ? "s" : "", ArgumentBytes(options.output).c_str());
+    output.Tell(std::to_string(labels) + " étiquette" + (labels > 1 ? "s" : "") + " sur " +
+                std::to_string(pages) + " page" + (pages > 1 ? "s" : ""));
     return kDone;
 }
 

@@ -40,6 +40,7 @@ int main(int argc, char** argv) {
     qunsetenv("DISPLAY");
     qunsetenv("WAYLAND_DISPLAY");
     RemoveTemporaryOnInterrupt();
+    FailWritesPastTheSizeLimit();
     // The arguments are the user's alone: Qt sees none of them (it would take
     // "-platform" or "-display" for its own), and they are read as bytes, so
     // that a file name that is not UTF-8 names the same file.

@@ -1,17 +1,18 @@
 #include "app/pdf/PdfOptions.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <optional>
 #include <string_view>
 #include <utility>
+#include <vector>
 
 #include <QCommandLineParser>
 #include <QRegularExpression>
 
 #include "app/cli/StandardOptions.h"
 #include "labels/Calibration.h"
-#include "platform/core/Utf8Check.h"
 
 namespace {
 
@@ -25,19 +26,6 @@ int ParseNumber(const QString& text, const char* what) {
         throw Unusable(std::string(what) + " : " + Quoted(text) + " n'est pas un nombre entier.");
     }
     return value;
-}
-
-constexpr char16_t kEscapeBase = 0xDC00;
-
-// The length of the UTF-8 sequence at bytes[i], or 0 when the byte there
-// starts none.
-std::size_t SequenceAt(std::string_view bytes, std::size_t i) {
-    for (std::size_t length = 2; length <= 4 && i + length <= bytes.size(); ++length) {
-        if (IsUtf8Text(bytes.substr(i, length))) {
-            return length;
-        }
-    }
-    return 0;
 }
 
 // A number with at most one decimal, "1.5", "-2", "+0.3", in tenths.
@@ -77,52 +65,50 @@ std::pair<int32_t, int32_t> ReadPair(const QString& text, const char* option, in
     return {*first, *second};
 }
 
+// Whole millimetres in tenths, "1 mm vers la droite".
+std::string OffsetInWords(int32_t tenths, const char* positive, const char* negative) {
+    return std::to_string((tenths < 0 ? -tenths : tenths) / 10) + " mm " +
+           (tenths < 0 ? negative : positive);
+}
+
+// Options that the command line gives but that do nothing in the run it
+// asks for, and values given twice of which only the last counts: told, so
+// that a slip shows.
+void WarnOfOptionsThatDoNothing(
+    const QCommandLineParser& parser,
+    const std::vector<std::pair<QCommandLineOption, const char*>>& named,
+    const QCommandLineOption& mode, const char* modeName, const std::vector<const char*>& idle) {
+    std::vector<std::string> unused;
+    for (const auto& [option, name] : named) {
+        if (std::find(idle.begin(), idle.end(), std::string_view(name)) != idle.end() &&
+            parser.isSet(option)) {
+            unused.push_back(name);
+        }
+    }
+    if (!parser.isSet(mode) || unused.empty()) {
+        return;
+    }
+    std::string names;
+    for (std::size_t i = 0; i < unused.size(); ++i) {
+        names += (i == 0 ? "" : i + 1 == unused.size() ? " et " : ", ") + unused[i];
+    }
+    PrintWarning(names + (unused.size() > 1 ? " ne font rien" : " ne fait rien") + " avec " +
+                 modeName + ".");
+}
+
+void WarnOfRepeatedValues(const QCommandLineParser& parser,
+                          const std::vector<std::pair<QCommandLineOption, const char*>>& named) {
+    for (const auto& [option, name] : named) {
+        const QStringList values = parser.values(option);
+        if (!option.valueName().isEmpty() && values.size() > 1) {
+            PrintWarning(std::string(name) + " est donnée " + std::to_string(values.size()) +
+                         " fois : seule la dernière valeur, " + Quoted(values.back()) +
+                         ", est prise.");
+        }
+    }
+}
+
 } // namespace
-
-QStringList ArgumentsOf(int argc, const char* const* argv) {
-    QStringList arguments;
-    for (int a = 0; a < argc; ++a) {
-        const std::string_view bytes(argv[a], std::strlen(argv[a]));
-        QString argument;
-        for (std::size_t i = 0; i < bytes.size();) {
-            const auto byte = static_cast<unsigned char>(bytes[i]);
-            if (byte < 0x80) {
-                argument += QChar(static_cast<char16_t>(byte));
-                ++i;
-                continue;
-            }
-            const std::size_t length = SequenceAt(bytes, i);
-            if (length == 0) {
-                argument += QChar(static_cast<char16_t>(kEscapeBase + byte));
-                ++i;
-                continue;
-            }
-            argument += QString::fromUtf8(bytes.data() + i, static_cast<qsizetype>(length));
-            i += length;
-        }
-        arguments.push_back(argument);
-    }
-    return arguments;
-}
-
-std::string ArgumentBytes(const QString& argument) {
-    std::string bytes;
-    QString run;
-    for (qsizetype i = 0; i < argument.size(); ++i) {
-        const char16_t unit = argument[i].unicode();
-        // A lone low surrogate: no UTF-8 text decodes to one.
-        const bool escaped = unit >= kEscapeBase + 0x80 && unit <= kEscapeBase + 0xFF &&
-                             (i == 0 || !argument[i - 1].isHighSurrogate());
-        if (escaped) {
-            bytes += run.toStdString();
-            run.clear();
-            bytes.push_back(static_cast<char>(unit - kEscapeBase));
-        } else {
-            run += argument[i];
-        }
-    }
-    return bytes + run.toStdString();
-}
 
 std::string Tenths(int32_t tenths) {
     const int32_t magnitude = tenths < 0 ? -tenths : tenths;
@@ -132,6 +118,10 @@ std::string Tenths(int32_t tenths) {
 
 void PrintError(const std::string& message) {
     std::fprintf(stderr, "pastillon-pdf : %s\n", message.c_str());
+}
+
+void PrintWarning(const std::string& message) {
+    PrintError("attention : " + message);
 }
 
 std::string Quoted(const QString& text) {
@@ -226,6 +216,24 @@ ParsedCommandLine ParsePdfCommandLine(const QStringList& arguments) {
         return {std::nullopt, kUsage};
     }
 
+    const std::vector<std::pair<QCommandLineOption, const char*>> named{
+        {output, "--sortie"},         {profile, "--profil"},        {classOption, "--classe"},
+        {start, "--depart"},          {alignment, "--alignement"},  {noLine2, "--sans-ligne2"},
+        {noLine3, "--sans-ligne3"},   {resolution, "--resolution"}, {list, "--liste"},
+        {offset, "--decalage"},       {scale, "--echelle"},         {replace, "--remplacer"},
+        {byHousehold, "--par-foyer"}, {withCivility, "--civilite"}};
+    WarnOfRepeatedValues(parser, named);
+    if (pageOnly) {
+        WarnOfOptionsThatDoNothing(parser, named, calibrationPage, "--page-reglage",
+                                   {"--liste", "--classe", "--depart", "--alignement",
+                                    "--sans-ligne2", "--sans-ligne3", "--par-foyer", "--civilite"});
+    } else {
+        WarnOfOptionsThatDoNothing(parser, named, list, "--liste",
+                                   {"--sortie", "--depart", "--alignement", "--sans-ligne2",
+                                    "--sans-ligne3", "--resolution", "--decalage", "--echelle",
+                                    "--remplacer"});
+    }
+
     PdfOptions options;
     options.calibrationPage = pageOnly;
     if (!pageOnly) {
@@ -279,6 +287,12 @@ ParsedCommandLine ParsePdfCommandLine(const QStringList& arguments) {
             ReadPair(parser.value(offset), "--decalage", kOffsetMin, kOffsetMax, "mm");
         options.calibration.OffsetX = x;
         options.calibration.OffsetY = y;
+        // "1,5" may be one and a half millimetres typed with a French
+        // decimal comma: how it was read shows before a sheet is spent.
+        if (x % 10 == 0 && y % 10 == 0 && (pageOnly || !options.list)) {
+            PrintError("décalage lu : " + OffsetInWords(x, "vers la droite", "vers la gauche") +
+                       ", " + OffsetInWords(y, "vers le bas", "vers le haut") + ".");
+        }
     }
     if (parser.isSet(scale)) {
         const auto [x, y] = ReadPair(parser.value(scale), "--echelle", kScaleMin, kScaleMax, "%");

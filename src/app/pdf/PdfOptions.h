@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "app/cli/ArgumentBytes.h"
 #include "app/cli/StandardOptions.h"
 #include "labels/LabelLayout.h"
 #include "platform/core/PrinterCalibration.h"
@@ -26,9 +27,12 @@ public:
     explicit Unusable(const std::string& message) : UserError(message) {}
 };
 
+// The output name that stands for standard output.
+inline const QString kStandardOutputName = QStringLiteral("-");
+
 struct PdfOptions {
     QString input;
-    QString output = QStringLiteral("etiquettes.pdf");
+    QString output = QStringLiteral("etiquettes.pdf"); // kStandardOutputName: standard output
     QString profile;
     QStringList classes;
     int start = 1;
@@ -58,15 +62,11 @@ struct ParsedCommandLine {
 
 ParsedCommandLine ParsePdfCommandLine(const QStringList& arguments);
 
-// The command line as the system gives it, one QString an argument: UTF-8
-// decoded, and each byte that is no part of UTF-8 (an old file name) kept as
-// the lone surrogate U+DC00 + byte, so that ArgumentBytes gives back every
-// argument byte for byte.
-QStringList ArgumentsOf(int argc, const char* const* argv);
-std::string ArgumentBytes(const QString& argument);
-
 // Writes "pastillon-pdf : message" on standard error.
 void PrintError(const std::string& message);
+
+// Writes "pastillon-pdf : attention : message" on standard error.
+void PrintWarning(const std::string& message);
 
 // Tenths as a decimal number with one decimal, "-1.5".
 std::string Tenths(int32_t tenths);

@@ -25,12 +25,14 @@ QString Group(const std::string& printer) {
 struct Key {
     const char* name;
     int32_t PrinterCalibration::*field;
+    int32_t min;
+    int32_t max;
 };
 constexpr Key kKeys[] = {
-    {"decalage_x_mm", &PrinterCalibration::OffsetX},
-    {"decalage_y_mm", &PrinterCalibration::OffsetY},
-    {"echelle_x_pourcent", &PrinterCalibration::ScaleX},
-    {"echelle_y_pourcent", &PrinterCalibration::ScaleY},
+    {"decalage_x_mm", &PrinterCalibration::OffsetX, kOffsetMin, kOffsetMax},
+    {"decalage_y_mm", &PrinterCalibration::OffsetY, kOffsetMin, kOffsetMax},
+    {"echelle_x_pourcent", &PrinterCalibration::ScaleX, kScaleMin, kScaleMax},
+    {"echelle_y_pourcent", &PrinterCalibration::ScaleY, kScaleMin, kScaleMax},
 };
 
 } // namespace
@@ -40,15 +42,16 @@ PrinterCalibration StoredCalibration(const std::string& printer) {
     QSettings& settings = *owned;
     settings.beginGroup(Group(printer));
     PrinterCalibration calibration;
+    // A hand-edited value that does not read as a number gives the default,
+    // one outside its range the nearest bound.
     for (const Key& key : kKeys) {
         bool ok = false;
         const double value = settings.value(QString::fromLatin1(key.name)).toString().toDouble(&ok);
         if (ok) {
-            calibration.*key.field = static_cast<int32_t>(qRound(value * 10));
+            calibration.*key.field = TenthsWithin(value, calibration.*key.field, key.min, key.max);
         }
     }
-    // A hand-edited value outside its range goes to the nearest bound.
-    return ClampedCalibration(calibration);
+    return calibration;
 }
 
 void StoreCalibration(const std::string& printer, const PrinterCalibration& calibration) {

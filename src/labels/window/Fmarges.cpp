@@ -30,6 +30,7 @@
 #include "labels/window/Fapercu.h"
 #include "labels/window/ProfileFolder.h"
 #include "platform/core/UserError.h"
+#include "platform/qt/FontPresence.h"
 #include "platform/qt/PainterSurface.h"
 #include "platform/qt/PdfBufferPrinter.h"
 #include "platform/qt/QtPrinter.h"
@@ -544,6 +545,12 @@ void TFmarges::XiButton2Click() {
     }
     KeepProfileFolder(*path);
     const ProfileSettings settings = LoadProfile(*path, LineFont);
+    // A slip of the mouse onto a file that is no profile must not lose the
+    // set-up the user has made.
+    if (!settings.Read) {
+        dialogs_.ShowMessage(this, ProfileNotLoaded(*path));
+        return;
+    }
     const int32_t startBefore = StartLabel;
     const auto texts = [this] {
         return std::array<QString, 6>{MG->text(), MD->text(), MH->text(),
@@ -573,9 +580,13 @@ void TFmarges::XiButton2Click() {
     CFoyer->setChecked(settings.Options.ByHousehold);
     CCivilite->setChecked(settings.Options.WithCivility);
     ShowHouseholdEffect();
+    CountLabels();
     DrawPreview();
-    if (!settings.Read) {
-        dialogs_.ShowMessage(this, ProfileNotRead(*path));
+    std::vector<std::string> notes = settings.Notes;
+    const std::vector<std::string> fonts = MissingFontNotes(settings.Fonts, FaceDrawnInstead);
+    notes.insert(notes.end(), fonts.begin(), fonts.end());
+    if (const std::optional<std::string> message = ProfileNotesMessage(*path, notes)) {
+        dialogs_.ShowMessage(this, *message);
     }
 }
 
@@ -584,6 +595,11 @@ void TFmarges::XiButton3Click() {
         dialogs_.SaveFile(this, ProfileRequest(ProfileFolderNow(), "pst"));
     if (!path) {
         return;
+    }
+    if (const std::optional<std::string> question = ProfileReplaceQuestion(*path)) {
+        if (!dialogs_.Ask(this, *question, "Remplacer", "Annuler")) {
+            return;
+        }
     }
     KeepProfileFolder(*path);
     SaveProfile(*path, LabelLayout, LineFont, Households());

@@ -279,6 +279,13 @@ void RemoveTemporaryOnInterrupt() {
     }
 }
 
+void FailWritesPastTheSizeLimit() {
+    struct sigaction action {};
+    action.sa_handler = SIG_IGN;
+    sigemptyset(&action.sa_mask);
+    ::sigaction(SIGXFSZ, &action, nullptr);
+}
+
 void WriteFileAtomically(const std::string& path, std::string_view bytes, const FileCalls& calls) {
     PendingFile pending(path, calls);
     pending.Write(bytes);

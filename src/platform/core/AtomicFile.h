@@ -67,5 +67,10 @@ void WriteFileAtomically(const std::string& path, std::string_view bytes,
 // write in progress, if any, before they end the program as they would have.
 void RemoveTemporaryOnInterrupt();
 
+// From now on, a write past the file-size limit of the process (ulimit -f)
+// fails with EFBIG instead of ending the program, so that the temporary file
+// goes and the failure is told.
+void FailWritesPastTheSizeLimit();
+
 // Whether both paths name one existing file, through links or other names.
 bool IsSameFile(const std::string& a, const std::string& b);

@@ -12,7 +12,7 @@ std::string ErrorInWords(int error) {
     case EDQUOT:
         return "quota de disque dépassé";
     case EFBIG:
-        return "fichier trop grand";
+        return "fichier trop grand : la limite de taille des fichiers est atteinte";
     case ENOENT:
         return "fichier introuvable";
     case ENOTDIR:

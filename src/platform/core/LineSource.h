@@ -11,6 +11,8 @@
 
 // How a source's bytes became the Windows-1252 text that it serves.
 struct SourceEncoding {
+    // The text is UTF-8 as a whole: no fewer of its lines are UTF-8 than
+    // Windows-1252.
     bool FromUtf8 = false;
     // Characters of a UTF-8 text that Windows-1252 cannot hold, served as "?",
     // in the whole text.
@@ -29,10 +31,14 @@ public:
 
     virtual void Close() = 0;
 
-    // Moves past a byte 1A that stands at a line start, so that what follows
-    // the end of file mark can be counted; false, and nothing moves, when the
+    // Moves past the byte 1A that AtEnd stopped at, so that what follows the
+    // end of file mark can be counted; false, and nothing moves, when the
     // next byte is no such mark.
     virtual bool SkipEndOfFileMark() { return false; }
+
+    // Whether the line that ReadLine served last was ended by a byte 1A
+    // inside it: its text stops there, and the source is at the mark.
+    virtual bool LastLineCutByMark() const { return false; }
 
     // Known once the first line has been read.
     virtual SourceEncoding Encoding() const { return {}; }
@@ -44,4 +50,13 @@ public:
     // Whether the line that ReadLine served last was read as Windows-1252
     // although the text around it is UTF-8.
     virtual bool LastLineFromCp1252() const { return false; }
+
+    // Whether the line that ReadLine served last was read as UTF-8 although
+    // the text around it is Windows-1252.
+    virtual bool LastLineFromUtf8() const { return false; }
+
+    // Whether the line that ReadLine served last was read as Windows-1252,
+    // like the text around it, although its bytes also read as UTF-8 (with
+    // characters that Windows-1252 lacks).
+    virtual bool LastLineAlsoUtf8() const { return false; }
 };

@@ -42,9 +42,25 @@ std::string SizeInWords(uint64_t bytes) {
     return std::to_string(bytes) + (bytes > 1 ? " octets" : " octet");
 }
 
+std::string ExactSizeInWords(uint64_t bytes) {
+    std::string digits = std::to_string(bytes);
+    for (std::size_t at = digits.size(); at > 3; at -= 3) {
+        digits.insert(at - 3, " ");
+    }
+    return digits + (bytes > 1 ? " octets" : " octet");
+}
+
 void RefuseLargerThan(const std::string& path, uint64_t size, std::size_t maxBytes) {
-    throw IoError("« " + path + " » fait " + SizeInWords(size) +
-                  " : c'est trop pour être lu, la limite est de " + SizeInWords(maxBytes) +
+    std::string shown = SizeInWords(size);
+    std::string limit = SizeInWords(maxBytes);
+    // Rounded alike, the two sizes would read as if the file were within
+    // the limit.
+    if (shown == limit) {
+        shown = ExactSizeInWords(size);
+        limit = ExactSizeInWords(maxBytes) + " (" + limit + ")";
+    }
+    throw IoError("« " + path + " » fait " + shown +
+                  " : c'est trop pour être lu, la limite est de " + limit +
                   ". Le fichier n'a pas été lu.");
 }
 

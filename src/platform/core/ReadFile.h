@@ -23,9 +23,13 @@ bool ReadWholeFile(const std::string& path, std::string& bytes,
                    std::size_t maxBytes = std::numeric_limits<std::size_t>::max());
 
 // The refusals of a file too large to be read, in words that name it and
-// its size; both throw IoError.
+// its size (to the byte where the rounded size reads as the limit); both
+// throw IoError.
 [[noreturn]] void RefuseLargerThan(const std::string& path, uint64_t size, std::size_t maxBytes);
 [[noreturn]] void RefuseGrownPast(const std::string& path, std::size_t maxBytes);
 
 // A size in the user's words: "64 Mo", "7,5 Go".
 std::string SizeInWords(uint64_t bytes);
+
+// A size to the byte, its digits in groups of three: "67 108 865 octets".
+std::string ExactSizeInWords(uint64_t bytes);

@@ -26,24 +26,63 @@ bool IsAscii(std::string_view bytes) {
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
-// Whether some line of bytes is UTF-8 with at least one multi-byte sequence.
-// Line ends are ASCII and never inside a sequence, so the lines can be
-// judged one by one.
-bool HoldsUtf8Line(std::string_view bytes) {
-    for (std::size_t start = 0; start < bytes.size();) {
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+
+} // namespace
+
+// The encoding each line that is not plain ASCII is read in. Line ends are
+// ASCII and never inside a sequence, so the lines can be judged one by one.
+struct LineSplitter::LineJudgement {
+    std::size_t start;
+    std::size_t end;
+    enum Kind { Utf8, Cp1252, Cp1252ThoughUtf8 } kind;
+    Utf8Conversion converted; // for the lines read as UTF-8
+};
+
+std::vector<LineSplitter::LineJudgement> LineSplitter::JudgeLines(std::string_view bytes) {
+    std::vector<LineJudgement> lines;
+    // A few accented bytes of Windows-1252 may happen to form two-byte UTF-8
+    // sequences ("É" and a no-break space) that give characters which no
+    // Windows-1252 text holds; a longer sequence is no such accident.
+    std::vector<std::size_t> doubtful;
+    int64_t utf8Lines = 0;
+    int64_t cp1252Lines = 0;
+    for (std::size_t start = 0; start <= bytes.size();) {
         std::size_t end = start;
         while (end < bytes.size() && !IsLineEnd(bytes[end])) {
             ++end;
         }
-        if (IsUtf8Text(bytes.substr(start, end - start))) {
-            return true;
+        const std::string_view line = bytes.substr(start, end - start);
+        if (!IsAscii(line)) {
+            if (IsWellFormedUtf8(line)) {
+                lines.push_back({start, end, LineJudgement::Utf8, Utf8FileToCp1252(line)});
+                const bool shortSequencesOnly = std::none_of(line.begin(), line.end(), [](char c) {
+                    return static_cast<unsigned char>(c) >= 0xE0;
+                });
+                if (lines.back().converted.charactersReplaced > 0 && shortSequencesOnly) {
+                    doubtful.push_back(lines.size() - 1);
+                } else {
+                    ++utf8Lines;
+                }
+            } else {
+                lines.push_back({start, end, LineJudgement::Cp1252, {}});
+                ++cp1252Lines;
+            }
+        }
+        if (end == bytes.size()) {
+            break;
         }
         start = end + 1;
     }
-    return false;
+    // Such a line among lines that are mostly Windows-1252 is one of them.
+    if (cp1252Lines > utf8Lines) {
+        for (const std::size_t i : doubtful) {
+            lines[i].kind = LineJudgement::Cp1252ThoughUtf8;
+            lines[i].converted = {};
+        }
+    }
+    return lines;
 }
-
-} // namespace
 
 void LineSplitter::ReadText() {
     read_ = true;
@@ -70,15 +109,33 @@ void LineSplitter::ReadText() {
                 break;
             }
         }
-        if (HoldsUtf8Line(bytes)) {
-            ConvertLines(bytes);
+        // A byte-order mark says nothing of the lines that follow it: a
+        // Windows-1252 text may carry one, put there by an editor.
+        const bool marked =
+            std::string_view(bytes).substr(0, kByteOrderMark.size()) == kByteOrderMark;
+        if (marked) {
+            bytes.erase(0, kByteOrderMark.size());
+        }
+        const std::vector<LineJudgement> lines = JudgeLines(bytes);
+        const auto utf8 = std::count_if(lines.begin(), lines.end(), [](const LineJudgement& l) {
+            return l.kind == LineJudgement::Utf8;
+        });
+        if (utf8 > 0) {
+            ConvertLines(bytes, lines);
         } else {
+            encoding_.FromUtf8 = marked && lines.empty();
+            for (const LineJudgement& line : lines) {
+                if (line.kind == LineJudgement::Cp1252ThoughUtf8) {
+                    alsoUtf8LineStarts_.push_back(line.start);
+                }
+            }
             text_ = std::move(bytes);
         }
     } catch (const std::bad_alloc&) {
         text_.clear();
         replacedAt_.clear();
-        cp1252LineStarts_.clear();
+        oddLineStarts_.clear();
+        alsoUtf8LineStarts_.clear();
         if (!name_.empty()) {
             throw IoError::Reading(name_, ENOMEM);
         }
@@ -86,36 +143,37 @@ void LineSplitter::ReadText() {
     }
 }
 
-// A UTF-8 file with a line pasted from an older file: each line is read in
-// the encoding that it is written in, so that one stray byte spoils only its
-// own line.
-void LineSplitter::ConvertLines(const Text& bytes) {
+// A file with a line pasted from a file of the other encoding: each line is
+// read in the encoding that it is written in, so that one stray byte spoils
+// only its own line. The text is UTF-8 as a whole when no fewer of its lines
+// are UTF-8 than Windows-1252.
+void LineSplitter::ConvertLines(const Text& bytes, const std::vector<LineJudgement>& lines) {
     text_.reserve(bytes.size());
-    encoding_.FromUtf8 = true;
-    for (std::size_t start = 0; start <= bytes.size();) {
-        std::size_t end = start;
-        while (end < bytes.size() && !IsLineEnd(bytes[end])) {
-            ++end;
+    const auto utf8 = std::count_if(lines.begin(), lines.end(), [](const LineJudgement& l) {
+        return l.kind == LineJudgement::Utf8;
+    });
+    encoding_.FromUtf8 = utf8 >= static_cast<std::ptrdiff_t>(lines.size()) - utf8;
+    std::size_t copied = 0;
+    for (const LineJudgement& line : lines) {
+        text_.append(bytes, copied, line.start - copied);
+        const bool odd = (line.kind == LineJudgement::Utf8) != encoding_.FromUtf8;
+        if (odd) {
+            oddLineStarts_.push_back(text_.size());
         }
-        const std::string_view line = std::string_view(bytes).substr(start, end - start);
-        if (IsAscii(line)) {
-            text_.append(line);
-        } else if (IsWellFormedUtf8(line)) {
-            const Utf8Conversion converted = Utf8FileToCp1252(line);
-            for (const std::size_t at : converted.replacedAt) {
+        if (line.kind == LineJudgement::Cp1252ThoughUtf8) {
+            alsoUtf8LineStarts_.push_back(text_.size());
+        }
+        if (line.kind == LineJudgement::Utf8) {
+            for (const std::size_t at : line.converted.replacedAt) {
                 replacedAt_.push_back(text_.size() + at);
             }
-            text_ += converted.text;
+            text_ += line.converted.text;
         } else {
-            cp1252LineStarts_.push_back(text_.size());
-            text_.append(line);
+            text_.append(bytes, line.start, line.end - line.start);
         }
-        if (end == bytes.size()) {
-            break;
-        }
-        text_.push_back(bytes[end]);
-        start = end + 1;
+        copied = line.end;
     }
+    text_.append(bytes, copied);
     encoding_.CharactersReplaced = static_cast<int32_t>(replacedAt_.size());
 }
 
@@ -144,16 +202,25 @@ bool LineSplitter::SkipEndOfFileMark() {
 
 Text LineSplitter::ReadLine() {
     const std::size_t start = position_;
+    lastLineCutByMark_ = false;
     const auto served = [&](std::size_t end) {
         NoteLine(start, end);
         return text_.substr(start, end - start);
     };
-    // Past a line end: CR LF counts as one.
+    // Past a line end: CR LF, CR CR LF and LF CR count as one.
     const auto skipLineEnd = [&] {
         const int end = Peek();
-        if (end == '\r' || end == '\n') {
+        if (end == '\n') {
             Skip();
-            if (end == '\r' && Peek() == '\n') {
+            if (Peek() == '\r') {
+                Skip();
+            }
+        } else if (end == '\r') {
+            Skip();
+            if (Peek() == '\r' && position_ + 1 < text_.size() && text_[position_ + 1] == '\n') {
+                Skip();
+            }
+            if (Peek() == '\n') {
                 Skip();
             }
         }
@@ -164,17 +231,10 @@ Text LineSplitter::ReadLine() {
             return served(position_);
         }
         if (c == kEndOfFileMark) {
-            if (position_ == start) {
-                // At a line start the mark ends the file: stay on it.
-                return served(position_);
-            }
-            // Inside a line it ends the text; the rest of the line is skipped.
-            const std::size_t end = position_;
-            for (int d = Peek(); d != -1 && d != '\n' && d != '\r'; d = Peek()) {
-                Skip();
-            }
-            skipLineEnd();
-            return served(end);
+            // The mark ends the text, also inside a line: stay on it, so
+            // that what follows can be skipped and counted.
+            lastLineCutByMark_ = position_ != start;
+            return served(position_);
         }
         if (c == '\n' || c == '\r') {
             const std::size_t end = position_;
@@ -192,8 +252,11 @@ void LineSplitter::NoteLine(std::size_t start, std::size_t end) {
     for (auto at = first; at != last; ++at) {
         replacedInLastLine_.push_back(*at - start);
     }
-    lastLineFromCp1252_ =
-        std::binary_search(cp1252LineStarts_.begin(), cp1252LineStarts_.end(), start);
+    const bool odd = std::binary_search(oddLineStarts_.begin(), oddLineStarts_.end(), start);
+    lastLineFromCp1252_ = odd && encoding_.FromUtf8;
+    lastLineFromUtf8_ = odd && !encoding_.FromUtf8;
+    lastLineAlsoUtf8_ =
+        std::binary_search(alsoUtf8LineStarts_.begin(), alsoUtf8LineStarts_.end(), start);
 }
 
 TextFileReader::TextFileReader(const std::string& path, std::size_t maxBytes)

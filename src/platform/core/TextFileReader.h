@@ -1,13 +1,14 @@
 #pragma once
 
-// Splits a text into lines: a line ends at LF, CR LF or a lone CR; a byte 1A
-// at a line start ends the text, inside a line it ends that line's text and
-// the rest of the line is skipped. The last line needs no line end. All bytes
-// are read before the first line is served, up to a bound that the caller
-// may set. A text that holds UTF-8 (Utf8Check.h) is served line by line: a
-// line that is well-formed UTF-8 converted to Windows-1252, any other line as
-// its bytes stand; a text without any UTF-8 line is served as it is. Where the
-// bytes come from is left to the subclasses.
+// Splits a text into lines: a line ends at LF, CR LF, a lone CR, and at the
+// CR CR LF and LF CR that some tools write, each one line end; a byte 1A
+// ends the text, at a line start or inside a line, whose text then ends there. The last line needs
+// no line end. All bytes are read before the first line is served, up to a bound that the caller
+// may set. A UTF-8 byte-order mark at the start is dropped. A text that holds UTF-8 (Utf8Check.h)
+// is served line by line: a line that is well-formed UTF-8 converted to Windows-1252, any other
+// line as its bytes stand; but where more lines are Windows-1252 than UTF-8, a line of two-byte
+// sequences only is read as UTF-8 only when that gives characters that Windows-1252 has. A text
+// without any UTF-8 line is served as it is. Where the bytes come from is left to the subclasses.
 
 #include <cstddef>
 #include <cstdint>
@@ -32,6 +33,9 @@ public:
     SourceEncoding Encoding() const override { return encoding_; }
     std::vector<std::size_t> ReplacedInLastLine() const override { return replacedInLastLine_; }
     bool LastLineFromCp1252() const override { return lastLineFromCp1252_; }
+    bool LastLineFromUtf8() const override { return lastLineFromUtf8_; }
+    bool LastLineAlsoUtf8() const override { return lastLineAlsoUtf8_; }
+    bool LastLineCutByMark() const override { return lastLineCutByMark_; }
 
 protected:
     const std::string& Name() const { return name_; }
@@ -39,9 +43,11 @@ protected:
     virtual std::size_t ReadBytes(char* buffer, std::size_t size) = 0;
 
 private:
+    struct LineJudgement;
+    static std::vector<LineJudgement> JudgeLines(std::string_view bytes);
     // Reads every byte, decides the encoding of each line and converts.
     void ReadText();
-    void ConvertLines(const Text& bytes);
+    void ConvertLines(const Text& bytes, const std::vector<LineJudgement>& lines);
     // The next byte without consuming it, or -1 at the end of the text.
     int Peek();
     void Skip() { ++position_; }
@@ -55,10 +61,17 @@ private:
     bool read_ = false;
     SourceEncoding encoding_;
     std::vector<std::size_t> replacedAt_;
-    // Where the lines read as Windows-1252 in a UTF-8 text start in text_.
-    std::vector<std::size_t> cp1252LineStarts_;
+    // Where the lines read in the other encoding than the text around them
+    // start in text_.
+    std::vector<std::size_t> oddLineStarts_;
     std::vector<std::size_t> replacedInLastLine_;
     bool lastLineFromCp1252_ = false;
+    bool lastLineFromUtf8_ = false;
+    // Where the lines read as Windows-1252 that would also read as UTF-8
+    // start in text_.
+    std::vector<std::size_t> alsoUtf8LineStarts_;
+    bool lastLineAlsoUtf8_ = false;
+    bool lastLineCutByMark_ = false;
 };
 
 // A regular file opened for reading only, as OpenForReading (ReadFile.h)

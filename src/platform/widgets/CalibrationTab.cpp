@@ -8,15 +8,44 @@
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLocale>
 #include <QVBoxLayout>
 
 #include "platform/qt/QtText.h"
 
 namespace {
 
+// A value in tenths as a French user writes it: shown with a decimal comma
+// whatever the locale of the dialog around it, and typed with a comma or a
+// point alike, so that "2.5" is not taken for 25 and refused.
+class TenthsBox final : public QDoubleSpinBox {
+public:
+    explicit TenthsBox(QWidget* parent) : QDoubleSpinBox(parent) {
+        QLocale french(QLocale::French, QLocale::France);
+        french.setNumberOptions(QLocale::OmitGroupSeparator);
+        setLocale(french);
+    }
+
+    QValidator::State validate(QString& text, int& position) const override {
+        QString withComma = WithComma(text);
+        const QValidator::State state = QDoubleSpinBox::validate(withComma, position);
+        if (state != QValidator::Invalid) {
+            text = withComma;
+        }
+        return state;
+    }
+
+    double valueFromText(const QString& text) const override {
+        return QDoubleSpinBox::valueFromText(WithComma(text));
+    }
+
+private:
+    static QString WithComma(QString text) { return text.replace(u'.', u','); }
+};
+
 QDoubleSpinBox* MakeTenths(QWidget* parent, const char* name, int32_t min, int32_t max,
                            const char* suffix) {
-    auto* box = new QDoubleSpinBox(parent);
+    auto* box = new TenthsBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setDecimals(1);
     box->setSingleStep(0.1);
@@ -26,9 +55,10 @@ QDoubleSpinBox* MakeTenths(QWidget* parent, const char* name, int32_t min, int32
     return box;
 }
 
-// A distance in mm on an A4 sheet; 0, shown as a dash, is none measured.
+// A distance in mm on an A4 sheet, typed as a tenths box is; 0, shown as a
+// dash, is none measured.
 QDoubleSpinBox* MakeDistance(QWidget* parent, const char* name, const char* accessible) {
-    auto* box = new QDoubleSpinBox(parent);
+    auto* box = new TenthsBox(parent);
     box->setObjectName(QString::fromLatin1(name));
     box->setAccessibleName(Utf8(accessible));
     box->setDecimals(1);

@@ -1,11 +1,12 @@
 #pragma once
 
 // The "Réglage" tab of the print dialog: the two offsets and the two scales
-// of the printer selected, in tenths, and the choice of printing the
-// calibration page instead of the labels. The scales may also be computed
-// from the two distances measured on the calibration page along each edge.
-// Which printer's values it shows, and keeping them, are left to the dialog
-// and its caller.
+// of the printer selected, in tenths (shown with a decimal comma, typed with
+// a comma or a point), and the choice of printing the calibration page
+// instead of the labels. The scales may also be computed from the two
+// distances measured on the calibration page along each edge. Which
+// printer's values it shows, and keeping them, are left to the dialog and
+// its caller.
 
 #include <QWidget>
 

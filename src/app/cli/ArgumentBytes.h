@@ -1,0 +1,17 @@
+#pragma once
+
+// The command line as the system gives it, for both programs: file names
+// are bytes, not always UTF-8, and must name the same file once they have
+// been through the parser's QStrings.
+
+#include <string>
+
+#include <QString>
+#include <QStringList>
+
+// The command line as the system gives it, one QString an argument: UTF-8
+// decoded, and each byte that is no part of UTF-8 (an old file name) kept as
+// the lone surrogate U+DC00 + byte, so that ArgumentBytes gives back every
+// argument byte for byte.
+QStringList ArgumentsOf(int argc, const char* const* argv);
+std::string ArgumentBytes(const QString& argument);
