@@ -12,6 +12,7 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -72,6 +73,38 @@ Cell CellOf(int32_t position) {
 
 constexpr const char* kExtraction = PASTILLON_TEST_DATA "/responsables-41.csv";
 
+// The scheduler keeps each job's attributes in a control file of its spool
+// folder, written a little after the job ends.
+QDir Spool() {
+    return QDir(QFileInfo(QString::fromStdString(Environment("PASTILLON_CUPS_LOG")))
+                    .dir()
+                    .filePath(QStringLiteral("../spool")));
+}
+
+QStringList ControlFiles() {
+    return Spool().entryList({QStringLiteral("c*")}, QDir::Files, QDir::Name);
+}
+
+// Whether a job that ended after the control files known were written holds
+// bytes among its attributes, once its control file says that it ended; the
+// control file of a job before it may be written meanwhile.
+bool NewJobHolds(const QStringList& known, const QByteArray& bytes) {
+    return QTest::qWaitFor(
+        [&] {
+            for (const QString& name : ControlFiles()) {
+                QFile control(Spool().filePath(name));
+                if (!known.contains(name) && control.open(QIODevice::ReadOnly)) {
+                    const QByteArray attributes = control.readAll();
+                    if (attributes.contains("time-at-completed") && attributes.contains(bytes)) {
+                        return true;
+                    }
+                }
+            }
+            return false;
+        },
+        20000);
+}
+
 bool AllTicked(const TCheckListBox& list) {
     for (int32_t row = 0; row < list.Count(); ++row) {
         if (!list.Checked(row)) {
@@ -90,9 +123,9 @@ double Millimetres(double points) {
 // of its own, found nowhere else on the labels.
 void ExpectEachPersonInItsCell(const Extraction& extraction, const std::vector<PdfWord>& words) {
     for (int32_t row = 0; row < extraction.PersonCount(); ++row) {
-        const std::string name = Cp1252ToUtf8(
-            FieldAt(extraction.PersonTable[static_cast<std::size_t>(row)],
-                    extraction.ColumnMap.NameColumn));
+        const std::string name =
+            Cp1252ToUtf8(FieldAt(extraction.PersonTable[static_cast<std::size_t>(row)],
+                                 extraction.ColumnMap.NameColumn));
         const auto found = std::find_if(words.begin(), words.end(),
                                         [&](const PdfWord& w) { return w.text == name; });
         ASSERT_NE(found, words.end()) << name;
@@ -130,10 +163,27 @@ TEST(FmargesCups, FortyOneLabelsFillASheetAndStartTheNext) {
         resolution = printer.resolution();
         return printer.isValid();
     });
+    // One label on the second sheet: the next job may start at the second.
+    dialogs.ExpectQuestion(true);
+    const QStringList known = ControlFiles();
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
     EXPECT_TRUE(dialogs.Messages().empty()) << dialogs.Messages().front();
+    ASSERT_EQ(dialogs.Questions().size(), 1u);
+    EXPECT_EQ(dialogs.Questions()[0].rfind("La prochaine impression peut commencer à "
+                                           "l'étiquette 2 de cette planche : la garder ?",
+                                           0),
+              0u)
+        << dialogs.Questions()[0];
+    EXPECT_EQ(window->StartLabel, 1);
 
     ASSERT_TRUE(QueueFinishes(queue)) << "the job did not finish\n" << LogTail();
+    // The queue shows whose job it is: the title the PDF has.
+    const QByteArray title = QString::fromUtf8("Étiquettes – responsables-41.csv").toUtf8();
+    QByteArray jobName("job-name");
+    jobName += char(0);
+    jobName += char(title.size());
+    jobName += title;
+    EXPECT_TRUE(NewJobHolds(known, jobName));
     ASSERT_TRUE(QFile::exists(QString::fromStdString(output))) << "nothing printed\n" << LogTail();
     QTemporaryDir folder;
     const std::string printed = folder.filePath(QStringLiteral("printed.pdf")).toStdString();

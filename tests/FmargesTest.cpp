@@ -26,11 +26,13 @@
 #include "ScriptedDialogs.h"
 #include "WhenModal.h"
 #include "extraction/window/Fouverture.h"
+#include "labels/JobSummary.h"
 #include "labels/LabelLayout.h"
 #include "labels/PreviewGeometry.h"
 #include "labels/PrintJob.h"
 #include "labels/Profile.h"
 #include "labels/window/CalibrationStore.h"
+#include "labels/window/Fapercu.h"
 #include "labels/window/ProfileFolder.h"
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtText.h"
@@ -109,6 +111,10 @@ QImage ExpectedLabel(const char* name) {
         .convertToFormat(QImage::Format_RGB32);
 }
 
+std::string TextOf(const QLabel* label) {
+    return label->text().toStdString();
+}
+
 QImage Rgb(const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB32);
 }
@@ -163,8 +169,9 @@ protected:
 
 TEST_F(Window, ControlsStandWhereTheyBelongWithTheirTextsAndFonts) {
     EXPECT_EQ(window->windowTitle(), Utf8("Configuration de l'impression"));
-    // 583 pixels and, below the label preview's band, the guardians' options.
-    EXPECT_EQ(window->size(), QSize(397, 653));
+    // The design's 583 pixels, then below the label preview's band the
+    // guardians' options, what the job makes and two buttons.
+    EXPECT_EQ(window->size(), QSize(397, 735));
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_EQ(window->font().pixelSize(), 11);
 
@@ -277,12 +284,14 @@ TEST_F(Window, ControlsStandWhereTheyBelongWithTheirTextsAndFonts) {
     }
 
     // The keyboard goes through the boxes first, edits before their up-downs,
-    // the alignment after the line switches, then the buttons, "OK" before
-    // "IMPRIMER", and last the guardians' options.
+    // the alignment after the line switches, the sheet preview after the
+    // settings, then the buttons, "OK" before "IMPRIMER", the guardians'
+    // options and the two buttons below.
     const std::vector<QWidget*> order = {
-        w.MG,  w.MD,      w.MH,        w.MB,        w.UpDown3,   w.UpDown4, w.UpDown5, w.UpDown6,
-        w.EL,  w.UpDown1, w.EH,        w.UpDown2,   w.XiButton1, w.P2,      w.P3,      w.AL2,
-        w.AL3, w.Bal,     w.XiButton2, w.XiButton3, w.XiButton5, w.Pimp,    w.CFoyer,  w.CCivilite};
+        w.MG,        w.MD,   w.MH,      w.MB,        w.UpDown3, w.UpDown4,   w.UpDown5,
+        w.UpDown6,   w.EL,   w.UpDown1, w.EH,        w.UpDown2, w.XiButton1, w.P2,
+        w.P3,        w.AL2,  w.AL3,     w.Bal,       w.IM,      w.XiButton2, w.XiButton3,
+        w.XiButton5, w.Pimp, w.CFoyer,  w.CCivilite, w.Apercu,  w.Reglage};
     for (std::size_t i = 1; i < order.size(); ++i) {
         QWidget* next = order[i - 1]->nextInFocusChain();
         while (next != order[i] && next != order[i - 1] && !(next->focusPolicy() & Qt::TabFocus)) {
@@ -436,7 +445,7 @@ TEST_F(Window, AClickOnTheSheetChoosesTheStartLabel) {
 TEST_F(Window, MarginTextsAreReadAsWholeNumbersAndKeptAsTyped) {
     window->StartLabel = 7;
     window->MG->setText(QStringLiteral("12a"));
-    EXPECT_EQ(window->StartLabel, 0);
+    EXPECT_EQ(window->StartLabel, 7); // a margin uses no label
     EXPECT_EQ(window->LabelLayout.MarginLeft, 12);
     window->MD->setText(QStringLiteral("$1F"));
     window->MH->setText(QStringLiteral("-5a"));
@@ -612,6 +621,8 @@ TEST_F(Window, ClosingAndReopeningKeepsEverything) {
     EXPECT_EQ(window->MET->Picture(), label);
 
     window->MB->setText(QStringLiteral("11"));
+    EXPECT_EQ(window->StartLabel, 5); // the same labels are free
+    window->EH->setText(QStringLiteral("8"));
     EXPECT_EQ(window->StartLabel, 0);
 }
 
@@ -682,6 +693,9 @@ TEST_F(Households, TheOptionsFromTheKeyboardSayWhatTheyDo) {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     EXPECT_EQ(Effect(), QString());
+    const int32_t persons = selection->Liste->Count();
+    EXPECT_EQ(TextOf(window->Resume),
+              std::to_string(persons) + " étiquettes, 1 planche, départ à l'étiquette 1");
     window->Pimp->setFocus(Qt::TabFocusReason);
     QTest::keyClick(window->Pimp, Qt::Key_Tab);
     ASSERT_EQ(QApplication::focusWidget(), window->CFoyer);
@@ -689,6 +703,9 @@ TEST_F(Households, TheOptionsFromTheKeyboardSayWhatTheyDo) {
     QTest::keyClick(window->CFoyer, Qt::Key_Space);
     EXPECT_TRUE(window->CFoyer->isChecked());
     EXPECT_EQ(Effect(), Utf8("1 étiquette en moins : même adresse"));
+    // The summary counts the labels the job makes: one a household.
+    EXPECT_EQ(TextOf(window->Resume),
+              std::to_string(persons - 1) + " étiquettes, 1 planche, départ à l'étiquette 1");
     // The preview shows the first person's label as it prints: both names.
     EXPECT_NE(Rgb(window->MET->Picture()), alone);
     QTest::keyClick(window->CFoyer, Qt::Key_Tab);
@@ -723,6 +740,7 @@ TEST_F(Households, PrintedByHouseholdWithTheCivilityAndKeptInTheProfile) {
         SetUpPdfPrinter(printer, QString::fromStdString(pdf), 600, QStringLiteral("essai"));
         return true;
     });
+    dialogs.ExpectQuestion(false); // the next free label of the sheet
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
     EXPECT_TRUE(dialogs.Messages().empty());
     const std::vector<std::string> lines = PdfLines(pdf, 1);
@@ -967,6 +985,125 @@ TEST_F(Profiles, AFailedSaveNamesTheFileAndKeepsTheSettings) {
     EXPECT_EQ(window->MG->text(), QStringLiteral("15"));
 }
 
+TEST_F(Window, TheSummarySaysWhatTheJobMakesAndFollowsTheSettings) {
+    for (int32_t row = 0; row < 5; ++row) {
+        selection->Liste->SetChecked(row, true);
+    }
+    Reopen();
+    EXPECT_EQ(TextOf(window->Resume), "5 étiquettes, 1 planche, départ à l'étiquette 1");
+    EXPECT_EQ(TextOf(window->Fichier), "Fichier : responsables.csv");
+    ClickSheet(60, 40);
+    EXPECT_EQ(TextOf(window->Resume), "5 étiquettes, 1 planche, départ à l'étiquette 6");
+    // A margin keeps the start label; a grid of two labels a sheet does not,
+    // and says so.
+    window->MG->setText(QStringLiteral("12"));
+    EXPECT_EQ(window->StartLabel, 5);
+    EXPECT_TRUE(window->Avis->text().isEmpty());
+    window->EL->setText(QStringLiteral("1"));
+    window->EH->setText(QStringLiteral("2"));
+    EXPECT_EQ(window->StartLabel, 0);
+    EXPECT_EQ(TextOf(window->Resume), "5 étiquettes, 3 planches, départ à l'étiquette 1");
+    EXPECT_EQ(TextOf(window->Avis), kStartLabelResetText);
+    ClickSheet(100, 200); // the second label
+    EXPECT_EQ(TextOf(window->Resume), "5 étiquettes, 3 planches, départ à l'étiquette 2");
+    EXPECT_TRUE(window->Avis->text().isEmpty());
+
+    for (int32_t row = 0; row < 5; ++row) {
+        selection->Liste->SetChecked(row, false);
+    }
+    Reopen();
+    EXPECT_EQ(TextOf(window->Resume),
+              "Rien à imprimer : rien n'est coché dans la vue imprimée (NOMS).");
+}
+
+TEST_F(Window, TheStartLabelIsChosenByKeyboard) {
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->Bal->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->Bal, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window->IM);
+    // The label the keys are on is framed in blue; nothing is chosen yet.
+    EXPECT_EQ(Pixel(Sheet(), kX1[0] + 1, kY1[0] + 10), QColor(Qt::blue));
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Down}) {
+        QTest::keyClick(window->IM, key);
+    }
+    EXPECT_EQ(window->SheetCursor, 6);
+    EXPECT_EQ(window->StartLabel, 0);
+    QTest::keyClick(window->IM, Qt::Key_Return);
+    EXPECT_EQ(window->StartLabel, 6);
+    EXPECT_EQ(Inside(5), kSilver);
+    EXPECT_EQ(Pixel(Sheet(), kX1[2] + 1, kY1[1] + 10), QColor(Qt::blue));
+    QTest::keyClick(window->IM, Qt::Key_Up);
+    QTest::keyClick(window->IM, Qt::Key_Up); // no row above the first
+    QTest::keyClick(window->IM, Qt::Key_Space);
+    EXPECT_EQ(window->StartLabel, 2);
+    for (int i = 0; i < 5; ++i) {
+        QTest::keyClick(window->IM, Qt::Key_Left);
+    }
+    EXPECT_EQ(window->SheetCursor, 0);
+    // Leaving the sheet takes the frame away; the choice stays.
+    QTest::keyClick(window->IM, Qt::Key_Tab);
+    EXPECT_NE(QApplication::focusWidget(), window->IM);
+    EXPECT_EQ(Pixel(Sheet(), kX1[0] + 1, kY1[0] + 10), kSilver);
+    EXPECT_EQ(window->StartLabel, 2);
+}
+
+TEST_F(Window, AProfileOfAnotherSheetPutsTheStartLabelBackAndSaysSo) {
+    ClickSheet(60, 40);
+    dialogs.ExpectOpen(std::string(PASTILLON_SOURCE_PLANCHES_DIR) + "/70x36-3x8.pst");
+    QTest::mouseClick(window->XiButton2, Qt::LeftButton);
+    EXPECT_EQ(window->StartLabel, 0);
+    EXPECT_EQ(TextOf(window->Avis), "Profil chargé : départ remis à l'étiquette 1.");
+}
+
+TEST_F(Window, TheSetUpComesBackAtTheNextRunAndAFirstStartShowsTheDefaults) {
+    KeptInMemory kept;
+    window->KeepSetUpIn(kept);
+    EXPECT_EQ(window->CurrentSetUp(), KeptSetup{}); // nothing kept yet
+    window->MG->setText(QStringLiteral("12"));
+    window->EL->setText(QStringLiteral("3"));
+    QTest::mouseClick(window->Bal, Qt::LeftButton);
+    QTest::mouseClick(window->AL3, Qt::LeftButton);
+    window->CFoyer->setChecked(true);
+    FontDescription red;
+    red.face = "Liberation Serif";
+    red.color = 0x0000FF;
+    dialogs.ExpectFont(red);
+    QTest::mouseClick(window->XiButton1, Qt::LeftButton);
+    ClickSheet(80, 40); // column 1 of 3, row 1
+    const KeptSetup left = window->CurrentSetUp();
+    EXPECT_EQ(left.StartLabel, 4);
+    const QImage sheet = Sheet();
+    window->XiButton5->click(); // closing keeps it
+
+    // The next run.
+    window = std::make_unique<TFmarges>(dialogs, *selection);
+    window->KeepSetUpIn(kept);
+    window->show();
+    EXPECT_EQ(window->CurrentSetUp(), left);
+    EXPECT_EQ(window->MG->text(), QStringLiteral("12"));
+    EXPECT_EQ(window->EL->text(), QStringLiteral("3"));
+    EXPECT_EQ(window->TextAlignment, kAlignCentre);
+    EXPECT_FALSE(window->AL3->isChecked());
+    EXPECT_TRUE(window->CFoyer->isChecked());
+    EXPECT_EQ(window->LineFont[0], red);
+    EXPECT_EQ(window->Label1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
+    EXPECT_EQ(Sheet(), sheet);
+    EXPECT_TRUE(window->Avis->text().isEmpty());
+
+    // The profile dialogs open in the folder last used.
+    QTemporaryDir folder;
+    const std::string saved = folder.filePath(QStringLiteral("planche.pst")).toStdString();
+    dialogs.ExpectSave(saved);
+    QTest::mouseClick(window->XiButton3, Qt::LeftButton);
+    dialogs.ExpectSave(std::nullopt);
+    QTest::mouseClick(window->XiButton3, Qt::LeftButton);
+    EXPECT_EQ(dialogs.SaveRequests().back().InitialFolder, folder.path().toStdString());
+    dialogs.ExpectOpen(std::nullopt);
+    QTest::mouseClick(window->XiButton2, Qt::LeftButton);
+    EXPECT_EQ(dialogs.OpenRequests().back().InitialFolder, folder.path().toStdString());
+}
+
 class Printing : public Window {
 protected:
     void SetUp() override {
@@ -1019,6 +1156,8 @@ TEST_F(Printing, WithoutAnyPrinterTheDialogOffersAPdfFile) {
         fileName->setText(QString::fromStdString(path));
         buttons->button(QDialogButtonBox::Ok)->click();
     });
+    // The job ends inside its sheet: the next one may start after it.
+    dialogs.ExpectQuestion(false);
     QTest::mouseClick(printing.Pimp, Qt::LeftButton);
     ASSERT_EQ(offered.size(), 1) << offered.join(u'|').toStdString();
     EXPECT_TRUE(offered[0].contains(QStringLiteral("PDF"))) << offered[0].toStdString();
@@ -1059,6 +1198,7 @@ TEST_F(Printing, ThePagesMatchThoseOfTheCommandLineTool) {
     ClickSheet(80, 70); // column 1, row 1: label 4
     ASSERT_EQ(window->StartLabel, 4);
     dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("fenetre.pdf")));
+    dialogs.ExpectQuestion(false); // the next job starts at label 5 again
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
     EXPECT_TRUE(dialogs.Messages().empty());
     EXPECT_EQ(window->cursor().shape(), Qt::ArrowCursor);
@@ -1089,8 +1229,10 @@ TEST_F(Printing, LabelsKeepTheirPlaceOnPaperWhateverThePageMargins) {
     selection->Liste->SetChecked(2, true);
     selection->Liste->SetChecked(9, true);
     dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("sans.pdf")));
+    dialogs.ExpectQuestion(false);
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
     dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("avec.pdf"), 12.5));
+    dialogs.ExpectQuestion(false);
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
     EXPECT_TRUE(dialogs.Messages().empty());
     const std::vector<PdfWord> without = PdfWords(PathOf("sans.pdf"));
@@ -1135,8 +1277,9 @@ TEST_F(Printing, LabelsThatWillNotReadAreNamedOnceBeforeThePrintDialog) {
 
     dialogs.ExpectQuestion(true);
     dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("longs.pdf")));
+    dialogs.ExpectQuestion(false); // the next free label, after the job
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
-    EXPECT_EQ(dialogs.Questions().size(), 2u);
+    EXPECT_EQ(dialogs.Questions().size(), 3u);
     EXPECT_EQ(PdfLines(PathOf("longs.pdf"), 1).size(), 3u); // the first line of each label
     EXPECT_TRUE(dialogs.Messages().empty());
 
@@ -1146,8 +1289,9 @@ TEST_F(Printing, LabelsThatWillNotReadAreNamedOnceBeforeThePrintDialog) {
     ASSERT_EQ(PersonName(selection->CurrentExtraction(), 1), "LEGRAND L\xE9"
                                                              "a"); // sorted by name
     dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("court.pdf")));
+    dialogs.ExpectQuestion(false);
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
-    EXPECT_EQ(dialogs.Questions().size(), 2u);
+    EXPECT_EQ(dialogs.Questions().size(), 4u); // the next free label alone
     EXPECT_EQ(PdfPages(PathOf("court.pdf")), 1);
 }
 
@@ -1157,6 +1301,7 @@ TEST_F(Printing, APrintersCalibrationMovesItsJobAndIsKeptForLaterRuns) {
     selection->Liste->SetChecked(0, true);
     selection->Liste->SetChecked(9, true);
     dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("droit.pdf")));
+    dialogs.ExpectQuestion(false);
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
 
     const auto answering = [&](const char* name, const PrinterCalibration& expectedShown,
@@ -1170,6 +1315,7 @@ TEST_F(Printing, APrintersCalibrationMovesItsJobAndIsKeptForLaterRuns) {
         };
     };
     dialogs.ExpectPrintSetUpWith(answering("decale.pdf", {}, measured));
+    dialogs.ExpectQuestion(false);
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
     EXPECT_TRUE(dialogs.Messages().empty());
     const std::vector<PdfWord> plain = PdfWords(PathOf("droit.pdf"));
@@ -1195,6 +1341,7 @@ TEST_F(Printing, APrintersCalibrationMovesItsJobAndIsKeptForLaterRuns) {
     window = std::make_unique<TFmarges>(dialogs, *selection);
     window->show();
     dialogs.ExpectPrintSetUpWith(answering("encore.pdf", measured, measured));
+    dialogs.ExpectQuestion(false);
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
     const std::vector<PdfWord> again = PdfWords(PathOf("encore.pdf"));
     ASSERT_EQ(again.size(), moved.size());
@@ -1210,6 +1357,7 @@ TEST_F(Printing, APrintersCalibrationMovesItsJobAndIsKeptForLaterRuns) {
         return line.rfind("Page de réglage", 0) == 0;
     }));
     dialogs.ExpectPrintSetUpWith(answering("plus.pdf", measured, {}));
+    dialogs.ExpectQuestion(false);
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
     EXPECT_EQ(StoredCalibration(office), PrinterCalibration{});
     settings.close();
@@ -1225,6 +1373,7 @@ TEST_F(Printing, APrintersCalibrationMovesItsJobAndIsKeptForLaterRuns) {
     ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder goes
     blocker.close();
     dialogs.ExpectPrintSetUpWith(answering("sans-reglage.pdf", {}, measured));
+    dialogs.ExpectQuestion(false);
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
     ASSERT_EQ(dialogs.Messages().size(), 1u);
     EXPECT_EQ(dialogs.Messages()[0].rfind("Le réglage de l'imprimante « " + office +
@@ -1279,6 +1428,7 @@ TEST_F(Printing, TheCursorIsBusyWhileTheJobRunsAndComesBackAfter) {
     window->installEventFilter(&log);
     selection->Liste->SetChecked(0, true);
     dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("job.pdf")));
+    dialogs.ExpectQuestion(false);
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
     dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("absent/job.pdf")));
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
@@ -1286,6 +1436,121 @@ TEST_F(Printing, TheCursorIsBusyWhileTheJobRunsAndComesBackAfter) {
     EXPECT_EQ(log.shapes, (std::vector<Qt::CursorShape>{Qt::WaitCursor, Qt::ArrowCursor,
                                                         Qt::WaitCursor, Qt::ArrowCursor}));
     window->removeEventFilter(&log);
+}
+
+TEST_F(Printing, AJobEndingInsideASheetOffersItsNextFreeLabel) {
+    for (int32_t row = 0; row < 3; ++row) {
+        selection->Liste->SetChecked(row, true);
+    }
+    Reopen();
+    ClickSheet(60, 10); // label 2
+    ASSERT_EQ(window->StartLabel, 1);
+    dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("trois.pdf")));
+    dialogs.ExpectQuestion(true);
+    QTest::mouseClick(window->Pimp, Qt::LeftButton);
+    ASSERT_EQ(dialogs.Questions().size(), 1u);
+    EXPECT_EQ(dialogs.Questions()[0],
+              "La prochaine impression peut commencer à l'étiquette 5 de cette planche : la "
+              "garder ?\n[Oui, commencer à l'étiquette 5] [Non, garder l'étiquette 2]");
+    EXPECT_EQ(window->StartLabel, 4);
+    EXPECT_EQ(Inside(3), kSilver);
+    EXPECT_EQ(TextOf(window->Resume), "3 étiquettes, 1 planche, départ à l'étiquette 5");
+
+    // A job that fills its last sheet asks nothing.
+    window->EL->setText(QStringLiteral("1"));
+    window->EH->setText(QStringLiteral("3"));
+    dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("pleine.pdf")));
+    QTest::mouseClick(window->Pimp, Qt::LeftButton);
+    EXPECT_EQ(dialogs.Questions().size(), 1u);
+    EXPECT_EQ(PdfPages(PathOf("pleine.pdf")), 1);
+}
+
+TEST_F(Printing, TextWherethePrinterCannotPrintIsAskedAfterThePrintDialog) {
+    selection->Liste->SetChecked(0, true);
+    selection->Liste->SetChecked(3, true);
+    Reopen();
+    // Labels to the paper's edges on a printer that leaves 12.5 mm blank.
+    for (TEdit* margin : {window->MG, window->MD, window->MH, window->MB}) {
+        margin->setText(QStringLiteral("0"));
+    }
+    dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("bord.pdf"), 12.5));
+    dialogs.ExpectQuestion(false);
+    QTest::mouseClick(window->Pimp, Qt::LeftButton);
+    ASSERT_EQ(dialogs.Questions().size(), 1u);
+    const std::string& question = dialogs.Questions()[0];
+    EXPECT_EQ(question.rfind("2 étiquettes ont du texte là où l'imprimante ne peut pas imprimer : "
+                             "elle laisse blancs 12,5 mm à gauche, 12,5 mm à droite",
+                             0),
+              0u)
+        << question;
+    EXPECT_NE(question.find("(planche 1, étiquette 1) : lignes 1, 2, 3"), std::string::npos)
+        << question;
+    EXPECT_NE(question.find("[Imprimer quand même] [Revenir aux réglages]"), std::string::npos);
+    EXPECT_FALSE(QFile::exists(folder.filePath(QStringLiteral("bord.pdf"))));
+
+    dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("bord.pdf"), 12.5));
+    dialogs.ExpectQuestion(true);
+    dialogs.ExpectQuestion(false); // the next free label
+    QTest::mouseClick(window->Pimp, Qt::LeftButton);
+    EXPECT_EQ(PdfPages(PathOf("bord.pdf")), 1);
+}
+
+TEST_F(Printing, ThePreviewShowsEverySheetAndPrintsFromIt) {
+    for (int32_t row = 0; row < selection->Liste->Count(); ++row) {
+        selection->Liste->SetChecked(row, true);
+    }
+    Reopen();
+    window->EL->setText(QStringLiteral("2"));
+    window->EH->setText(QStringLiteral("3"));
+    const int32_t persons = selection->Liste->Count();
+    const int32_t sheets = (persons + 5) / 6;
+    QString title;
+    QString first;
+    QString last;
+    WhenModal look([&](QWidget& modal) {
+        auto* preview = qobject_cast<TFapercu*>(&modal);
+        ASSERT_NE(preview, nullptr);
+        title = preview->windowTitle();
+        first = preview->Planche->text();
+        QTest::keyClick(&modal, Qt::Key_End);
+        last = preview->Planche->text();
+        dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("apercu.pdf")));
+        if (persons % 6 != 0) {
+            dialogs.ExpectQuestion(false);
+        }
+        QTest::mouseClick(preview->Imprimer, Qt::LeftButton);
+    });
+    QTest::mouseClick(window->Apercu, Qt::LeftButton);
+    EXPECT_EQ(title, QString::fromUtf8("Aperçu – responsables.csv"));
+    EXPECT_EQ(first, QStringLiteral("Planche 1 sur %1").arg(sheets));
+    EXPECT_EQ(last, QStringLiteral("Planche %1 sur %1").arg(sheets));
+    EXPECT_EQ(PdfPages(PathOf("apercu.pdf")), sheets);
+}
+
+TEST_F(Printing, TheReglageButtonKeepsAPrintersValuesAndPrintsItsPage) {
+    const std::string office = "Bureau du directeur";
+    dialogs.ExpectCalibration(
+        [&](QPrinter&, const PrintSetUpRequest& request) -> std::optional<PrintSetUpAnswer> {
+            EXPECT_EQ(request.CalibrationOf(office), PrinterCalibration{});
+            return PrintSetUpAnswer{office, {12, 0, 1004, 1000}, false};
+        });
+    QTest::mouseClick(window->Reglage, Qt::LeftButton);
+    EXPECT_EQ(StoredCalibration(office), (PrinterCalibration{12, 0, 1004, 1000}));
+
+    dialogs.ExpectCalibration(
+        [&](QPrinter& printer,
+            const PrintSetUpRequest& request) -> std::optional<PrintSetUpAnswer> {
+            SetUpPdfPrinter(printer, QString::fromStdString(PathOf("page.pdf")), 600,
+                            QStringLiteral("essai"));
+            return PrintSetUpAnswer{office, request.CalibrationOf(office), true};
+        });
+    QTest::mouseClick(window->Reglage, Qt::LeftButton);
+    EXPECT_EQ(PdfPages(PathOf("page.pdf")), 1);
+    const std::vector<std::string> lines = PdfLines(PathOf("page.pdf"), 1);
+    EXPECT_TRUE(std::any_of(lines.begin(), lines.end(), [](const std::string& line) {
+        return line.rfind("Page de réglage", 0) == 0;
+    }));
+    StoreCalibration(office, {});
 }
 
 } // namespace

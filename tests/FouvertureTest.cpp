@@ -11,6 +11,8 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
 #include <QScreen>
 #include <QTemporaryDir>
 #include <QTest>
@@ -154,7 +156,10 @@ protected:
 
 TEST_F(FouvertureTest, IsBuiltAsTheWindowIsDrawn) {
     EXPECT_EQ(window->windowTitle(), Utf8("Ouverture du fichier Base-Elèves"));
-    EXPECT_EQ(window->size(), QSize(409, 329));
+    // As wide as drawn; grown downward by the search box and the count.
+    EXPECT_EQ(window->size(), QSize(409, 392));
+    EXPECT_GE(window->Recherche->y(), 329);
+    EXPECT_GE(window->Compte->y(), 329);
     EXPECT_EQ(window->minimumSize(), window->maximumSize());
     const Qt::WindowFlags flags = window->windowFlags();
     EXPECT_TRUE(flags.testFlag(Qt::WindowTitleHint));
@@ -233,10 +238,11 @@ TEST_F(FouvertureTest, TheKeyboardAloneOpensTicksAndCloses) {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     window->XiButton1->setFocus(Qt::TabFocusReason);
-    // By place: the file button, the list shown, then the row of buttons.
+    // By place: the file button, the list shown, the row of buttons, then
+    // the search box.
     const std::vector<QWidget*> order = {window->Liste,     window->XiButton2, window->XiButton3,
                                          window->XiButton4, window->Bclasses,  window->XiButton5,
-                                         window->XiButton1};
+                                         window->Recherche, window->XiButton1};
     for (QWidget* next : order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(QApplication::focusWidget(), next);
@@ -244,6 +250,7 @@ TEST_F(FouvertureTest, TheKeyboardAloneOpensTicksAndCloses) {
 
     // Space ticks the current person; Return and Space click a button.
     QTest::keyClick(window->XiButton1, Qt::Key_Backtab);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
     ASSERT_EQ(QApplication::focusWidget(), window->XiButton5);
     for (int back = 0; back < 5; ++back) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backtab);
@@ -597,4 +604,99 @@ TEST_F(FouvertureTest, WhatTheLimitsLeftOutIsToldOnceAfterTheListsAreFilled) {
     EXPECT_EQ(shown, expected);
     EXPECT_EQ(entriesWhenTold, kMaxRecords);
     EXPECT_EQ(classesWhenTold, kMaxClasses);
+}
+
+TEST_F(FouvertureTest, TheSearchHidesEntriesAndEveryTickStillPrints) {
+    OpenPupils();
+    EXPECT_EQ(window->Compte->text(), QString::fromUtf8("Aucune personne coch\xC3\xA9"
+                                                        "e \xE2\x80\x94 vue imprim\xC3\xA9"
+                                                        "e : NOMS"));
+    window->Liste->SetChecked(0, true); // ABEL
+    // Case and accents do not count; the entries that do not match are hidden.
+    window->Recherche->setText(QStringLiteral("zoe"));
+    EXPECT_EQ((std::vector<bool>{window->Liste->Shown(0), window->Liste->Shown(1),
+                                 window->Liste->Shown(2)}),
+              (std::vector<bool>{false, true, false}));
+    // "TOUS" ticks the entries shown, and leaves the hidden ones as they were.
+    Click(window->XiButton2);
+    EXPECT_EQ(Ticks(*window->Liste), (std::vector<bool>{true, true, false}));
+    EXPECT_EQ(window->Compte->text().toStdString(),
+              "2 personnes cochées, dont 1 hors de la recherche — vue imprimée : NOMS");
+    Click(window->XiButton4); // INVERSER on DURAND alone
+    EXPECT_EQ(Ticks(*window->Liste), (std::vector<bool>{true, false, false}));
+    Click(window->XiButton3); // AUCUN: nothing shown is ticked
+    EXPECT_EQ(window->CurrentSelection().PersonTicks, (std::vector<bool>{true, false, false}));
+
+    // Escape in the box clears the search; the window stays.
+    window->Recherche->setFocus();
+    QTest::keyClick(window->Recherche, Qt::Key_Escape);
+    EXPECT_TRUE(window->Recherche->text().isEmpty());
+    EXPECT_TRUE(window->isVisible());
+    EXPECT_TRUE(window->Liste->Shown(0) && window->Liste->Shown(2));
+
+    // The classes: their sizes beside them, never in their texts; the
+    // search hides them too, and the count says which view prints.
+    Click(window->Bclasses);
+    EXPECT_EQ(Entries(*window->ListeC), kClassEntries);
+    EXPECT_EQ(window->ListeC->Note(0), "2 \xE9l\xE8ves");
+    EXPECT_EQ(window->ListeC->Note(1), "1 \xE9l\xE8ve");
+    EXPECT_EQ(window->ListeC->Note(2), "0 \xE9l\xE8ve");
+    window->Recherche->setText(QStringLiteral("cp"));
+    EXPECT_TRUE(window->ListeC->Shown(0));
+    EXPECT_FALSE(window->ListeC->Shown(1));
+    Click(window->XiButton2);
+    EXPECT_EQ(Ticks(*window->ListeC), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(window->Compte->text().toStdString(),
+              "2 personnes dans 1 classe cochée — vue imprimée : CLASSES\n"
+              "La personne cochée dans la vue NOMS ne sera pas imprimée.");
+    // A new file is shown whole.
+    OpenPupils();
+    EXPECT_TRUE(window->Recherche->text().isEmpty());
+}
+
+TEST_F(FouvertureTest, CtrlFGoesToTheSearchBox) {
+    OpenPupils();
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    window->Liste->setFocus();
+    QTest::keyClick(window->Liste, Qt::Key_F, Qt::ControlModifier);
+    EXPECT_EQ(QApplication::focusWidget(), window->Recherche);
+    QTest::keyClicks(window->Recherche, QStringLiteral("mar"));
+    EXPECT_FALSE(window->Liste->Shown(0));
+    EXPECT_TRUE(window->Liste->Shown(2));
+    // Down goes to the first entry found, where Space ticks it.
+    QTest::keyClick(window->Recherche, Qt::Key_Down);
+    EXPECT_EQ(QApplication::focusWidget(), window->Liste);
+    EXPECT_EQ(window->Liste->currentRow(), 2);
+    QTest::keyClick(window->Liste, Qt::Key_Space);
+    EXPECT_EQ(Ticks(*window->Liste), (std::vector<bool>{false, false, true}));
+}
+
+TEST_F(FouvertureTest, NamesakesAreToldApartBesideTheirNames) {
+    Open(Write("responsables.csv",
+               "Nom responsable;Pr\xE9nom responsable;Adresse responsable;CP responsable;"
+               "Commune responsable\r\n"
+               "MARTIN;L\xE9"
+               "a;1 rue Haute;31000;TOULOUSE\r\n"
+               "MARTIN;Lea;2 rue Basse;69001;LYON\r\n"
+               "PETIT;Jean;3 rue Neuve;75001;PARIS\r\n"));
+    ASSERT_EQ(window->Liste->Count(), 3);
+    std::vector<Text> notes;
+    for (int32_t i = 0; i < 3; ++i) {
+        notes.push_back(window->Liste->Note(i));
+    }
+    EXPECT_EQ(notes[2], ""); // PETIT reads like no other
+    EXPECT_EQ(std::set<Text>(notes.begin(), notes.begin() + 2),
+              (std::set<Text>{"31000 TOULOUSE", "69001 LYON"}));
+}
+
+TEST_F(FouvertureTest, TheFileDialogOpensWhereTheLastExtractionWasChosen) {
+    KeptInMemory kept;
+    window->KeepFoldersIn(kept);
+    const std::string path = Write("eleves.csv", kPupilsFile);
+    Open(path);
+    EXPECT_EQ(kept.Value(kExtractionFolderKey), folder.path().toStdString());
+    dialogs.ExpectOpen(std::nullopt);
+    Click(window->XiButton1);
+    EXPECT_EQ(dialogs.OpenRequests().back().InitialFolder, folder.path().toStdString());
 }

@@ -203,4 +203,28 @@ TEST(DrawLabel, OnlyALineThatLeavesTheCellIsClippedToIt) {
     EXPECT_EQ(surface.clips[0], (FakeSurface::Clip{0, 0, 8, 190}));
 }
 
+TEST(MeasureLineBoxes, EachDrawnLineWhereDrawLabelPutsItCutAtTheCell) {
+    const TextFrame frame = PrintedTextFrame(685, 891, 448.8189f, 654.3307f, 23.622047f);
+    LineSettings lines;
+    lines.ShowLine2 = false;
+    lines.Alignment = kAlignCentre;
+    const LabelLines texts = {"DUPONT Jean", "not drawn", std::string(500, 'x')};
+    FakeSurface measuring;
+    const LabelBoxes boxes = MeasureLineBoxes(measuring, frame, texts, lines);
+    FakeSurface drawing;
+    DrawLabel(drawing, frame, texts, lines);
+    ASSERT_EQ(drawing.drawn.size(), 2u);
+    ASSERT_TRUE(boxes[0].has_value());
+    EXPECT_EQ(boxes[0]->Left, drawing.drawn[0].x);
+    EXPECT_EQ(boxes[0]->Top, drawing.drawn[0].y);
+    EXPECT_GT(boxes[0]->Right, boxes[0]->Left);
+    EXPECT_FALSE(boxes[1].has_value());
+    // 500 bytes at 1 point pass both edges of the cell: the box is the cell's width.
+    ASSERT_TRUE(boxes[2].has_value());
+    EXPECT_EQ(boxes[2]->Left, 685);
+    EXPECT_EQ(boxes[2]->Right, 685 + 449);
+    EXPECT_EQ(boxes[2]->Top, drawing.drawn[1].y);
+    EXPECT_TRUE(drawing.drawn.size() == 2 && measuring.drawn.empty());
+}
+
 } // namespace

@@ -573,6 +573,8 @@ TEST_F(Reader, BundledExamplesLoad) {
     Keep(LoadExtraction(std::string(PASTILLON_EXAMPLES "/responsables.csv"), listener));
     EXPECT_EQ(ExtractionKind, 1);
     EXPECT_EQ(notified, (std::vector<int32_t>{2, 1}));
+    // The extraction names the file it came from.
+    EXPECT_EQ(loaded.Path, PASTILLON_EXAMPLES "/responsables.csv");
     EXPECT_GT(PersonCount(), 5);
     EXPECT_GT(pupils, 5);
 }
@@ -748,11 +750,11 @@ TEST_F(Reader, DuplicatesAreCounted) {
 }
 
 TEST_F(Reader, DuplicatesAreNamedWithTheAddressADroppedLineHad) {
-    const LoadReport report = Load(kGuardianHeader +
-                                   "\nVARNIER;Christiane;18 rue du Disque;75013;PARIS"
-                                   "\nAUBRIOT;Val\xE9rie;12 rue des Lilas;75013;PARIS"
-                                   "\nVARNIER;Christiane;5 place Foch;75013;PARIS"
-                                   "\nAUBRIOT;Val\xE9rie;12, RUE DES LILAS;75013;Paris\n");
+    const LoadReport report =
+        Load(kGuardianHeader + "\nVARNIER;Christiane;18 rue du Disque;75013;PARIS"
+                               "\nAUBRIOT;Val\xE9rie;12 rue des Lilas;75013;PARIS"
+                               "\nVARNIER;Christiane;5 place Foch;75013;PARIS"
+                               "\nAUBRIOT;Val\xE9rie;12, RUE DES LILAS;75013;Paris\n");
     EXPECT_EQ(report.duplicates,
               (std::vector<DroppedDuplicate>{
                   {"VARNIER Christiane", "5 place Foch", "18 rue du Disque"},
@@ -763,9 +765,12 @@ TEST_F(Reader, DuplicatesAreNamedWithTheAddressADroppedLineHad) {
                   "déjà lue.\n– VARNIER Christiane : 5 place Foch écartée, 18 rue du Disque "
                   "gardée\n– AUBRIOT Valérie"});
     // Pupils are named without an address.
-    Load(kPupilHeader + "\nDUPONT;L\xE9" "a;CM1;CM1 A\nDUPONT;L\xE9" "a;CM2;CM2 B\n");
-    EXPECT_EQ(loaded.Report.duplicates,
-              (std::vector<DroppedDuplicate>{{"DUPONT L\xE9" "a", "", ""}}));
+    Load(kPupilHeader + "\nDUPONT;L\xE9"
+                        "a;CM1;CM1 A\nDUPONT;L\xE9"
+                        "a;CM2;CM2 B\n");
+    EXPECT_EQ(loaded.Report.duplicates, (std::vector<DroppedDuplicate>{{"DUPONT L\xE9"
+                                                                        "a",
+                                                                        "", ""}}));
 }
 
 TEST_F(Reader, TheGuardiansCivilityColumn) {
@@ -774,7 +779,9 @@ TEST_F(Reader, TheGuardiansCivilityColumn) {
     EXPECT_EQ(ColumnsOf(ColumnMap), (Columns{1, 2, 3, 4, 5}));
     Load(kGuardianHeader + "\nVARNIER;Christiane;;;\n");
     EXPECT_EQ(loaded.CivilityColumn, -1);
-    Load("Civilit\xE9 Responsable;" + kPupilHeader + "\nM.;DUPONT;L\xE9" "a;CM1;CM1 A\n");
+    Load("Civilit\xE9 Responsable;" + kPupilHeader +
+         "\nM.;DUPONT;L\xE9"
+         "a;CM1;CM1 A\n");
     EXPECT_EQ(loaded.CivilityColumn, -1); // a pupils extraction has none
 }
 

@@ -15,8 +15,8 @@
 #include "PdfText.h"
 #include "ScriptedDialogs.h"
 #include "app/Form1.h"
-#include "app/Startup.h"
 #include "app/ProgramWindows.h"
+#include "app/Startup.h"
 #include "extraction/window/Fouverture.h"
 #include "labels/window/Fmarges.h"
 #include "platform/qt/QtPrinter.h"
@@ -71,6 +71,8 @@ TEST(PastillonUse, TwoClassesOfPupilsPrintedOnTwoSheetsWithTheMarginsSet) {
                                 QStringLiteral("Pastillon"));
                 return true;
             });
+            // Six labels, four a sheet: the next job may start at label 3.
+            dialogs.ExpectQuestion(false);
             Fmarges->Pimp->click();
             Fmarges->XiButton5->click();
         });

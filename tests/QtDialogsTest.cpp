@@ -15,8 +15,10 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QLabel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPrinter>
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -27,6 +29,7 @@
 #include <QTreeView>
 
 #include "WhenModal.h"
+#include "platform/widgets/CalibrationDialog.h"
 #include "platform/widgets/CalibrationTab.h"
 #include "platform/widgets/FontColorDialog.h"
 
@@ -307,6 +310,53 @@ TEST(QtDialogsTest, TheReglageTabHoldsTenthsWithinTheirRanges) {
     EXPECT_EQ(tab.Value().OffsetX, kOffsetMax);
     EXPECT_EQ(tab.Value().ScaleY, kScaleMin);
     EXPECT_FALSE(tab.CalibrationPageChosen());
+}
+
+TEST(QtDialogsTest, TheReglageTabComputesEachScaleFromItsTwoDistances) {
+    CalibrationTab tab;
+    // The page was printed at 100.5 % across.
+    tab.Show({12, -4, 1005, 1000});
+    tab.LabelsAcross->setValue(142.5);
+    EXPECT_EQ(tab.Value().ScaleX, 1005); // one distance is not enough
+    tab.CrossesAcross->setValue(141.8);
+    EXPECT_EQ(tab.Value(), (PrinterCalibration{12, -4, 1010, 1000})); // 1005 x 142.5 / 141.8
+    EXPECT_TRUE(tab.Computed->text().contains(QString::fromUtf8("101,0 %")))
+        << tab.Computed->text().toStdString();
+
+    // Out of range: said, and the scale stays as it was.
+    tab.LabelsDown->setValue(249.3);
+    tab.CrossesDown->setValue(200);
+    EXPECT_EQ(tab.Value().ScaleY, 1000);
+    EXPECT_TRUE(tab.Computed->text().contains(QString::fromUtf8("124,7 %, hors des limites")))
+        << tab.Computed->text().toStdString();
+    tab.CrossesDown->setValue(251.8);
+    EXPECT_EQ(tab.Value().ScaleY, 990);
+
+    // Typed with a comma or a point alike.
+    tab.CrossesDown->selectAll();
+    QTest::keyClicks(tab.CrossesDown, QStringLiteral("251.8"));
+    tab.CrossesDown->interpretText();
+    EXPECT_EQ(tab.Value().ScaleY, 990);
+
+    // Another printer's values clear the distances; the scales stay its own.
+    tab.Show({0, 0, 1002, 998});
+    EXPECT_EQ(tab.LabelsAcross->value(), 0);
+    EXPECT_EQ(tab.Value(), (PrinterCalibration{0, 0, 1002, 998}));
+}
+
+TEST(QtDialogsTest, TheReglageOnItsOwnSaysWhenNoPrinterIsInstalled) {
+    QtDialogs dialogs;
+    QPrinter printer;
+    bool said = false;
+    WhenModal look([&](QWidget& modal) {
+        auto* dialog = qobject_cast<CalibrationDialog*>(&modal);
+        ASSERT_NE(dialog, nullptr);
+        said = dialog->NoPrinter->isVisible() && !dialog->PrintPage->isEnabled() &&
+               !dialog->Keep->isEnabled();
+        dialog->Cancel->click();
+    });
+    EXPECT_FALSE(dialogs.CalibratePrinter(nullptr, printer, {}).has_value());
+    EXPECT_TRUE(said);
 }
 
 // Typed as a French user types them, with a comma or a point, the values are

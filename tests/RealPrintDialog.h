@@ -30,6 +30,10 @@ public:
                                                  const PrintSetUpRequest& request) override {
         return real_.SetUpPrinter(parent, printer, request);
     }
+    std::optional<PrintSetUpAnswer> CalibratePrinter(QWidget* parent, QPrinter& printer,
+                                                     const PrintSetUpRequest& request) override {
+        return real_.CalibratePrinter(parent, printer, request);
+    }
 
 private:
     ScriptedDialogs& scripted_;

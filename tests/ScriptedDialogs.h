@@ -56,6 +56,9 @@ public:
     }
     // setUp answers the whole dialog, its "Réglage" tab included.
     void ExpectPrintSetUpWith(PrintSetUp setUp) { script_.push_back(Print{std::move(setUp)}); }
+    // The next dialog is the printer's "Réglage" on its own, answered by
+    // setUp (nothing: cancelled).
+    void ExpectCalibration(PrintSetUp setUp) { script_.push_back(Calibrate{std::move(setUp)}); }
     // The next question is answered: true to go on.
     void ExpectQuestion(bool goOn) { script_.push_back(Question{goOn}); }
 
@@ -123,6 +126,14 @@ public:
         return std::nullopt;
     }
 
+    std::optional<PrintSetUpAnswer> CalibratePrinter(QWidget*, QPrinter& printer,
+                                                     const PrintSetUpRequest& request) override {
+        if (auto answer = NextAnswer<Calibrate>("printer calibration")) {
+            return answer->SetUp ? answer->SetUp(printer, request) : std::nullopt;
+        }
+        return std::nullopt;
+    }
+
 private:
     struct Open {
         std::optional<std::string> Path;
@@ -139,7 +150,10 @@ private:
     struct Question {
         bool GoOn;
     };
-    using Answer = std::variant<Open, Save, Font, Print, Question>;
+    struct Calibrate {
+        PrintSetUp SetUp;
+    };
+    using Answer = std::variant<Open, Save, Font, Print, Question, Calibrate>;
 
     // The answer for a dialog of kind T, taken off the script; nothing (and a
     // failure) when the script expected something else or nothing at all.

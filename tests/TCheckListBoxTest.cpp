@@ -92,3 +92,47 @@ TEST_F(TCheckListBoxTest, AClickOnTheTickBoxTogglesItAndAClickOnTheTextDoesNot) 
                       QPoint(entry.right() - 20, entry.center().y()));
     EXPECT_FALSE(list.Checked(0));
 }
+
+TEST_F(TCheckListBoxTest, ANoteIsShownBesideTheEntryAndIsNoPartOfItsText) {
+    list.Add("CP A");
+    list.Add("MARTIN L\xE9"
+             "a");
+    list.SetNote(0, "24");
+    list.SetNote(1, "31000 TOULOUSE");
+    EXPECT_EQ(list.ItemText(0), "CP A");
+    EXPECT_EQ(list.item(0)->text(), QStringLiteral("CP A"));
+    EXPECT_EQ(list.Note(1), "31000 TOULOUSE");
+    EXPECT_EQ(list.Note(2), "");
+
+    // Drawn at the entry's right end, in the room its text leaves.
+    const QRect entry = list.visualItemRect(list.item(0));
+    const QImage shown = list.viewport()->grab().toImage();
+    const QColor background = shown.pixelColor(entry.right() - 2, entry.top());
+    bool noteDrawn = false;
+    for (int x = entry.right() - 40; x < entry.right(); ++x) {
+        for (int y = entry.top(); y <= entry.bottom(); ++y) {
+            noteDrawn = noteDrawn || shown.pixelColor(x, y) != background;
+        }
+    }
+    EXPECT_TRUE(noteDrawn);
+    list.SetNote(0, "");
+    EXPECT_EQ(list.Note(0), "");
+}
+
+TEST_F(TCheckListBoxTest, AHiddenEntryKeepsItsPlaceItsTextAndItsTick) {
+    for (const char* name : {"A", "B", "C"}) {
+        list.Add(name);
+    }
+    list.SetChecked(1, true);
+    list.SetShown(1, false);
+    EXPECT_FALSE(list.Shown(1));
+    EXPECT_TRUE(list.Shown(0));
+    EXPECT_TRUE(list.Checked(1));
+    EXPECT_EQ(list.ItemText(1), "B");
+    // The next shown entry takes its place on the screen.
+    EXPECT_EQ(list.visualItemRect(list.item(2)).top(), 13);
+    list.SetShown(1, true);
+    EXPECT_TRUE(list.Shown(1));
+    EXPECT_EQ(list.visualItemRect(list.item(2)).top(), 26);
+    EXPECT_FALSE(list.Shown(3));
+}

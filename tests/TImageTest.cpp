@@ -1,6 +1,7 @@
 #include "platform/widgets/TImage.h"
 
 #include <gtest/gtest.h>
+#include <vector>
 
 #include <QSignalSpy>
 #include <QTest>
@@ -55,3 +56,23 @@ TEST_F(Image, AReleaseOutsideIsNoClick) {
 }
 
 } // namespace
+
+TEST_F(Image, TheArrowsReturnAndSpaceAreReportedWhenItHasTheFocus) {
+    image->setFocusPolicy(Qt::StrongFocus);
+    std::vector<int> keys;
+    std::vector<bool> focus;
+    QObject::connect(image, &TImage::KeyDown, [&](int key) { keys.push_back(key); });
+    QObject::connect(image, &TImage::FocusChanged, [&](bool in) { focus.push_back(in); });
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    image->setFocus();
+    for (Qt::Key key : {Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up, Qt::Key_Return,
+                        Qt::Key_Space, Qt::Key_A}) {
+        QTest::keyClick(image, key);
+    }
+    QTest::keyClick(image, Qt::Key_Right, Qt::ControlModifier); // not its own
+    EXPECT_EQ(keys, (std::vector<int>{Qt::Key_Right, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up,
+                                      Qt::Key_Return, Qt::Key_Space}));
+    image->clearFocus();
+    EXPECT_EQ(focus, (std::vector<bool>{true, false}));
+}

@@ -27,5 +27,11 @@ target_link_libraries(LabelNumbersTest PRIVATE labels_core)
 # Kept out of data/, whose files also seed the fuzz targets.
 target_compile_definitions(LabelNumbersTest PRIVATE
   PASTILLON_LABEL_NUMBERS="${CMAKE_CURRENT_SOURCE_DIR}/expected/label-numbers.txt")
+pastillon_core_test(JobSummaryTest)
+target_link_libraries(JobSummaryTest PRIVATE labels_core)
+pastillon_core_test(PrintableAreaTest)
+target_link_libraries(PrintableAreaTest PRIVATE labels_core)
+pastillon_core_test(KeptSetupTest)
+target_link_libraries(KeptSetupTest PRIVATE labels_core)
 pastillon_core_test(HouseholdsTest)
 target_link_libraries(HouseholdsTest PRIVATE labels_core)

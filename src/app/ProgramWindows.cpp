@@ -4,6 +4,8 @@
 #include "app/Form4.h"
 #include "extraction/window/Fouverture.h"
 #include "labels/window/Fmarges.h"
+#include "platform/core/KeptValues.h"
+#include "platform/qt/SettingsFile.h"
 
 TFouverture* Fouverture = nullptr;
 TFmarges* Fmarges = nullptr;
@@ -14,8 +16,7 @@ namespace {
 // no extraction and nothing ticked.
 class SelectionWindowSource final : public SelectionSource {
 public:
-    explicit SelectionWindowSource(const std::unique_ptr<TFouverture>& window)
-        : window_(window) {}
+    explicit SelectionWindowSource(const std::unique_ptr<TFouverture>& window) : window_(window) {}
     const Extraction& CurrentExtraction() const override {
         return window_ ? window_->CurrentExtraction() : none_;
     }
@@ -30,8 +31,9 @@ private:
 
 } // namespace
 
-ProgramWindows::ProgramWindows(Dialogs& dialogs, MailLink& mailLink)
-    : selection_(std::make_unique<SelectionWindowSource>(fouverture_)) {
+ProgramWindows::ProgramWindows(Dialogs& dialogs, MailLink& mailLink, KeptValues* kept)
+    : ownKept_(kept == nullptr ? std::make_unique<SettingsFileValues>() : nullptr),
+      selection_(std::make_unique<SelectionWindowSource>(fouverture_)) {
     form1_ = std::make_unique<TForm1>(dialogs);
     Form1 = form1_.get();
     // The other three are dialogs of the main window: the window manager keeps
@@ -42,6 +44,10 @@ ProgramWindows::ProgramWindows(Dialogs& dialogs, MailLink& mailLink)
     Fouverture = fouverture_.get();
     form4_ = std::make_unique<TForm4>(dialogs, mailLink, form1_.get());
     Form4 = form4_.get();
+    // The set-up the user left at the last run, or the defaults at a first.
+    KeptValues& values = kept != nullptr ? *kept : *ownKept_;
+    fmarges_->KeepSetUpIn(values);
+    fouverture_->KeepFoldersIn(values);
 }
 
 ProgramWindows::~ProgramWindows() {

@@ -6,12 +6,15 @@
 // of the main window (transient for it). The print configuration is handed
 // the selection window's extraction and ticks through a selection source.
 // They live until this object goes, are destroyed in the reverse order, and
-// the instances are cleared. Showing them is left to the start-up.
+// the instances are cleared. The print set-up and the folders last used are
+// kept between runs in the values handed in. Showing them is left to the
+// start-up.
 
 #include <memory>
 #include <vector>
 
 class Dialogs;
+class KeptValues;
 class MailLink;
 class QWidget;
 class SelectionSource;
@@ -22,7 +25,8 @@ class TFouverture;
 
 class ProgramWindows {
 public:
-    ProgramWindows(Dialogs& dialogs, MailLink& mailLink);
+    // kept: where the set-up is kept; none, the program's settings file.
+    ProgramWindows(Dialogs& dialogs, MailLink& mailLink, KeptValues* kept = nullptr);
     ~ProgramWindows();
     ProgramWindows(const ProgramWindows&) = delete;
     ProgramWindows& operator=(const ProgramWindows&) = delete;
@@ -31,6 +35,7 @@ public:
     std::vector<QWidget*> InCreationOrder() const;
 
 private:
+    std::unique_ptr<KeptValues> ownKept_;
     std::unique_ptr<SelectionSource> selection_;
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TFmarges> fmarges_;

@@ -58,6 +58,9 @@ struct Extraction {
     // order they first appear, at most kMaxClasses.
     std::vector<Text> ClassList;
     LoadReport Report;
+    // The file it was read from, as the load was told its name (a path in
+    // the file system's form); empty when it was not told one.
+    std::string Path;
     // Of a guardians extraction: the civility's column (-1: none), the
     // columns of the children's classes (ChildClasses.h), and for each
     // person the classes of its children, from every line it stands on.

@@ -510,6 +510,7 @@ Extraction LoadExtraction(LineSource& source, const KindListener& kindRecognised
     report.personsKept = extraction.PersonCount();
     report.duplicatesRemoved = report.linesRead - report.personsKept;
     report.readAsUtf8 = source.Encoding().FromUtf8;
+    extraction.Path = fileName;
     return extraction;
 }
 

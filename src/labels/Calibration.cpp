@@ -44,11 +44,13 @@ const char* const kCalibrationInstructions =
     "d'étiquettes bords contre bords et regardez à contre-jour.\n"
     "Décalage : l'écart en mm entre le centre de la première étiquette de la planche et la "
     "croix imprimée, positif si la croix est à gauche ou au-dessus, négatif sinon.\n"
-    "Échelle : 100 × (distance entre les centres des deux étiquettes marquées d'une croix) / "
-    "(distance entre les deux croix), en largeur et en hauteur.\n"
-    "Tapez ces valeurs dans l'onglet « Réglage » de la fenêtre d'impression, puis imprimez de "
-    "nouveau cette page : les contours doivent tomber sur les étiquettes. Les règles en haut et "
-    "à gauche sont graduées en mm depuis le bord de la feuille.";
+    "Échelle : mesurez en largeur, puis en hauteur, la distance entre les centres des deux "
+    "étiquettes marquées d'une croix sur la planche, et la distance entre les deux croix sur "
+    "cette page.\n"
+    "Tapez ces mesures dans « Réglage » (le bouton de la fenêtre d'impression, ou l'onglet du "
+    "même nom de la fenêtre de l'imprimante) : l'échelle est calculée. Imprimez de nouveau "
+    "cette page : les contours doivent tomber sur les étiquettes. Les règles en haut et à "
+    "gauche sont graduées en mm depuis le bord de la feuille.";
 
 namespace {
 

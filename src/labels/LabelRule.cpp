@@ -274,3 +274,25 @@ LabelOutcome MeasureLabel(DrawingSurface& surface, const TextFrame& frame, const
                           const LineSettings& lines) {
     return FittedOutcome(frame, lines, FitLabel(surface, frame, texts, lines));
 }
+
+LabelBoxes FittedLineBoxes(const TextFrame& frame, const LineSettings& lines,
+                           const FittedLabel& fitted) {
+    const std::array<int32_t, 3> slots = LineSlots(lines.ShowLine2, lines.ShowLine3);
+    LabelBoxes boxes;
+    for (std::size_t line = 0; line < 3; ++line) {
+        if (slots[line] < 0) {
+            continue;
+        }
+        const PlacedLine placed = Place(frame, fitted[line], slots[line], lines.Alignment);
+        // A line that leaves the label's cell is cut at its edges.
+        boxes[line] = LineBox{std::max(placed.x, frame.CellLeft), std::max(placed.y, frame.CellTop),
+                              std::min(placed.x + placed.fitted.Width, frame.CellRight),
+                              std::min(placed.y + placed.fitted.Height, frame.CellBottom)};
+    }
+    return boxes;
+}
+
+LabelBoxes MeasureLineBoxes(DrawingSurface& surface, const TextFrame& frame,
+                            const LabelLines& texts, const LineSettings& lines) {
+    return FittedLineBoxes(frame, lines, FitLabel(surface, frame, texts, lines));
+}

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "extraction/Extraction.h"
 #include "labels/Numbers.h"
@@ -105,4 +106,23 @@ LabelOutcome MeasureLabel(DrawingSurface& surface, const TextFrame& frame, const
                           const LineSettings& lines);
 // The same from the lines already fitted in frame.
 LabelOutcome FittedOutcome(const TextFrame& frame, const LineSettings& lines,
+                           const FittedLabel& fitted);
+
+// Where DrawLabel draws a line's text: its cell (the text's width by its
+// height), within the label's cell, right and bottom excluded.
+struct LineBox {
+    int32_t Left = 0;
+    int32_t Top = 0;
+    int32_t Right = 0;
+    int32_t Bottom = 0;
+    bool operator==(const LineBox&) const = default;
+};
+using LabelBoxes = std::array<std::optional<LineBox>, 3>;
+
+// The box of each line DrawLabel would draw, measured on surface without
+// drawing anything; nothing for a line it does not draw.
+LabelBoxes MeasureLineBoxes(DrawingSurface& surface, const TextFrame& frame,
+                            const LabelLines& texts, const LineSettings& lines);
+// The same from the lines already fitted in frame.
+LabelBoxes FittedLineBoxes(const TextFrame& frame, const LineSettings& lines,
                            const FittedLabel& fitted);

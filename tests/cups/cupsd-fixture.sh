@@ -1,19 +1,21 @@
 #!/bin/sh
 # Starts and stops a private print scheduler for the tests, with one
-# PostScript queue "pastillon-test" that prints into a file. Everything it
-# needs and writes lives under DIR; it listens on the socket DIR/cups.sock
-# only, and neither the system's configuration nor its print service is
-# touched.
+# PostScript queue "pastillon-test" that prints into a file, the default
+# one, and a second, "pastillon-letter", whose paper is Letter by default.
+# Everything it needs and writes lives under DIR; it listens on the socket
+# DIR/cups.sock only, and neither the system's configuration nor its print
+# service is touched.
 #
 #   cupsd-fixture.sh start DIR   writes the configuration, starts the
-#                                scheduler, waits for it and adds the queue
+#                                scheduler, waits for it and adds the queues
 #   cupsd-fixture.sh stop DIR    stops the scheduler started on DIR
 #
-# The queue prints into DIR/out/pastillon-test.ps; clients reach the
+# Each queue prints into DIR/out/<queue>.ps; clients reach the
 # scheduler with CUPS_SERVER=DIR/cups.sock.
 set -eu
 
 queue=pastillon-test
+letter=pastillon-letter
 here=$(cd "$(dirname "$0")" && pwd)
 
 fail() {
@@ -154,6 +156,15 @@ CONF
     cupsenable "$queue"
     cupsaccept "$queue"
     lpstat -p "$queue" | grep -q enabled || fail "the queue $queue is not enabled"
+    # A second queue, on Letter paper unless told otherwise, for the dialogs
+    # that must show A4 whatever the printer's own paper; the first stays the
+    # default one.
+    lpadmin -p "$letter" -E -v "file://$run/out/$letter.ps" -P "$here/$letter.ppd" \
+        -D "Pastillon letter printer" 2>"$run/log/lpadmin.err" || {
+        cat "$run/log/lpadmin.err" >&2
+        fail "the queue $letter could not be added"
+    }
+    lpadmin -d "$queue"
 }
 
 case "$action" in

@@ -113,6 +113,18 @@ int32_t RecordsIn(const std::string& bytes) {
     return records;
 }
 
+// The lines of the file, the header included, as the reader serves them: a
+// record may take several, when a quoted field runs over lines.
+int32_t LinesIn(const std::string& bytes) {
+    TextBufferReader reader(bytes);
+    int32_t lines = 0;
+    while (!reader.AtEnd()) {
+        reader.ReadLine();
+        ++lines;
+    }
+    return lines;
+}
+
 // The header as the reader serves it.
 Text HeaderOf(const std::string& bytes) {
     TextBufferReader reader(bytes);
@@ -422,7 +434,7 @@ bool Open(const std::string& bytes, Step step, int n, const char* load) {
     Require(report.charactersReplaced <= source.Encoding().CharactersReplaced &&
                 (report.readAsUtf8 || report.linesFromCp1252 == 0) &&
                 (!report.readAsUtf8 || report.linesFromUtf8 == 0) &&
-                report.linesFromCp1252 <= records + 1,
+                report.linesFromCp1252 <= LinesIn(bytes),
             std::string(load) + ": the encoding figures are out of range");
     Require(!report.endedByMark || report.endLine > 1,
             std::string(load) + ": an end of file mark ended the records before the header");

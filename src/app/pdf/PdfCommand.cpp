@@ -16,6 +16,7 @@
 #include "extraction/LoadReport.h"
 #include "labels/Calibration.h"
 #include "labels/Households.h"
+#include "labels/JobSummary.h"
 #include "labels/LabelJob.h"
 #include "labels/Profile.h"
 #include "labels/UnreadableLabels.h"
@@ -145,7 +146,7 @@ struct SheetSetUp {
     LabelLayoutRecord layout = InitialLabelLayout();
     LineFonts fonts{};
     std::vector<std::string> notes; // the profile's entries read otherwise than they say
-    HouseholdOptions households; // the profile's, and those of the command line
+    HouseholdOptions households;    // the profile's, and those of the command line
 };
 
 SheetSetUp ReadProfileSetUp(const PdfOptions& options);
@@ -291,7 +292,8 @@ int PrintPdf(const Extraction& extraction, const PdfOptions& options) {
     // The output is checked before any work, and replaced only by a whole
     // PDF; the temporary file is made only once the PDF is drawn.
     PdfOutput output(options);
-    const QString title = QStringLiteral("Étiquettes – ") + QFileInfo(options.input).fileName();
+    const QString title =
+        QString::fromStdString(JobTitle(QFileInfo(options.input).fileName().toStdString()));
     // The labels that will not read are told, and printed all the same. They
     // are measured on the printer that then prints them.
     PdfBufferPrinter device(options.resolution, title);

@@ -217,17 +217,16 @@ ParsedCommandLine ParsePdfCommandLine(const QStringList& arguments) {
     }
 
     const std::vector<std::pair<QCommandLineOption, const char*>> named{
-        {output, "--sortie"},       {profile, "--profil"},        {classOption, "--classe"},
-        {start, "--depart"},        {alignment, "--alignement"},  {noLine2, "--sans-ligne2"},
-        {noLine3, "--sans-ligne3"}, {resolution, "--resolution"}, {list, "--liste"},
-        {offset, "--decalage"},     {scale, "--echelle"},         {replace, "--remplacer"},
+        {output, "--sortie"},         {profile, "--profil"},        {classOption, "--classe"},
+        {start, "--depart"},          {alignment, "--alignement"},  {noLine2, "--sans-ligne2"},
+        {noLine3, "--sans-ligne3"},   {resolution, "--resolution"}, {list, "--liste"},
+        {offset, "--decalage"},       {scale, "--echelle"},         {replace, "--remplacer"},
         {byHousehold, "--par-foyer"}, {withCivility, "--civilite"}};
     WarnOfRepeatedValues(parser, named);
     if (pageOnly) {
-        WarnOfOptionsThatDoNothing(
-            parser, named, calibrationPage, "--page-reglage",
-            {"--liste", "--classe", "--depart", "--alignement", "--sans-ligne2", "--sans-ligne3",
-             "--par-foyer", "--civilite"});
+        WarnOfOptionsThatDoNothing(parser, named, calibrationPage, "--page-reglage",
+                                   {"--liste", "--classe", "--depart", "--alignement",
+                                    "--sans-ligne2", "--sans-ligne3", "--par-foyer", "--civilite"});
     } else {
         WarnOfOptionsThatDoNothing(parser, named, list, "--liste",
                                    {"--sortie", "--depart", "--alignement", "--sans-ligne2",

@@ -3,8 +3,18 @@
 #include <string>
 #include <vector>
 
+#include <QFile>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShortcut>
+
 #include "extraction/LoadExtraction.h"
 #include "extraction/LoadReport.h"
+#include "extraction/SelectionCount.h"
+#include "platform/core/Cp1252.h"
+#include "platform/core/UserError.h"
 #include "platform/qt/QtText.h"
 #include "platform/widgets/HandlerGuard.h"
 #include "platform/widgets/WindowSetup.h"
@@ -35,7 +45,8 @@ TFouverture::TFouverture(Dialogs& dialogs, QWidget* parent)
 
 TFouverture::TFouverture(Dialogs& dialogs, SourceOpener openSource, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs), openSource_(std::move(openSource)) {
-    SetUpDialogFrame(*this, Utf8("Ouverture du fichier Base-Elèves"), 409, 329);
+    // The window has grown downward for the search and the count.
+    SetUpDialogFrame(*this, Utf8("Ouverture du fichier Base-Elèves"), 409, 392);
     BuildControls();
     RunGuarded(dialogs_, this, [this] { FormCreate(); });
     ConnectHandlers();
@@ -57,8 +68,22 @@ void TFouverture::BuildControls() {
     XiButton4 = MakeButton(this, {168, 296, 81, 25}, "INVERSER");
     Bclasses = MakeButton(this, {256, 296, 81, 25}, "CLASSES");
     XiButton5 = MakeButton(this, {344, 296, 57, 25}, "OK", XiColorScheme::csNeoSky);
-    TabOrderByPlace(
-        {XiButton1, Liste, ListeC, XiButton2, XiButton3, XiButton4, Bclasses, XiButton5});
+    Label1 = new QLabel(Utf8("Rechercher :"), this);
+    Label1->setGeometry(8, 332, 84, 20);
+    Label1->setFont(PixelFont(QStringLiteral("Arial"), 13, true));
+    SetTextColor(*Label1, kNavy);
+    Recherche = new QLineEdit(this);
+    Recherche->setGeometry(94, 330, 307, 22);
+    Recherche->setPlaceholderText(Utf8("un nom, un prénom, une partie (Ctrl+F)"));
+    Recherche->setAccessibleName(Utf8("Rechercher dans la liste"));
+    Recherche->setClearButtonEnabled(true);
+    Label1->setBuddy(Recherche);
+    Compte = new QLabel(this);
+    Compte->setGeometry(8, 356, 393, 32);
+    Compte->setWordWrap(true);
+    Compte->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    TabOrderByPlace({XiButton1, Liste, ListeC, XiButton2, XiButton3, XiButton4, Bclasses, XiButton5,
+                     Recherche});
 }
 
 void TFouverture::ConnectHandlers() {
@@ -74,6 +99,14 @@ void TFouverture::ConnectHandlers() {
                    [this] { BclassesClick(); });
     ConnectGuarded(XiButton5, &QAbstractButton::clicked, this, dialogs_,
                    [this] { XiButton5Click(); });
+    ConnectGuarded(Recherche, &QLineEdit::textChanged, this, dialogs_,
+                   [this] { RechercheChange(); });
+    for (TCheckListBox* list : {Liste, ListeC}) {
+        ConnectGuarded(list, &QListWidget::itemChanged, this, dialogs_,
+                       [this] { ListeClickCheck(); });
+    }
+    auto* find = new QShortcut(QKeySequence::Find, this);
+    ConnectGuarded(find, &QShortcut::activated, this, dialogs_, [this] { RechercheShortcut(); });
 }
 
 void TFouverture::FormCreate() {
@@ -82,13 +115,31 @@ void TFouverture::FormCreate() {
     ListeC->move(Liste->x(), ListeC->y());
     Bclasses->setEnabled(false);
     Bclasses->setText(Utf8("CLASSES"));
+    ShowCount();
+}
+
+void TFouverture::KeepFoldersIn(KeptValues& kept) {
+    kept_ = &kept;
 }
 
 void TFouverture::XiButton1Click() {
-    const std::optional<std::string> path =
-        dialogs_.OpenFile(this, {"Extractions Base-Elèves|*.csv", "", "", ""});
+    FileDialogRequest request{"Extractions Base-Elèves|*.csv", "", "", ""};
+    if (kept_ != nullptr) {
+        request.InitialFolder = kept_->Value(kExtractionFolderKey).value_or("");
+    }
+    const std::optional<std::string> path = dialogs_.OpenFile(this, request);
     if (!path) {
         return;
+    }
+    // The folder the user went to is kept whether the file reads or not;
+    // one that cannot be kept is said, and the file is opened all the same.
+    if (kept_ != nullptr) {
+        const QString file = QFile::decodeName(QByteArray::fromStdString(*path));
+        try {
+            kept_->Keep({{kExtractionFolderKey, QFileInfo(file).absolutePath().toStdString()}});
+        } catch (const UserError& error) {
+            dialogs_.ShowMessage(this, error.what());
+        }
     }
     OpenExtraction(*path);
 }
@@ -135,6 +186,36 @@ void TFouverture::OpenExtraction(const std::string& path) {
         }
     }
     Bclasses->setEnabled(classes);
+    // Beside the entries, never in their texts: what tells namesakes apart,
+    // and the size of each class.
+    const std::vector<Text> notes = PersonListNotes(extraction_);
+    for (int32_t row = 0; row < Liste->Count(); ++row) {
+        Liste->SetNote(row, notes[static_cast<std::size_t>(row)]);
+    }
+    const std::vector<int32_t> sizes = ClassSizes(extraction_);
+    const bool pupils = extraction_.ExtractionKind == kPupils;
+    for (int32_t k = 0; k < ListeC->Count(); ++k) {
+        const int32_t size = sizes[static_cast<std::size_t>(k)];
+        const char* const whom = pupils ? (size > 1 ? " élèves" : " élève")
+                                        : (size > 1 ? " responsables" : " responsable");
+        ListeC->SetNote(k, Utf8ToCp1252(std::to_string(size) + whom));
+    }
+    std::vector<Text> names;
+    for (int32_t row = 0; row < Liste->Count(); ++row) {
+        names.push_back(Liste->ItemText(row));
+    }
+    personSearch_ = EntrySearch(names);
+    std::vector<Text> classNames;
+    for (int32_t k = 0; k < ListeC->Count(); ++k) {
+        classNames.push_back(ListeC->ItemText(k));
+    }
+    classSearch_ = EntrySearch(classNames);
+    {
+        // A new list is shown whole.
+        const QSignalBlocker quiet(Recherche);
+        Recherche->clear();
+    }
+    ApplySearch();
 
     const std::vector<std::string> warnings = LoadWarnings(extraction_.Report);
     if (!warnings.empty()) {
@@ -146,25 +227,28 @@ void TFouverture::OpenExtraction(const std::string& path) {
     }
 }
 
-void TFouverture::XiButton2Click() {
+void TFouverture::TickShown(const std::function<bool(bool)>& tick) {
     TCheckListBox& list = VisibleList();
+    ticking_ = true;
     for (int32_t i = 0; i < list.Count(); ++i) {
-        list.SetChecked(i, true);
+        if (list.Shown(i)) {
+            list.SetChecked(i, tick(list.Checked(i)));
+        }
     }
+    ticking_ = false;
+    ShowCount();
+}
+
+void TFouverture::XiButton2Click() {
+    TickShown([](bool) { return true; });
 }
 
 void TFouverture::XiButton3Click() {
-    TCheckListBox& list = VisibleList();
-    for (int32_t i = 0; i < list.Count(); ++i) {
-        list.SetChecked(i, false);
-    }
+    TickShown([](bool) { return false; });
 }
 
 void TFouverture::XiButton4Click() {
-    TCheckListBox& list = VisibleList();
-    for (int32_t i = 0; i < list.Count(); ++i) {
-        list.SetChecked(i, !list.Checked(i));
-    }
+    TickShown([](bool ticked) { return !ticked; });
 }
 
 void TFouverture::BclassesClick() {
@@ -173,6 +257,78 @@ void TFouverture::BclassesClick() {
     } else {
         ShowPersons();
     }
+    ShowCount();
+}
+
+void TFouverture::RechercheChange() {
+    ApplySearch();
+}
+
+void TFouverture::RechercheShortcut() {
+    Recherche->setFocus(Qt::ShortcutFocusReason);
+    Recherche->selectAll();
+}
+
+void TFouverture::keyPressEvent(QKeyEvent* event) {
+    bool handled = false;
+    RunGuarded(dialogs_, this, [&] { handled = FormKeyDown(event->key()); });
+    if (!handled) {
+        QDialog::keyPressEvent(event);
+    }
+}
+
+bool TFouverture::FormKeyDown(int key) {
+    if (key == Qt::Key_Escape && !Recherche->text().isEmpty()) {
+        Recherche->clear();
+        return true;
+    }
+    // From the search box, the arrow down or Return go to the first entry
+    // found, where Space ticks it.
+    if ((key == Qt::Key_Down || key == Qt::Key_Return || key == Qt::Key_Enter) &&
+        Recherche->hasFocus()) {
+        TCheckListBox& list = VisibleList();
+        for (int32_t i = 0; i < list.Count(); ++i) {
+            if (list.Shown(i)) {
+                list.setCurrentRow(i);
+                break;
+            }
+        }
+        list.setFocus(Qt::OtherFocusReason);
+        return true;
+    }
+    return false;
+}
+
+void TFouverture::ListeClickCheck() {
+    if (!ticking_) {
+        ShowCount();
+    }
+}
+
+void TFouverture::ApplySearch() {
+    const std::string query = FromQString(Recherche->text());
+    const std::vector<bool> persons = personSearch_.Matches(query);
+    for (int32_t i = 0; i < Liste->Count() && i < personSearch_.Count(); ++i) {
+        Liste->SetShown(i, persons[static_cast<std::size_t>(i)]);
+    }
+    const std::vector<bool> classes = classSearch_.Matches(query);
+    for (int32_t k = 0; k < ListeC->Count() && k < classSearch_.Count(); ++k) {
+        ListeC->SetShown(k, classes[static_cast<std::size_t>(k)]);
+    }
+    ShowCount();
+}
+
+void TFouverture::ShowCount() {
+    std::vector<bool> personShown;
+    for (int32_t i = 0; i < Liste->Count(); ++i) {
+        personShown.push_back(Liste->Shown(i));
+    }
+    std::vector<bool> classShown;
+    for (int32_t k = 0; k < ListeC->Count(); ++k) {
+        classShown.push_back(ListeC->Shown(k));
+    }
+    Compte->setText(Utf8(SelectionCountText(
+        CountSelection(extraction_, CurrentSelection(), personShown, classShown))));
 }
 
 void TFouverture::XiButton5Click() {

@@ -5,7 +5,10 @@
 // ListeC, with the one of the two lists that is shown as the mode. The
 // extraction, lists, ticks and mode stay while the window is hidden, for the
 // program to hand to the print set-up. Reading the file is left to the
-// reader, printing to the print job.
+// reader, printing to the print job. A search box hides the entries that do
+// not match what is typed (the rule is the extraction core's); the ticks of
+// hidden entries stay and print. Under the lists the window says what the
+// list shown will print.
 
 #include <cstdint>
 #include <functional>
@@ -14,8 +17,14 @@
 
 #include <QDialog>
 
+class QKeyEvent;
+class QLabel;
+class QLineEdit;
+
+#include "extraction/EntrySearch.h"
 #include "extraction/Extraction.h"
 #include "extraction/Selection.h"
+#include "platform/core/KeptValues.h"
 #include "platform/core/LineSource.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/TCheckListBox.h"
@@ -39,6 +48,10 @@ public:
     TXiButton* XiButton4 = nullptr;
     TXiButton* Bclasses = nullptr;
     TXiButton* XiButton5 = nullptr;
+    QLabel* Label1 = nullptr; // "Rechercher :"
+    QLineEdit* Recherche = nullptr;
+    // What the list shown prints, and what the other one's ticks come to.
+    QLabel* Compte = nullptr;
 
     void FormCreate();
     void XiButton1Click();
@@ -47,6 +60,20 @@ public:
     void XiButton4Click();
     void BclassesClick();
     void XiButton5Click();
+    // The search text changed: the entries that do not match are hidden.
+    void RechercheChange();
+    // Ctrl+F: the focus in the search box, its text selected.
+    void RechercheShortcut();
+    // Escape clears the search when there is one; from the search box, the
+    // arrow down or Return go to the first entry shown. True when key was
+    // handled so.
+    bool FormKeyDown(int key);
+    // A tick changed, or the list shown: the count follows.
+    void ListeClickCheck();
+
+    // The folder of the last extraction chosen is kept in kept, and the file
+    // dialog opens there; without, it opens where the dialog chooses.
+    void KeepFoldersIn(KeptValues& kept);
 
     // What "Choix du fichier" does once a file is chosen: resets the mode,
     // loads the extraction at path (in the file system's form) and fills the
@@ -61,8 +88,16 @@ public:
     const Extraction& CurrentExtraction() const override { return extraction_; }
     Selection CurrentSelection() const override;
 
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
     void BuildControls();
+    // Shows the entries of both lists that match the search, and the count.
+    void ApplySearch();
+    void ShowCount();
+    // Sets the tick of every entry of the list shown that the search shows.
+    void TickShown(const std::function<bool(bool)>& tick);
     void ConnectHandlers();
     TCheckListBox& VisibleList() const;
     void ShowPersons();
@@ -71,4 +106,9 @@ private:
     Dialogs& dialogs_;
     SourceOpener openSource_;
     Extraction extraction_;
+    EntrySearch personSearch_;
+    EntrySearch classSearch_;
+    // While the ticks change by the hundred, the count waits for the end.
+    bool ticking_ = false;
+    KeptValues* kept_ = nullptr;
 };

@@ -5,21 +5,9 @@
 #include <QSettings>
 
 #include "labels/Calibration.h"
-#include "platform/core/UserError.h"
-#include "platform/qt/QtText.h"
+#include "platform/qt/SettingsFile.h"
 
 namespace {
-
-class SettingsNotWritten : public UserError {
-public:
-    explicit SettingsNotWritten(const std::string& message) : UserError(message) {}
-};
-
-// The user's own settings file, ~/.config/Pastillon/Pastillon.conf.
-std::unique_ptr<QSettings> UserSettings() {
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
-                                       QStringLiteral("Pastillon"), QStringLiteral("Pastillon"));
-}
 
 // A printer's name may hold any character, the slash and the backslash
 // included, which the settings take for group separators: those and "%" are
@@ -50,7 +38,7 @@ constexpr Key kKeys[] = {
 } // namespace
 
 PrinterCalibration StoredCalibration(const std::string& printer) {
-    const std::unique_ptr<QSettings> owned = UserSettings();
+    const std::unique_ptr<QSettings> owned = OpenSettingsFile();
     QSettings& settings = *owned;
     settings.beginGroup(Group(printer));
     PrinterCalibration calibration;
@@ -70,7 +58,7 @@ void StoreCalibration(const std::string& printer, const PrinterCalibration& cali
     if (StoredCalibration(printer) == calibration) {
         return;
     }
-    const std::unique_ptr<QSettings> owned = UserSettings();
+    const std::unique_ptr<QSettings> owned = OpenSettingsFile();
     QSettings& settings = *owned;
     settings.remove(Group(printer));
     if (!IsUncalibrated(calibration)) {
@@ -81,10 +69,5 @@ void StoreCalibration(const std::string& printer, const PrinterCalibration& cali
         }
         settings.endGroup();
     }
-    settings.sync();
-    if (settings.status() != QSettings::NoError) {
-        throw SettingsNotWritten("Le réglage de l'imprimante « " + printer +
-                                 " » n'a pas pu être enregistré dans « " +
-                                 settings.fileName().toStdString() + " ».");
-    }
+    WriteSettingsFile(settings, "Le réglage de l'imprimante « " + printer + " »");
 }

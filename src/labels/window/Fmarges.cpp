@@ -1,24 +1,33 @@
 #include "labels/window/Fmarges.h"
 
+#include <algorithm>
+
 #include <QCheckBox>
+#include <QFile>
+#include <QFileInfo>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
+#include <QPageLayout>
 #include <QPainter>
+#include <QPen>
 #include <QPrinter>
 #include <QShowEvent>
 
 #include "labels/Calibration.h"
 #include "labels/Households.h"
+#include "labels/JobSummary.h"
 #include "labels/PreviewGeometry.h"
 #include "labels/PreviewPerson.h"
+#include "labels/PrintableArea.h"
 #include "labels/Profile.h"
 #include "labels/SettingsRead.h"
 #include "labels/StartLabelClick.h"
 #include "labels/UnreadableLabels.h"
 #include "labels/window/AlignmentPictures.h"
 #include "labels/window/CalibrationStore.h"
+#include "labels/window/Fapercu.h"
 #include "labels/window/ProfileFolder.h"
 #include "platform/core/UserError.h"
 #include "platform/qt/FontPresence.h"
@@ -46,7 +55,9 @@ constexpr int32_t kBlack = 0;
 // Frame width counted a side where the platform reports none.
 constexpr int32_t kAssumedFrame = 3;
 constexpr int kSampleSize = 14; // points
-constexpr int kWindowHeight = 583 + 70;
+// The design's 583 pixels, the guardians' band of 70, and what the job makes
+// with two buttons.
+constexpr int kWindowHeight = 583 + 70 + 82;
 
 const char* const kProfileFilter = "FIchiers étiquettes Base-Elèves|*.pst";
 
@@ -108,18 +119,18 @@ TImage* MakeImage(QWidget* parent, QRect place) {
 }
 
 // The profile dialogs: their filter and folder, and the extension a save adds.
-FileDialogRequest ProfileRequest(const char* defaultSuffix) {
+FileDialogRequest ProfileRequest(const std::string& folder, const char* defaultSuffix) {
     FileDialogRequest request;
     request.Filter = kProfileFilter;
-    request.InitialFolder = ProfileFolder();
+    request.InitialFolder = folder;
     request.DefaultSuffix = defaultSuffix;
     return request;
 }
 
 // The load dialog also offers the profiles of common sheets that ship with
 // the program, and opens on them as long as the user has saved none.
-FileDialogRequest LoadProfileRequest() {
-    FileDialogRequest request = ProfileRequest("");
+FileDialogRequest LoadProfileRequest(const std::string& folder) {
+    FileDialogRequest request = ProfileRequest(folder, "");
     const std::string shipped = ShippedSheetsFolder();
     if (!shipped.empty()) {
         request.Shortcuts.push_back(shipped);
@@ -135,8 +146,9 @@ FileDialogRequest LoadProfileRequest() {
 TFmarges::TFmarges(Dialogs& dialogs, SelectionSource& selection, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs), selection_(selection) {
     // The window's 583 pixels, and below the label preview the band of the
-    // guardians' options: the window grows downward only, so that every
-    // other control and the label preview keep their places.
+    // guardians' options, then what the job makes and two buttons: the
+    // window grows downward only, so that every other control and the label
+    // preview keep their places.
     SetUpDialogFrame(*this, Utf8("Configuration de l'impression"), 397, kWindowHeight);
     BuildControls();
     RunGuarded(dialogs_, this, [this] { FormCreate(); });
@@ -250,6 +262,26 @@ void TFmarges::BuildControls() {
     LFoyer->setWordWrap(true);
     LFoyer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
+    const QFont summaryFont = PixelFont(QStringLiteral("Arial"), 13, true);
+    Resume =
+        MakeLabel(this, "", {8, 655, 381, 17}, summaryFont, navy, Qt::AlignLeft | Qt::AlignTop);
+    Fichier = MakeLabel(this, "", {8, 672, 381, 16}, PixelFont(QStringLiteral("Arial"), 13), navy,
+                        Qt::AlignLeft | Qt::AlignTop);
+    Avis = MakeLabel(this, "", {8, 688, 381, 15}, PixelFont(QStringLiteral("MS Sans Serif"), 11),
+                     QColor(0xA0, 0, 0), Qt::AlignLeft | Qt::AlignTop);
+    Apercu = MakeButton(this, "&Aperçu", {8, 704, 81, 25}, XiColorScheme::csNeoGrass,
+                        "Voir toutes les planches avant de les imprimer (Alt+A)");
+    Reglage =
+        MakeButton(this, "&Réglage de l'imprimante", {96, 704, 177, 25}, XiColorScheme::csNeoGrass,
+                   "Régler le décalage et l'échelle d'une imprimante (Alt+R)");
+    // The sheet preview takes the focus after the settings, by Tab alone (a
+    // click chooses without taking the keyboard there): the arrows move the
+    // label chosen, Return or Space makes it the start label.
+    IM->setFocusPolicy(Qt::TabFocus);
+    IM->setAccessibleDescription(
+        Utf8("Les flèches choisissent une étiquette, Entrée ou Espace en fait l'étiquette de "
+             "départ"));
+
     // What a screen reader says of each control: the label beside it, or
     // what the control is for where its caption does not say it.
     const struct {
@@ -275,17 +307,21 @@ void TFmarges::BuildControls() {
                  {Bal, "Alignement des lignes"},
                  {IM, "Etiquette de départ"},
                  {MET, "Aperçu de l'étiquette"},
-                 {LFoyer, "Effet des options des responsables"}};
+                 {LFoyer, "Effet des options des responsables"},
+                 {Resume, "Ce que l'impression fera"},
+                 {Fichier, "Fichier imprimé"}};
     for (const auto& [control, name] : names) {
         control->setAccessibleName(Utf8(name));
     }
 
     // The keyboard order: group boxes first, then the buttons; within the
     // boxes, the edits before their up-downs, and the alignment button after
-    // the line switches; the guardians' options last, below everything.
-    QWidget* order[] = {MG,  MD,      MH,        MB,        UpDown3,   UpDown4, UpDown5, UpDown6,
-                        EL,  UpDown1, EH,        UpDown2,   XiButton1, P2,      P3,      AL2,
-                        AL3, Bal,     XiButton2, XiButton3, XiButton5, Pimp,    CFoyer,  CCivilite};
+    // the line switches, the sheet preview after the settings; the
+    // guardians' options, and the two buttons below everything.
+    QWidget* order[] = {MG,        MD,   MH,      MB,        UpDown3, UpDown4,   UpDown5,
+                        UpDown6,   EL,   UpDown1, EH,        UpDown2, XiButton1, P2,
+                        P3,        AL2,  AL3,     Bal,       IM,      XiButton2, XiButton3,
+                        XiButton5, Pimp, CFoyer,  CCivilite, Apercu,  Reglage};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
@@ -298,6 +334,11 @@ void TFmarges::ConnectHandlers() {
     ConnectGuarded(IM, &TImage::MouseDown, this, dialogs_,
                    [this](QPoint point) { IMMouseDown(point); });
     ConnectGuarded(IM, &TImage::Clicked, this, dialogs_, [this] { IMClick(); });
+    ConnectGuarded(IM, &TImage::KeyDown, this, dialogs_, [this](int key) { IMKeyDown(key); });
+    ConnectGuarded(IM, &TImage::FocusChanged, this, dialogs_,
+                   [this](bool focused) { IMFocusChange(focused); });
+    ConnectGuarded(Apercu, &QAbstractButton::clicked, this, dialogs_, [this] { ApercuClick(); });
+    ConnectGuarded(Reglage, &QAbstractButton::clicked, this, dialogs_, [this] { ReglageClick(); });
     ConnectGuarded(XiButton1, &QAbstractButton::clicked, this, dialogs_,
                    [this] { XiButton1Click(); });
     ConnectGuarded(P2, &QAbstractButton::clicked, this, dialogs_, [this] { P2Click(); });
@@ -328,20 +369,43 @@ void TFmarges::showEvent(QShowEvent* event) {
     }
 }
 
+void TFmarges::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    if (!event->spontaneous()) {
+        RunGuarded(dialogs_, this, [this] { KeepSetUp(); });
+    }
+}
+
 void TFmarges::FormCreate() {
     LineFont.fill(FontDescription{});
+    ReadLayout();
 }
 
 void TFmarges::FormShow() {
-    PreviewPerson =
-        ChoosePreviewPerson(selection_.CurrentExtraction(), selection_.CurrentSelection());
+    const Extraction& extraction = selection_.CurrentExtraction();
+    const Selection selection = selection_.CurrentSelection();
+    PreviewPerson = ChoosePreviewPerson(extraction, selection);
+    rows_ = SelectedRows(extraction, selection);
+    classesMode_ = selection.ClassesMode;
+    CountLabels();
+    const std::string name = FileName();
+    Fichier->setText(name.empty() ? QString() : Utf8("Fichier : " + name));
     ShowHouseholdEffect();
     DrawPreview();
 }
 
 void TFmarges::CFoyerClick() {
     ShowHouseholdEffect();
+    CountLabels();
     DrawPreview();
+}
+
+void TFmarges::CountLabels() {
+    const HouseholdOptions options = Households();
+    const Extraction& extraction = selection_.CurrentExtraction();
+    labels_ = options.ByHousehold && extraction.ExtractionKind == kGuardians
+                  ? ComposeHouseholds(HouseholdPersons(extraction, rows_), options).size()
+                  : rows_.size();
 }
 
 HouseholdOptions TFmarges::Households() const {
@@ -367,7 +431,16 @@ void TFmarges::ShowHouseholdEffect() {
 }
 
 void TFmarges::ELChange() {
-    StartLabel = 0;
+    // A margin moves the labels but uses none: the start label stays unless
+    // the number of labels across or down changes.
+    const LabelLayoutRecord before = LabelLayout;
+    ReadLayout();
+    const StartLabelChange change = StartLabelAfterChange(before, LabelLayout, StartLabel);
+    StartLabel = change.StartLabel;
+    if (change.Reset) {
+        SheetCursor = 0;
+        Avis->setText(Utf8(kStartLabelResetText));
+    }
     DrawPreview();
 }
 
@@ -378,7 +451,45 @@ void TFmarges::IMMouseDown(QPoint point) {
 void TFmarges::IMClick() {
     StartLabel =
         StartLabelFromClick(LabelLayout, SheetClickPoint.x(), SheetClickPoint.y(), StartLabel);
+    SheetCursor = StartLabel;
+    Avis->clear();
     DrawPreview();
+}
+
+void TFmarges::IMKeyDown(int key) {
+    const int32_t labels = LabelsPerSheet(LabelLayout);
+    if (!LabelsHaveSize(LabelLayout) || labels <= 0) {
+        return;
+    }
+    const int32_t across = LabelLayout.Columns;
+    int32_t cursor = std::clamp(SheetCursor, 0, labels - 1);
+    switch (key) {
+    case Qt::Key_Left:
+        cursor = std::max(0, cursor - 1);
+        break;
+    case Qt::Key_Right:
+        cursor = std::min(labels - 1, cursor + 1);
+        break;
+    case Qt::Key_Up:
+        cursor = cursor >= across ? cursor - across : cursor;
+        break;
+    case Qt::Key_Down:
+        cursor = cursor + across < labels ? cursor + across : cursor;
+        break;
+    default: // Return, Enter, Space
+        StartLabel = cursor;
+        Avis->clear();
+        break;
+    }
+    SheetCursor = cursor;
+    DrawPreview();
+}
+
+void TFmarges::IMFocusChange(bool focused) {
+    if (focused) {
+        SheetCursor = StartLabel;
+    }
+    DrawSheetPreview();
 }
 
 void TFmarges::ChooseLineFont(std::size_t line) {
@@ -427,10 +538,12 @@ void TFmarges::XiButton5Click() {
 }
 
 void TFmarges::XiButton2Click() {
-    const std::optional<std::string> path = dialogs_.OpenFile(this, LoadProfileRequest());
+    const std::optional<std::string> path =
+        dialogs_.OpenFile(this, LoadProfileRequest(ProfileFolderNow()));
     if (!path) {
         return;
     }
+    KeepProfileFolder(*path);
     const ProfileSettings settings = LoadProfile(*path, LineFont);
     // A slip of the mouse onto a file that is no profile must not lose the
     // set-up the user has made.
@@ -438,6 +551,12 @@ void TFmarges::XiButton2Click() {
         dialogs_.ShowMessage(this, ProfileNotLoaded(*path));
         return;
     }
+    const int32_t startBefore = StartLabel;
+    const auto texts = [this] {
+        return std::array<QString, 6>{MG->text(), MD->text(), MH->text(),
+                                      MB->text(), EL->text(), EH->text()};
+    };
+    const std::array<QString, 6> textsBefore = texts();
     // Each number goes through its up-down, so that a changed edit puts the
     // start label back and redraws, as typing it would.
     TUpDown* const upDowns[kSheetNumbers.size()] = {UpDown3, UpDown4, UpDown5,
@@ -450,9 +569,18 @@ void TFmarges::XiButton2Click() {
         LineFont[line] = settings.Fonts[line];
         ShowFontSample(line);
     }
+    // A profile that changes any of the six numbers shown is another sheet:
+    // it starts at its first label.
+    if (texts() != textsBefore) {
+        StartLabel = 0;
+        SheetCursor = 0;
+        Avis->setText(startBefore != 0 ? Utf8("Profil chargé : départ remis à l'étiquette 1.")
+                                       : QString());
+    }
     CFoyer->setChecked(settings.Options.ByHousehold);
     CCivilite->setChecked(settings.Options.WithCivility);
     ShowHouseholdEffect();
+    CountLabels();
     DrawPreview();
     std::vector<std::string> notes = settings.Notes;
     const std::vector<std::string> fonts = MissingFontNotes(settings.Fonts, FaceDrawnInstead);
@@ -463,7 +591,8 @@ void TFmarges::XiButton2Click() {
 }
 
 void TFmarges::XiButton3Click() {
-    const std::optional<std::string> path = dialogs_.SaveFile(this, ProfileRequest("pst"));
+    const std::optional<std::string> path =
+        dialogs_.SaveFile(this, ProfileRequest(ProfileFolderNow(), "pst"));
     if (!path) {
         return;
     }
@@ -472,6 +601,7 @@ void TFmarges::XiButton3Click() {
             return;
         }
     }
+    KeepProfileFolder(*path);
     SaveProfile(*path, LabelLayout, LineFont, Households());
     dialogs_.ShowMessage(this, "Profil d'impression sauvegardé");
 }
@@ -489,15 +619,15 @@ JobSettings TFmarges::Settings() const {
     return {LabelLayout, StartLabel, Lines(), Households()};
 }
 
-void TFmarges::PimpClick() {
+std::optional<LabelJob> TFmarges::PrepareJob() {
     const Selection selection = selection_.CurrentSelection();
     if (const std::optional<std::string> message = NothingToPrintMessage(selection)) {
         dialogs_.ShowMessage(this, *message);
-        return;
+        return std::nullopt;
     }
     if (!LabelsHaveSize(LabelLayout)) {
         dialogs_.ShowMessage(this, "Les marges ne laissent pas de place aux étiquettes.");
-        return;
+        return std::nullopt;
     }
     if (!printer_) {
         printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -506,11 +636,53 @@ void TFmarges::PimpClick() {
     // another resolution chosen in the print dialog fits the lines anew as it
     // prints them.
     PdfBufferPrinter measuring(printer_->resolution(), QString());
-    const LabelJob job =
-        PrepareLabelJob(selection_.CurrentExtraction(), selection, Settings(), measuring);
-    if (!UnreadableLabelsAccepted(job)) {
+    return PrepareLabelJob(selection_.CurrentExtraction(), selection, Settings(), measuring);
+}
+
+void TFmarges::PimpClick() {
+    const std::optional<LabelJob> job = PrepareJob();
+    if (!job || !UnreadableLabelsAccepted(*job)) {
         return;
     }
+    PrintPrepared(*job);
+}
+
+void TFmarges::ApercuClick() {
+    const std::optional<LabelJob> job = PrepareJob();
+    if (!job) {
+        return;
+    }
+    JobPreview preview;
+    preview.Pages = job->PageCount();
+    preview.DrawPage = [&job](DrawingSurface& surface, const PrintWorkingValues& values,
+                              int32_t page) { job->DrawPage(surface, values, page); };
+    preview.Layout = job->Settings().Layout;
+    const int32_t perSheet = LabelsPerSheet(preview.Layout);
+    const int32_t start = job->Settings().StartLabel;
+    preview.StartLabel = start >= 0 && start < perSheet ? start : 0;
+    preview.DotsPerInch = printer_->resolution();
+    for (const UnreadableLabel& unreadable : job->Unreadable()) {
+        for (const JobLabel& label : job->Labels()) {
+            if (label.Place.Row == unreadable.Row) {
+                preview.Marked.push_back(label.Place);
+                break;
+            }
+        }
+    }
+    preview.Summary = JobSummaryText(static_cast<int32_t>(job->Labels().size()), job->PageCount(),
+                                     preview.StartLabel);
+    preview.FileName = FileName();
+    TFapercu window(dialogs_, std::move(preview), this);
+    // The labels that will not read are framed in the preview: printing from
+    // it asks nothing more of them.
+    if (window.ShowModal()) {
+        PrintPrepared(*job);
+    }
+}
+
+void TFmarges::PrintPrepared(const LabelJob& job) {
+    // The queue shows whose job it is, as the PDF does.
+    printer_->setDocName(Utf8(JobTitle(FileName())));
     PrintSetUpRequest request;
     request.CalibrationOf = StoredCalibration;
     const std::optional<PrintSetUpAnswer> answer = dialogs_.SetUpPrinter(this, *printer_, request);
@@ -526,20 +698,202 @@ void TFmarges::PimpClick() {
     } catch (const UserError& error) {
         notKept = error.what();
     }
+    bool printed = false;
     {
-        const BusyCursor busy(*this);
+        if (answer->CalibrationPage) {
+            printer_->setDocName(Utf8("Pastillon – page de réglage"));
+        }
         QtPrinter device(*printer_);
-        const bool printed = answer->CalibrationPage
-                                 ? PrintCalibrationPage(device, LabelLayout, calibration)
-                                 : job.Print(device, calibration);
-        if (!printed) {
-            dialogs_.ShowMessage(this, "Une impression est déjà en cours : attendez qu'elle soit "
-                                       "terminée avant d'en lancer une autre.");
+        if (answer->CalibrationPage || OutsideAreaAccepted(job, device, calibration)) {
+            const BusyCursor busy(*this);
+            printed = answer->CalibrationPage
+                          ? PrintCalibrationPage(device, LabelLayout, calibration)
+                          : job.Print(device, calibration);
+            if (!printed) {
+                dialogs_.ShowMessage(this, "Une impression est déjà en cours : attendez qu'elle "
+                                           "soit terminée avant d'en lancer une autre.");
+            }
         }
     }
     if (notKept) {
         dialogs_.ShowMessage(this, *notKept);
     }
+    if (printed && !answer->CalibrationPage) {
+        AskNextFreeLabel(job);
+    }
+}
+
+bool TFmarges::OutsideAreaAccepted(const LabelJob& job, QtPrinter& device,
+                                   const PrinterCalibration& calibration) {
+    const PrintWorkingValues values = ComputeWorkingValues(device, job.Settings().Layout);
+    PrintableArea area;
+    if (!printer_->fullPage()) {
+        const QRectF paint = printer_->pageLayout().paintRect(QPageLayout::Millimeter);
+        area = {paint.left(), paint.top(), paint.right(), paint.bottom()};
+    }
+    // A printer of another resolution than the job's fits the lines anew.
+    PdfBufferPrinter measuring(printer_->resolution(), QString());
+    std::vector<LabelOutsideArea> outside;
+    if (job.MeasuredAt(values)) {
+        outside = FindLabelsOutsideArea(job, values, calibration, area, measuring.Canvas());
+    } else {
+        measuring.BeginDoc();
+        try {
+            outside = FindLabelsOutsideArea(job, values, calibration, area, measuring.Canvas());
+        } catch (...) {
+            measuring.Abort();
+            throw;
+        }
+        measuring.Abort();
+    }
+    const std::optional<std::string> message = OutsideAreaMessage(outside, area);
+    if (!message) {
+        return true;
+    }
+    return dialogs_.Ask(this,
+                        *message + "\n\nImprimer quand même, ou revenir aux réglages pour "
+                                   "changer les marges, l'alignement ou le réglage de "
+                                   "l'imprimante ?",
+                        "Imprimer quand même", "Revenir aux réglages");
+}
+
+void TFmarges::AskNextFreeLabel(const LabelJob& job) {
+    const std::optional<int32_t> next =
+        NextFreeLabel(static_cast<int32_t>(job.Labels().size()), job.Settings().StartLabel,
+                      LabelsPerSheet(job.Settings().Layout));
+    if (!next) {
+        return;
+    }
+    const std::string nextLabel = std::to_string(*next + 1);
+    const std::string kept = std::to_string(StartLabel + 1);
+    if (dialogs_.Ask(this, NextFreeLabelQuestion(*next),
+                     "Oui, commencer à l'étiquette " + nextLabel,
+                     "Non, garder l'étiquette " + kept)) {
+        StartLabel = *next;
+        SheetCursor = StartLabel;
+        Avis->clear();
+        DrawPreview();
+    }
+}
+
+void TFmarges::ReglageClick() {
+    if (!printer_) {
+        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    }
+    PrintSetUpRequest request;
+    request.CalibrationOf = StoredCalibration;
+    const std::optional<PrintSetUpAnswer> answer =
+        dialogs_.CalibratePrinter(this, *printer_, request);
+    if (!answer) {
+        return;
+    }
+    const PrinterCalibration calibration = ClampedCalibration(answer->Calibration);
+    std::optional<std::string> notKept;
+    try {
+        StoreCalibration(answer->Printer, calibration);
+    } catch (const UserError& error) {
+        notKept = error.what();
+    }
+    if (answer->CalibrationPage) {
+        if (!LabelsHaveSize(LabelLayout)) {
+            dialogs_.ShowMessage(this, "Les marges ne laissent pas de place aux étiquettes.");
+        } else {
+            printer_->setDocName(Utf8("Pastillon – page de réglage"));
+            QtPrinter device(*printer_);
+            const BusyCursor busy(*this);
+            if (!PrintCalibrationPage(device, LabelLayout, calibration)) {
+                dialogs_.ShowMessage(this, "Une impression est déjà en cours : attendez qu'elle "
+                                           "soit terminée avant d'en lancer une autre.");
+            }
+        }
+    }
+    if (notKept) {
+        dialogs_.ShowMessage(this, *notKept);
+    }
+}
+
+void TFmarges::KeepSetUpIn(KeptValues& kept) {
+    kept_ = &kept;
+    RestoreSetUp(ReadKeptSetup(kept));
+}
+
+KeptSetup TFmarges::CurrentSetUp() const {
+    KeptSetup setup;
+    TUpDown* const upDowns[6] = {UpDown3, UpDown4, UpDown5, UpDown6, UpDown1, UpDown2};
+    for (std::size_t i = 0; i < 6; ++i) {
+        setup.Numbers[i] = upDowns[i]->Position();
+    }
+    setup.Fonts = LineFont;
+    setup.ShowLine2 = AL2->isChecked();
+    setup.ShowLine3 = AL3->isChecked();
+    setup.Alignment = TextAlignment;
+    setup.Households = Households();
+    setup.StartLabel = StartLabel;
+    return setup;
+}
+
+void TFmarges::RestoreSetUp(const KeptSetup& setup) {
+    TUpDown* const upDowns[6] = {UpDown3, UpDown4, UpDown5, UpDown6, UpDown1, UpDown2};
+    for (std::size_t i = 0; i < 6; ++i) {
+        upDowns[i]->SetPosition(setup.Numbers[i]);
+    }
+    for (std::size_t line = 0; line < 3; ++line) {
+        LineFont[line] = setup.Fonts[line];
+        ShowFontSample(line);
+    }
+    AL2->setChecked(setup.ShowLine2);
+    AL3->setChecked(setup.ShowLine3);
+    TextAlignment = setup.Alignment;
+    TImage* const pictures[3] = {AG, AC, AD};
+    Bal->SetGlyph(pictures[TextAlignment]->Picture());
+    CFoyer->setChecked(setup.Households.ByHousehold);
+    CCivilite->setChecked(setup.Households.WithCivility);
+    StartLabel = setup.StartLabel;
+    SheetCursor = StartLabel;
+    Avis->clear();
+    // A window not shown yet draws its previews when it is.
+    if (isVisible()) {
+        DrawPreview();
+    } else {
+        ReadLayout();
+    }
+}
+
+void TFmarges::KeepSetUp() {
+    if (kept_ == nullptr) {
+        return;
+    }
+    kept_->Keep(KeptSetupEntries(CurrentSetUp()));
+}
+
+std::string TFmarges::ProfileFolderNow() const {
+    if (kept_ != nullptr) {
+        if (const std::optional<std::string> folder = kept_->Value(kProfileFolderKey);
+            folder && !folder->empty() && QFileInfo(Utf8(*folder)).isDir()) {
+            return *folder;
+        }
+    }
+    return ProfileFolder();
+}
+
+void TFmarges::KeepProfileFolder(const std::string& path) {
+    if (kept_ == nullptr) {
+        return;
+    }
+    const QString file = QFile::decodeName(QByteArray::fromStdString(path));
+    try {
+        kept_->Keep({{kProfileFolderKey, QFileInfo(file).absolutePath().toStdString()}});
+    } catch (const UserError& error) {
+        dialogs_.ShowMessage(this, error.what());
+    }
+}
+
+std::string TFmarges::FileName() const {
+    const std::string& path = selection_.CurrentExtraction().Path;
+    if (path.empty()) {
+        return {};
+    }
+    return QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).fileName().toStdString();
 }
 
 bool TFmarges::UnreadableLabelsAccepted(const LabelJob& job) {
@@ -563,12 +917,35 @@ int32_t TFmarges::OuterWidth() const {
     return client + 2 * kAssumedFrame;
 }
 
-void TFmarges::DrawPreview() {
+void TFmarges::ReadLayout() {
     LabelLayout = ReadSettings({FromQString(MG->text()), FromQString(MD->text()),
                                 FromQString(MH->text()), FromQString(MB->text())},
                                UpDown1->Position(), UpDown2->Position());
+}
+
+void TFmarges::DrawPreview() {
+    ReadLayout();
     DrawSheetPreview();
     DrawLabelPreview();
+    ShowSummary();
+}
+
+void TFmarges::ShowSummary() {
+    if (!LabelsHaveSize(LabelLayout)) {
+        Resume->setText(Utf8("Les marges ne laissent pas de place aux étiquettes."));
+        return;
+    }
+    if (rows_.empty()) {
+        Resume->setText(Utf8(std::string("Rien à imprimer : rien n'est coché dans la vue "
+                                         "imprimée (") +
+                             (classesMode_ ? "CLASSES" : "NOMS") + ")."));
+        return;
+    }
+    const int32_t perSheet = LabelsPerSheet(LabelLayout);
+    const int32_t start = StartLabel >= 0 && StartLabel < perSheet ? StartLabel : 0;
+    // The labels the job makes: one a household when they are merged.
+    const PrintPlan plan = PlanPrintJob(std::vector<int32_t>(labels_, 0), start, perSheet);
+    Resume->setText(Utf8(JobSummaryText(static_cast<int32_t>(labels_), plan.Pages, start)));
 }
 
 void TFmarges::DrawSheetPreview() {
@@ -578,9 +955,21 @@ void TFmarges::DrawSheetPreview() {
         surface.SetBrushColor(kWhite);
         surface.FillRect(0, 0, kSheetWidthMm, kSheetHeightMm);
         surface.SetPenColor(kBlack);
-        for (const SheetCell& cell : SheetPreviewCells(LabelLayout, StartLabel)) {
+        const std::vector<SheetCell> cells = SheetPreviewCells(LabelLayout, StartLabel);
+        for (const SheetCell& cell : cells) {
             surface.SetBrushColor(cell.Used ? kSilver : kWhite);
             surface.Rectangle(cell.X1, cell.Y1, cell.X2, cell.Y2);
+        }
+        // The label the arrow keys are on, while the keyboard is on the sheet.
+        if (IM->hasFocus() && SheetCursor >= 0 &&
+            SheetCursor < static_cast<int32_t>(cells.size())) {
+            const SheetCell& cell = cells[static_cast<std::size_t>(SheetCursor)];
+            QPen pen(Qt::blue);
+            pen.setWidth(2);
+            painter.setPen(pen);
+            painter.setBrush(Qt::NoBrush);
+            painter.drawRect(
+                QRect(QPoint(cell.X1 + 1, cell.Y1 + 1), QPoint(cell.X2 - 3, cell.Y2 - 3)));
         }
     }
     IM->update();

@@ -8,27 +8,36 @@
 // handlers are public so that tests can drive them. The rules it applies
 // (the settings read, the click on the sheet, the preview places, the print
 // job, the profile file) live in the labels core; this class only takes
-// their inputs from its controls and shows their results.
+// their inputs from its controls and shows their results. Under the label
+// preview it says what the job makes, from which file, and what changed the
+// start label, and leads to the whole-job preview and to the printer's
+// calibration.
 
 #include <array>
 #include <cstdint>
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include <QDialog>
 #include <QPoint>
 
 #include "extraction/Selection.h"
 #include "labels/HouseholdOptions.h"
+#include "labels/KeptSetup.h"
 #include "labels/LabelJob.h"
 #include "labels/LabelLayout.h"
 #include "labels/LabelRule.h"
 #include "platform/core/Font.h"
+#include "platform/core/KeptValues.h"
 
 class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
 class QPrinter;
+class QtPrinter;
 class Dialogs;
 class TEdit;
 class TImage;
@@ -59,6 +68,21 @@ public:
     void XiButton2Click();
     void XiButton3Click();
     void PimpClick();
+    // "Aperçu": every sheet of the job, and printing from there.
+    void ApercuClick();
+    // "Réglage de l'imprimante": the calibration of a printer at once.
+    void ReglageClick();
+    // The sheet preview has the focus: the arrows move the label chosen,
+    // Return, Enter or Space make it the start label.
+    void IMKeyDown(int key);
+    void IMFocusChange(bool focused);
+
+    // The set-up is read from kept now and kept there each time the window
+    // closes; the profile dialogs open in the folder last used. Without, the
+    // window starts as at a first start and keeps nothing.
+    void KeepSetUpIn(KeptValues& kept);
+    // The set-up as the controls hold it.
+    KeptSetup CurrentSetUp() const;
     void CFoyerClick();
 
     // Reads the settings from the controls and redraws both previews.
@@ -110,6 +134,13 @@ public:
     TXiButton* XiButton5;
     QFrame* Bevel1;
     TImage* MET;
+    TXiButton* Apercu;
+    TXiButton* Reglage;
+    // "40 étiquettes, 1 planche, départ à l'étiquette 5", or why nothing prints.
+    QLabel* Resume;
+    QLabel* Fichier;
+    // What changed the start label without the user choosing it.
+    QLabel* Avis;
     // Below the label preview: the options of a guardians' mailing and what
     // they do with the persons ticked.
     QGroupBox* GroupBox4;
@@ -128,9 +159,12 @@ public:
     int32_t PreviewPerson = 0;
     // Where a mouse button last went down on IM, in its pixels (mm).
     QPoint SheetClickPoint;
+    // The label the arrow keys are on while the sheet preview has the focus.
+    int32_t SheetCursor = 0;
 
 protected:
     void showEvent(QShowEvent* event) override;
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void BuildControls();
@@ -147,9 +181,37 @@ private:
     // Whether the job goes on: yes when every label reads, else as the user
     // answers the list of those that do not.
     bool UnreadableLabelsAccepted(const LabelJob& job);
+    // The settings read; LabelLayout from the controls.
+    void ReadLayout();
+    void ShowSummary();
+    void CountLabels();
+    // The job of what is ticked, or nothing (and the reason said).
+    std::optional<LabelJob> PrepareJob();
+    // The print dialog, then the job, or the calibration page chosen there.
+    void PrintPrepared(const LabelJob& job);
+    // Whether the job goes on: yes when every line prints within the
+    // printer's printable area, else as the user answers.
+    bool OutsideAreaAccepted(const LabelJob& job, QtPrinter& device,
+                             const PrinterCalibration& calibration);
+    // After a job that ended inside a sheet, whether the next one starts on
+    // the first free label of that sheet.
+    void AskNextFreeLabel(const LabelJob& job);
+    void RestoreSetUp(const KeptSetup& setup);
+    void KeepSetUp();
+    // The folder the profile dialogs open in, and keeping the one chosen.
+    std::string ProfileFolderNow() const;
+    void KeepProfileFolder(const std::string& path);
+    // The extraction's file name, without its folder; UTF-8.
+    std::string FileName() const;
 
     Dialogs& dialogs_;
     SelectionSource& selection_;
     // Kept between jobs, so that the print dialog offers the last choice.
     std::unique_ptr<QPrinter> printer_;
+    // The rows what is ticked selects, as the window was shown.
+    std::vector<int32_t> rows_;
+    bool classesMode_ = false;
+    // The labels those rows make, households merged when they are.
+    std::size_t labels_ = 0;
+    KeptValues* kept_ = nullptr;
 };

@@ -8,6 +8,7 @@
 // the print job does with it is the labels core's.
 
 #include <cstdint>
+#include <optional>
 
 struct PrinterCalibration {
     int32_t OffsetX = 0; // tenths of a millimetre
@@ -22,3 +23,12 @@ constexpr int32_t kOffsetMin = -100;
 constexpr int32_t kOffsetMax = 100;
 constexpr int32_t kScaleMin = 980;
 constexpr int32_t kScaleMax = 1020;
+
+// The scale, in tenths of a percent, that brings the two crosses of a
+// calibration page printed at scaleInForce onto the centres of the two
+// labels they mark: scaleInForce x betweenLabels / betweenCrosses, the
+// distances measured along the same edge, the one on the sheet of labels and
+// the other on the page, in the same unit; rounded half to even and not
+// brought into range. Nothing when a distance is not above 0.
+std::optional<int32_t> ScaleFromDistances(int32_t scaleInForce, double betweenLabels,
+                                          double betweenCrosses);

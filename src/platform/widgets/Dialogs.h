@@ -69,4 +69,11 @@ public:
     // user confirmed, and the printer then carries the choice made there.
     virtual std::optional<PrintSetUpAnswer> SetUpPrinter(QWidget* parent, QPrinter& printer,
                                                          const PrintSetUpRequest& request) = 0;
+
+    // The "Réglage" of a printer chosen among those installed, printer's
+    // first when it is one of them, without the print dialog; the answer when
+    // the user kept the values or asked for the calibration page, and printer
+    // is then set to the printer chosen.
+    virtual std::optional<PrintSetUpAnswer> CalibratePrinter(QWidget* parent, QPrinter& printer,
+                                                             const PrintSetUpRequest& request) = 0;
 };

@@ -1,15 +1,20 @@
 #include "platform/widgets/QtDialogs.h"
 
 #include <algorithm>
+#include <functional>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QFileSystemModel>
 #include <QHeaderView>
 #include <QIdentityProxyModel>
 #include <QLocale>
 #include <QMessageBox>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -19,8 +24,10 @@
 #include <QUrl>
 
 #include "platform/qt/QtText.h"
+#include "platform/widgets/CalibrationDialog.h"
 #include "platform/widgets/CalibrationTab.h"
 #include "platform/widgets/FontColorDialog.h"
+#include "platform/widgets/ScreenFit.h"
 #include "platform/widgets/WindowSetup.h"
 
 namespace {
@@ -118,6 +125,7 @@ std::optional<std::string> RunFileDialog(QFileDialog& dialog, const FileDialogRe
     dialog.setOption(QFileDialog::HideNameFilterDetails);
     dialog.setProxyModel(new FileDetailsInProgramLocale(&dialog));
     SizeForItsColumns(dialog);
+    FitOnScreen(dialog);
     dialog.setFileMode(QFileDialog::AnyFile);
     const QStringList filters = QtNameFilters(request.Filter);
     if (!filters.isEmpty()) {
@@ -138,6 +146,67 @@ std::optional<std::string> RunFileDialog(QFileDialog& dialog, const FileDialogRe
     }
     return LocalPath(dialog.selectedFiles().constFirst());
 }
+
+// Qt's print dialog opens the printer's properties on the paper the printer
+// takes by default, whatever paper the job has: they are shown on A4, with
+// the margins the printer leaves on it, as the job prints.
+class PropertiesOnA4 final : public QObject {
+public:
+    PropertiesOnA4(QDialog& printDialog, std::function<QString()> printer)
+        : printDialog_(printDialog), printer_(std::move(printer)) {
+        qApp->installEventFilter(this);
+    }
+    ~PropertiesOnA4() override { qApp->removeEventFilter(this); }
+    PropertiesOnA4(const PropertiesOnA4&) = delete;
+    PropertiesOnA4& operator=(const PropertiesOnA4&) = delete;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Show && watched != &printDialog_) {
+            if (auto* properties = qobject_cast<QDialog*>(watched);
+                properties != nullptr && properties->isWindow()) {
+                ShowA4(*properties);
+            }
+        }
+        return false;
+    }
+
+private:
+    void ShowA4(QDialog& properties) {
+        auto* sizes = properties.findChild<QComboBox*>(QStringLiteral("pageSizeCombo"));
+        if (sizes == nullptr) {
+            return;
+        }
+        const int a4 = sizes->findText(QPageSize(QPageSize::A4).name());
+        if (a4 < 0 || a4 == sizes->currentIndex()) {
+            return;
+        }
+        sizes->setCurrentIndex(a4);
+        QPrinter probe;
+        probe.setPrinterName(printer_());
+        probe.setPageSize(QPageSize(QPageSize::A4));
+        auto* units = properties.findChild<QComboBox*>(QStringLiteral("unitCombo"));
+        const QVariant unit = units != nullptr ? units->currentData() : QVariant();
+        const QMarginsF margins = probe.pageLayout().margins(unit.canConvert<QPageLayout::Unit>()
+                                                                 ? unit.value<QPageLayout::Unit>()
+                                                                 : QPageLayout::Millimeter);
+        const struct {
+            const char* name;
+            qreal value;
+        } edges[] = {{"leftMargin", margins.left()},
+                     {"topMargin", margins.top()},
+                     {"rightMargin", margins.right()},
+                     {"bottomMargin", margins.bottom()}};
+        for (const auto& edge : edges) {
+            if (auto* box = properties.findChild<QDoubleSpinBox*>(QString::fromLatin1(edge.name))) {
+                box->setValue(edge.value);
+            }
+        }
+    }
+
+    QDialog& printDialog_;
+    std::function<QString()> printer_;
+};
 
 } // namespace
 
@@ -208,7 +277,15 @@ bool QtDialogs::Ask(QWidget* parent, const std::string& text, const std::string&
 
 std::optional<PrintSetUpAnswer> QtDialogs::SetUpPrinter(QWidget* parent, QPrinter& printer,
                                                         const PrintSetUpRequest& request) {
+    // The labels are laid out on A4: the dialog and its properties show it,
+    // whatever paper the printer takes by default.
+    if (printer.pageLayout().pageSize().id() != QPageSize::A4) {
+        printer.setPageSize(QPageSize(QPageSize::A4));
+    }
     QPrintDialog dialog(&printer, parent);
+    FitOnScreen(dialog);
+    // The printer's properties, which the dialog opens itself, too.
+    const FitDialogsOnScreen fitOthers;
     auto* tab = new CalibrationTab;
     dialog.setOptionTabs({tab});
     // The printer list of Qt's own dialog names each printer; the tab follows
@@ -218,6 +295,7 @@ std::optional<PrintSetUpAnswer> QtDialogs::SetUpPrinter(QWidget* parent, QPrinte
         return printers ? printers->currentText().toStdString()
                         : printer.printerName().toStdString();
     };
+    const PropertiesOnA4 onA4(dialog, [&] { return QString::fromStdString(selected()); });
     const auto showSelected = [&] {
         tab->Show(request.CalibrationOf ? request.CalibrationOf(selected()) : PrinterCalibration{});
     };
@@ -229,4 +307,16 @@ std::optional<PrintSetUpAnswer> QtDialogs::SetUpPrinter(QWidget* parent, QPrinte
         return std::nullopt;
     }
     return PrintSetUpAnswer{selected(), tab->Value(), tab->CalibrationPageChosen()};
+}
+
+std::optional<PrintSetUpAnswer> QtDialogs::CalibratePrinter(QWidget* parent, QPrinter& printer,
+                                                            const PrintSetUpRequest& request) {
+    CalibrationDialog dialog(parent, printer.printerName().toStdString(), request);
+    FitOnScreen(dialog);
+    dialog.exec();
+    std::optional<PrintSetUpAnswer> answer = dialog.Answer();
+    if (answer) {
+        printer.setPrinterName(QString::fromStdString(answer->Printer));
+    }
+    return answer;
 }

@@ -18,6 +18,8 @@ public:
              const std::string& goBack) override;
     std::optional<PrintSetUpAnswer> SetUpPrinter(QWidget* parent, QPrinter& printer,
                                                  const PrintSetUpRequest& request) override;
+    std::optional<PrintSetUpAnswer> CalibratePrinter(QWidget* parent, QPrinter& printer,
+                                                     const PrintSetUpRequest& request) override;
 };
 
 // "Name|*.ext|Other|*.a;*.b" as Qt name filters, "Name (*.[eE][xX][tT])", one

@@ -2,7 +2,9 @@
 
 // A list of entries with tick boxes, entries 13 pixels high, kept in the order
 // they were added (never sorted). A click on an entry's box toggles its tick.
-// Entry texts are Windows-1252 and read back byte for byte.
+// Entry texts are Windows-1252 and read back byte for byte. An entry may carry
+// a note, shown in grey at its right end and never part of its text, and may
+// be hidden while keeping its place, text and tick.
 
 #include <cstdint>
 
@@ -21,4 +23,9 @@ public:
     bool Checked(int32_t index) const;
     void SetChecked(int32_t index, bool ticked);
     Text ItemText(int32_t index) const;
+
+    void SetNote(int32_t index, const Text& note);
+    Text Note(int32_t index) const;
+    void SetShown(int32_t index, bool shown);
+    bool Shown(int32_t index) const;
 };

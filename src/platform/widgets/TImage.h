@@ -1,9 +1,10 @@
 #pragma once
 
 // A control that shows a picture at its top-left corner and reports mouse
-// presses and clicks over it. What is drawn into the picture, and when the
-// control is repainted after that (update()), is left to its window; so are
-// its place and size, which need not match the picture's.
+// presses and clicks over it, and, when it takes the focus, the arrow keys,
+// Return, Enter and Space pressed on it and its gaining and losing the focus. What is drawn into
+// the picture, and when the control is repainted after that (update()), is left to its window; so
+// are its place and size, which need not match the picture's.
 
 #include <QImage>
 #include <QPoint>
@@ -26,11 +27,19 @@ signals:
     void MouseDown(QPoint point);
     // The left button pressed and released over the control.
     void Clicked();
+    // An arrow key, Return, Enter or Space pressed while the control has the
+    // focus (Qt::Key); other keys go on to its window.
+    void KeyDown(int key);
+    // The control gained or lost the focus.
+    void FocusChanged(bool focused);
 
 protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     QImage picture_;

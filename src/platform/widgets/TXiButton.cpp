@@ -169,7 +169,8 @@ void TXiButton::paintEvent(QPaintEvent*) {
     painter.setFont(font());
     painter.setPen(XiCaptionColor(colors, caption_));
     const QRect captionArea = look == XiLook::Pressed ? rect().translated(1, 1) : rect();
-    painter.drawText(captionArea, Qt::AlignCenter | Qt::TextSingleLine, text());
+    painter.drawText(captionArea, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic,
+                     text());
 
     // Buttons that a window puts in its keyboard order show where the focus is.
     if (ShowsFocusMark()) {

@@ -1,0 +1,46 @@
+#include "labels/JobSummary.h"
+
+namespace {
+
+std::string Count(int32_t n, const char* one, const char* many) {
+    return std::to_string(n) + " " + (n > 1 ? many : one);
+}
+
+} // namespace
+
+std::string JobSummaryText(int32_t labels, int32_t sheets, int32_t startLabel) {
+    return Count(labels, "étiquette", "étiquettes") + ", " + Count(sheets, "planche", "planches") +
+           ", départ à l'étiquette " + std::to_string(startLabel + 1);
+}
+
+std::optional<int32_t> NextFreeLabel(int32_t labels, int32_t startLabel, int32_t labelsPerSheet) {
+    if (labels <= 0 || labelsPerSheet <= 0) {
+        return std::nullopt;
+    }
+    const int32_t first = startLabel >= 0 && startLabel < labelsPerSheet ? startLabel : 0;
+    const int32_t next = (first + labels) % labelsPerSheet;
+    if (next == 0) {
+        return std::nullopt;
+    }
+    return next;
+}
+
+std::string NextFreeLabelQuestion(int32_t next) {
+    return "La prochaine impression peut commencer à l'étiquette " + std::to_string(next + 1) +
+           " de cette planche : la garder ?";
+}
+
+StartLabelChange StartLabelAfterChange(const LabelLayoutRecord& before,
+                                       const LabelLayoutRecord& after, int32_t startLabel) {
+    if (before.Columns == after.Columns && before.Rows == after.Rows) {
+        return {startLabel, false};
+    }
+    return {0, startLabel != 0};
+}
+
+std::string JobTitle(const std::string& fileName) {
+    return fileName.empty() ? std::string("Étiquettes") : "Étiquettes – " + fileName;
+}
+
+const char* const kStartLabelResetText =
+    "Départ remis à l'étiquette 1 : la planche n'a plus la même grille.";

@@ -1,0 +1,107 @@
+#include "labels/KeptSetup.h"
+
+#include <charconv>
+#include <optional>
+#include <string>
+
+#include "platform/core/Cp1252.h"
+
+namespace {
+
+const char* const kNumberKeys[6] = {"configuration/marge_gauche", "configuration/marge_droite",
+                                    "configuration/marge_haut",   "configuration/marge_bas",
+                                    "configuration/colonnes",     "configuration/lignes"};
+
+std::string FontKey(std::size_t line, const char* field) {
+    return "configuration/police" + std::to_string(line + 1) + "_" + field;
+}
+
+std::optional<int32_t> Number(const KeptValues& kept, const std::string& key) {
+    const std::optional<std::string> text = kept.Value(key);
+    if (!text || text->empty()) {
+        return std::nullopt;
+    }
+    int32_t value = 0;
+    const char* end = text->data() + text->size();
+    const auto [stop, error] = std::from_chars(text->data(), end, value);
+    if (error != std::errc() || stop != end) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+bool Flag(const KeptValues& kept, const std::string& key, bool otherwise) {
+    const std::optional<int32_t> value = Number(kept, key);
+    return value && (*value == 0 || *value == 1) ? *value == 1 : otherwise;
+}
+
+std::string FlagText(bool value) {
+    return value ? "1" : "0";
+}
+
+} // namespace
+
+KeptEntries KeptSetupEntries(const KeptSetup& setup) {
+    KeptEntries entries;
+    for (std::size_t i = 0; i < 6; ++i) {
+        entries[kNumberKeys[i]] = std::to_string(setup.Numbers[i]);
+    }
+    for (std::size_t line = 0; line < 3; ++line) {
+        const FontDescription& font = setup.Fonts[line];
+        entries[FontKey(line, "nom")] = Cp1252ToUtf8(font.face);
+        entries[FontKey(line, "taille")] = std::to_string(font.size);
+        entries[FontKey(line, "gras")] = FlagText(font.bold);
+        entries[FontKey(line, "italique")] = FlagText(font.italic);
+        entries[FontKey(line, "souligne")] = FlagText(font.underline);
+        entries[FontKey(line, "barre")] = FlagText(font.strikeOut);
+        entries[FontKey(line, "couleur")] = std::to_string(font.color);
+        entries[FontKey(line, "jeu")] = std::to_string(font.charset);
+    }
+    entries["configuration/ligne2"] = FlagText(setup.ShowLine2);
+    entries["configuration/ligne3"] = FlagText(setup.ShowLine3);
+    entries["configuration/alignement"] = std::to_string(setup.Alignment);
+    entries["configuration/par_foyer"] = FlagText(setup.Households.ByHousehold);
+    entries["configuration/civilite"] = FlagText(setup.Households.WithCivility);
+    entries["configuration/etiquette_depart"] = std::to_string(setup.StartLabel);
+    return entries;
+}
+
+KeptSetup ReadKeptSetup(const KeptValues& kept) {
+    KeptSetup setup;
+    for (std::size_t i = 0; i < 6; ++i) {
+        if (const std::optional<int32_t> value = Number(kept, kNumberKeys[i])) {
+            setup.Numbers[i] = kSheetNumbers[i].Range.Clamp(*value);
+        }
+    }
+    for (std::size_t line = 0; line < 3; ++line) {
+        FontDescription& font = setup.Fonts[line];
+        const std::optional<std::string> face = kept.Value(FontKey(line, "nom"));
+        if (!face || face->empty()) {
+            continue;
+        }
+        font.face = Utf8ToCp1252(*face);
+        if (const std::optional<int32_t> size = Number(kept, FontKey(line, "taille"));
+            size && *size > 0) {
+            font.size = *size;
+        }
+        font.bold = Flag(kept, FontKey(line, "gras"), false);
+        font.italic = Flag(kept, FontKey(line, "italique"), false);
+        font.underline = Flag(kept, FontKey(line, "souligne"), false);
+        font.strikeOut = Flag(kept, FontKey(line, "barre"), false);
+        font.color = Number(kept, FontKey(line, "couleur")).value_or(0);
+        font.charset = Number(kept, FontKey(line, "jeu")).value_or(kDefaultCharset);
+    }
+    setup.ShowLine2 = Flag(kept, "configuration/ligne2", true);
+    setup.ShowLine3 = Flag(kept, "configuration/ligne3", true);
+    setup.Households.ByHousehold = Flag(kept, "configuration/par_foyer", false);
+    setup.Households.WithCivility = Flag(kept, "configuration/civilite", false);
+    const std::optional<int32_t> alignment = Number(kept, "configuration/alignement");
+    if (alignment && *alignment >= kAlignLeft && *alignment <= kAlignRight) {
+        setup.Alignment = *alignment;
+    }
+    const std::optional<int32_t> start = Number(kept, "configuration/etiquette_depart");
+    if (start && *start >= 0 && *start < setup.Numbers[4] * setup.Numbers[5]) {
+        setup.StartLabel = *start;
+    }
+    return setup;
+}

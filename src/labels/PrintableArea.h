@@ -1,0 +1,50 @@
+#pragma once
+
+// The labels whose text would fall where the printer cannot print: outside
+// the printable area of its page, once the printer's calibration has moved
+// and stretched the page. Found on a measuring surface before the job
+// starts; asking the user what to do is left to the callers.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "labels/LabelJob.h"
+#include "labels/LabelLayout.h"
+#include "labels/LabelRule.h"
+#include "labels/PrintJob.h"
+#include "platform/core/PrinterCalibration.h"
+
+// The part of the paper a printer prints on, in mm from the paper's top-left
+// corner.
+struct PrintableArea {
+    double Left = 0;
+    double Top = 0;
+    double Right = kSheetWidthMm;
+    double Bottom = kSheetHeightMm;
+};
+
+struct LabelOutsideArea {
+    int32_t Page = 0;
+    int32_t Position = 0;
+    Text Name;                   // its first line
+    std::array<bool, 3> Lines{}; // the lines that leave the area
+    bool operator==(const LabelOutsideArea&) const = default;
+};
+
+// The labels of job with a line drawn outside area, in job order. values
+// are the printer's (its resolution and offsets). At the resolution the job
+// was measured at, its lines keep the sizes it fitted; at another, they are
+// fitted anew on measuring, a surface of that resolution.
+std::vector<LabelOutsideArea> FindLabelsOutsideArea(const LabelJob& job,
+                                                    const PrintWorkingValues& values,
+                                                    const PrinterCalibration& calibration,
+                                                    const PrintableArea& area,
+                                                    DrawingSurface& measuring);
+
+// "2 étiquettes ont du texte là où l'imprimante n'imprime pas ..." naming at
+// most ten of them by name, sheet and label, and the area's margins; UTF-8.
+// Nothing when there are none.
+std::optional<std::string> OutsideAreaMessage(const std::vector<LabelOutsideArea>& labels,
+                                              const PrintableArea& area);
