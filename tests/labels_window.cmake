@@ -22,6 +22,9 @@ add_dependencies(FmargesCupsTest pastillon-pdf)
 pastillon_cups_tests(FmargesCupsTest)
 target_compile_definitions(ProfileFolderTest PRIVATE
   PASTILLON_SOURCE_PLANCHES_DIR="${PROJECT_SOURCE_DIR}/planches")
+# A sheet profile of the source tree that a test loads through the window.
+target_compile_definitions(FmargesTest PRIVATE
+  PASTILLON_SOURCE_PLANCHES_DIR="${PROJECT_SOURCE_DIR}/planches")
 # The window under test finds the shipped sheets beside the test programs.
 pastillon_copy_sheets()
 pastillon_widgets_test(CalibrationStoreTest)
