@@ -680,6 +680,18 @@ void TFmarges::ApercuClick() {
     }
 }
 
+// Settings that cannot be written stop nothing: the job prints with the
+// values typed, and the user is told afterwards of what is returned.
+std::optional<std::string> TFmarges::KeepCalibration(const std::string& printer,
+                                                     const PrinterCalibration& calibration) {
+    try {
+        StoreCalibration(printer, calibration);
+    } catch (const UserError& error) {
+        return error.what();
+    }
+    return std::nullopt;
+}
+
 void TFmarges::PrintPrepared(const LabelJob& job) {
     // The queue shows whose job it is, as the PDF does.
     printer_->setDocName(Utf8(JobTitle(FileName())));
@@ -690,14 +702,7 @@ void TFmarges::PrintPrepared(const LabelJob& job) {
         return;
     }
     const PrinterCalibration calibration = ClampedCalibration(answer->Calibration);
-    // Settings that cannot be written do not stop the job: it prints with
-    // the values typed, and the user is told afterwards.
-    std::optional<std::string> notKept;
-    try {
-        StoreCalibration(answer->Printer, calibration);
-    } catch (const UserError& error) {
-        notKept = error.what();
-    }
+    const std::optional<std::string> notKept = KeepCalibration(answer->Printer, calibration);
     bool printed = false;
     {
         if (answer->CalibrationPage) {
@@ -788,12 +793,7 @@ void TFmarges::ReglageClick() {
         return;
     }
     const PrinterCalibration calibration = ClampedCalibration(answer->Calibration);
-    std::optional<std::string> notKept;
-    try {
-        StoreCalibration(answer->Printer, calibration);
-    } catch (const UserError& error) {
-        notKept = error.what();
-    }
+    const std::optional<std::string> notKept = KeepCalibration(answer->Printer, calibration);
     if (answer->CalibrationPage) {
         if (!LabelsHaveSize(LabelLayout)) {
             dialogs_.ShowMessage(this, "Les marges ne laissent pas de place aux étiquettes.");

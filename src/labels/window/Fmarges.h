@@ -189,6 +189,9 @@ private:
     std::optional<LabelJob> PrepareJob();
     // The print dialog, then the job, or the calibration page chosen there.
     void PrintPrepared(const LabelJob& job);
+    // Stores the calibration of printer; the text to show when it cannot be.
+    static std::optional<std::string> KeepCalibration(const std::string& printer,
+                                                      const PrinterCalibration& calibration);
     // Whether the job goes on: yes when every line prints within the
     // printer's printable area, else as the user answers.
     bool OutsideAreaAccepted(const LabelJob& job, QtPrinter& device,
