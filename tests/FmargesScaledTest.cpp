@@ -8,12 +8,10 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QImage>
-#include <QLocale>
 #include <QPainter>
 #include <QScreen>
 #include <QTest>
 
-#include "QtTestEnvironment.h"
 #include "ScriptedDialogs.h"
 #include "WhenModal.h"
 #include "extraction/window/Fouverture.h"
@@ -115,12 +113,3 @@ TEST_F(ScaledScreen, PreviewsAreSharpAndTheWindowFitsTheScreen) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    PinQtTestEnvironment();
-    qputenv("QT_SCALE_FACTOR", "2");
-    testing::InitGoogleTest(&argc, argv);
-    QApplication application(argc, argv);
-    QLocale::setDefault(QLocale::c());
-    return RUN_ALL_TESTS();
-}

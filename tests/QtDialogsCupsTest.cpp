@@ -11,7 +11,6 @@
 #include <QDialogButtonBox>
 #include <QDoubleSpinBox>
 #include <QGuiApplication>
-#include <QLocale>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
@@ -19,7 +18,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include "QtTestEnvironment.h"
 #include "WhenModal.h"
 #include "platform/widgets/CalibrationDialog.h"
 #include "platform/widgets/CalibrationTab.h"
@@ -198,12 +196,3 @@ TEST(QtDialogsOnAScaledScreen, ThePrintersReglageOnItsOwn) {
 }
 
 } // namespace
-
-int main(int argc, char** argv) {
-    PinQtTestEnvironment();
-    qputenv("QT_SCALE_FACTOR", "2");
-    testing::InitGoogleTest(&argc, argv);
-    QApplication application(argc, argv);
-    QLocale::setDefault(QLocale::c());
-    return RUN_ALL_TESTS();
-}

@@ -30,9 +30,10 @@ pastillon_copy_sheets()
 pastillon_widgets_test(CalibrationStoreTest)
 target_link_libraries(CalibrationStoreTest PRIVATE labels_window)
 
-# The same window on a desktop scaled by 2; its main sets the scale.
-add_executable(FmargesScaledTest FmargesScaledTest.cpp)
+# The same window on a desktop scaled by 2, set by the scaled tests' main.
+add_executable(FmargesScaledTest FmargesScaledTest.cpp QtScaledWidgetsTestMain.cpp)
 target_link_libraries(FmargesScaledTest PRIVATE GTest::gtest labels_window extraction_window Qt6::Test)
+target_include_directories(FmargesScaledTest PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 pastillon_test_setup(FmargesScaledTest)
 pastillon_widgets_test(FapercuTest)
 target_link_libraries(FapercuTest PRIVATE labels_window)

@@ -24,7 +24,7 @@ target_link_libraries(FouvertureTest PRIVATE extraction_window)
 
 # The real dialogs on a desktop scaled by 2, on the private test scheduler's
 # queues; its main sets the scale.
-add_executable(QtDialogsCupsTest QtDialogsCupsTest.cpp)
+add_executable(QtDialogsCupsTest QtDialogsCupsTest.cpp QtScaledWidgetsTestMain.cpp)
 target_link_libraries(QtDialogsCupsTest PRIVATE GTest::gtest platform_widgets Qt6::Test)
 target_include_directories(QtDialogsCupsTest PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 pastillon_cups_tests(QtDialogsCupsTest)
