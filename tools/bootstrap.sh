@@ -114,7 +114,8 @@ if [ -n "$missing" ]; then
     fi
 fi
 
-jobs=$(nproc 2>/dev/null || echo 2)
+# PASTILLON_JOBS bounds the parallel jobs where several builds share one machine.
+jobs=${PASTILLON_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 case "$mode" in
 run)

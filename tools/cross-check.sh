@@ -16,7 +16,8 @@ i386) toolchain=i686-linux-gnu ;;
 *) echo "cross-check.sh : architecture inconnue : $arch" >&2; exit 2 ;;
 esac
 build=${2:-$top/build-$arch}
-jobs=$(nproc 2>/dev/null || echo 2)
+# PASTILLON_JOBS bounds the parallel jobs where several builds share one machine.
+jobs=${PASTILLON_JOBS:-$(nproc 2>/dev/null || echo 2)}
 
 cmake -S "$top" -B "$build" -G Ninja --toolchain "$top/cmake/$toolchain.cmake" \
     -DPASTILLON_CORE_ONLY=ON -DPASTILLON_TESTS=ON
