@@ -32,7 +32,7 @@ inline Extraction MakeExtraction(const ColumnMapRecord& columns,
 // The job of rows measured on a printer like printer, then printed on it:
 // what it records is the printing alone.
 inline bool PrintRows(FakePrinter& printer, const Extraction& extraction,
-                      const std::vector<int32_t>& rows, const JobSettings& settings,
+                      const std::vector<int32_t>& rows, const PrintSetup& settings,
                       const PrinterCalibration& calibration = {}) {
     FakePrinter measuring;
     measuring.dpiX = printer.dpiX;

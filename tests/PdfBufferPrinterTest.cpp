@@ -28,7 +28,7 @@ protected:
     // The job of the five pupils on a sheet of one column and four rows,
     // measured on measuring.
     LabelJob Job(Printer& measuring) const {
-        JobSettings settings;
+        PrintSetup settings;
         settings.Layout = MakeLabelLayout(10, 10, 10, 10, 1, 4);
         return PrepareLabelJob(extraction, {0, 1, 2, 3, 4}, settings, measuring);
     }

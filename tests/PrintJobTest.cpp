@@ -53,7 +53,7 @@ protected:
     std::vector<int32_t> Selected() const { return SelectedRows(extraction, selection); }
     bool Print(FakePrinter& printer, const std::vector<int32_t>& rows,
                const LineSettings& lines = {}) const {
-        JobSettings settings;
+        PrintSetup settings;
         settings.Lines = lines;
         return PrintRows(printer, extraction, rows, settings);
     }
@@ -179,7 +179,7 @@ TEST_F(Job, FortyOneLabelsOnTwoPagesAndTwiceTheSame) {
 // another resolution it fits its lines anew there.
 TEST_F(Job, MeasuredOnceAndFittedAnewOnlyAtAnotherResolution) {
     FakePrinter measuring;
-    JobSettings settings;
+    PrintSetup settings;
     const LabelJob job = PrepareLabelJob(extraction, Range(41), settings, measuring);
     EXPECT_EQ(measuring.calls, (std::vector<std::string>{"begin", "abort"}));
     EXPECT_GT(measuring.canvas.measurements, 0);
@@ -248,7 +248,7 @@ protected:
         surface.widthPerPoint = 600.0 / 72 * 0.5;
     }
     LabelJob Prepare(HouseholdOptions options) {
-        JobSettings settings;
+        PrintSetup settings;
         settings.StartLabel = 5;
         settings.Households = options;
         return PrepareLabelJob(extraction, {0, 1, 2, 3}, settings, surface,

@@ -30,7 +30,7 @@ protected:
         for (int32_t i = 0; i < PersonCount(); ++i) {
             rows.push_back(i);
         }
-        JobSettings settings;
+        PrintSetup settings;
         settings.Lines = lines;
         return PrepareLabelJob(extraction, rows, settings, surface,
                                WorkingValuesAt(600, 600, settings.Layout))

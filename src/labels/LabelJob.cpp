@@ -5,7 +5,7 @@
 
 #include "labels/Households.h"
 
-LabelJob::LabelJob(JobSettings settings, int32_t pages, std::vector<JobLabel> labels,
+LabelJob::LabelJob(PrintSetup settings, int32_t pages, std::vector<JobLabel> labels,
                    std::vector<UnreadableLabel> unreadable, const PrintWorkingValues& measuredAt)
     : settings_(std::move(settings)), pages_(pages), labels_(std::move(labels)),
       unreadable_(std::move(unreadable)), measuredX_(measuredAt.DotsPerMmX),
@@ -44,7 +44,7 @@ bool LabelJob::Print(Printer& printer, const PrinterCalibration& calibration) co
 }
 
 LabelJob PrepareLabelJob(const Extraction& extraction, const std::vector<int32_t>& rows,
-                         const JobSettings& settings, DrawingSurface& measuring,
+                         const PrintSetup& settings, DrawingSurface& measuring,
                          const PrintWorkingValues& values) {
     PrintWorkingValues page = values;
     page.OffsetX = 0;
@@ -78,7 +78,7 @@ LabelJob PrepareLabelJob(const Extraction& extraction, const std::vector<int32_t
 }
 
 LabelJob PrepareLabelJob(const Extraction& extraction, const std::vector<int32_t>& rows,
-                         const JobSettings& settings, Printer& measuring) {
+                         const PrintSetup& settings, Printer& measuring) {
     const PrintWorkingValues values = ComputeWorkingValues(measuring, settings.Layout);
     measuring.BeginDoc();
     try {
@@ -92,6 +92,6 @@ LabelJob PrepareLabelJob(const Extraction& extraction, const std::vector<int32_t
 }
 
 LabelJob PrepareLabelJob(const Extraction& extraction, const Selection& selection,
-                         const JobSettings& settings, Printer& measuring) {
+                         const PrintSetup& settings, Printer& measuring) {
     return PrepareLabelJob(extraction, SelectedRows(extraction, selection), settings, measuring);
 }

@@ -26,6 +26,7 @@ struct LineSettings {
     bool ShowLine3 = true;
     int32_t Alignment = 0; // TextAlignment
     std::array<FontDescription, 3> LineFont;
+    bool operator==(const LineSettings&) const = default;
 };
 
 // The box the lines are laid out in, in the surface's units.

@@ -276,7 +276,7 @@ int PrintPdf(const Extraction& extraction, const PdfOptions& options) {
     }
     const Selection selection = ChooseSelection(extraction, options);
 
-    JobSettings settings;
+    PrintSetup settings;
     settings.Layout = setUp.layout;
     settings.StartLabel = options.start - 1;
     settings.Lines.ShowLine2 = options.showLine2;
