@@ -1,7 +1,9 @@
 #include "labels/window/Fmarges.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 
 #include <QAccessible>
@@ -117,6 +119,15 @@ std::string TextOf(const QLabel* label) {
 
 QImage Rgb(const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB32);
+}
+
+// What a failure calls a control: its name for a screen reader, or its caption.
+std::string NameOf(const QWidget* control) {
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control);
+        button != nullptr && control->accessibleName().isEmpty()) {
+        return button->text().toStdString();
+    }
+    return control->accessibleName().toStdString();
 }
 
 class Window : public testing::Test {
@@ -283,22 +294,57 @@ TEST_F(Window, ControlsStandWhereTheyBelongWithTheirTextsAndFonts) {
         EXPECT_EQ(edit->maxLength(), 6);
     }
 
-    // The keyboard goes through the boxes first, edits before their up-downs,
-    // the alignment after the line switches, the sheet preview after the
-    // settings, then the buttons, "OK" before "IMPRIMER", the guardians'
-    // options and the two buttons below.
-    const std::vector<QWidget*> order = {
-        w.MG,        w.MD,   w.MH,      w.MB,        w.UpDown3, w.UpDown4,   w.UpDown5,
-        w.UpDown6,   w.EL,   w.UpDown1, w.EH,        w.UpDown2, w.XiButton1, w.P2,
-        w.P3,        w.AL2,  w.AL3,     w.Bal,       w.IM,      w.XiButton2, w.XiButton3,
-        w.XiButton5, w.Pimp, w.CFoyer,  w.CCivilite, w.Apercu,  w.Reglage};
-    for (std::size_t i = 1; i < order.size(); ++i) {
-        QWidget* next = order[i - 1]->nextInFocusChain();
-        while (next != order[i] && next != order[i - 1] && !(next->focusPolicy() & Qt::TabFocus)) {
-            next = next->nextInFocusChain();
+}
+
+// The order the design gives each container's controls, as tab indices,
+// written here as the controls stand on screen, row by row: a box is gone
+// through where it stands among the window's own controls. The guardians'
+// options and the two buttons below the label preview come last, as the user
+// meets them. Tab is pressed as the user presses it, from the first control
+// to the last, and Shift+Tab back.
+TEST_F(Window, TabGoesThroughTheBoxesAndButtonsInTheDesignsOrder) {
+    TFmarges& w = *window;
+    using Tabs = std::vector<std::pair<int, QWidget*>>;
+    const std::map<QWidget*, Tabs> tabs = {
+        {&w,
+         {{0, w.GroupBox1}, {3, w.IM}, {1, w.GroupBox2}, {2, w.GroupBox3}, {4, w.XiButton2},
+          {5, w.XiButton3}, {7, w.Pimp}, {6, w.XiButton5}, {8, w.GroupBox4}, {9, w.Apercu},
+          {10, w.Reglage}}},
+        {w.GroupBox1,
+         {{0, w.MG}, {4, w.UpDown3}, {1, w.MD}, {5, w.UpDown4}, {2, w.MH}, {6, w.UpDown5},
+          {3, w.MB}, {7, w.UpDown6}}},
+        {w.GroupBox2, {{0, w.EL}, {1, w.UpDown1}, {2, w.EH}, {3, w.UpDown2}}},
+        // The alignment button, above the line switches, after them.
+        {w.GroupBox3,
+         {{0, w.XiButton1}, {5, w.Bal}, {1, w.P2}, {3, w.AL2}, {2, w.P3}, {4, w.AL3}}},
+        {w.GroupBox4, {{0, w.CFoyer}, {1, w.CCivilite}}},
+    };
+    std::vector<QWidget*> expected;
+    const std::function<void(QWidget*)> goThrough = [&](QWidget* container) {
+        Tabs inOrder = tabs.at(container);
+        std::sort(inOrder.begin(), inOrder.end());
+        for (const auto& [tab, control] : inOrder) {
+            if (tabs.count(control) > 0) {
+                goThrough(control);
+            } else {
+                expected.push_back(control);
+            }
         }
-        EXPECT_EQ(next, order[i]) << "after " << i - 1;
-        EXPECT_TRUE(order[i]->focusPolicy() & Qt::TabFocus) << i;
+    };
+    goThrough(&w);
+
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    expected.front()->setFocus(Qt::TabFocusReason);
+    for (std::size_t i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), expected[i])
+            << "Tab after " << NameOf(expected[i - 1]);
+    }
+    for (std::size_t i = expected.size() - 1; i > 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), expected[i - 1])
+            << "Shift+Tab from " << NameOf(expected[i]);
     }
 }
 
