@@ -60,8 +60,7 @@ TextFrame PrintedLabelFrame(const PrintWorkingValues& values, const LabelLayoutR
                values.OffsetX;
     };
     const auto top = [&](int32_t row) {
-        return Round(static_cast<Extended>(row) * values.H + values.TopMarginDots) -
-               values.OffsetY;
+        return Round(static_cast<Extended>(row) * values.H + values.TopMarginDots) - values.OffsetY;
     };
     TextFrame frame = PrintedTextFrame(left(c), top(r), values.W, values.H, values.DotsPerMmX);
     // The cell ends where the next one starts, so that neighbouring cells
