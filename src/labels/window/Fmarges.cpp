@@ -15,6 +15,7 @@
 #include "labels/JobSummary.h"
 #include "labels/PreviewGeometry.h"
 #include "labels/PreviewPerson.h"
+#include "labels/PrintJob.h"
 #include "labels/Profile.h"
 #include "labels/PrintSetupKept.h"
 #include "labels/SettingsRead.h"

@@ -4,7 +4,8 @@
 #include <QPrinter>
 #include <QWidget>
 
-#include "labels/Calibration.h"
+#include "labels/CalibrationPage.h"
+#include "labels/CalibrationRules.h"
 #include "labels/JobSummary.h"
 #include "labels/PrintableArea.h"
 #include "labels/UnreadableLabels.h"
