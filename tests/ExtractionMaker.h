@@ -31,7 +31,7 @@ inline Extraction MakeExtraction(const ColumnMapRecord& columns,
 
 // The job of rows measured on a printer like printer, then printed on it:
 // what it records is the printing alone.
-inline bool PrintRows(FakePrinter& printer, const Extraction& extraction,
+inline void PrintRows(FakePrinter& printer, const Extraction& extraction,
                       const std::vector<int32_t>& rows, const PrintSetup& settings,
                       const PrinterCalibration& calibration = {}) {
     FakePrinter measuring;
@@ -39,5 +39,5 @@ inline bool PrintRows(FakePrinter& printer, const Extraction& extraction,
     measuring.dpiY = printer.dpiY;
     measuring.canvas.heightPerPoint = printer.canvas.heightPerPoint;
     measuring.canvas.widthPerPoint = printer.canvas.widthPerPoint;
-    return PrepareLabelJob(extraction, rows, settings, measuring).Print(printer, calibration);
+    PrepareLabelJob(extraction, rows, settings, measuring).Print(printer, calibration);
 }

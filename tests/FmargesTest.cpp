@@ -1484,6 +1484,34 @@ TEST_F(Printing, TheCursorIsBusyWhileTheJobRunsAndComesBackAfter) {
     window->removeEventFilter(&log);
 }
 
+// The printer service may hand control back to the event loop while a job
+// goes on: a click on "IMPRIMER", "Aperçu" or "Réglage" then starts nothing
+// inside it, and says why.
+TEST_F(Printing, NoSecondJobStartsWhileOneGoesOn) {
+    selection->Liste->SetChecked(0, true);
+    Reopen();
+    const std::string busy = "Une impression est déjà en cours : attendez qu'elle soit terminée "
+                             "avant d'en lancer une autre.";
+    const ScriptedDialogs::PrintAnswer toPdf = PrintToPdf(PathOf("job.pdf"));
+    dialogs.ExpectPrintSetUp([&](QPrinter& printer) {
+        QTest::mouseClick(window->Pimp, Qt::LeftButton);
+        QTest::mouseClick(window->Apercu, Qt::LeftButton);
+        QTest::mouseClick(window->Reglage, Qt::LeftButton);
+        return toPdf(printer);
+    });
+    dialogs.ExpectQuestion(false);
+    QTest::mouseClick(window->Pimp, Qt::LeftButton);
+    EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{busy, busy, busy}));
+    EXPECT_EQ(PdfPages(PathOf("job.pdf")), 1);
+    // Once it has ended, the next one starts.
+    dialogs.ClearMessages();
+    dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("next.pdf")));
+    dialogs.ExpectQuestion(false);
+    QTest::mouseClick(window->Pimp, Qt::LeftButton);
+    EXPECT_TRUE(dialogs.Messages().empty());
+    EXPECT_EQ(PdfPages(PathOf("next.pdf")), 1);
+}
+
 TEST_F(Printing, AJobEndingInsideASheetOffersItsNextFreeLabel) {
     for (int32_t row = 0; row < 3; ++row) {
         selection->Liste->SetChecked(row, true);

@@ -52,11 +52,11 @@ protected:
         selection.Classes = {{"CP", false}, {"CE1", false}, {"cp", false}, {"CM2", false}};
     }
     std::vector<int32_t> Selected() const { return SelectedRows(extraction, selection); }
-    bool Print(FakePrinter& printer, const std::vector<int32_t>& rows,
+    void Print(FakePrinter& printer, const std::vector<int32_t>& rows,
                const LineSettings& lines = {}) const {
         PrintSetup settings;
         settings.Lines = lines;
-        return PrintRows(printer, extraction, rows, settings);
+        PrintRows(printer, extraction, rows, settings);
     }
     Extraction extraction;
     Selection selection;
@@ -134,7 +134,7 @@ TEST_F(Job, PrintsTheFramesOfTheSheetWithThePrinterOffsets) {
     EXPECT_EQ(label5.CellBottom, label9.CellTop);
     EXPECT_EQ(label5.CellRight, 2380); // Round(2 x 1122.047 + 236.22) - 100
 
-    ASSERT_TRUE(Print(printer, {4}, lines));
+    Print(printer, {4}, lines);
     EXPECT_EQ(printer.calls, (std::vector<std::string>{"begin", "end"}));
     ASSERT_EQ(printer.canvas.drawn.size(), 1u);
     EXPECT_EQ(printer.canvas.drawn[0].x, 254);
@@ -159,7 +159,7 @@ TEST_F(Job, ATickedClassWithoutRowsGivesOneEmptyPage) {
     FakePrinter printer;
     selection.ClassesMode = true;
     selection.Classes[3].Ticked = true;
-    ASSERT_TRUE(Print(printer, Selected()));
+    Print(printer, Selected());
     EXPECT_EQ(printer.calls, (std::vector<std::string>{"begin", "end"}));
     EXPECT_TRUE(printer.canvas.drawn.empty());
 }
@@ -190,7 +190,7 @@ TEST_F(Job, MeasuredOnceAndFittedAnewOnlyAtAnotherResolution) {
         FakePrinter printer;
         printer.dpiX = printer.dpiY = dpi;
         printer.offsetX = 30;
-        ASSERT_TRUE(job.Print(printer));
+        job.Print(printer);
         EXPECT_EQ(printer.canvas.measurements > 0, dpi != 600) << dpi;
         FakeSurface expected;
         const PrintWorkingValues values = ComputeWorkingValues(printer, settings.Layout);
@@ -212,24 +212,6 @@ TEST_F(Job, APrinterFailureAbortsTheDocument) {
     };
     EXPECT_THROW(Print(printer, Range(3)), IoError);
     EXPECT_EQ(printer.calls, (std::vector<std::string>{"begin", "abort"}));
-}
-
-TEST_F(Job, NoSecondJobWhileOneIsPrinted) {
-    FakePrinter printer;
-    FakePrinter inner;
-    bool innerStarted = true;
-    bool tried = false;
-    printer.canvas.onTextOut = [&] {
-        if (tried) {
-            return;
-        }
-        tried = true;
-        innerStarted = Print(inner, {0}) || PrintCalibrationPage(inner, InitialLabelLayout(), {});
-    };
-    EXPECT_TRUE(Print(printer, {0}));
-    EXPECT_FALSE(innerStarted);
-    EXPECT_TRUE(inner.calls.empty());
-    EXPECT_TRUE(Print(inner, {0}));
 }
 
 // Guardians, the civility in column 0; rows 0, 1 and 3 live at one address

@@ -161,7 +161,7 @@ private:
 
 } // namespace
 
-bool PrintCalibrationPage(Printer& printer, const LabelLayoutRecord& layout,
+void PrintCalibrationPage(Printer& printer, const LabelLayoutRecord& layout,
                           const PrinterCalibration& calibration) {
-    return PrintDocument(printer, layout, calibration, CalibrationPage(layout));
+    PrintDocument(printer, layout, calibration, CalibrationPage(layout));
 }

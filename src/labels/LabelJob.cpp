@@ -39,8 +39,8 @@ int32_t LabelJob::LabelsSaved() const {
     return saved;
 }
 
-bool LabelJob::Print(Printer& printer, const PrinterCalibration& calibration) const {
-    return PrintDocument(printer, settings_.Layout, calibration, *this);
+void LabelJob::Print(Printer& printer, const PrinterCalibration& calibration) const {
+    PrintDocument(printer, settings_.Layout, calibration, *this);
 }
 
 LabelJob PrepareLabelJob(const Extraction& extraction, const std::vector<int32_t>& rows,

@@ -41,7 +41,7 @@ public:
                   int32_t page) const override;
 
     // Prints every page as one document (PrintDocument).
-    bool Print(Printer& printer, const PrinterCalibration& calibration = {}) const;
+    void Print(Printer& printer, const PrinterCalibration& calibration = {}) const;
 
     const PrintSetup& Settings() const { return settings_; }
     // In the order they print, page by page.

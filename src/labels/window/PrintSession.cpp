@@ -36,6 +36,18 @@ std::vector<PlacedLabel> UnreadablePlaces(const LabelJob& job) {
     return places;
 }
 
+// The session busy for as long as it lives.
+class Printing {
+public:
+    explicit Printing(bool& printing) : printing_(printing) { printing_ = true; }
+    ~Printing() { printing_ = false; }
+    Printing(const Printing&) = delete;
+    Printing& operator=(const Printing&) = delete;
+
+private:
+    bool& printing_;
+};
+
 } // namespace
 
 PrintSession::PrintSession(Dialogs& dialogs, QWidget& window) : dialogs_(dialogs), window_(window) {}
@@ -49,11 +61,22 @@ QPrinter& PrintSession::Printer() {
     return *printer_;
 }
 
+bool PrintSession::Refused() {
+    if (printing_) {
+        dialogs_.ShowMessage(&window_, kAlreadyPrinting);
+    }
+    return printing_;
+}
+
 int32_t PrintSession::Resolution() {
     return Printer().resolution();
 }
 
 std::optional<int32_t> PrintSession::Print(const LabelJob& job, const std::string& fileName) {
+    if (Refused()) {
+        return std::nullopt;
+    }
+    const Printing printing(printing_);
     if (!UnreadableLabelsAccepted(job)) {
         return std::nullopt;
     }
@@ -61,6 +84,10 @@ std::optional<int32_t> PrintSession::Print(const LabelJob& job, const std::strin
 }
 
 std::optional<int32_t> PrintSession::Preview(const LabelJob& job, const std::string& fileName) {
+    if (Refused()) {
+        return std::nullopt;
+    }
+    const Printing printing(printing_);
     JobPreview preview;
     preview.Pages = job.PageCount();
     preview.DrawPage = [&job](DrawingSurface& surface, const PrintWorkingValues& values,
@@ -124,10 +151,8 @@ std::optional<int32_t> PrintSession::PrintAccepted(const LabelJob& job,
         QtPrinter device(printer);
         if (OutsideAreaAccepted(job, device, calibration)) {
             const BusyCursor busy(window_);
-            printed = job.Print(device, calibration);
-            if (!printed) {
-                dialogs_.ShowMessage(&window_, kAlreadyPrinting);
-            }
+            job.Print(device, calibration);
+            printed = true;
         }
     }
     if (notKept) {
@@ -180,9 +205,7 @@ void PrintSession::PrintCalibrationPage(const LabelLayoutRecord& layout,
     printer.setDocName(Utf8("Pastillon – page de réglage"));
     QtPrinter device(printer);
     const BusyCursor busy(window_);
-    if (!::PrintCalibrationPage(device, layout, calibration)) {
-        dialogs_.ShowMessage(&window_, kAlreadyPrinting);
-    }
+    ::PrintCalibrationPage(device, layout, calibration);
 }
 
 std::optional<int32_t> PrintSession::AskNextFreeLabel(const LabelJob& job) {
@@ -201,6 +224,10 @@ std::optional<int32_t> PrintSession::AskNextFreeLabel(const LabelJob& job) {
 }
 
 void PrintSession::Calibrate(const LabelLayoutRecord& layout) {
+    if (Refused()) {
+        return;
+    }
+    const Printing printing(printing_);
     PrintSetUpRequest request;
     request.CalibrationOf = StoredCalibration;
     const std::optional<PrintSetUpAnswer> answer =

@@ -49,6 +49,10 @@ public:
     void Calibrate(const LabelLayoutRecord& layout);
 
 private:
+    // Whether a job is going on, from its first question to its end (the
+    // printer service may hand control back to the event loop while a page
+    // is spooled), which is then said: no second job starts inside it.
+    bool Refused();
     QPrinter& Printer();
     bool UnreadableLabelsAccepted(const LabelJob& job);
     // From the print dialog on.
@@ -69,4 +73,5 @@ private:
     Dialogs& dialogs_;
     QWidget& window_;
     std::unique_ptr<QPrinter> printer_;
+    bool printing_ = false;
 };
