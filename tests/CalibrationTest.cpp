@@ -1,10 +1,9 @@
-#include "labels/CalibrationRules.h"
-
 #include <gtest/gtest.h>
 
 #include "ExtractionMaker.h"
 #include "FakeSurface.h"
 #include "labels/CalibrationPage.h"
+#include "labels/CalibrationRules.h"
 #include "labels/Numbers.h"
 
 namespace {

@@ -30,8 +30,8 @@
 #include "extraction/window/Fouverture.h"
 #include "labels/JobSummary.h"
 #include "labels/LabelLayout.h"
-#include "labels/PreviewGeometry.h"
 #include "labels/PageGeometry.h"
+#include "labels/PreviewGeometry.h"
 #include "labels/Profile.h"
 #include "labels/window/CalibrationStore.h"
 #include "labels/window/Fapercu.h"
@@ -293,7 +293,6 @@ TEST_F(Window, ControlsStandWhereTheyBelongWithTheirTextsAndFonts) {
     for (TEdit* edit : {w.MG, w.MD, w.MH, w.MB, w.EL, w.EH}) {
         EXPECT_EQ(edit->maxLength(), 6);
     }
-
 }
 
 // The order the design gives each container's controls, as tab indices,
@@ -307,16 +306,29 @@ TEST_F(Window, TabGoesThroughTheBoxesAndButtonsInTheDesignsOrder) {
     using Tabs = std::vector<std::pair<int, QWidget*>>;
     const std::map<QWidget*, Tabs> tabs = {
         {&w,
-         {{0, w.GroupBox1}, {3, w.IM}, {1, w.GroupBox2}, {2, w.GroupBox3}, {4, w.XiButton2},
-          {5, w.XiButton3}, {7, w.Pimp}, {6, w.XiButton5}, {8, w.GroupBox4}, {9, w.Apercu},
+         {{0, w.GroupBox1},
+          {3, w.IM},
+          {1, w.GroupBox2},
+          {2, w.GroupBox3},
+          {4, w.XiButton2},
+          {5, w.XiButton3},
+          {7, w.Pimp},
+          {6, w.XiButton5},
+          {8, w.GroupBox4},
+          {9, w.Apercu},
           {10, w.Reglage}}},
         {w.GroupBox1,
-         {{0, w.MG}, {4, w.UpDown3}, {1, w.MD}, {5, w.UpDown4}, {2, w.MH}, {6, w.UpDown5},
-          {3, w.MB}, {7, w.UpDown6}}},
+         {{0, w.MG},
+          {4, w.UpDown3},
+          {1, w.MD},
+          {5, w.UpDown4},
+          {2, w.MH},
+          {6, w.UpDown5},
+          {3, w.MB},
+          {7, w.UpDown6}}},
         {w.GroupBox2, {{0, w.EL}, {1, w.UpDown1}, {2, w.EH}, {3, w.UpDown2}}},
         // The alignment button, above the line switches, after them.
-        {w.GroupBox3,
-         {{0, w.XiButton1}, {5, w.Bal}, {1, w.P2}, {3, w.AL2}, {2, w.P3}, {4, w.AL3}}},
+        {w.GroupBox3, {{0, w.XiButton1}, {5, w.Bal}, {1, w.P2}, {3, w.AL2}, {2, w.P3}, {4, w.AL3}}},
         {w.GroupBox4, {{0, w.CFoyer}, {1, w.CCivilite}}},
     };
     std::vector<QWidget*> expected;
@@ -874,8 +886,9 @@ TEST_F(Profiles, SaveChangeEverythingLoadGivesTheSameSettingsAndPixels) {
 }
 
 TEST_F(Profiles, TheLoadDialogOffersTheShippedSheets) {
-    const std::string shipped =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("planches")).toStdString();
+    const std::string shipped = QDir(QCoreApplication::applicationDirPath())
+                                    .filePath(QStringLiteral("planches"))
+                                    .toStdString();
     dialogs.ExpectOpen(shipped + "/70x36-3x8.pst");
     QTest::mouseClick(window->XiButton2, Qt::LeftButton);
     ASSERT_EQ(dialogs.OpenRequests().size(), 2u); // the extraction's, then the profile's

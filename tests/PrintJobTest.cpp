@@ -256,7 +256,7 @@ TEST_F(HouseholdJob, OneLabelPerAddressTakesThePlacesOneAfterTheOther) {
     // The merged line is measured like any other: too long for the label
     // at a size that reads, it is named as it would print.
     ASSERT_EQ(job.Unreadable().size(), 1u);
-    EXPECT_EQ(job.Unreadable()[0].Row, 0);
+    EXPECT_EQ(job.Unreadable()[0].Place, job.Labels()[0].Place);
     EXPECT_EQ(job.Unreadable()[0].Name, job.Labels()[0].Texts[0]);
 }
 

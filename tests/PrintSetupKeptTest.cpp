@@ -25,8 +25,8 @@ PrintSetup Changed() {
 
 // The six numbers of the sheet, in the order of the kept entries.
 std::array<int32_t, 6> Numbers(const LabelLayoutRecord& layout) {
-    return {layout.MarginLeft, layout.MarginRight, layout.MarginTop,
-            layout.MarginBottom, layout.Columns,   layout.Rows};
+    return {layout.MarginLeft,   layout.MarginRight, layout.MarginTop,
+            layout.MarginBottom, layout.Columns,     layout.Rows};
 }
 
 TEST(KeptSetup, AFirstStartGivesTheDefaults) {

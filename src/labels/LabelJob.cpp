@@ -70,7 +70,7 @@ LabelJob PrepareLabelJob(const Extraction& extraction, const std::vector<int32_t
         const TextFrame frame = PrintedLabelFrame(page, settings.Layout, place.Position);
         label.Fitted = FitLabel(measuring, frame, label.Texts, settings.Lines);
         if (std::optional<UnreadableLabel> found = UnreadableLines(
-                place.Row, label.Texts[0], FittedOutcome(frame, settings.Lines, label.Fitted))) {
+                place, label.Texts[0], FittedOutcome(frame, settings.Lines, label.Fitted))) {
             unreadable.push_back(std::move(*found));
         }
     }

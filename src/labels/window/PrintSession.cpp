@@ -24,18 +24,6 @@ const char* const kAlreadyPrinting =
     "Une impression est déjà en cours : attendez qu'elle soit terminée avant d'en lancer une "
     "autre.";
 
-// The places of the labels that will not read, in job order as both lists are.
-std::vector<PlacedLabel> UnreadablePlaces(const LabelJob& job) {
-    std::vector<PlacedLabel> places;
-    const std::vector<UnreadableLabel>& unreadable = job.Unreadable();
-    for (const JobLabel& label : job.Labels()) {
-        if (places.size() < unreadable.size() && label.Place.Row == unreadable[places.size()].Row) {
-            places.push_back(label.Place);
-        }
-    }
-    return places;
-}
-
 // The session busy for as long as it lives.
 class Printing {
 public:
@@ -50,7 +38,8 @@ private:
 
 } // namespace
 
-PrintSession::PrintSession(Dialogs& dialogs, QWidget& window) : dialogs_(dialogs), window_(window) {}
+PrintSession::PrintSession(Dialogs& dialogs, QWidget& window)
+    : dialogs_(dialogs), window_(window) {}
 
 PrintSession::~PrintSession() = default;
 
@@ -97,7 +86,9 @@ std::optional<int32_t> PrintSession::Preview(const LabelJob& job, const std::str
     const int32_t start = job.Settings().StartLabel;
     preview.StartLabel = start >= 0 && start < perSheet ? start : 0;
     preview.DotsPerInch = Resolution();
-    preview.Marked = UnreadablePlaces(job);
+    for (const UnreadableLabel& unreadable : job.Unreadable()) {
+        preview.Marked.push_back(unreadable.Place);
+    }
     preview.Summary = JobSummaryText(static_cast<int32_t>(job.Labels().size()), job.PageCount(),
                                      preview.StartLabel);
     preview.FileName = fileName;
@@ -138,7 +129,8 @@ std::optional<int32_t> PrintSession::PrintAccepted(const LabelJob& job,
     printer.setDocName(Utf8(JobTitle(fileName)));
     PrintSetUpRequest request;
     request.CalibrationOf = StoredCalibration;
-    const std::optional<PrintSetUpAnswer> answer = dialogs_.SetUpPrinter(&window_, printer, request);
+    const std::optional<PrintSetUpAnswer> answer =
+        dialogs_.SetUpPrinter(&window_, printer, request);
     if (!answer) {
         return std::nullopt;
     }
