@@ -4,11 +4,12 @@
 // however it carries single precision, must print the same labels to the bit.
 // With PASTILLON_WRITE_LABEL_NUMBERS=<file> the table is written there instead.
 
+#include <gtest/gtest.h>
+
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
-#include <gtest/gtest.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -18,8 +19,8 @@
 #include "labels/CalibrationRules.h"
 #include "labels/LabelLayout.h"
 #include "labels/LabelRule.h"
-#include "labels/PageGeometry.h"
 #include "labels/PreviewGeometry.h"
+#include "labels/PageGeometry.h"
 #include "labels/StartLabelClick.h"
 
 namespace {
@@ -59,18 +60,17 @@ std::string Digest(const std::string& text) {
 }
 
 std::string FrameText(const TextFrame& f) {
-    return std::to_string(f.X0) + "," + std::to_string(f.Y0) + "," + Hex(static_cast<double>(f.H)) +
-           "," + std::to_string(f.HeightLimit) + "," + std::to_string(f.WidthLimit) + "," +
-           std::to_string(f.LeftX) + "," + std::to_string(f.RightEdge) + "," +
-           std::to_string(f.CentreWidth) + "," + std::to_string(f.CellRight) + "," +
-           std::to_string(f.CellBottom);
+    return std::to_string(f.X0) + "," + std::to_string(f.Y0) + "," +
+           Hex(static_cast<double>(f.H)) + "," + std::to_string(f.HeightLimit) + "," +
+           std::to_string(f.WidthLimit) + "," + std::to_string(f.LeftX) + "," +
+           std::to_string(f.RightEdge) + "," + std::to_string(f.CentreWidth) + "," +
+           std::to_string(f.CellRight) + "," + std::to_string(f.CellBottom);
 }
 
 std::string DrawnText(const FakeSurface& surface) {
     std::string text;
     for (const FakeSurface::Drawn& d : surface.drawn) {
-        text +=
-            std::to_string(d.x) + "," + std::to_string(d.y) + "," + std::to_string(d.size) + ";";
+        text += std::to_string(d.x) + "," + std::to_string(d.y) + "," + std::to_string(d.size) + ";";
     }
     return text;
 }
@@ -80,10 +80,7 @@ struct Sheet {
 };
 
 const LabelLines kTexts[] = {
-    {"DUPONT Jean",
-     "12 rue des \xC9"
-     "coles",
-     "59000 LILLE"},
+    {"DUPONT Jean", "12 rue des \xC9" "coles", "59000 LILLE"},
     {"DE LA ROCHEFOUCAULD-LIANCOURT Marie-Th\xE9r\xE8se", "CM2", "CM2 Mme Ru\xEBl"},
     {"I", "", "W"},
 };
@@ -91,11 +88,8 @@ const LabelLines kTexts[] = {
 std::vector<std::string> LabelNumbers() {
     std::vector<std::string> table;
     std::vector<Sheet> sheets;
-    const Sheet margins[] = {{0, 0, 0, 0, 0, 0},
-                             {4, 4, 13, 13, 0, 0},
-                             {10, 10, 10, 10, 0, 0},
-                             {7, 3, 5, 11, 0, 0},
-                             {1, 2, 0, 1, 0, 0}};
+    const Sheet margins[] = {{0, 0, 0, 0, 0, 0},   {4, 4, 13, 13, 0, 0}, {10, 10, 10, 10, 0, 0},
+                             {7, 3, 5, 11, 0, 0}, {1, 2, 0, 1, 0, 0}};
     const std::pair<int32_t, int32_t> grids[] = {{1, 1}, {2, 7},  {2, 8},  {3, 7},  {3, 8},
                                                  {3, 9}, {3, 11}, {4, 10}, {5, 13}, {7, 20}};
     for (const Sheet& m : margins) {
@@ -136,9 +130,8 @@ std::vector<std::string> LabelNumbers() {
 
         // The printed labels at each resolution: the job's values, the frames
         // of every position, and the lines drawn, fitted and placed.
-        const std::pair<int32_t, int32_t> resolutions[] = {{72, 72},     {203, 203},  {300, 300},
-                                                           {360, 360},   {600, 600},  {600, 300},
-                                                           {1200, 1200}, {2400, 2400}};
+        const std::pair<int32_t, int32_t> resolutions[] = {
+            {72, 72}, {203, 203}, {300, 300}, {360, 360}, {600, 600}, {600, 300}, {1200, 1200}, {2400, 2400}};
         for (const auto& [dpiX, dpiY] : resolutions) {
             const PrintWorkingValues v = WorkingValuesAt(dpiX, dpiY, layout);
             std::string frames;
