@@ -1,12 +1,23 @@
 #include "labels/PrintSetup.h"
 
+#include <cctype>
 #include <filesystem>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
 namespace {
 
-// The initial sheet with label 7 chosen.
+// A case's name for the test's, from what it says.
+template <typename Case>
+std::string CaseName(const testing::TestParamInfo<Case>& info) {
+    std::string name;
+    for (const char c : std::string(info.param.what)) {
+        name += std::isalnum(static_cast<unsigned char>(c)) ? c : '_';
+    }
+    return name;
+}
+
+// The initial sheet with label chosen.
 PrintSetup StartingAt(int32_t label) {
     PrintSetup setup;
     setup.StartLabel = label;
@@ -43,7 +54,8 @@ INSTANTIATE_TEST_SUITE_P(
         // Nothing to say when it was at the first label already.
         EditCase{"columns from 0", MakeLabelLayout(10, 10, 10, 10, 3, 10), 0, 0, std::nullopt},
         // Margins that leave no room change no grid.
-        EditCase{"no room", MakeLabelLayout(110, 100, 10, 10, 4, 10), 7, 7, std::nullopt}));
+        EditCase{"no room", MakeLabelLayout(110, 100, 10, 10, 4, 10), 7, 7, std::nullopt}),
+    CaseName<EditCase>);
 
 TEST(StartLabelClick, ChoosesTheLabelUnderThePointAndClearsTheNote) {
     const SetupChange inside = StartLabelClicked(StartingAt(17), 60, 40);
@@ -151,7 +163,8 @@ INSTANTIATE_TEST_SUITE_P(
                     MakeLabelLayout(10, 10, 10, 10, 3, 10), 0, ""},
         // Numbers outside their ranges are brought to the nearest bound.
         ProfileCase{"out of range", ProfileOf(250, 0), 7, MakeLabelLayout(100, 10, 10, 10, 1, 10),
-                    0, kProfileStartResetText}));
+                    0, kProfileStartResetText}),
+    CaseName<ProfileCase>);
 
 TEST(SetupProfile, WhatIsSavedIsWhatALoadApplies) {
     const std::string path = (std::filesystem::path(testing::TempDir()) /
