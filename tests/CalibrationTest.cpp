@@ -5,7 +5,7 @@
 #include "ExtractionMaker.h"
 #include "FakeSurface.h"
 #include "labels/CalibrationPage.h"
-#include "labels/Numbers.h"
+#include "platform/core/Numbers.h"
 
 namespace {
 
