@@ -59,7 +59,7 @@ std::pair<int32_t, int32_t> ReadPair(const QString& text, const char* option, in
     for (int32_t value : {*first, *second}) {
         if (value < min || value > max) {
             throw Unusable(std::string(option) + " : chaque valeur doit être comprise entre " +
-                           Tenths(min) + " et " + Tenths(max) + " " + unit + ".");
+                           TenthsText(min) + " et " + TenthsText(max) + " " + unit + ".");
         }
     }
     return {*first, *second};
@@ -307,12 +307,6 @@ void ReadOutput(const PdfParser& p, PdfOptions& options) {
 }
 
 } // namespace
-
-std::string Tenths(int32_t tenths) {
-    const int32_t magnitude = tenths < 0 ? -tenths : tenths;
-    return (tenths < 0 ? "-" : "") + std::to_string(magnitude / 10) + "." +
-           std::to_string(magnitude % 10);
-}
 
 void PrintError(const std::string& message) {
     std::fprintf(stderr, "pastillon-pdf : %s\n", message.c_str());

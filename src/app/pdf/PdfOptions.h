@@ -69,9 +69,6 @@ void PrintError(const std::string& message);
 // Writes "pastillon-pdf : attention : message" on standard error.
 void PrintWarning(const std::string& message);
 
-// Tenths as a decimal number with one decimal, "-1.5".
-std::string Tenths(int32_t tenths);
-
 // An argument between French quotation marks, as its bytes were given, for
 // the messages.
 std::string Quoted(const QString& text);

@@ -14,3 +14,9 @@ std::optional<int32_t> ScaleFromDistances(int32_t scaleInForce, double betweenLa
     }
     return Round(scale);
 }
+
+std::string TenthsText(int32_t tenths) {
+    const int64_t magnitude = tenths < 0 ? -static_cast<int64_t>(tenths) : tenths;
+    return (tenths < 0 ? "-" : "") + std::to_string(magnitude / 10) + "." +
+           std::to_string(magnitude % 10);
+}
