@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "labels/Numbers.h"
+#include "platform/core/Numbers.h"
 #include "labels/PagedPrinting.h"
 #include "platform/core/Cp1252.h"
 

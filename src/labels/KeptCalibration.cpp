@@ -2,9 +2,10 @@
 
 #include <charconv>
 #include <cstdint>
-#include <cstdlib>
+#include <string_view>
 
 #include "labels/CalibrationRules.h"
+#include "platform/core/Text.h"
 
 namespace {
 
@@ -47,37 +48,18 @@ constexpr Key kKeys[] = {
     {"echelle_y_pourcent", &PrinterCalibration::ScaleY, kScaleMin, kScaleMax},
 };
 
-// Tenths written with one decimal, as 1.5, -0.3 or 100.0.
-std::string TenthsText(int32_t tenths) {
-    const int64_t whole = std::abs(static_cast<int64_t>(tenths));
-    return (tenths < 0 ? "-" : "") + std::to_string(whole / 10) + "." + std::to_string(whole % 10);
-}
-
-bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
 } // namespace
 
 std::optional<double> KeptNumber(const std::string& text) {
-    std::size_t begin = 0;
-    std::size_t end = text.size();
-    while (begin < end && IsBlank(text[begin])) {
-        ++begin;
-    }
-    while (end > begin && IsBlank(text[end - 1])) {
-        --end;
-    }
-    if (begin < end && text[begin] == '+') {
-        ++begin;
-        if (begin < end && text[begin] == '-') {
-            return std::nullopt;
-        }
+    const Text trimmed = TrimControlsAndBlanks(text);
+    std::string_view number = trimmed;
+    if (number.size() > 1 && number[0] == '+' && number[1] != '-') {
+        number.remove_prefix(1);
     }
     double value = 0;
-    const char* last = text.data() + end;
-    const auto [stop, error] = std::from_chars(text.data() + begin, last, value);
-    if (error != std::errc() || stop != last || begin == end) {
+    const char* const end = number.data() + number.size();
+    const auto [stop, error] = std::from_chars(number.data(), end, value);
+    if (number.empty() || error != std::errc() || stop != end) {
         return std::nullopt;
     }
     return value;

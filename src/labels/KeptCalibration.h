@@ -24,6 +24,6 @@ KeptChange KeptCalibrationChange(const std::string& printer, const PrinterCalibr
 void WriteKeptCalibration(KeptValues& kept, const std::string& printer,
                           const PrinterCalibration& calibration);
 
-// The number a kept value reads as: a decimal number, blanks around it and a
-// sign allowed, nan and the infinities included; nothing for any other text.
+// The number a kept value reads as: a decimal number, blanks and controls
+// around it and a sign allowed, nan and the infinities included; nothing for any other text.
 std::optional<double> KeptNumber(const std::string& text);

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "extraction/Extraction.h"
-#include "labels/Numbers.h"
+#include "platform/core/Numbers.h"
 #include "platform/core/DrawingSurface.h"
 #include "platform/core/Font.h"
 #include "platform/core/Text.h"

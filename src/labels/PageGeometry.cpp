@@ -1,6 +1,6 @@
 #include "labels/PageGeometry.h"
 
-#include "labels/Numbers.h"
+#include "platform/core/Numbers.h"
 
 PrintPlan PlanPrintJob(const std::vector<int32_t>& rows, int32_t startLabel,
                        int32_t labelsPerSheet) {
