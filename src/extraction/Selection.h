@@ -5,6 +5,8 @@
 // preview only read it, through a SelectionSource.
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "extraction/Extraction.h"
@@ -31,6 +33,10 @@ bool RowIsInClass(const Extraction& extraction, int32_t row, const Text& classNa
 // The selected rows among rows 0 to RowCount - 1, in table order: the ticked
 // persons, or the rows in a ticked class.
 std::vector<int32_t> SelectedRows(const Extraction& extraction, const Selection& selection);
+
+// The message to show instead of printing, when nothing is ticked in the list
+// that is shown; no message when there is something to print.
+std::optional<std::string> NothingTickedMessage(const Selection& selection);
 
 // What the print configuration asks each time it is shown and each time it
 // prints: the extraction and what is ticked in it. The program hands it one;
