@@ -143,7 +143,7 @@ FileDialogRequest LoadProfileRequest(const std::string& folder) {
 
 } // namespace
 
-TFmarges::TFmarges(Dialogs& dialogs, SelectionSource& selection, QWidget* parent)
+TFmarges::TFmarges(Dialogs& dialogs, const SelectionModel& selection, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs), selection_(selection) {
     // The window's 583 pixels, and below the label preview the band of the
     // guardians' options, then what the job makes and two buttons: the
@@ -383,7 +383,7 @@ void TFmarges::FormCreate() {
 
 void TFmarges::FormShow() {
     const Extraction& extraction = selection_.CurrentExtraction();
-    const Selection selection = selection_.CurrentSelection();
+    const Selection selection = selection_.Ticks();
     PreviewPerson = ChoosePreviewPerson(extraction, selection);
     rows_ = SelectedRows(extraction, selection);
     classesMode_ = selection.ClassesMode;
@@ -417,7 +417,7 @@ void TFmarges::ShowHouseholdEffect() {
     const Extraction& extraction = selection_.CurrentExtraction();
     std::vector<std::string> effect = HouseholdOptionsUnused(extraction, options);
     if (options.ByHousehold && extraction.ExtractionKind == kGuardians) {
-        const std::vector<int32_t> rows = SelectedRows(extraction, selection_.CurrentSelection());
+        const std::vector<int32_t> rows = SelectedRows(extraction, selection_.Ticks());
         const int32_t labels = static_cast<int32_t>(
             ComposeHouseholds(HouseholdPersons(extraction, rows), options).size());
         effect.insert(effect.begin(),
@@ -620,8 +620,8 @@ JobSettings TFmarges::Settings() const {
 }
 
 std::optional<LabelJob> TFmarges::PrepareJob() {
-    const Selection selection = selection_.CurrentSelection();
-    if (const std::optional<std::string> message = NothingToPrintMessage(selection)) {
+    const Selection selection = selection_.Ticks();
+    if (const std::optional<std::string> message = NothingTickedMessage(selection)) {
         dialogs_.ShowMessage(this, *message);
         return std::nullopt;
     }
@@ -992,8 +992,7 @@ void TFmarges::DrawLabelPreview() {
             const HouseholdOptions options = Households();
             const LabelLines texts =
                 options.ByHousehold || options.WithCivility
-                    ? HouseholdOf(extraction,
-                                  SelectedRows(extraction, selection_.CurrentSelection()),
+                    ? HouseholdOf(extraction, SelectedRows(extraction, selection_.Ticks()),
                                   PreviewPerson, options)
                           .Lines
                     : LabelTexts(extraction, PreviewPerson);

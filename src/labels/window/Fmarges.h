@@ -3,8 +3,8 @@
 // The print configuration window: the sheet's margins and grid, the three
 // line fonts, the line switches and the alignment, the choice of the start
 // label on the sheet preview, the profile buttons and printing. It owns the
-// sheet settings, and asks the selection source it is handed what to show
-// and print each time it is shown and each time it prints. Its controls and
+// sheet settings, and reads the selection model it is handed for what to
+// show and print each time it is shown and each time it prints. Its controls and
 // handlers are public so that tests can drive them. The rules it applies
 // (the settings read, the click on the sheet, the preview places, the print
 // job, the profile file) live in the labels core; this class only takes
@@ -23,7 +23,7 @@
 #include <QDialog>
 #include <QPoint>
 
-#include "extraction/Selection.h"
+#include "extraction/SelectionModel.h"
 #include "labels/HouseholdOptions.h"
 #include "labels/KeptSetup.h"
 #include "labels/LabelJob.h"
@@ -48,7 +48,7 @@ class TXiButton;
 class TFmarges : public QDialog {
     Q_OBJECT
 public:
-    TFmarges(Dialogs& dialogs, SelectionSource& selection, QWidget* parent = nullptr);
+    TFmarges(Dialogs& dialogs, const SelectionModel& selection, QWidget* parent = nullptr);
     ~TFmarges() override;
 
     // Shows the window modally and returns when "OK" closes it.
@@ -208,7 +208,7 @@ private:
     std::string FileName() const;
 
     Dialogs& dialogs_;
-    SelectionSource& selection_;
+    const SelectionModel& selection_;
     // Kept between jobs, so that the print dialog offers the last choice.
     std::unique_ptr<QPrinter> printer_;
     // The rows what is ticked selects, as the window was shown.
