@@ -30,7 +30,7 @@
 #include "labels/JobSummary.h"
 #include "labels/LabelLayout.h"
 #include "labels/PreviewGeometry.h"
-#include "labels/PrintJob.h"
+#include "labels/PageGeometry.h"
 #include "labels/Profile.h"
 #include "labels/window/CalibrationStore.h"
 #include "labels/window/Fapercu.h"

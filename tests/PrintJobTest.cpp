@@ -4,9 +4,10 @@
 
 #include "ExtractionMaker.h"
 #include "FakeSurface.h"
-#include "labels/Calibration.h"
+#include "labels/CalibrationPage.h"
 #include "labels/Households.h"
 #include "labels/LabelJob.h"
+#include "labels/PageGeometry.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "extraction/ExtractionTables.h"
 #include "extraction/LoadExtraction.h"
 #include "extraction/LoadReport.h"
-#include "labels/Calibration.h"
+#include "labels/CalibrationPage.h"
 #include "labels/Households.h"
 #include "labels/JobSummary.h"
 #include "labels/LabelJob.h"

@@ -15,11 +15,13 @@
 #include <QPrinter>
 #include <QShowEvent>
 
-#include "labels/Calibration.h"
+#include "labels/CalibrationPage.h"
+#include "labels/CalibrationRules.h"
 #include "labels/Households.h"
 #include "labels/JobSummary.h"
 #include "labels/PreviewGeometry.h"
 #include "labels/PreviewPerson.h"
+#include "labels/PrintJob.h"
 #include "labels/PrintableArea.h"
 #include "labels/Profile.h"
 #include "labels/SettingsRead.h"
