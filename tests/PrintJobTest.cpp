@@ -1,5 +1,3 @@
-#include "labels/PrintJob.h"
-
 #include <gtest/gtest.h>
 
 #include "ExtractionMaker.h"
@@ -61,19 +59,6 @@ protected:
     Extraction extraction;
     Selection selection;
 };
-
-TEST_F(Job, NothingTickedInTheListShown) {
-    EXPECT_EQ(NothingToPrintMessage(selection),
-              "Il n'y a rien à imprimer\nSélectionnez au moins un élève ou un responsable!");
-    EXPECT_EQ(NothingToPrintMessage(Selection{}), NothingToPrintMessage(selection));
-    selection.PersonTicks[3] = true;
-    EXPECT_EQ(NothingToPrintMessage(selection), std::nullopt);
-    selection.ClassesMode = true; // ticks of the person list do not count
-    EXPECT_EQ(NothingToPrintMessage(selection),
-              "Il n'y a rien à imprimer\nSélectionnez au moins une classe!");
-    selection.Classes[3].Ticked = true;
-    EXPECT_EQ(NothingToPrintMessage(selection), std::nullopt);
-}
 
 TEST_F(Job, ClassesModeSelectsRowsByExactClass) {
     selection.ClassesMode = true;

@@ -21,7 +21,6 @@
 #include "labels/JobSummary.h"
 #include "labels/PreviewGeometry.h"
 #include "labels/PreviewPerson.h"
-#include "labels/PrintJob.h"
 #include "labels/PrintableArea.h"
 #include "labels/Profile.h"
 #include "labels/SettingsRead.h"
