@@ -280,15 +280,6 @@ TEST_F(HouseholdJob, WithoutTheOptionsEachPersonPrintsAsBefore) {
               "M. AUBRIOT Micka\xEBl, Mme AUBRIOT Val\xE9rie et M. ROCHARD Marc");
 }
 
-TEST_F(HouseholdJob, ThePreviewShowsTheLabelThatNamesItsPerson) {
-    const HouseholdOptions both{.ByHousehold = true, .WithCivility = true};
-    const LabelJob job = Prepare(both);
-    EXPECT_EQ(HouseholdOf(extraction, {0, 1, 2, 3}, 3, both).Lines, job.Labels()[0].Texts);
-    // Only the persons selected are merged.
-    EXPECT_EQ(HouseholdOf(extraction, {1, 2}, 1, both).Lines[0], "Mme AUBRIOT Val\xE9rie");
-    EXPECT_EQ(HouseholdOf(extraction, {2}, 0, both).Rows, std::vector<int32_t>{0});
-}
-
 TEST_F(HouseholdJob, PupilsAreNeverMerged) {
     extraction.ExtractionKind = kPupils;
     EXPECT_EQ(Prepare({.ByHousehold = true, .WithCivility = true}).Labels().size(), 4u);

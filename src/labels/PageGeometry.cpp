@@ -2,10 +2,14 @@
 
 #include "labels/Numbers.h"
 
+int32_t StartLabelInSheet(int32_t startLabel, int32_t labelsPerSheet) {
+    return startLabel >= 0 && startLabel < labelsPerSheet ? startLabel : 0;
+}
+
 PrintPlan PlanPrintJob(const std::vector<int32_t>& rows, int32_t startLabel,
                        int32_t labelsPerSheet) {
     PrintPlan plan;
-    int32_t position = (startLabel >= 0 && startLabel < labelsPerSheet) ? startLabel : 0;
+    int32_t position = StartLabelInSheet(startLabel, labelsPerSheet);
     int32_t page = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         plan.Labels.push_back({page, position, rows[i]});
@@ -60,8 +64,7 @@ TextFrame PrintedLabelFrame(const PrintWorkingValues& values, const LabelLayoutR
                values.OffsetX;
     };
     const auto top = [&](int32_t row) {
-        return Round(static_cast<Extended>(row) * values.H + values.TopMarginDots) -
-               values.OffsetY;
+        return Round(static_cast<Extended>(row) * values.H + values.TopMarginDots) - values.OffsetY;
     };
     TextFrame frame = PrintedTextFrame(left(c), top(r), values.W, values.H, values.DotsPerMmX);
     // The cell ends where the next one starts, so that neighbouring cells
