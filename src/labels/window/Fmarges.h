@@ -28,6 +28,7 @@
 #include "labels/KeptSetup.h"
 #include "labels/LabelJob.h"
 #include "labels/LabelLayout.h"
+#include "labels/LabelPlan.h"
 #include "labels/LabelRule.h"
 #include "platform/core/Font.h"
 #include "platform/core/KeptValues.h"
@@ -175,16 +176,15 @@ private:
     JobSettings Settings() const;
     HouseholdOptions Households() const;
     // What the options do with the persons ticked, or why they do nothing.
-    void ShowHouseholdEffect();
+    void ShowHouseholdEffect(const LabelPlan& labels);
     void DrawSheetPreview();
-    void DrawLabelPreview();
+    void DrawLabelPreview(const LabelPlan& labels);
     // Whether the job goes on: yes when every label reads, else as the user
     // answers the list of those that do not.
     bool UnreadableLabelsAccepted(const LabelJob& job);
     // The settings read; LabelLayout from the controls.
     void ReadLayout();
-    void ShowSummary();
-    void CountLabels();
+    void ShowSummary(const LabelPlan& labels);
     // The job of what is ticked, or nothing (and the reason said).
     std::optional<LabelJob> PrepareJob();
     // The print dialog, then the job, or the calibration page chosen there.
@@ -211,10 +211,5 @@ private:
     const SelectionModel& selection_;
     // Kept between jobs, so that the print dialog offers the last choice.
     std::unique_ptr<QPrinter> printer_;
-    // The rows what is ticked selects, as the window was shown.
-    std::vector<int32_t> rows_;
-    bool classesMode_ = false;
-    // The labels those rows make, households merged when they are.
-    std::size_t labels_ = 0;
     KeptValues* kept_ = nullptr;
 };
