@@ -8,19 +8,6 @@
 
 namespace {
 
-// Four guardians, three of them at one address however it is written.
-Extraction Guardians() {
-    Extraction extraction =
-        MakeExtraction({1, 2, 3, 4, 5},
-                       {{"M.", "AUBRIOT", "Micka\xEBl", "12 rue des Lilas", "75013", "PARIS"},
-                        {"Mme", "AUBRIOT", "Val\xE9rie", "12, rue des lilas", "75013", "Paris"},
-                        {"Mme", "VARNIER", "Christiane", "18 rue du Disque", "75013", "PARIS"},
-                        {"M.", "ROCHARD", "Marc", "12 RUE DES LILAS", "75 013", "PARIS"}},
-                       kGuardians);
-    extraction.CivilityColumn = 0;
-    return extraction;
-}
-
 LabelLayoutRecord Grid(int32_t columns, int32_t rows) {
     LabelLayoutRecord layout = InitialLabelLayout();
     layout.Columns = columns;
@@ -30,7 +17,7 @@ LabelLayoutRecord Grid(int32_t columns, int32_t rows) {
 
 // What the counts line, the household line and the preview read of the plan.
 TEST(PlanLabels, CountsSheetsStartAndSavings) {
-    const Extraction guardians = Guardians();
+    const Extraction guardians = FourGuardians();
     const HouseholdOptions merged{.ByHousehold = true};
     struct Case {
         const char* what;
@@ -86,7 +73,7 @@ TEST(PlanLabels, CountsSheetsStartAndSavings) {
 
 // Pupils share no address: the option changes nothing.
 TEST(PlanLabels, PupilsAreNeverMerged) {
-    Extraction pupils = Guardians();
+    Extraction pupils = FourGuardians();
     pupils.ExtractionKind = kPupils;
     const LabelPlan plan =
         PlanLabels(pupils, {0, 1, 2, 3}, {.ByHousehold = true}, InitialLabelLayout(), 0);
@@ -97,7 +84,7 @@ TEST(PlanLabels, PupilsAreNeverMerged) {
 // The job is prepared from the very same plan: what the window says before
 // printing is what prints.
 TEST(PlanLabels, TheJobPrintsThePlan) {
-    const Extraction guardians = Guardians();
+    const Extraction guardians = FourGuardians();
     FakeSurface surface;
     surface.heightPerPoint = 600.0 / 72 * 1.15;
     surface.widthPerPoint = 600.0 / 72 * 0.5;
@@ -127,7 +114,7 @@ TEST(PlanLabels, TheJobPrintsThePlan) {
 }
 
 TEST(LabelNaming, ThePreviewShowsTheLabelThatNamesItsPerson) {
-    const Extraction guardians = Guardians();
+    const Extraction guardians = FourGuardians();
     const HouseholdOptions both{.ByHousehold = true, .WithCivility = true};
     const LabelPlan all = PlanLabels(guardians, {0, 1, 2, 3}, both, InitialLabelLayout(), 0);
     EXPECT_EQ(LabelNaming(guardians, all, 3, both), all.Labels[0]);

@@ -222,14 +222,7 @@ TEST_F(Job, NoSecondJobWhileOneIsPrinted) {
 class HouseholdJob : public testing::Test {
 protected:
     void SetUp() override {
-        extraction =
-            MakeExtraction({1, 2, 3, 4, 5},
-                           {{"M.", "AUBRIOT", "Micka\xEBl", "12 rue des Lilas", "75013", "PARIS"},
-                            {"Mme", "AUBRIOT", "Val\xE9rie", "12, rue des lilas", "75013", "Paris"},
-                            {"Mme", "VARNIER", "Christiane", "18 rue du Disque", "75013", "PARIS"},
-                            {"M.", "ROCHARD", "Marc", "12 RUE DES LILAS", "75 013", "PARIS"}},
-                           kGuardians);
-        extraction.CivilityColumn = 0;
+        extraction = FourGuardians();
         surface.heightPerPoint = 600.0 / 72 * 1.15;
         surface.widthPerPoint = 600.0 / 72 * 0.5;
     }
