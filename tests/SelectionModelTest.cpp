@@ -207,6 +207,13 @@ TEST_F(SelectionModelTest, EachChangeIsToldOnceAndWhatItTouched) {
          [](SelectionModel& m) { m.Show(SelectionView::Classes); },
          {SelectionChange::View}},
         {"the classes again", [](SelectionModel& m) { m.Show(SelectionView::Classes); }, {}},
+        {"a tick outside either list",
+         [](SelectionModel& m) {
+             m.SetPersonTicked(-1, true);
+             m.SetPersonTicked(5, true);
+             m.SetClassTicked(3, true);
+         },
+         {}},
         {"a search", [](SelectionModel& m) { m.SetSearch("cp"); }, {SelectionChange::Search}},
         {"a load", [](SelectionModel& m) { m.Load(Pupils()); }, {SelectionChange::Lists}},
         {"a failed load", [](SelectionModel& m) { m.LoadFailed(); }, {SelectionChange::View}},

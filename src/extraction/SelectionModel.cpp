@@ -10,10 +10,14 @@ bool At(const std::vector<bool>& flags, int32_t i, bool otherwise) {
                                                                 : otherwise;
 }
 
-void SetAt(std::vector<bool>& flags, int32_t i, bool value) {
-    if (i >= 0 && static_cast<std::size_t>(i) < flags.size()) {
-        flags[static_cast<std::size_t>(i)] = value;
+// Whether flag i was there and changed.
+bool SetAt(std::vector<bool>& flags, int32_t i, bool value) {
+    if (i < 0 || static_cast<std::size_t>(i) >= flags.size() ||
+        flags[static_cast<std::size_t>(i)] == value) {
+        return false;
     }
+    flags[static_cast<std::size_t>(i)] = value;
+    return true;
 }
 
 } // namespace
@@ -78,15 +82,13 @@ bool SelectionModel::ClassTicked(int32_t entry) const {
 }
 
 void SelectionModel::SetPersonTicked(int32_t row, bool ticked) {
-    if (PersonTicked(row) != ticked && row < PersonCount()) {
-        SetAt(personTicks_, row, ticked);
+    if (SetAt(personTicks_, row, ticked)) {
         Tell(SelectionChange::Ticks);
     }
 }
 
 void SelectionModel::SetClassTicked(int32_t entry, bool ticked) {
-    if (ClassTicked(entry) != ticked && static_cast<std::size_t>(entry) < classTicks_.size()) {
-        SetAt(classTicks_, entry, ticked);
+    if (SetAt(classTicks_, entry, ticked)) {
         Tell(SelectionChange::Ticks);
     }
 }

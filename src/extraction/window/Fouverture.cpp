@@ -12,6 +12,7 @@
 
 #include "extraction/LoadExtraction.h"
 #include "extraction/LoadReport.h"
+#include "extraction/SelectionCount.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/UserError.h"
 #include "platform/qt/QtText.h"
