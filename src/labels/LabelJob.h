@@ -31,7 +31,7 @@ struct JobLabel {
 
 class LabelJob final : public PagedDocument {
 public:
-    LabelJob(PrintSetup settings, int32_t pages, std::vector<JobLabel> labels,
+    LabelJob(PrintSetup settings, int32_t startLabel, int32_t pages, std::vector<JobLabel> labels,
              std::vector<UnreadableLabel> unreadable, const PrintWorkingValues& measuredAt);
 
     int32_t PageCount() const override { return pages_; }
@@ -44,6 +44,9 @@ public:
     void Print(Printer& printer, const PrinterCalibration& calibration = {}) const;
 
     const PrintSetup& Settings() const { return settings_; }
+    // The first label used on the first sheet: the settings' start label as
+    // the sheet takes it (LabelPlan.h).
+    int32_t StartLabel() const { return startLabel_; }
     // In the order they print, page by page.
     const std::vector<JobLabel>& Labels() const { return labels_; }
     const std::vector<UnreadableLabel>& Unreadable() const { return unreadable_; }
@@ -54,6 +57,7 @@ public:
 
 private:
     PrintSetup settings_;
+    int32_t startLabel_;
     int32_t pages_;
     std::vector<JobLabel> labels_;
     std::vector<UnreadableLabel> unreadable_;
@@ -62,9 +66,10 @@ private:
 };
 
 // The job of the rows given, in that order, from the settings' start label,
-// one label a person or, with the settings' households, one an address
-// (Households.h): each label's lines fitted on measuring, a page of the resolution values
-// give (their offsets play no part).
+// one label a person or, with the settings' households, one an address, as
+// PlanLabels places them (LabelPlan.h): each label's lines fitted on
+// measuring, a page of the resolution values give (their offsets play no
+// part).
 LabelJob PrepareLabelJob(const Extraction& extraction, const std::vector<int32_t>& rows,
                          const PrintSetup& settings, DrawingSurface& measuring,
                          const PrintWorkingValues& values);

@@ -2,10 +2,14 @@
 
 #include "platform/core/Numbers.h"
 
+int32_t StartLabelInSheet(int32_t startLabel, int32_t labelsPerSheet) {
+    return startLabel >= 0 && startLabel < labelsPerSheet ? startLabel : 0;
+}
+
 PrintPlan PlanPrintJob(const std::vector<int32_t>& rows, int32_t startLabel,
                        int32_t labelsPerSheet) {
     PrintPlan plan;
-    int32_t position = (startLabel >= 0 && startLabel < labelsPerSheet) ? startLabel : 0;
+    int32_t position = StartLabelInSheet(startLabel, labelsPerSheet);
     int32_t page = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         plan.Labels.push_back({page, position, rows[i]});

@@ -25,9 +25,12 @@ struct PrintPlan {
     std::vector<PlacedLabel> Labels;
 };
 
-// Fills the first sheet from startLabel on, later sheets from 0; a new page
-// only when a sheet is full and a label follows. A startLabel outside the
-// sheet starts at 0.
+// The first label used on the first sheet: startLabel, or 0 when it lies
+// outside a sheet of labelsPerSheet.
+int32_t StartLabelInSheet(int32_t startLabel, int32_t labelsPerSheet);
+
+// Fills the first sheet from startLabel on (StartLabelInSheet), later sheets
+// from 0; a new page only when a sheet is full and a label follows.
 PrintPlan PlanPrintJob(const std::vector<int32_t>& rows, int32_t startLabel,
                        int32_t labelsPerSheet);
 

@@ -13,9 +13,9 @@
 
 #include "labels/Households.h"
 #include "labels/JobSummary.h"
+#include "labels/LabelPlan.h"
 #include "labels/PreviewGeometry.h"
 #include "labels/PreviewPerson.h"
-#include "labels/PrintJob.h"
 #include "labels/PrintSetupKept.h"
 #include "labels/Profile.h"
 #include "labels/SettingsRead.h"
@@ -139,7 +139,7 @@ FileDialogRequest LoadProfileRequest(const std::string& folder) {
 
 } // namespace
 
-TFmarges::TFmarges(Dialogs& dialogs, SelectionSource& selection, QWidget* parent)
+TFmarges::TFmarges(Dialogs& dialogs, const SelectionModel& selection, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs), selection_(selection), session_(dialogs, *this) {
     // The window's 583 pixels, and below the label preview the band of the
     // guardians' options, then what the job makes and two buttons: the
@@ -401,43 +401,23 @@ void TFmarges::FormCreate() {
 
 void TFmarges::FormShow() {
     const Extraction& extraction = selection_.CurrentExtraction();
-    const Selection selection = selection_.CurrentSelection();
+    const Selection selection = selection_.Ticks();
     PreviewPerson = ChoosePreviewPerson(extraction, selection);
-    rows_ = SelectedRows(extraction, selection);
-    classesMode_ = selection.ClassesMode;
-    CountLabels();
     const std::string name = FileName();
     Fichier->setText(name.empty() ? QString() : Utf8("Fichier : " + name));
-    ShowHouseholdEffect();
     DrawPreview();
 }
 
 void TFmarges::CFoyerClick() {
-    ShowHouseholdEffect();
-    CountLabels();
     DrawPreview();
 }
 
-void TFmarges::CountLabels() {
-    ReadControls();
-    const HouseholdOptions& options = Setup.Households;
-    const Extraction& extraction = selection_.CurrentExtraction();
-    labels_ = options.ByHousehold && extraction.ExtractionKind == kGuardians
-                  ? ComposeHouseholds(HouseholdPersons(extraction, rows_), options).size()
-                  : rows_.size();
-}
-
-void TFmarges::ShowHouseholdEffect() {
-    ReadControls();
+void TFmarges::ShowHouseholdEffect(const LabelPlan& labels) {
     const HouseholdOptions& options = Setup.Households;
     const Extraction& extraction = selection_.CurrentExtraction();
     std::vector<std::string> effect = HouseholdOptionsUnused(extraction, options);
     if (options.ByHousehold && extraction.ExtractionKind == kGuardians) {
-        const std::vector<int32_t> rows = SelectedRows(extraction, selection_.CurrentSelection());
-        const int32_t labels = static_cast<int32_t>(
-            ComposeHouseholds(HouseholdPersons(extraction, rows), options).size());
-        effect.insert(effect.begin(),
-                      HouseholdSavingMessage(static_cast<int32_t>(rows.size()) - labels));
+        effect.insert(effect.begin(), HouseholdSavingMessage(labels.LabelsSaved()));
     }
     std::string text;
     for (const std::string& sentence : effect) {
@@ -561,8 +541,6 @@ void TFmarges::XiButton2Click() {
     }
     ReadControls();
     RestoreSetUp(ProfileApplied(Setup, settings));
-    ShowHouseholdEffect();
-    CountLabels();
     DrawPreview();
     std::vector<std::string> notes = settings.Notes;
     const std::vector<std::string> fonts = MissingFontNotes(settings.Fonts, FaceDrawnInstead);
@@ -589,8 +567,8 @@ void TFmarges::XiButton3Click() {
 }
 
 std::optional<LabelJob> TFmarges::PrepareJob() {
-    const Selection selection = selection_.CurrentSelection();
-    if (const std::optional<std::string> message = NothingToPrintMessage(selection)) {
+    const Selection selection = selection_.Ticks();
+    if (const std::optional<std::string> message = NothingTickedMessage(selection)) {
         dialogs_.ShowMessage(this, *message);
         return std::nullopt;
     }
@@ -734,28 +712,28 @@ void TFmarges::Apply(const SetupChange& change) {
 
 void TFmarges::DrawPreview() {
     ReadControls();
+    // What the ticks make with these settings, which the three below show.
+    const LabelPlan labels = PlanLabels(selection_.CurrentExtraction(), selection_.SelectedRows(),
+                                        Setup.Households, Setup.Layout, Setup.StartLabel);
     DrawSheetPreview();
-    DrawLabelPreview();
-    ShowSummary();
+    DrawLabelPreview(labels);
+    ShowSummary(labels);
+    ShowHouseholdEffect(labels);
 }
 
-void TFmarges::ShowSummary() {
+void TFmarges::ShowSummary(const LabelPlan& labels) {
     if (!LabelsHaveSize(Setup.Layout)) {
         Resume->setText(Utf8("Les marges ne laissent pas de place aux étiquettes."));
         return;
     }
-    if (rows_.empty()) {
+    if (labels.Persons == 0) {
+        const bool classes = selection_.ShownView() == SelectionView::Classes;
         Resume->setText(Utf8(std::string("Rien à imprimer : rien n'est coché dans la vue "
                                          "imprimée (") +
-                             (classesMode_ ? "CLASSES" : "NOMS") + ")."));
+                             (classes ? "CLASSES" : "NOMS") + ")."));
         return;
     }
-    const int32_t perSheet = LabelsPerSheet(Setup.Layout);
-    const int32_t start =
-        Setup.StartLabel >= 0 && Setup.StartLabel < perSheet ? Setup.StartLabel : 0;
-    // The labels the job makes: one a household when they are merged.
-    const PrintPlan plan = PlanPrintJob(std::vector<int32_t>(labels_, 0), start, perSheet);
-    Resume->setText(Utf8(JobSummaryText(static_cast<int32_t>(labels_), plan.Pages, start)));
+    Resume->setText(Utf8(JobSummaryText(labels.LabelCount(), labels.Sheets(), labels.StartLabel)));
 }
 
 void TFmarges::DrawSheetPreview() {
@@ -785,7 +763,7 @@ void TFmarges::DrawSheetPreview() {
     IM->update();
 }
 
-void TFmarges::DrawLabelPreview() {
+void TFmarges::DrawLabelPreview(const LabelPlan& labels) {
     const LabelPreviewPlace place = PlaceLabelPreview(Setup.Layout, OuterWidth());
     MET->setGeometry(place.Left, place.Top, place.Width, place.Height);
     MET->SetPictureSize(place.Width, place.Height);
@@ -797,16 +775,10 @@ void TFmarges::DrawLabelPreview() {
         const Extraction& extraction = selection_.CurrentExtraction();
         const bool persons = PreviewPerson < extraction.PersonCount();
         if (persons && LabelPreviewHoldsText(place.Width, place.Height)) {
-            // With the guardians' options, the label of the household the
-            // person is printed in, as the job composes it.
-            const HouseholdOptions& options = Setup.Households;
+            // The label the person is printed on, with the guardians' options
+            // that of its household, as the job composes it.
             const LabelLines texts =
-                options.ByHousehold || options.WithCivility
-                    ? HouseholdOf(extraction,
-                                  SelectedRows(extraction, selection_.CurrentSelection()),
-                                  PreviewPerson, options)
-                          .Lines
-                    : LabelTexts(extraction, PreviewPerson);
+                LabelNaming(extraction, labels, PreviewPerson, Setup.Households).Lines;
             DrawLabel(surface, PreviewTextFrame(place.Width, place.Height), texts, Setup.Lines);
         }
     }

@@ -3,9 +3,9 @@
 // The print configuration window: the sheet's margins and grid, the three
 // line fonts, the line switches and the alignment, the choice of the start
 // label on the sheet preview, the profile buttons and printing. It shows the
-// print set-up it holds (PrintSetup), reading its controls into it, and asks
-// the selection source it is handed what to show and print each time it is
-// shown and each time it prints. Its controls and handlers are public so
+// print set-up it holds (PrintSetup), reading its controls into it, and
+// reads the selection model it is handed for what to show and print each
+// time it is shown and each time it prints. Its controls and handlers are public so
 // that tests can drive them. The rules it applies (the set-up's changes, the
 // settings read, the preview places, the print job, the profile file) live
 // in the labels core, and the printing with its questions in its print
@@ -24,8 +24,9 @@
 #include <QDialog>
 #include <QPoint>
 
-#include "extraction/Selection.h"
+#include "extraction/SelectionModel.h"
 #include "labels/LabelJob.h"
+#include "labels/LabelPlan.h"
 #include "labels/PrintSetup.h"
 #include "labels/window/PrintSession.h"
 #include "platform/core/KeptValues.h"
@@ -44,7 +45,7 @@ class TXiButton;
 class TFmarges : public QDialog {
     Q_OBJECT
 public:
-    TFmarges(Dialogs& dialogs, SelectionSource& selection, QWidget* parent = nullptr);
+    TFmarges(Dialogs& dialogs, const SelectionModel& selection, QWidget* parent = nullptr);
     ~TFmarges() override;
 
     // Shows the window modally and returns when "OK" closes it.
@@ -174,17 +175,16 @@ private:
     void ShowFontSample(std::size_t line);
     void ShowAlignment();
     // What the options do with the persons ticked, or why they do nothing.
-    void ShowHouseholdEffect();
+    void ShowHouseholdEffect(const LabelPlan& labels);
     void DrawSheetPreview();
-    void DrawLabelPreview();
+    void DrawLabelPreview(const LabelPlan& labels);
     // The settings read: the sheet from its controls.
     LabelLayoutRecord LayoutOfControls();
     // Every control's setting into Setup.
     void ReadControls();
     // Setup becomes the change's, and what it says of the start label is shown.
     void Apply(const SetupChange& change);
-    void ShowSummary();
-    void CountLabels();
+    void ShowSummary(const LabelPlan& labels);
     // The job of what is ticked, or nothing (and the reason said).
     std::optional<LabelJob> PrepareJob();
     // The start label the user took for the next job.
@@ -199,12 +199,7 @@ private:
     std::string FileName() const;
 
     Dialogs& dialogs_;
-    SelectionSource& selection_;
+    const SelectionModel& selection_;
     PrintSession session_;
-    // The rows what is ticked selects, as the window was shown.
-    std::vector<int32_t> rows_;
-    bool classesMode_ = false;
-    // The labels those rows make, households merged when they are.
-    std::size_t labels_ = 0;
     KeptValues* kept_ = nullptr;
 };

@@ -82,9 +82,7 @@ std::optional<int32_t> PrintSession::Preview(const LabelJob& job, const std::str
     preview.DrawPage = [&job](DrawingSurface& surface, const PrintWorkingValues& values,
                               int32_t page) { job.DrawPage(surface, values, page); };
     preview.Layout = job.Settings().Layout;
-    const int32_t perSheet = LabelsPerSheet(preview.Layout);
-    const int32_t start = job.Settings().StartLabel;
-    preview.StartLabel = start >= 0 && start < perSheet ? start : 0;
+    preview.StartLabel = job.StartLabel();
     preview.DotsPerInch = Resolution();
     for (const UnreadableLabel& unreadable : job.Unreadable()) {
         preview.Marked.push_back(unreadable.Place);
@@ -201,15 +199,16 @@ void PrintSession::PrintCalibrationPage(const LabelLayoutRecord& layout,
 }
 
 std::optional<int32_t> PrintSession::AskNextFreeLabel(const LabelJob& job) {
-    const int32_t start = job.Settings().StartLabel;
-    const std::optional<int32_t> next = NextFreeLabel(static_cast<int32_t>(job.Labels().size()),
-                                                      start, LabelsPerSheet(job.Settings().Layout));
+    const std::optional<int32_t> next =
+        NextFreeLabel(static_cast<int32_t>(job.Labels().size()), job.StartLabel(),
+                      LabelsPerSheet(job.Settings().Layout));
     if (!next) {
         return std::nullopt;
     }
     if (!dialogs_.Ask(&window_, NextFreeLabelQuestion(*next),
                       "Oui, commencer à l'étiquette " + std::to_string(*next + 1),
-                      "Non, garder l'étiquette " + std::to_string(start + 1))) {
+                      "Non, garder l'étiquette " +
+                          std::to_string(job.Settings().StartLabel + 1))) {
         return std::nullopt;
     }
     return next;
