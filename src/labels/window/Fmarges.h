@@ -14,12 +14,10 @@
 // which file, and what changed the start label, and leads to the whole-job
 // preview and to the printer's calibration.
 
-#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include <QDialog>
 #include <QPoint>
