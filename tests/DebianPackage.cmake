@@ -69,9 +69,9 @@ set(expected
   share/man/fr/man1/pastillon-pdf.1.gz
   share/doc/pastillon/copyright
   share/doc/pastillon/changelog.Debian.gz
-  share/pastillon/eleves.csv
-  share/pastillon/responsables.csv
-  share/pastillon/planche-3x8.pst
+  share/doc/pastillon/examples/eleves.csv
+  share/doc/pastillon/examples/responsables.csv
+  share/doc/pastillon/examples/planche-3x8.pst
   share/pastillon/planches/70x37-3x8.pst)
 foreach(size 16 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/pastillon.png)
@@ -102,13 +102,19 @@ if(named)
   message(FATAL_ERROR "files that name the build folder:\n${named}")
 endif()
 
-execute_process(COMMAND dpkg-deb -f ${deb} Depends OUTPUT_VARIABLE depends)
-foreach(package libqt6widgets6 libqt6printsupport6 libicu fonts-liberation
-                qt6-translations-l10n qt6-wayland)
-  string(FIND "${depends}" "${package}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "${package} missing from Depends: ${depends}")
-  endif()
+# What the programs link and the metrics of "Arial" are needed; the rest is
+# only recommended: the program runs on X11 without the Wayland platform, and
+# without Qt's French texts only Qt's own dialogs stay in English.
+foreach(case "Depends;libqt6widgets6;libqt6printsupport6;libicu;fonts-liberation"
+             "Recommends;qt6-translations-l10n;qt6-wayland;xdg-utils")
+  list(POP_FRONT case field)
+  execute_process(COMMAND dpkg-deb -f ${deb} ${field} OUTPUT_VARIABLE value)
+  foreach(package IN LISTS case)
+    string(FIND "${value}" "${package}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "${package} missing from ${field}: ${value}")
+    endif()
+  endforeach()
 endforeach()
 execute_process(COMMAND dpkg-deb -f ${deb} Description OUTPUT_VARIABLE description)
 if(NOT description MATCHES "^[^\n]*labels" OR NOT description MATCHES "prints address labels")
