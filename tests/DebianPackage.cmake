@@ -1,17 +1,22 @@
-# Builds the Debian packages through debian/ twice, in two folders at two
-# times, the second time without the build-time tests (the nocheck profile),
-# and checks that both builds give the same bytes; then unpacks the package and
+# Builds the Debian source package and packages through debian/ twice, from
+# the release tarball, in two folders at two times, the second time without
+# the build-time tests (the nocheck profile), and checks that both builds give
+# the same bytes; then unpacks the package and
 # checks what it holds: the files a desktop needs, dependencies computed from
 # the binaries and those loaded at run time, stripped hardened binaries that
 # run, their debugging symbols in pastillon-dbgsym, no build folder named in
 # any file, a valid desktop entry and software centre data, and neither error
 # nor warning from lintian.
 # Usage: cmake -DSOURCE_DIR=<source tree> -DWORK=<dir> -P DebianPackage.cmake
-foreach(tool dpkg-buildpackage dpkg-deb dh lintian file appstreamcli desktop-file-validate perl)
+if(NOT EXISTS ${SOURCE_DIR}/debian/control OR NOT EXISTS ${SOURCE_DIR}/.git)
+  message("SKIP: no Debian packaging or no git here (a release tarball leaves both out)")
+  return()
+endif()
+foreach(tool dpkg-buildpackage dpkg-deb dh lintian file appstreamcli desktop-file-validate perl git xz)
   find_program(found_${tool} ${tool})
   if(NOT found_${tool})
     message("SKIP: ${tool} is missing (Debian packages dpkg-dev, debhelper, lintian, file, "
-            "appstream, desktop-file-utils)")
+            "appstream, desktop-file-utils, git, xz-utils)")
     return()
   endif()
 endforeach()
@@ -145,10 +150,14 @@ if(NOT result EQUAL 0 OR out)
   message(FATAL_ERROR "desktop-file-validate: ${result}\n${out}")
 endif()
 
-# The hardening tags are only information to lintian: they fail here too.
-execute_process(COMMAND lintian --fail-on error,warning --display-info ${debs}
+# Lintian over the source and binary packages at its most thorough: no error,
+# no warning but the Standards-Version newer than an older lintian knows
+# (debian/README.source), and no missing hardening (only information to it).
+file(GLOB changes ${WORK}/one/pastillon_*.changes)
+execute_process(COMMAND lintian -EviIL +pedantic --fail-on error ${changes}
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("lintian:\n${out}")
-if(NOT result EQUAL 0 OR out MATCHES "(^|\n)[EW]: " OR out MATCHES ": hardening-")
+string(REGEX REPLACE "(^|\n)W: [^\n]*: newer-standards-version [^\n]*" "" unexpected "${out}")
+if(NOT result EQUAL 0 OR unexpected MATCHES "(^|\n)[EW]: " OR out MATCHES ": hardening-")
   message(FATAL_ERROR "lintian found errors, warnings or missing hardening: ${result}\n${out}${err}")
 endif()
