@@ -20,7 +20,8 @@ rm -rf "$src" "$out"/pastillon_* "$out"/pastillon-dbgsym_* "$out"/pastillon-"$up
 tree=$(git -C "$top" stash create)
 sh "$top/tools/release.sh" --out "$out" --no-check "$upstream" "${tree:-HEAD}" > /dev/null
 tar -xJf "$out/pastillon-$upstream.tar.xz" -C "$out"
-git -C "$top" archive --format=tar "${tree:-HEAD}" debian | tar -x -C "$src"
+# debian/ as tracked in the work tree: the archive leaves it out.
+git -C "$top" ls-files -z -- debian | tar -C "$top" --null -T - -cf - | tar -x -C "$src"
 cd "$src"
 dpkg-buildpackage -us -uc "$@"
 ls "$out"/*.deb

@@ -26,10 +26,16 @@ cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
 
 # The tracked files as they stand in the work tree, changes not yet committed
 # included, as a fresh clone would have them: no build folder comes along.
+# They are one commit of a repository of their own, which the release
+# tarball of the package test is made from.
 tree=$(git -C "$top" stash create)
 rm -rf "$root/build/pastillon"
 mkdir -p "$root/build/pastillon"
 git -C "$top" archive --format=tar "${tree:-HEAD}" | tar -x -C "$root/build/pastillon"
+git -C "$root/build/pastillon" init -q
+git -C "$root/build/pastillon" add -A
+git -C "$root/build/pastillon" -c user.name=Pastillon -c user.email=auteur@example.org \
+    commit -qm "Les sources à vérifier sous Debian 13"
 
 # The mounts live in a namespace of their own and go with it.
 exec unshare --mount --propagation private sh -eu -c '
