@@ -32,6 +32,9 @@ tree=$(git -C "$top" stash create)
 rm -rf "$root/build/pastillon"
 mkdir -p "$root/build/pastillon"
 git -C "$top" archive --format=tar "${tree:-HEAD}" | tar -x -C "$root/build/pastillon"
+# debian/ as tracked in the work tree: the archive leaves it out.
+git -C "$top" ls-files -z -- debian | tar -C "$top" --null -T - -cf - |
+    tar -x -C "$root/build/pastillon"
 git -C "$root/build/pastillon" init -q
 git -C "$root/build/pastillon" add -A
 git -C "$root/build/pastillon" -c user.name=Pastillon -c user.email=auteur@example.org \
