@@ -23,6 +23,8 @@ if [ ! -x "$root/usr/bin/apt-get" ]; then
     debootstrap --variant=minbase trixie "$root" "$mirror"
 fi
 cp /etc/resolv.conf "$root/etc/resolv.conf" 2>/dev/null || true
+# A run stopped in the middle of an installation leaves dpkg to finish it.
+chroot "$root" /usr/bin/env -i PATH=/usr/sbin:/usr/bin:/sbin:/bin dpkg --configure -a
 
 # The tracked files as they stand in the work tree, changes not yet committed
 # included, as a fresh clone would have them: no build folder comes along.
