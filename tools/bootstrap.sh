@@ -130,6 +130,7 @@ test)
     # Each stage runs whatever the others gave, and each one's result is said
     # at the end: a failure early on hides nothing that comes after it.
     results=""
+    passed=0
     failed=0
     stage() {
         name=$1
@@ -138,10 +139,11 @@ test)
         if "$@"; then
             results="$results
   $name : réussi"
+            passed=$((passed + 1))
         else
             results="$results
   $name : ÉCHEC"
-            failed=1
+            failed=$((failed + 1))
         fi
     }
     # The cores alone first, with no toolkit in the build, then everything.
@@ -173,7 +175,9 @@ test)
     stage "cœurs pour arm64" sh tools/cross-check.sh arm64 "$top/build-arm64"
     stage "cœurs pour i686" sh tools/cross-check.sh i386 "$top/build-i386"
     echo "Étapes :$results"
-    exit "$failed"
+    # The closing line in the form that test runners share.
+    echo "étapes: $passed passed, $failed failed"
+    [ "$failed" -eq 0 ]
     ;;
 *)
     echo "usage : $0 run|test" >&2
