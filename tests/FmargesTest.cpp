@@ -867,9 +867,8 @@ TEST_F(Profiles, SaveChangeEverythingLoadGivesTheSameSettingsAndPixels) {
 }
 
 TEST_F(Profiles, TheLoadDialogOffersTheShippedSheets) {
-    const std::string shipped = QDir(QCoreApplication::applicationDirPath())
-                                    .filePath(QStringLiteral("planches"))
-                                    .toStdString();
+    const std::string shipped =
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("planches")).toStdString();
     dialogs.ExpectOpen(shipped + "/70x36-3x8.pst");
     QTest::mouseClick(window->XiButton2, Qt::LeftButton);
     ASSERT_EQ(dialogs.OpenRequests().size(), 2u); // the extraction's, then the profile's
