@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The releases, from NEWS: each heading "Pastillon X.Y.Z (YYYY-MM-DD)", the
 # newest first. The version itself is the one of project() alone; NEWS must
 # open on its section, whose date becomes the release date of the manual

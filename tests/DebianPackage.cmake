@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian source package and packages through debian/ twice, from
 # the release tarball, in two folders at two times, the second time without
 # the build-time tests (the nocheck profile), and checks that both builds give

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into an empty prefix and checks that every file of the
 # desktop integration is where the desktop looks for it.
 file(REMOVE_RECURSE ${PREFIX})

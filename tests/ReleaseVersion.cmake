@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The release says one version everywhere: the build's (VERSION), the first
 # section of NEWS and its date, the software centre data's newest release,
 # each program's --version, the four manual pages, and the Debian changelog

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program as a whole: its desktop entry and what an installation puts in
 # place.
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a Debian 12 or 13 machine for Pastillon, builds it, and then either starts
 # the program, or without a display prints the example's labels to a PDF
 # ("run"), or runs every test ("test").

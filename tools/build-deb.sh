@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian source package and the packages pastillon and
 # pastillon-dbgsym as an uploader does: from the release tarball of the
 # tracked sources (changes not yet committed included, tools/release.sh) in

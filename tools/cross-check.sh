@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds the cores for another architecture with Debian's cross
 # compiler and runs their tests there: arm64, where long double is not the
 # x87 format, under qemu-user; i386, whose i686 code carries float arithmetic

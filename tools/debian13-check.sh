@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds Pastillon and runs every test of "sh tools/bootstrap.sh test" on
 # Debian 13 (trixie), in a chroot made by debootstrap from the Debian archive.
 # The chroot is kept between runs (only the sources are laid anew), so the

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Makes the release tarball pastillon-VERSION.tar.xz of the current commit,
 # or of COMMIT (no tag needed), with git archive: debian/ is left out
 # (.gitattributes). Beside it goes the name that Debian's source package
