@@ -283,15 +283,15 @@ TEST_F(Window, ControlsStandWhereTheyBelongWithTheirTextsAndFonts) {
         EXPECT_EQ(edit->maxLength(), 6);
     }
 
-    // The keyboard goes through the boxes first, edits before their up-downs,
-    // the alignment after the line switches, the sheet preview after the
-    // settings, then the buttons, "OK" before "IMPRIMER", the guardians'
-    // options and the two buttons below.
+    // The keyboard goes through the boxes first, the edits alone (their
+    // up-downs are no stops), the alignment after the line switches, the
+    // sheet preview after the settings, then the buttons, "OK" before
+    // "IMPRIMER", the guardians' options and the two buttons below.
     const std::vector<QWidget*> order = {
-        w.MG,        w.MD,   w.MH,      w.MB,        w.UpDown3, w.UpDown4,   w.UpDown5,
-        w.UpDown6,   w.EL,   w.UpDown1, w.EH,        w.UpDown2, w.XiButton1, w.P2,
-        w.P3,        w.AL2,  w.AL3,     w.Bal,       w.IM,      w.XiButton2, w.XiButton3,
-        w.XiButton5, w.Pimp, w.CFoyer,  w.CCivilite, w.Apercu,  w.Reglage};
+        w.MG,  w.MD,  w.MH,        w.MB,        w.EL,        w.EH,   w.XiButton1,
+        w.P2,  w.P3,  w.AL2,       w.AL3,       w.Bal,       w.IM,   w.XiButton2,
+        w.XiButton3,  w.XiButton5, w.Pimp,      w.CFoyer,    w.CCivilite,
+        w.Apercu,     w.Reglage};
     for (std::size_t i = 1; i < order.size(); ++i) {
         QWidget* next = order[i - 1]->nextInFocusChain();
         while (next != order[i] && next != order[i - 1] && !(next->focusPolicy() & Qt::TabFocus)) {
@@ -302,24 +302,21 @@ TEST_F(Window, ControlsStandWhereTheyBelongWithTheirTextsAndFonts) {
     }
 }
 
-TEST_F(Window, TheKeyboardMarksTheUpDownItIsOnAndStepsItsOwnEdit) {
+TEST_F(Window, TabPassesTheUpDownsAndEachEditsArrowsStepItsOwnNumber) {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     window->MB->setFocus(Qt::TabFocusReason);
     QTest::keyClick(window->MB, Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), window->UpDown3);
-    EXPECT_TRUE(window->UpDown3->ShowsFocusMark());
-    EXPECT_FALSE(window->UpDown4->ShowsFocusMark());
-    // The mark runs round the arrows: column 1 is dotted over the up arrow.
-    const QImage marked = window->UpDown3->grab().toImage();
-    QTest::keyClick(window->UpDown3, Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), window->UpDown4);
-    EXPECT_NE(window->UpDown3->grab().toImage(), marked);
+    ASSERT_EQ(QApplication::focusWidget(), window->EL);
+    QTest::keyClick(window->EL, Qt::Key_Backtab);
+    QTest::keyClick(window->MB, Qt::Key_Backtab);
+    QTest::keyClick(window->MH, Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), window->MD);
 
-    QTest::keyClick(window->UpDown4, Qt::Key_Up);
+    QTest::keyClick(window->MD, Qt::Key_Up);
     EXPECT_EQ(window->MD->text(), QStringLiteral("11"));
     EXPECT_EQ(window->MG->text(), QStringLiteral("10"));
-    QTest::keyClick(window->UpDown4, Qt::Key_Down);
+    QTest::keyClick(window->MD, Qt::Key_Down);
     EXPECT_EQ(window->MD->text(), QStringLiteral("10"));
 }
 

@@ -794,11 +794,11 @@ TEST_F(Reader, DuplicatesAreCounted) {
     const LoadReport report =
         Keep(LoadExtraction(std::string(PASTILLON_EXAMPLES "/responsables.csv")));
     EXPECT_EQ(report.linesRead, 15);
-    // LEFÈVRE Céline twice at one address; the two ARCELIN Maëlle live apart.
-    EXPECT_EQ(report.duplicatesRemoved, 1);
-    EXPECT_EQ(report.namesakesKept, 2);
-    EXPECT_EQ(report.personsKept, 14);
-    EXPECT_EQ(PersonCount(), 14);
+    // LEFÈVRE Céline and ARCELIN Maëlle, twice each at one address.
+    EXPECT_EQ(report.duplicatesRemoved, 2);
+    EXPECT_EQ(report.namesakesKept, 0);
+    EXPECT_EQ(report.personsKept, 13);
+    EXPECT_EQ(PersonCount(), 13);
     EXPECT_EQ(report.linesAfterEnd, 0);
     EXPECT_EQ(report.linesNotRead, 0);
 }

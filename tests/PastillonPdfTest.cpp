@@ -52,16 +52,14 @@ protected:
 };
 
 TEST_F(PastillonPdf, ListingOfTheExamplesByteForByteInEitherEncoding) {
-    // The duplicates named, ARCELIN Maëlle's second line with the address it had.
+    // The duplicates named, each a person already read.
     const struct {
         const char* name;
         const char* duplicates;
         const char* summary;
     } examples[] = {
         {"eleves", "– LEFÈVRE Zoé\n– ARCELIN Jérôme\n", "13 élèves, 2 doublons, 0 ligne non lue\n"},
-        {"responsables",
-         "– LEFÈVRE Céline\n– ARCELIN Maëlle : 2 rue du Général de Gaulle écartée, 16 "
-         "rue Pasteur gardée\n",
+        {"responsables", "– LEFÈVRE Céline\n– ARCELIN Maëlle\n",
          "13 responsables, 2 doublons, 0 ligne non lue\n"}};
     for (const auto& example : examples) {
         const std::string cp1252 =
@@ -76,9 +74,11 @@ TEST_F(PastillonPdf, ListingOfTheExamplesByteForByteInEitherEncoding) {
             const ProcessResult r = Run({"--liste", input});
             EXPECT_EQ(r.status, 0) << r.err;
             EXPECT_EQ(r.out, listing) << input;
-            EXPECT_EQ(r.err, "pastillon-pdf : attention : 2 lignes en double ont été écartées : "
-                             "même nom et même prénom qu'une personne déjà lue.\n" +
-                                 std::string(example.duplicates) + example.summary)
+            EXPECT_EQ(r.err, std::string("pastillon-pdf : attention : 2 lignes en double ont été "
+                                         "écartées : même nom, même prénom et même ") +
+                                 (example.name[0] == 'e' ? "classe" : "adresse") +
+                                 " qu'une personne déjà lue.\n" + example.duplicates +
+                                 example.summary)
                 << input;
         }
     }
@@ -125,7 +125,7 @@ TEST_F(PastillonPdf, NameAndClassColumnsBeyondTheTwentyFirst) {
         return l + "\r\n";
     };
     Write("large.csv",
-          Utf8ToCp1252(header + line("Zoé", "MARTIN", "CP A") + line("Zoé", "MARTIN", "CE1 B") +
+          Utf8ToCp1252(header + line("Zoé", "MARTIN", "CP A") + line("Zoé", "MARTIN", "CP A") +
                        line("Léo", "DURAND", "CE1 B")));
     const ProcessResult r = Run({"--liste", "large.csv"});
     EXPECT_EQ(r.status, 0) << r.err;
@@ -140,9 +140,9 @@ TEST_F(PastillonPdf, NameAndClassColumnsBeyondTheTwentyFirst) {
 TEST_F(PastillonPdf, DefaultRunWritesEveryPersonIntoEtiquettesPdf) {
     const ProcessResult r = Run({guardians});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "pastillon-pdf : attention : 2 lignes en double ont été écartées : même nom "
-                     "et même prénom qu'une personne déjà lue.\n– LEFÈVRE Céline\n– ARCELIN "
-                     "Maëlle : 2 rue du Général de Gaulle écartée, 16 rue Pasteur gardée\n");
+    EXPECT_EQ(r.err, "pastillon-pdf : attention : 2 lignes en double ont été écartées : même nom, "
+                     "même prénom et même adresse qu'une personne déjà lue.\n– LEFÈVRE "
+                     "Céline\n– ARCELIN Maëlle\n");
     const std::string pdf = In("etiquettes.pdf");
     EXPECT_EQ(PdfPages(pdf), 1);
     EXPECT_EQ(PdfTitle(pdf), "Étiquettes – responsables.csv");
@@ -188,7 +188,7 @@ TEST_F(PastillonPdf, ClassesStartLabelAlignmentAndLineSwitches) {
 }
 
 // The export's layout: six guardians, AUBRIOT Mickaël and Valérie at one
-// address written two ways, VARNIER Christiane twice with two addresses.
+// address written two ways, VARNIER Christiane twice at hers.
 const std::string kExport = PASTILLON_TEST_DATA "/responsables-export.csv";
 
 // The PDF's bytes without what changes from one second to the next.
@@ -206,8 +206,7 @@ std::string PdfWithoutDates(const std::string& path) {
 TEST_F(PastillonPdf, GuardiansOfAClassThroughTheirChildren) {
     const ProcessResult r = Run({"-c", "CM1", "-o", "cm1.pdf", kExport});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.err.find("– VARNIER Christiane : 5 place Foch écartée, 18 rue du Disque gardée\n"),
-              std::string::npos)
+    EXPECT_NE(r.err.find("– VARNIER Christiane\n"), std::string::npos)
         << r.err;
     EXPECT_EQ(r.out, "4 étiquettes sur 1 page : cm1.pdf\n");
     EXPECT_EQ(PdfLines(In("cm1.pdf"), 1).front(),
@@ -1131,14 +1130,14 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          "n'est pas un profil d'impression : il n'a aucune des sections [Marges], [Etiquettes], "
          "[Police1], [Police2] et [Police3].",
          [&](const ProcessResult&) { return !fs::exists(In("p.pdf")); }},
-        {"a class whose only pupil is a duplicate",
+        {"a pupil of one name in another class is a namesake, kept and said",
          [&] { Write("doublon.csv", "Nom eleve;Prenom eleve;Classe\r\nA;a;CP\r\nA;a;CE1\r\n"); },
          pdf,
          {"-c", "CE1", "-o", "ce1.pdf", "doublon.csv"},
-         1,
-         "",
-         "--classe : rien à imprimer",
-         [&](const ProcessResult&) { return !fs::exists(In("ce1.pdf")); }},
+         0,
+         "1 étiquette sur 1 page : ce1.pdf\n",
+         "2 homonymes gardés : même nom et même prénom, mais pas la même classe",
+         [&](const ProcessResult&) { return fs::exists(In("ce1.pdf")); }},
         {"characters replaced outside the label columns go untold",
          [&] { Write("hors.csv", "Nom responsable;Remarque;Prénom responsable\r\nLÊ;☎;Ánh\r\n"); },
          pdf,

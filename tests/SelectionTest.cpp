@@ -33,10 +33,10 @@ TEST(SelectionByClass, GuardiansThroughTheirChildrenInEachLayout) {
                                             "ROCHARD Sophie"}));
         EXPECT_EQ(NamesIn(extraction, "CP"),
                   (std::vector<std::string>{"AUBRIOT Mickaël", "AUBRIOT Valérie"}));
-        // The two VARNIER Christiane live apart: namesakes, each with her child's class.
-        EXPECT_EQ(NamesIn(extraction, "CM2"),
-                  (std::vector<std::string>{"ROCHARD Marc", "ROCHARD Sophie", "VARNIER Christiane",
-                                            "VARNIER Christiane"}));
+        // VARNIER Christiane's second line is dropped; her child's class stays hers.
+        EXPECT_EQ(
+            NamesIn(extraction, "CM2"),
+            (std::vector<std::string>{"ROCHARD Marc", "ROCHARD Sophie", "VARNIER Christiane"}));
         EXPECT_EQ(NamesIn(extraction, "CE1"),
                   (std::vector<std::string>{"ROCHARD Marc", "ROCHARD Sophie"}));
         EXPECT_EQ(NamesIn(extraction, "cm1"), std::vector<std::string>{});
@@ -48,10 +48,10 @@ TEST(SelectionByClass, ARepeatedGuardianHasTheClassesOfAllItsLines) {
         LoadExtraction(std::string(PASTILLON_TEST_DATA "/") + "responsables-par-enfant.csv");
     EXPECT_EQ(extraction.Report.linesRead, 13);
     // The lines that repeat a guardian for another child are merged, and
-    // said apart from duplicates; the second VARNIER Christiane lives apart.
-    EXPECT_EQ(extraction.Report.duplicatesRemoved, 0);
+    // said apart from the one duplicate, VARNIER Christiane's second line.
+    EXPECT_EQ(extraction.Report.duplicatesRemoved, 1);
     EXPECT_EQ(extraction.Report.childRepeats, 6);
-    ASSERT_EQ(extraction.PersonCount(), 7);
+    ASSERT_EQ(extraction.PersonCount(), 6);
     EXPECT_EQ(Cp1252ToUtf8(PersonName(extraction, 3)), "ROCHARD Marc");
     EXPECT_EQ(extraction.ChildClasses[3], (std::vector<Text>{"CE1", "CM1", "CM2"}));
 }

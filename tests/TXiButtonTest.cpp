@@ -277,4 +277,35 @@ TEST(TXiButtonTest, ReturnEnterAndSpaceClickAFocusedButtonWhichIsMarkedOnlyOnceT
     EXPECT_EQ(clicks.count(), 3);
 }
 
+// The click of Alt+letter comes with the key, not a tenth of a second later;
+// two buttons of one letter only take the focus in turn, as before.
+TEST(TXiButtonTest, AltAndTheUnderlinedLetterClickAtOnce) {
+    QWidget window;
+    auto* apercu = new TXiButton(&window);
+    apercu->setText(QStringLiteral("&Aper\u00e7u"));
+    apercu->setGeometry(0, 0, 81, 25);
+    auto* one = new TXiButton(&window);
+    one->setText(QStringLiteral("&Bal"));
+    one->setGeometry(0, 30, 81, 25);
+    auto* two = new TXiButton(&window);
+    two->setText(QStringLiteral("&Bis"));
+    two->setGeometry(0, 60, 81, 25);
+    for (TXiButton* b : {one, two}) {
+        b->setFocusPolicy(Qt::StrongFocus);
+    }
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    QSignalSpy clicks(apercu, &QAbstractButton::clicked);
+    QTest::keyClick(&window, Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(clicks.count(), 1);
+
+    QSignalSpy ambiguous(one, &QAbstractButton::clicked);
+    QTest::keyClick(&window, Qt::Key_B, Qt::AltModifier);
+    QTest::qWait(150);
+    EXPECT_EQ(ambiguous.count(), 0);
+    EXPECT_TRUE(one->hasFocus() || two->hasFocus());
+}
+
 } // namespace

@@ -4,6 +4,7 @@
 #include <QFocusEvent>
 #include <QHideEvent>
 #include <QKeyEvent>
+#include <QShortcutEvent>
 
 ToolkitButton::ToolkitButton(QWidget* parent) : QAbstractButton(parent) {
     setCursor(Qt::PointingHandCursor);
@@ -46,4 +47,16 @@ void ToolkitButton::keyPressEvent(QKeyEvent* event) {
     if (!event->isAutoRepeat()) {
         click();
     }
+}
+
+// The toolkit shows a mnemonic's click as a press held a tenth of a second
+// before the click comes: the window would wait that long to act. An
+// ambiguous mnemonic still only moves the focus, as the toolkit does.
+bool ToolkitButton::event(QEvent* event) {
+    if (event->type() == QEvent::Shortcut && isEnabled() &&
+        !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
+        click();
+        return true;
+    }
+    return QAbstractButton::event(event);
 }
