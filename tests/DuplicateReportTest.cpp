@@ -26,12 +26,14 @@ TEST(DescribeDuplicate, NamesBothAddressesOnlyWhenTheyDiffer) {
 
 TEST(DuplicatesMessage, NamesTenPersonsThenCountsTheOthers) {
     EXPECT_EQ(DuplicatesMessage(0, {}, true), "");
-    EXPECT_EQ(DuplicatesMessage(1, {{"VARNIER Christiane", "5 place Foch", "18 rue du Disque"}}, true),
-              "1 ligne en double a été écartée : même nom, même prénom et même adresse qu'une "
-              "personne déjà lue.\n– VARNIER Christiane : 5 place Foch écartée, 18 rue du Disque gardée");
+    EXPECT_EQ(
+        DuplicatesMessage(1, {{"VARNIER Christiane", "5 place Foch", "18 rue du Disque"}}, true),
+        "1 ligne en double a été écartée : même nom, même prénom et même adresse qu'une "
+        "personne déjà lue.\n– VARNIER Christiane : 5 place Foch écartée, 18 rue du Disque gardée");
     EXPECT_EQ(DuplicatesMessage(1, {{"VARNIER Christiane", "", "18 rue du Disque"}}, false),
               "1 ligne en double a été écartée : même nom, même prénom et même classe qu'une "
-              "personne déjà lue.\n– VARNIER Christiane : (sans adresse) écartée, 18 rue du Disque gardée");
+              "personne déjà lue.\n– VARNIER Christiane : (sans adresse) écartée, 18 rue du Disque "
+              "gardée");
 
     std::vector<DroppedDuplicate> many;
     for (int i = 0; i < 13; ++i) {

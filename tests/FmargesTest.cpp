@@ -288,10 +288,9 @@ TEST_F(Window, ControlsStandWhereTheyBelongWithTheirTextsAndFonts) {
     // sheet preview after the settings, then the buttons, "OK" before
     // "IMPRIMER", the guardians' options and the two buttons below.
     const std::vector<QWidget*> order = {
-        w.MG,  w.MD,  w.MH,        w.MB,        w.EL,        w.EH,   w.XiButton1,
-        w.P2,  w.P3,  w.AL2,       w.AL3,       w.Bal,       w.IM,   w.XiButton2,
-        w.XiButton3,  w.XiButton5, w.Pimp,      w.CFoyer,    w.CCivilite,
-        w.Apercu,     w.Reglage};
+        w.MG,        w.MD,        w.MH,   w.MB,     w.EL,        w.EH,     w.XiButton1,
+        w.P2,        w.P3,        w.AL2,  w.AL3,    w.Bal,       w.IM,     w.XiButton2,
+        w.XiButton3, w.XiButton5, w.Pimp, w.CFoyer, w.CCivilite, w.Apercu, w.Reglage};
     for (std::size_t i = 1; i < order.size(); ++i) {
         QWidget* next = order[i - 1]->nextInFocusChain();
         while (next != order[i] && next != order[i - 1] && !(next->focusPolicy() & Qt::TabFocus)) {
@@ -825,8 +824,9 @@ TEST_F(Profiles, SaveChangeEverythingLoadGivesTheSameSettingsAndPixels) {
 }
 
 TEST_F(Profiles, TheLoadDialogOffersTheShippedSheets) {
-    const std::string shipped =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("planches")).toStdString();
+    const std::string shipped = QDir(QCoreApplication::applicationDirPath())
+                                    .filePath(QStringLiteral("planches"))
+                                    .toStdString();
     dialogs.ExpectOpen(shipped + "/70x36-3x8.pst");
     QTest::mouseClick(window->XiButton2, Qt::LeftButton);
     ASSERT_EQ(dialogs.OpenRequests().size(), 2u); // the extraction's, then the profile's

@@ -274,7 +274,8 @@ TEST_F(FouvertureTest, TheKeyboardAloneOpensTicksAndCloses) {
 TEST_F(FouvertureTest, OpeningPupilsFillsBothListsInTheirOrderUnticked) {
     OpenPupils();
     ASSERT_EQ(dialogs.OpenRequests().size(), 1u);
-    EXPECT_EQ(dialogs.OpenRequests()[0].Filter, "Extractions Base-Elèves|*.csv");
+    EXPECT_EQ(dialogs.OpenRequests()[0].Filter,
+              "Extractions Base-Elèves|*.csv|Tous les fichiers|*");
     EXPECT_EQ(Entries(*window->ListeC), kClassEntries);
     EXPECT_EQ(Ticks(*window->Liste), std::vector<bool>(3, false));
     EXPECT_EQ(Ticks(*window->ListeC), std::vector<bool>(2, false));
@@ -345,8 +346,7 @@ TEST_F(FouvertureTest, GuardiansChosenByTheirChildrensClasses) {
     EXPECT_EQ(Entries(*window->ListeC), (std::vector<Text>{"CM1", "CP", "CM2", "CE1", "CE2"}));
     // The duplicate is named.
     ASSERT_EQ(dialogs.Messages().size(), 1u);
-    EXPECT_NE(dialogs.Messages()[0].find("– VARNIER Christiane"),
-              std::string::npos)
+    EXPECT_NE(dialogs.Messages()[0].find("– VARNIER Christiane"), std::string::npos)
         << dialogs.Messages()[0];
 
     // From the keyboard: the classes button, then Space on the first class.

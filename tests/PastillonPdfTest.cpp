@@ -206,8 +206,7 @@ std::string PdfWithoutDates(const std::string& path) {
 TEST_F(PastillonPdf, GuardiansOfAClassThroughTheirChildren) {
     const ProcessResult r = Run({"-c", "CM1", "-o", "cm1.pdf", kExport});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.err.find("– VARNIER Christiane\n"), std::string::npos)
-        << r.err;
+    EXPECT_NE(r.err.find("– VARNIER Christiane\n"), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "4 étiquettes sur 1 page : cm1.pdf\n");
     EXPECT_EQ(PdfLines(In("cm1.pdf"), 1).front(),
               "AUBRIOT Mickaël AUBRIOT Valérie ROCHARD Marc ROCHARD Sophie");

@@ -116,7 +116,8 @@ TEST_F(TCheckListBoxTest, AClickOnTheBoxOrTheTextTogglesTheTickAndADoubleClickOn
 // Space, Home, End and the arrows act on the entries shown: a search that
 // hides the current entry moves it to a shown one, or to none.
 TEST_F(TCheckListBoxTest, TheKeyboardGoesFromShownEntryToShownEntry) {
-    for (const char* name : {"GIRARD Paul", "G\xC9RARD Anne", "GIRARD S\xE9verine", "MARTIN L\xE9o"}) {
+    for (const char* name :
+         {"GIRARD Paul", "G\xC9RARD Anne", "GIRARD S\xE9verine", "MARTIN L\xE9o"}) {
         list.Add(name);
     }
     list.setFocus();

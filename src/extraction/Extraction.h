@@ -16,16 +16,16 @@
 // What a load left out or changed, for the user to be told. Lines are data
 // lines, counted from the one after the header.
 struct LoadReport {
-    int32_t kind = kNoKind;        // the ExtractionKind of the load
-    int32_t linesRead = 0;         // data lines read as records (at most 600)
-    int32_t linesNotRead = 0;      // data lines beyond the 600th record
-    int32_t personsKept = 0;       // persons once duplicates were removed
+    int32_t kind = kNoKind;   // the ExtractionKind of the load
+    int32_t linesRead = 0;    // data lines read as records (at most 600)
+    int32_t linesNotRead = 0; // data lines beyond the 600th record
+    int32_t personsKept = 0;  // persons once duplicates were removed
     // Records of a person already read: the same name and first name, and
     // the same address (guardians) or class and birth date (pupils).
     int32_t duplicatesRemoved = 0;
-    int32_t classesNotListed = 0;  // distinct classes beyond the 31st
-    int32_t endLine = 0;           // line number in the file of the line that ended the records
-    int32_t linesAfterEnd = 0;     // lines after it that are not of its kind, not read
+    int32_t classesNotListed = 0; // distinct classes beyond the 31st
+    int32_t endLine = 0;          // line number in the file of the line that ended the records
+    int32_t linesAfterEnd = 0;    // lines after it that are not of its kind, not read
     bool readAsUtf8 = false;
     // Characters read from UTF-8 as "?" in the label columns of the persons kept.
     int32_t charactersReplaced = 0;

@@ -490,10 +490,10 @@ int32_t SelectPersons(Extraction& extraction, const std::vector<int32_t>& replac
             continue;
         }
         ++report.duplicatesRemoved;
-        report.duplicates.push_back(
-            guardians ? DescribeDuplicate(PersonName(map, record), AddressOf(map, record),
-                                          AddressOf(map, persons[q]))
-                      : DroppedDuplicate{PersonName(map, record), {}, {}});
+        report.duplicates.push_back(guardians ? DescribeDuplicate(PersonName(map, record),
+                                                                  AddressOf(map, record),
+                                                                  AddressOf(map, persons[q]))
+                                              : DroppedDuplicate{PersonName(map, record), {}, {}});
     }
     return replaced;
 }

@@ -89,8 +89,8 @@ std::vector<std::string> LoadWarnings(const LoadReport& report) {
                                              "enfants : ses classes sont ajoutées."));
     }
     if (report.namesakesKept > 0) {
-        warnings.push_back(NamesakesMessage(report.namesakesKept, report.namesakes,
-                                            report.kind == kGuardians));
+        warnings.push_back(
+            NamesakesMessage(report.namesakesKept, report.namesakes, report.kind == kGuardians));
     }
     if (report.separator != 0) {
         warnings.push_back(std::string("Les colonnes du fichier sont séparées par ") +

@@ -123,7 +123,7 @@ void TFouverture::KeepFoldersIn(KeptValues& kept) {
 }
 
 void TFouverture::XiButton1Click() {
-    FileDialogRequest request{"Extractions Base-Elèves|*.csv", "", "", ""};
+    FileDialogRequest request{"Extractions Base-Elèves|*.csv|Tous les fichiers|*", "", "", ""};
     if (kept_ != nullptr) {
         request.InitialFolder = kept_->Value(kExtractionFolderKey).value_or("");
     }

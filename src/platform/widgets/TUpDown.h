@@ -13,7 +13,6 @@
 #include <QToolButton>
 #include <QWidget>
 
-
 class TEdit;
 
 class TUpDown : public QWidget {
