@@ -850,7 +850,7 @@ TEST_F(Reader, FilesSavedWithCommasOrTabsReadAsTheirColumnsSay) {
 }
 
 TEST_F(Reader, ASpreadsheetWorkbookIsRefusedWithHowToSaveIt) {
-    for (const std::string& bytes : {std::string("PK\x03\x04\x14\x00\x06\x00rest", 14),
+    for (const std::string& bytes : {std::string("PK\x03\x04\x14\x00\x06\x00rest", 12),
                                      std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1rest", 12)}) {
         Load(kPupilHeader + "\nA;a;CP;CP-A\n");
         TextBufferReader reader(bytes);
