@@ -1,9 +1,10 @@
-#include "labels/Calibration.h"
+#include "labels/CalibrationRules.h"
 
 #include <gtest/gtest.h>
 
 #include "ExtractionMaker.h"
 #include "FakeSurface.h"
+#include "labels/CalibrationPage.h"
 #include "labels/Numbers.h"
 
 namespace {

@@ -19,7 +19,7 @@
 
 #include "PdfText.h"
 #include "extraction/LoadExtraction.h"
-#include "labels/Calibration.h"
+#include "labels/CalibrationPage.h"
 #include "labels/LabelJob.h"
 #include "labels/LabelRule.h"
 #include "platform/core/Cp1252.h"

@@ -29,6 +29,20 @@ inline Extraction MakeExtraction(const ColumnMapRecord& columns,
     return extraction;
 }
 
+// Four guardians, the civility in column 0; three of them share one address
+// written three ways, the third lives apart.
+inline Extraction FourGuardians() {
+    Extraction extraction =
+        MakeExtraction({1, 2, 3, 4, 5},
+                       {{"M.", "AUBRIOT", "Micka\xEBl", "12 rue des Lilas", "75013", "PARIS"},
+                        {"Mme", "AUBRIOT", "Val\xE9rie", "12, rue des lilas", "75013", "Paris"},
+                        {"Mme", "VARNIER", "Christiane", "18 rue du Disque", "75013", "PARIS"},
+                        {"M.", "ROCHARD", "Marc", "12 RUE DES LILAS", "75 013", "PARIS"}},
+                       kGuardians);
+    extraction.CivilityColumn = 0;
+    return extraction;
+}
+
 // The job of rows measured on a printer like printer, then printed on it:
 // what it records is the printing alone.
 inline bool PrintRows(FakePrinter& printer, const Extraction& extraction,

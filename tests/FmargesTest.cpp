@@ -25,11 +25,12 @@
 #include "RealPrintDialog.h"
 #include "ScriptedDialogs.h"
 #include "WhenModal.h"
-#include "extraction/window/Fouverture.h"
+#include "extraction/LoadExtraction.h"
+#include "extraction/SelectionModel.h"
 #include "labels/JobSummary.h"
 #include "labels/LabelLayout.h"
 #include "labels/PreviewGeometry.h"
-#include "labels/PrintJob.h"
+#include "labels/PageGeometry.h"
 #include "labels/Profile.h"
 #include "labels/window/CalibrationStore.h"
 #include "labels/window/Fapercu.h"
@@ -122,24 +123,19 @@ QImage Rgb(const QImage& image) {
 class Window : public testing::Test {
 protected:
     void SetUp() override {
-        selection = std::make_unique<TFouverture>(dialogs);
         Open(PASTILLON_EXAMPLES "/responsables.csv");
-        window = std::make_unique<TFmarges>(dialogs, *selection);
+        window = std::make_unique<TFmarges>(dialogs, selection);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
     void TearDown() override {
         window.reset();
-        selection.reset();
         EXPECT_TRUE(dialogs.ScriptDone());
     }
 
-    void Open(const std::string& path) {
-        dialogs.ExpectOpen(path);
-        selection->XiButton1Click();
-        dialogs.ClearMessages();
-    }
+    // The extraction at path, as the selection window opens it.
+    void Open(const std::string& path) { selection.Load(LoadExtraction(path)); }
 
     // Opens the window again, as the main window does, and leaves it shown.
     void Reopen() {
@@ -163,7 +159,7 @@ protected:
     }
 
     ScriptedDialogs dialogs;
-    std::unique_ptr<TFouverture> selection;
+    SelectionModel selection;
     std::unique_ptr<TFmarges> window;
 };
 
@@ -400,7 +396,7 @@ TEST_F(Window, LabelPreviewIsCentredInItsBandAndShowsTheFirstPerson) {
 }
 
 TEST_F(Window, WithoutAReportedFrameThreePixelsASideAreCounted) {
-    TFmarges hidden(dialogs, *selection);
+    TFmarges hidden(dialogs, selection);
     EXPECT_EQ(hidden.OuterWidth(), 403);
     hidden.DrawPreview();
     EXPECT_EQ(hidden.MET->geometry(), QRect(38, 384, 326, 190));
@@ -563,33 +559,35 @@ TEST_F(Window, ABoldRedFontShowsInTheSampleAndTheLabelAtTheirOwnSizes) {
 }
 
 TEST_F(Window, ThePreviewPersonFollowsTheTicksWhenTheWindowOpens) {
-    selection->Liste->SetChecked(3, true);
-    selection->Liste->SetChecked(5, true);
+    selection.SetPersonTicked(3, true);
+    selection.SetPersonTicked(5, true);
     Reopen();
     EXPECT_EQ(window->PreviewPerson, 3);
     ExpectLabelPreview("responsable-4");
-    selection->Liste->SetChecked(3, false);
-    selection->Liste->SetChecked(5, false);
+    selection.SetPersonTicked(3, false);
+    selection.SetPersonTicked(5, false);
     Reopen();
     EXPECT_EQ(window->PreviewPerson, 0);
 }
 
 TEST_F(Window, ThePreviewPersonOfATickedClassIsItsFirstRow) {
     Open(PASTILLON_EXAMPLES "/eleves.csv");
-    selection->BclassesClick();
-    ASSERT_FALSE(selection->PersonsMode());
+    selection.Show(SelectionView::Classes);
+    ASSERT_EQ(selection.ShownView(), SelectionView::Classes);
     // The first class, after the first, whose first pupil is not row 0.
     int32_t first = -1;
-    for (int32_t entry = 1; entry < selection->ListeC->Count() && first <= 0; ++entry) {
+    for (int32_t entry = 1;
+         entry < static_cast<int32_t>(selection.ClassNames().size()) && first <= 0; ++entry) {
         first = -1;
-        const Extraction& extraction = selection->CurrentExtraction();
+        const Extraction& extraction = selection.CurrentExtraction();
         for (int32_t row = 0; row < extraction.PersonCount() && first < 0; ++row) {
-            if (RowIsInClass(extraction, row, selection->ListeC->ItemText(entry))) {
+            if (RowIsInClass(extraction, row,
+                             selection.ClassNames()[static_cast<std::size_t>(entry)])) {
                 first = row;
             }
         }
         if (first > 0) {
-            selection->ListeC->SetChecked(entry, true);
+            selection.SetClassTicked(entry, true);
         }
     }
     ASSERT_GT(first, 0);
@@ -662,7 +660,7 @@ TEST_F(Window, SettingsThatLeaveNoRoomShowNoLabelsAndNeverHang) {
         }
     }
     // With no room, printing says so and shows no print dialog.
-    selection->Liste->SetChecked(0, true);
+    selection.SetPersonTicked(0, true);
     window->MG->setText(QStringLiteral("110"));
     window->MD->setText(QStringLiteral("100"));
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
@@ -677,8 +675,8 @@ protected:
     void SetUp() override {
         Window::SetUp();
         Open(PASTILLON_TEST_DATA "/responsables-export.csv");
-        for (int32_t row = 0; row < selection->Liste->Count(); ++row) {
-            selection->Liste->SetChecked(row, true);
+        for (int32_t row = 0; row < selection.PersonCount(); ++row) {
+            selection.SetPersonTicked(row, true);
         }
         Reopen();
     }
@@ -689,7 +687,7 @@ TEST_F(Households, TheOptionsFromTheKeyboardSayWhatTheyDo) {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     EXPECT_EQ(Effect(), QString());
-    const int32_t persons = selection->Liste->Count();
+    const int32_t persons = selection.PersonCount();
     EXPECT_EQ(TextOf(window->Resume),
               std::to_string(persons) + " étiquettes, 1 planche, départ à l'étiquette 1");
     window->Pimp->setFocus(Qt::TabFocusReason);
@@ -712,7 +710,7 @@ TEST_F(Households, TheOptionsFromTheKeyboardSayWhatTheyDo) {
     // A pupils file: both options say why they do nothing, and the preview
     // is the pupil's label as before.
     Open(PASTILLON_EXAMPLES "/eleves.csv");
-    selection->Liste->SetChecked(0, true);
+    selection.SetPersonTicked(0, true);
     window->CFoyer->setChecked(false);
     window->CCivilite->setChecked(false);
     Reopen();
@@ -804,9 +802,9 @@ TEST_F(Profiles, SaveChangeEverythingLoadGivesTheSameSettingsAndPixels) {
 
     dialogs.ExpectOpen(PathOf("planche"));
     QTest::mouseClick(window->XiButton2, Qt::LeftButton);
-    ASSERT_EQ(dialogs.OpenRequests().size(), 2u); // the extraction's, then the profile's
-    EXPECT_EQ(dialogs.OpenRequests()[1].Filter, "FIchiers étiquettes Base-Elèves|*.pst");
-    EXPECT_EQ(dialogs.OpenRequests()[1].DefaultSuffix, "");
+    ASSERT_EQ(dialogs.OpenRequests().size(), 1u);
+    EXPECT_EQ(dialogs.OpenRequests()[0].Filter, "FIchiers étiquettes Base-Elèves|*.pst");
+    EXPECT_EQ(dialogs.OpenRequests()[0].DefaultSuffix, "");
     EXPECT_EQ(window->StartLabel, 0);
     EXPECT_EQ(window->MG->text(), QStringLiteral("7"));
     EXPECT_EQ(window->MD->text(), QStringLiteral("10"));
@@ -829,10 +827,10 @@ TEST_F(Profiles, TheLoadDialogOffersTheShippedSheets) {
                                     .toStdString();
     dialogs.ExpectOpen(shipped + "/70x36-3x8.pst");
     QTest::mouseClick(window->XiButton2, Qt::LeftButton);
-    ASSERT_EQ(dialogs.OpenRequests().size(), 2u); // the extraction's, then the profile's
-    EXPECT_EQ(dialogs.OpenRequests()[1].Shortcuts, std::vector<std::string>{shipped});
+    ASSERT_EQ(dialogs.OpenRequests().size(), 1u);
+    EXPECT_EQ(dialogs.OpenRequests()[0].Shortcuts, std::vector<std::string>{shipped});
     // The tests' own user folders hold no profile of the user's.
-    EXPECT_EQ(dialogs.OpenRequests()[1].InitialFolder, shipped);
+    EXPECT_EQ(dialogs.OpenRequests()[0].InitialFolder, shipped);
     EXPECT_EQ(window->MH->text(), QStringLiteral("4"));
     EXPECT_EQ(window->MG->text(), QStringLiteral("0"));
     EXPECT_EQ(window->EL->text(), QStringLiteral("3"));
@@ -984,7 +982,7 @@ TEST_F(Profiles, AFailedSaveNamesTheFileAndKeepsTheSettings) {
 
 TEST_F(Window, TheSummarySaysWhatTheJobMakesAndFollowsTheSettings) {
     for (int32_t row = 0; row < 5; ++row) {
-        selection->Liste->SetChecked(row, true);
+        selection.SetPersonTicked(row, true);
     }
     Reopen();
     EXPECT_EQ(TextOf(window->Resume), "5 étiquettes, 1 planche, départ à l'étiquette 1");
@@ -1006,7 +1004,7 @@ TEST_F(Window, TheSummarySaysWhatTheJobMakesAndFollowsTheSettings) {
     EXPECT_TRUE(window->Avis->text().isEmpty());
 
     for (int32_t row = 0; row < 5; ++row) {
-        selection->Liste->SetChecked(row, false);
+        selection.SetPersonTicked(row, false);
     }
     Reopen();
     EXPECT_EQ(TextOf(window->Resume),
@@ -1074,7 +1072,7 @@ TEST_F(Window, TheSetUpComesBackAtTheNextRunAndAFirstStartShowsTheDefaults) {
     window->XiButton5->click(); // closing keeps it
 
     // The next run.
-    window = std::make_unique<TFmarges>(dialogs, *selection);
+    window = std::make_unique<TFmarges>(dialogs, selection);
     window->KeepSetUpIn(kept);
     window->show();
     EXPECT_EQ(window->CurrentSetUp(), left);
@@ -1133,9 +1131,9 @@ protected:
 
 TEST_F(Printing, WithoutAnyPrinterTheDialogOffersAPdfFile) {
     RealPrintDialog realPrint(dialogs);
-    TFmarges printing(realPrint, *selection);
+    TFmarges printing(realPrint, selection);
     printing.show();
-    selection->Liste->SetChecked(1, true);
+    selection.SetPersonTicked(1, true);
     const std::string path = PathOf("sans-imprimante.pdf");
     QStringList offered;
     int chosen = -1;
@@ -1162,8 +1160,8 @@ TEST_F(Printing, WithoutAnyPrinterTheDialogOffersAPdfFile) {
     EXPECT_TRUE(dialogs.Messages().empty());
     ASSERT_EQ(PdfPages(path), 1);
     const std::vector<PdfWord> words = PdfWords(path);
-    const std::string name = ToQString(FieldAt(selection->CurrentExtraction().PersonTable[1],
-                                               selection->CurrentExtraction().ColumnMap.NameColumn))
+    const std::string name = ToQString(FieldAt(selection.CurrentExtraction().PersonTable[1],
+                                               selection.CurrentExtraction().ColumnMap.NameColumn))
                                  .toStdString();
     EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const PdfWord& word) {
         return word.text == name;
@@ -1173,9 +1171,10 @@ TEST_F(Printing, WithoutAnyPrinterTheDialogOffersAPdfFile) {
 TEST_F(Printing, NothingTickedSaysSoBeforeAnyDialog) {
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
     const std::vector<std::string> persons = dialogs.Messages();
+    dialogs.ClearMessages();
     Open(PASTILLON_EXAMPLES "/eleves.csv");
-    selection->Liste->SetChecked(0, true);
-    selection->BclassesClick();
+    selection.SetPersonTicked(0, true);
+    selection.Show(SelectionView::Classes);
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
     EXPECT_EQ(persons,
               std::vector<std::string>{
@@ -1186,8 +1185,8 @@ TEST_F(Printing, NothingTickedSaysSoBeforeAnyDialog) {
 }
 
 TEST_F(Printing, ThePagesMatchThoseOfTheCommandLineTool) {
-    for (int32_t row = 0; row < selection->Liste->Count(); ++row) {
-        selection->Liste->SetChecked(row, true);
+    for (int32_t row = 0; row < selection.PersonCount(); ++row) {
+        selection.SetPersonTicked(row, true);
     }
     window->EL->setText(QStringLiteral("3"));
     window->EH->setText(QStringLiteral("5"));
@@ -1223,8 +1222,8 @@ TEST_F(Printing, ThePagesMatchThoseOfTheCommandLineTool) {
 }
 
 TEST_F(Printing, LabelsKeepTheirPlaceOnPaperWhateverThePageMargins) {
-    selection->Liste->SetChecked(2, true);
-    selection->Liste->SetChecked(9, true);
+    selection.SetPersonTicked(2, true);
+    selection.SetPersonTicked(9, true);
     dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("sans.pdf")));
     dialogs.ExpectQuestion(false);
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
@@ -1257,8 +1256,8 @@ TEST_F(Printing, LabelsThatWillNotReadAreNamedOnceBeforeThePrintDialog) {
                QByteArray(400, 'x') + ";59000;LILLE\r\n");
     file.close();
     Open(PathOf("longs.csv"));
-    for (int32_t row = 0; row < selection->Liste->Count(); ++row) {
-        selection->Liste->SetChecked(row, true);
+    for (int32_t row = 0; row < selection.PersonCount(); ++row) {
+        selection.SetPersonTicked(row, true);
     }
     const std::string question =
         "2 étiquettes ont un texte trop long :\n"
@@ -1281,10 +1280,10 @@ TEST_F(Printing, LabelsThatWillNotReadAreNamedOnceBeforeThePrintDialog) {
     EXPECT_TRUE(dialogs.Messages().empty());
 
     // Labels that read ask nothing.
-    selection->Liste->SetChecked(0, false);
-    selection->Liste->SetChecked(2, false);
-    ASSERT_EQ(PersonName(selection->CurrentExtraction(), 1), "LEGRAND L\xE9"
-                                                             "a"); // sorted by name
+    selection.SetPersonTicked(0, false);
+    selection.SetPersonTicked(2, false);
+    ASSERT_EQ(PersonName(selection.CurrentExtraction(), 1), "LEGRAND L\xE9"
+                                                            "a"); // sorted by name
     dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("court.pdf")));
     dialogs.ExpectQuestion(false);
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
@@ -1295,8 +1294,8 @@ TEST_F(Printing, LabelsThatWillNotReadAreNamedOnceBeforeThePrintDialog) {
 TEST_F(Printing, APrintersCalibrationMovesItsJobAndIsKeptForLaterRuns) {
     const std::string office = "Bureau / 1er étage";
     const PrinterCalibration measured{15, -20, 1010, 1000};
-    selection->Liste->SetChecked(0, true);
-    selection->Liste->SetChecked(9, true);
+    selection.SetPersonTicked(0, true);
+    selection.SetPersonTicked(9, true);
     dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("droit.pdf")));
     dialogs.ExpectQuestion(false);
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
@@ -1335,7 +1334,7 @@ TEST_F(Printing, APrintersCalibrationMovesItsJobAndIsKeptForLaterRuns) {
 
     // A window made afresh, as at the next run, shows them again and prints
     // the same; then the calibration page, and back to no calibration.
-    window = std::make_unique<TFmarges>(dialogs, *selection);
+    window = std::make_unique<TFmarges>(dialogs, selection);
     window->show();
     dialogs.ExpectPrintSetUpWith(answering("encore.pdf", measured, measured));
     dialogs.ExpectQuestion(false);
@@ -1385,7 +1384,7 @@ TEST_F(Printing, APrintersCalibrationMovesItsJobAndIsKeptForLaterRuns) {
 }
 
 TEST_F(Printing, AFailedJobIsShownAndTheCursorComesBack) {
-    selection->Liste->SetChecked(0, true);
+    selection.SetPersonTicked(0, true);
     dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("absent/etiquettes.pdf")));
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
     ASSERT_EQ(dialogs.Messages().size(), 1u);
@@ -1423,7 +1422,7 @@ TEST_F(Printing, TheCursorIsBusyWhileTheJobRunsAndComesBackAfter) {
     };
     CursorLog log(window.get());
     window->installEventFilter(&log);
-    selection->Liste->SetChecked(0, true);
+    selection.SetPersonTicked(0, true);
     dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("job.pdf")));
     dialogs.ExpectQuestion(false);
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
@@ -1437,7 +1436,7 @@ TEST_F(Printing, TheCursorIsBusyWhileTheJobRunsAndComesBackAfter) {
 
 TEST_F(Printing, AJobEndingInsideASheetOffersItsNextFreeLabel) {
     for (int32_t row = 0; row < 3; ++row) {
-        selection->Liste->SetChecked(row, true);
+        selection.SetPersonTicked(row, true);
     }
     Reopen();
     ClickSheet(60, 10); // label 2
@@ -1463,8 +1462,8 @@ TEST_F(Printing, AJobEndingInsideASheetOffersItsNextFreeLabel) {
 }
 
 TEST_F(Printing, TextWherethePrinterCannotPrintIsAskedAfterThePrintDialog) {
-    selection->Liste->SetChecked(0, true);
-    selection->Liste->SetChecked(3, true);
+    selection.SetPersonTicked(0, true);
+    selection.SetPersonTicked(3, true);
     Reopen();
     // Labels to the paper's edges on a printer that leaves 12.5 mm blank.
     for (TEdit* margin : {window->MG, window->MD, window->MH, window->MB}) {
@@ -1493,13 +1492,13 @@ TEST_F(Printing, TextWherethePrinterCannotPrintIsAskedAfterThePrintDialog) {
 }
 
 TEST_F(Printing, ThePreviewShowsEverySheetAndPrintsFromIt) {
-    for (int32_t row = 0; row < selection->Liste->Count(); ++row) {
-        selection->Liste->SetChecked(row, true);
+    for (int32_t row = 0; row < selection.PersonCount(); ++row) {
+        selection.SetPersonTicked(row, true);
     }
     Reopen();
     window->EL->setText(QStringLiteral("2"));
     window->EH->setText(QStringLiteral("3"));
-    const int32_t persons = selection->Liste->Count();
+    const int32_t persons = selection.PersonCount();
     const int32_t sheets = (persons + 5) / 6;
     QString title;
     QString first;

@@ -15,11 +15,12 @@
 #include <vector>
 
 #include "FakeSurface.h"
-#include "labels/Calibration.h"
+#include "labels/CalibrationPage.h"
+#include "labels/CalibrationRules.h"
 #include "labels/LabelLayout.h"
 #include "labels/LabelRule.h"
 #include "labels/PreviewGeometry.h"
-#include "labels/PrintJob.h"
+#include "labels/PageGeometry.h"
 #include "labels/StartLabelClick.h"
 
 namespace {

@@ -1,12 +1,11 @@
-#include "labels/PrintJob.h"
-
 #include <gtest/gtest.h>
 
 #include "ExtractionMaker.h"
 #include "FakeSurface.h"
-#include "labels/Calibration.h"
+#include "labels/CalibrationPage.h"
 #include "labels/Households.h"
 #include "labels/LabelJob.h"
+#include "labels/PageGeometry.h"
 
 namespace {
 
@@ -60,19 +59,6 @@ protected:
     Extraction extraction;
     Selection selection;
 };
-
-TEST_F(Job, NothingTickedInTheListShown) {
-    EXPECT_EQ(NothingToPrintMessage(selection),
-              "Il n'y a rien à imprimer\nSélectionnez au moins un élève ou un responsable!");
-    EXPECT_EQ(NothingToPrintMessage(Selection{}), NothingToPrintMessage(selection));
-    selection.PersonTicks[3] = true;
-    EXPECT_EQ(NothingToPrintMessage(selection), std::nullopt);
-    selection.ClassesMode = true; // ticks of the person list do not count
-    EXPECT_EQ(NothingToPrintMessage(selection),
-              "Il n'y a rien à imprimer\nSélectionnez au moins une classe!");
-    selection.Classes[3].Ticked = true;
-    EXPECT_EQ(NothingToPrintMessage(selection), std::nullopt);
-}
 
 TEST_F(Job, ClassesModeSelectsRowsByExactClass) {
     selection.ClassesMode = true;
@@ -236,14 +222,7 @@ TEST_F(Job, NoSecondJobWhileOneIsPrinted) {
 class HouseholdJob : public testing::Test {
 protected:
     void SetUp() override {
-        extraction =
-            MakeExtraction({1, 2, 3, 4, 5},
-                           {{"M.", "AUBRIOT", "Micka\xEBl", "12 rue des Lilas", "75013", "PARIS"},
-                            {"Mme", "AUBRIOT", "Val\xE9rie", "12, rue des lilas", "75013", "Paris"},
-                            {"Mme", "VARNIER", "Christiane", "18 rue du Disque", "75013", "PARIS"},
-                            {"M.", "ROCHARD", "Marc", "12 RUE DES LILAS", "75 013", "PARIS"}},
-                           kGuardians);
-        extraction.CivilityColumn = 0;
+        extraction = FourGuardians();
         surface.heightPerPoint = 600.0 / 72 * 1.15;
         surface.widthPerPoint = 600.0 / 72 * 0.5;
     }
@@ -292,15 +271,6 @@ TEST_F(HouseholdJob, WithoutTheOptionsEachPersonPrintsAsBefore) {
     const LabelJob both = Prepare({.ByHousehold = true, .WithCivility = true});
     EXPECT_EQ(both.Labels()[0].Texts[0],
               "M. AUBRIOT Micka\xEBl, Mme AUBRIOT Val\xE9rie et M. ROCHARD Marc");
-}
-
-TEST_F(HouseholdJob, ThePreviewShowsTheLabelThatNamesItsPerson) {
-    const HouseholdOptions both{.ByHousehold = true, .WithCivility = true};
-    const LabelJob job = Prepare(both);
-    EXPECT_EQ(HouseholdOf(extraction, {0, 1, 2, 3}, 3, both).Lines, job.Labels()[0].Texts);
-    // Only the persons selected are merged.
-    EXPECT_EQ(HouseholdOf(extraction, {1, 2}, 1, both).Lines[0], "Mme AUBRIOT Val\xE9rie");
-    EXPECT_EQ(HouseholdOf(extraction, {2}, 0, both).Rows, std::vector<int32_t>{0});
 }
 
 TEST_F(HouseholdJob, PupilsAreNeverMerged) {

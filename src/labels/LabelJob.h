@@ -14,7 +14,8 @@
 #include "labels/HouseholdOptions.h"
 #include "labels/LabelLayout.h"
 #include "labels/LabelRule.h"
-#include "labels/PrintJob.h"
+#include "labels/PageGeometry.h"
+#include "labels/PagedPrinting.h"
 #include "labels/UnreadableLabels.h"
 #include "platform/core/Printer.h"
 #include "platform/core/PrinterCalibration.h"
@@ -37,7 +38,7 @@ struct JobLabel {
 
 class LabelJob final : public PagedDocument {
 public:
-    LabelJob(JobSettings settings, int32_t pages, std::vector<JobLabel> labels,
+    LabelJob(JobSettings settings, int32_t startLabel, int32_t pages, std::vector<JobLabel> labels,
              std::vector<UnreadableLabel> unreadable, const PrintWorkingValues& measuredAt);
 
     int32_t PageCount() const override { return pages_; }
@@ -50,6 +51,9 @@ public:
     bool Print(Printer& printer, const PrinterCalibration& calibration = {}) const;
 
     const JobSettings& Settings() const { return settings_; }
+    // The first label used on the first sheet: the settings' start label as
+    // the sheet takes it (LabelPlan.h).
+    int32_t StartLabel() const { return startLabel_; }
     // In the order they print, page by page.
     const std::vector<JobLabel>& Labels() const { return labels_; }
     const std::vector<UnreadableLabel>& Unreadable() const { return unreadable_; }
@@ -60,6 +64,7 @@ public:
 
 private:
     JobSettings settings_;
+    int32_t startLabel_;
     int32_t pages_;
     std::vector<JobLabel> labels_;
     std::vector<UnreadableLabel> unreadable_;
@@ -68,9 +73,10 @@ private:
 };
 
 // The job of the rows given, in that order, from the settings' start label,
-// one label a person or, with the settings' households, one an address
-// (Households.h): each label's lines fitted on measuring, a page of the resolution values
-// give (their offsets play no part).
+// one label a person or, with the settings' households, one an address, as
+// PlanLabels places them (LabelPlan.h): each label's lines fitted on
+// measuring, a page of the resolution values give (their offsets play no
+// part).
 LabelJob PrepareLabelJob(const Extraction& extraction, const std::vector<int32_t>& rows,
                          const JobSettings& settings, DrawingSurface& measuring,
                          const PrintWorkingValues& values);

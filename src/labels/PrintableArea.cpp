@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "labels/Calibration.h"
+#include "labels/CalibrationRules.h"
 #include "platform/core/Cp1252.h"
 
 namespace {

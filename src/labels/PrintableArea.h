@@ -13,7 +13,7 @@
 #include "labels/LabelJob.h"
 #include "labels/LabelLayout.h"
 #include "labels/LabelRule.h"
-#include "labels/PrintJob.h"
+#include "labels/PageGeometry.h"
 #include "platform/core/PrinterCalibration.h"
 
 // The part of the paper a printer prints on, in mm from the paper's top-left

@@ -14,10 +14,11 @@
 #include "extraction/ExtractionTables.h"
 #include "extraction/LoadExtraction.h"
 #include "extraction/LoadReport.h"
-#include "labels/Calibration.h"
+#include "labels/CalibrationPage.h"
 #include "labels/Households.h"
 #include "labels/JobSummary.h"
 #include "labels/LabelJob.h"
+#include "labels/LabelPlan.h"
 #include "labels/Profile.h"
 #include "labels/UnreadableLabels.h"
 #include "platform/core/AtomicFile.h"
@@ -44,8 +45,8 @@ std::string KindName(int32_t kind) {
 
 // The labels as they would print, one a line: the persons selected, or
 // with households one label an address after the count of both.
-void PrintListing(const Extraction& extraction, const std::vector<int32_t>& rows,
-                  const std::vector<HouseholdLabel>& labels, HouseholdOptions households) {
+void PrintListing(const Extraction& extraction, const LabelPlan& labels,
+                  HouseholdOptions households) {
     const ColumnMapRecord& columns = extraction.ColumnMap;
     std::printf("type: %s\n", KindName(extraction.ExtractionKind).c_str());
     std::printf("colonnes: %d %d %d %d %d\n", columns.NameColumn, columns.FirstNameColumn,
@@ -54,11 +55,11 @@ void PrintListing(const Extraction& extraction, const std::vector<int32_t>& rows
     for (const Text& className : extraction.ClassList) {
         std::printf("%s\n", Cp1252ToUtf8(className).c_str());
     }
-    std::printf("personnes: %zu\n", rows.size());
+    std::printf("personnes: %d\n", labels.Persons);
     if (households.ByHousehold && extraction.ExtractionKind == kGuardians) {
-        std::printf("étiquettes: %zu\n", labels.size());
+        std::printf("étiquettes: %d\n", labels.LabelCount());
     }
-    for (const HouseholdLabel& label : labels) {
+    for (const HouseholdLabel& label : labels.Labels) {
         const LabelLines& lines = label.Lines;
         std::printf("%s\t%s\t%s\n", Cp1252ToUtf8(lines[0]).c_str(), Cp1252ToUtf8(lines[1]).c_str(),
                     Cp1252ToUtf8(lines[2]).c_str());
@@ -344,13 +345,11 @@ int RunCommand(const QStringList& arguments) {
         if (options.list) {
             // The labels listed are those the same options would print.
             const SheetSetUp setUp = ReadSheetSetUp(options);
-            const std::vector<int32_t> rows =
-                SelectedRows(extraction, ChooseSelection(extraction, options));
-            const std::vector<HouseholdLabel> labels =
-                ComposeHouseholds(HouseholdPersons(extraction, rows), setUp.households);
-            PrintListing(extraction, rows, labels, setUp.households);
-            TellHouseholds(extraction, setUp.households,
-                           static_cast<int32_t>(rows.size() - labels.size()));
+            const LabelPlan labels = PlanLabels(
+                extraction, SelectedRows(extraction, ChooseSelection(extraction, options)),
+                setUp.households, setUp.layout, options.start - 1);
+            PrintListing(extraction, labels, setUp.households);
+            TellHouseholds(extraction, setUp.households, labels.LabelsSaved());
             std::fprintf(stderr, "%s\n",
                          LoadSummary(extraction.Report, extraction.ExtractionKind).c_str());
             return kDone;

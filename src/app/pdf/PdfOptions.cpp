@@ -12,7 +12,7 @@
 #include <QRegularExpression>
 
 #include "app/cli/StandardOptions.h"
-#include "labels/Calibration.h"
+#include "labels/CalibrationRules.h"
 
 namespace {
 

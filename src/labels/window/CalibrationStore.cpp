@@ -4,7 +4,7 @@
 
 #include <QSettings>
 
-#include "labels/Calibration.h"
+#include "labels/CalibrationRules.h"
 #include "platform/qt/SettingsFile.h"
 
 namespace {

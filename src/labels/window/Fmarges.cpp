@@ -15,9 +15,11 @@
 #include <QPrinter>
 #include <QShowEvent>
 
-#include "labels/Calibration.h"
+#include "labels/CalibrationPage.h"
+#include "labels/CalibrationRules.h"
 #include "labels/Households.h"
 #include "labels/JobSummary.h"
+#include "labels/LabelPlan.h"
 #include "labels/PreviewGeometry.h"
 #include "labels/PreviewPerson.h"
 #include "labels/PrintableArea.h"
@@ -143,7 +145,7 @@ FileDialogRequest LoadProfileRequest(const std::string& folder) {
 
 } // namespace
 
-TFmarges::TFmarges(Dialogs& dialogs, SelectionSource& selection, QWidget* parent)
+TFmarges::TFmarges(Dialogs& dialogs, const SelectionModel& selection, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs), selection_(selection) {
     // The window's 583 pixels, and below the label preview the band of the
     // guardians' options, then what the job makes and two buttons: the
@@ -383,45 +385,27 @@ void TFmarges::FormCreate() {
 
 void TFmarges::FormShow() {
     const Extraction& extraction = selection_.CurrentExtraction();
-    const Selection selection = selection_.CurrentSelection();
+    const Selection selection = selection_.Ticks();
     PreviewPerson = ChoosePreviewPerson(extraction, selection);
-    rows_ = SelectedRows(extraction, selection);
-    classesMode_ = selection.ClassesMode;
-    CountLabels();
     const std::string name = FileName();
     Fichier->setText(name.empty() ? QString() : Utf8("Fichier : " + name));
-    ShowHouseholdEffect();
     DrawPreview();
 }
 
 void TFmarges::CFoyerClick() {
-    ShowHouseholdEffect();
-    CountLabels();
     DrawPreview();
-}
-
-void TFmarges::CountLabels() {
-    const HouseholdOptions options = Households();
-    const Extraction& extraction = selection_.CurrentExtraction();
-    labels_ = options.ByHousehold && extraction.ExtractionKind == kGuardians
-                  ? ComposeHouseholds(HouseholdPersons(extraction, rows_), options).size()
-                  : rows_.size();
 }
 
 HouseholdOptions TFmarges::Households() const {
     return {CFoyer->isChecked(), CCivilite->isChecked()};
 }
 
-void TFmarges::ShowHouseholdEffect() {
+void TFmarges::ShowHouseholdEffect(const LabelPlan& labels) {
     const HouseholdOptions options = Households();
     const Extraction& extraction = selection_.CurrentExtraction();
     std::vector<std::string> effect = HouseholdOptionsUnused(extraction, options);
     if (options.ByHousehold && extraction.ExtractionKind == kGuardians) {
-        const std::vector<int32_t> rows = SelectedRows(extraction, selection_.CurrentSelection());
-        const int32_t labels = static_cast<int32_t>(
-            ComposeHouseholds(HouseholdPersons(extraction, rows), options).size());
-        effect.insert(effect.begin(),
-                      HouseholdSavingMessage(static_cast<int32_t>(rows.size()) - labels));
+        effect.insert(effect.begin(), HouseholdSavingMessage(labels.LabelsSaved()));
     }
     std::string text;
     for (const std::string& sentence : effect) {
@@ -579,8 +563,6 @@ void TFmarges::XiButton2Click() {
     }
     CFoyer->setChecked(settings.Options.ByHousehold);
     CCivilite->setChecked(settings.Options.WithCivility);
-    ShowHouseholdEffect();
-    CountLabels();
     DrawPreview();
     std::vector<std::string> notes = settings.Notes;
     const std::vector<std::string> fonts = MissingFontNotes(settings.Fonts, FaceDrawnInstead);
@@ -620,8 +602,8 @@ JobSettings TFmarges::Settings() const {
 }
 
 std::optional<LabelJob> TFmarges::PrepareJob() {
-    const Selection selection = selection_.CurrentSelection();
-    if (const std::optional<std::string> message = NothingToPrintMessage(selection)) {
+    const Selection selection = selection_.Ticks();
+    if (const std::optional<std::string> message = NothingTickedMessage(selection)) {
         dialogs_.ShowMessage(this, *message);
         return std::nullopt;
     }
@@ -657,9 +639,7 @@ void TFmarges::ApercuClick() {
     preview.DrawPage = [&job](DrawingSurface& surface, const PrintWorkingValues& values,
                               int32_t page) { job->DrawPage(surface, values, page); };
     preview.Layout = job->Settings().Layout;
-    const int32_t perSheet = LabelsPerSheet(preview.Layout);
-    const int32_t start = job->Settings().StartLabel;
-    preview.StartLabel = start >= 0 && start < perSheet ? start : 0;
+    preview.StartLabel = job->StartLabel();
     preview.DotsPerInch = printer_->resolution();
     for (const UnreadableLabel& unreadable : job->Unreadable()) {
         for (const JobLabel& label : job->Labels()) {
@@ -764,7 +744,7 @@ bool TFmarges::OutsideAreaAccepted(const LabelJob& job, QtPrinter& device,
 
 void TFmarges::AskNextFreeLabel(const LabelJob& job) {
     const std::optional<int32_t> next =
-        NextFreeLabel(static_cast<int32_t>(job.Labels().size()), job.Settings().StartLabel,
+        NextFreeLabel(static_cast<int32_t>(job.Labels().size()), job.StartLabel(),
                       LabelsPerSheet(job.Settings().Layout));
     if (!next) {
         return;
@@ -925,27 +905,28 @@ void TFmarges::ReadLayout() {
 
 void TFmarges::DrawPreview() {
     ReadLayout();
+    // What the ticks make with these settings, which the three below show.
+    const LabelPlan labels = PlanLabels(selection_.CurrentExtraction(), selection_.SelectedRows(),
+                                        Households(), LabelLayout, StartLabel);
     DrawSheetPreview();
-    DrawLabelPreview();
-    ShowSummary();
+    DrawLabelPreview(labels);
+    ShowSummary(labels);
+    ShowHouseholdEffect(labels);
 }
 
-void TFmarges::ShowSummary() {
+void TFmarges::ShowSummary(const LabelPlan& labels) {
     if (!LabelsHaveSize(LabelLayout)) {
         Resume->setText(Utf8("Les marges ne laissent pas de place aux étiquettes."));
         return;
     }
-    if (rows_.empty()) {
+    if (labels.Persons == 0) {
+        const bool classes = selection_.ShownView() == SelectionView::Classes;
         Resume->setText(Utf8(std::string("Rien à imprimer : rien n'est coché dans la vue "
                                          "imprimée (") +
-                             (classesMode_ ? "CLASSES" : "NOMS") + ")."));
+                             (classes ? "CLASSES" : "NOMS") + ")."));
         return;
     }
-    const int32_t perSheet = LabelsPerSheet(LabelLayout);
-    const int32_t start = StartLabel >= 0 && StartLabel < perSheet ? StartLabel : 0;
-    // The labels the job makes: one a household when they are merged.
-    const PrintPlan plan = PlanPrintJob(std::vector<int32_t>(labels_, 0), start, perSheet);
-    Resume->setText(Utf8(JobSummaryText(static_cast<int32_t>(labels_), plan.Pages, start)));
+    Resume->setText(Utf8(JobSummaryText(labels.LabelCount(), labels.Sheets(), labels.StartLabel)));
 }
 
 void TFmarges::DrawSheetPreview() {
@@ -975,7 +956,7 @@ void TFmarges::DrawSheetPreview() {
     IM->update();
 }
 
-void TFmarges::DrawLabelPreview() {
+void TFmarges::DrawLabelPreview(const LabelPlan& labels) {
     const LabelPreviewPlace place = PlaceLabelPreview(LabelLayout, OuterWidth());
     MET->setGeometry(place.Left, place.Top, place.Width, place.Height);
     MET->SetPictureSize(place.Width, place.Height);
@@ -987,16 +968,10 @@ void TFmarges::DrawLabelPreview() {
         const Extraction& extraction = selection_.CurrentExtraction();
         const bool persons = PreviewPerson < extraction.PersonCount();
         if (persons && LabelPreviewHoldsText(place.Width, place.Height)) {
-            // With the guardians' options, the label of the household the
-            // person is printed in, as the job composes it.
-            const HouseholdOptions options = Households();
+            // The label the person is printed on, with the guardians' options
+            // that of its household, as the job composes it.
             const LabelLines texts =
-                options.ByHousehold || options.WithCivility
-                    ? HouseholdOf(extraction,
-                                  SelectedRows(extraction, selection_.CurrentSelection()),
-                                  PreviewPerson, options)
-                          .Lines
-                    : LabelTexts(extraction, PreviewPerson);
+                LabelNaming(extraction, labels, PreviewPerson, Households()).Lines;
             DrawLabel(surface, PreviewTextFrame(place.Width, place.Height), texts, Lines());
         }
     }

@@ -3,8 +3,8 @@
 // The print configuration window: the sheet's margins and grid, the three
 // line fonts, the line switches and the alignment, the choice of the start
 // label on the sheet preview, the profile buttons and printing. It owns the
-// sheet settings, and asks the selection source it is handed what to show
-// and print each time it is shown and each time it prints. Its controls and
+// sheet settings, and reads the selection model it is handed for what to
+// show and print each time it is shown and each time it prints. Its controls and
 // handlers are public so that tests can drive them. The rules it applies
 // (the settings read, the click on the sheet, the preview places, the print
 // job, the profile file) live in the labels core; this class only takes
@@ -23,11 +23,12 @@
 #include <QDialog>
 #include <QPoint>
 
-#include "extraction/Selection.h"
+#include "extraction/SelectionModel.h"
 #include "labels/HouseholdOptions.h"
 #include "labels/KeptSetup.h"
 #include "labels/LabelJob.h"
 #include "labels/LabelLayout.h"
+#include "labels/LabelPlan.h"
 #include "labels/LabelRule.h"
 #include "platform/core/Font.h"
 #include "platform/core/KeptValues.h"
@@ -48,7 +49,7 @@ class TXiButton;
 class TFmarges : public QDialog {
     Q_OBJECT
 public:
-    TFmarges(Dialogs& dialogs, SelectionSource& selection, QWidget* parent = nullptr);
+    TFmarges(Dialogs& dialogs, const SelectionModel& selection, QWidget* parent = nullptr);
     ~TFmarges() override;
 
     // Shows the window modally and returns when "OK" closes it.
@@ -175,16 +176,15 @@ private:
     JobSettings Settings() const;
     HouseholdOptions Households() const;
     // What the options do with the persons ticked, or why they do nothing.
-    void ShowHouseholdEffect();
+    void ShowHouseholdEffect(const LabelPlan& labels);
     void DrawSheetPreview();
-    void DrawLabelPreview();
+    void DrawLabelPreview(const LabelPlan& labels);
     // Whether the job goes on: yes when every label reads, else as the user
     // answers the list of those that do not.
     bool UnreadableLabelsAccepted(const LabelJob& job);
     // The settings read; LabelLayout from the controls.
     void ReadLayout();
-    void ShowSummary();
-    void CountLabels();
+    void ShowSummary(const LabelPlan& labels);
     // The job of what is ticked, or nothing (and the reason said).
     std::optional<LabelJob> PrepareJob();
     // The print dialog, then the job, or the calibration page chosen there.
@@ -208,13 +208,8 @@ private:
     std::string FileName() const;
 
     Dialogs& dialogs_;
-    SelectionSource& selection_;
+    const SelectionModel& selection_;
     // Kept between jobs, so that the print dialog offers the last choice.
     std::unique_ptr<QPrinter> printer_;
-    // The rows what is ticked selects, as the window was shown.
-    std::vector<int32_t> rows_;
-    bool classesMode_ = false;
-    // The labels those rows make, households merged when they are.
-    std::size_t labels_ = 0;
     KeptValues* kept_ = nullptr;
 };
