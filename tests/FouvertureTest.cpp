@@ -113,18 +113,19 @@ protected:
         EXPECT_EQ(window->Bclasses->text(), QStringLiteral("CLASSES"));
     }
 
-    // After a refused open: the pupils opened before, with their ticks (the
-    // second and third person, the first class), in persons mode and with no
-    // classes to choose until the next good open.
-    void ExpectThePupilsOpenedBefore() {
-        ExpectPersonsMode();
-        EXPECT_FALSE(window->Bclasses->isEnabled());
+    // After a refused open: the pupils opened before, whole, with their
+    // ticks (the second and third person, the first class), in the view
+    // shown before and with their classes to choose.
+    void ExpectThePupilsOpenedBefore(bool classesShown) {
+        EXPECT_EQ(window->PersonsMode(), !classesShown);
+        EXPECT_TRUE(window->Bclasses->isEnabled());
         EXPECT_EQ(Entries(*window->Liste), kPupilEntries);
         EXPECT_EQ(Ticks(*window->Liste), (std::vector<bool>{false, true, true}));
         EXPECT_EQ(Entries(*window->ListeC), kClassEntries);
         EXPECT_EQ(Ticks(*window->ListeC), (std::vector<bool>{true, false}));
         EXPECT_EQ(PersonCount(), 3);
-        EXPECT_EQ(Kind(), kNoKind);
+        EXPECT_EQ(ClassCount(), 2);
+        EXPECT_EQ(Kind(), kPupils);
     }
 
     // A window whose file reading fails from line breakAtLine on (0: never).
@@ -333,11 +334,12 @@ TEST_F(FouvertureTest, GuardiansAfterPupilsShownByClassesGoBackToPersons) {
     Click(window->Bclasses);
     ExpectPersonsMode();
 
-    // Without a name title no kind is recognised: still no classes.
+    // Without a name title the file is refused: the guardians stay, still
+    // without classes.
     Open(Write("autre.csv", "Date;Lieu\r\n1;2\r\n"));
     EXPECT_FALSE(window->Bclasses->isEnabled());
     EXPECT_EQ(window->ListeC->Count(), 0);
-    EXPECT_EQ(Kind(), kNoKind);
+    EXPECT_EQ(Kind(), kGuardians);
 }
 
 TEST_F(FouvertureTest, GuardiansChosenByTheirChildrensClasses) {
@@ -489,6 +491,31 @@ TEST_F(FouvertureTest, OkClosesAndTheNextShowingHasTheSameSelection) {
     EXPECT_LE((shownCentre - screenCentre).manhattanLength(), 1);
 }
 
+// A workbook opened in place of its CSV file is refused in words that say how
+// to save it, and the guardians chosen by class stay as they were, in the
+// view shown, with the count that describes them.
+TEST_F(FouvertureTest, AWorkbookIsRefusedAndTheGuardiansByClassStayWhole) {
+    Open(std::string(PASTILLON_TEST_DATA "/responsables-export.csv"));
+    dialogs.ClearMessages();
+    Click(window->Bclasses);
+    window->ListeC->SetChecked(0, true);
+    const QString count = window->Compte->text();
+    const Selection before = selection.Ticks();
+
+    const std::string workbook = Write("classe.xlsx", Text("PK\x03\x04\x14\x00\x06\x00", 8));
+    Open(workbook);
+    ASSERT_EQ(dialogs.Messages().size(), 1u);
+    EXPECT_NE(dialogs.Messages()[0].find("est un classeur de tableur, pas un fichier CSV"),
+              std::string::npos);
+    EXPECT_FALSE(window->PersonsMode());
+    EXPECT_TRUE(window->Bclasses->isEnabled());
+    EXPECT_EQ(window->Compte->text(), count);
+    EXPECT_EQ(Kind(), kGuardians);
+    EXPECT_TRUE(selection.CurrentExtraction().HasChildClasses());
+    EXPECT_EQ(selection.Ticks().ClassesMode, before.ClassesMode);
+    EXPECT_EQ(selection.SelectedRows().size(), 4u);
+}
+
 TEST_F(FouvertureTest, AMissingFileIsNamedInFrenchAndThePreviousPersonsStay) {
     OpenPupils();
     SetTicks(*window->Liste, {false, true, true});
@@ -499,15 +526,15 @@ TEST_F(FouvertureTest, AMissingFileIsNamedInFrenchAndThePreviousPersonsStay) {
     EXPECT_EQ(dialogs.Messages(),
               std::vector<std::string>{"« " + absent + " » : fichier introuvable."});
     EXPECT_TRUE(window->isVisible());
-    ExpectPersonsMode();
-    EXPECT_FALSE(window->Bclasses->isEnabled());
+    EXPECT_FALSE(window->PersonsMode()); // the classes, as they were shown
+    EXPECT_TRUE(window->Bclasses->isEnabled());
     EXPECT_EQ(Entries(*window->Liste), kPupilEntries);
     EXPECT_EQ(Ticks(*window->Liste), (std::vector<bool>{false, true, true}));
     EXPECT_EQ(PersonCount(), 3);
-    EXPECT_EQ(ClassCount(), 0);
-    EXPECT_EQ(Kind(), kNoKind);
+    EXPECT_EQ(ClassCount(), 2);
+    EXPECT_EQ(Kind(), kPupils);
 
-    // The window goes on: the next good open offers the classes again.
+    // The window goes on: the next good open shows the new file.
     OpenPupils();
     EXPECT_TRUE(window->Bclasses->isEnabled());
     EXPECT_EQ(Entries(*window->ListeC), kClassEntries);
@@ -537,7 +564,7 @@ TEST_F(FouvertureTest, AFileThatIsNoExtractionIsRefusedAndThePreviousListsStay) 
                                            " » n'est pas une extraction Base-Elèves : aucune "
                                            "colonne d'élèves ni de responsables n'a été trouvée."});
         dialogs.ClearMessages();
-        ExpectThePupilsOpenedBefore();
+        ExpectThePupilsOpenedBefore(false);
     }
 }
 
@@ -565,8 +592,7 @@ TEST_F(FouvertureTest, AFailedReadLeavesTheWindowAgreeingWithTheReader) {
         EXPECT_EQ(dialogs.Messages(),
                   std::vector<std::string>{"« source.csv » : erreur d'entrée-sortie " +
                                            std::to_string(EIO) + "."});
-        ExpectThePupilsOpenedBefore();
-        EXPECT_EQ(ClassCount(), 0);
+        ExpectThePupilsOpenedBefore(true);
         EXPECT_EQ(Columns().NameColumn, pupilColumns.NameColumn);
         EXPECT_EQ(Columns().Line3Column, pupilColumns.Line3Column);
     }

@@ -150,8 +150,8 @@ void TFouverture::XiButton1Click() {
 }
 
 void TFouverture::OpenExtraction(const std::string& path) {
-    selection_.Show(SelectionView::Names);
-    // Until the reader knows the kind, no class can be chosen.
+    // Until the reader knows the kind, no class can be chosen; a good load
+    // shows the names, a failed one what was shown before.
     Bclasses->setEnabled(false);
     LoadIntoModel(path);
     TellLoadWarnings();
@@ -170,8 +170,8 @@ void TFouverture::LoadIntoModel(const std::string& path) {
             extraction = LoadExtraction(path, kindRecognised);
         }
     } catch (...) {
-        // The error goes on to the error display, the previous persons
-        // staying in the lists.
+        // The error goes on to the error display, the previous load staying
+        // whole in every window.
         selection_.LoadFailed();
         throw;
     }
