@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -652,6 +653,16 @@ TEST_F(FouvertureTest, TheSearchHidesEntriesAndEveryTickStillPrints) {
     EXPECT_EQ(Ticks(*window->Liste), (std::vector<bool>{true, false, false}));
     Click(window->XiButton3); // AUCUN: nothing shown is ticked
     EXPECT_EQ(selection.Ticks().PersonTicks, (std::vector<bool>{true, false, false}));
+
+    // The box's clear button shows while there is text, and clears it.
+    ASSERT_EQ(window->Recherche->actions().size(), 1);
+    QAction* clear = window->Recherche->actions()[0];
+    EXPECT_TRUE(clear->isVisible());
+    EXPECT_FALSE(clear->icon().isNull());
+    clear->trigger();
+    EXPECT_TRUE(window->Recherche->text().isEmpty());
+    EXPECT_FALSE(clear->isVisible());
+    window->Recherche->setText(QStringLiteral("zoe"));
 
     // Escape in the box clears the search; the window stays.
     window->Recherche->setFocus();
