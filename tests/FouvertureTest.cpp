@@ -690,6 +690,28 @@ TEST_F(FouvertureTest, TheSearchHidesEntriesAndEveryTickStillPrints) {
     EXPECT_TRUE(window->Recherche->text().isEmpty());
 }
 
+// Each opening begins on the list shown, whatever had the focus when the
+// window closed, and on the search box once the user has searched.
+TEST_F(FouvertureTest, EachOpeningBeginsOnTheListOrOnTheSearchBoxOnceUsed) {
+    OpenPupils();
+    const auto focusWhenShown = [this] {
+        QWidget* focused = nullptr;
+        WhenModal look([&](QWidget&) {
+            focused = window->focusWidget();
+            Click(window->XiButton5);
+        });
+        window->ShowModal();
+        return focused;
+    };
+    window->hide();
+    EXPECT_EQ(focusWhenShown(), window->Liste);
+    window->XiButton2->setFocus();
+    EXPECT_EQ(focusWhenShown(), window->Liste);
+    window->Recherche->setText(QStringLiteral("zoe"));
+    window->Recherche->clear();
+    EXPECT_EQ(focusWhenShown(), window->Recherche);
+}
+
 TEST_F(FouvertureTest, CtrlFGoesToTheSearchBox) {
     OpenPupils();
     window->activateWindow();

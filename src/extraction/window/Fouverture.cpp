@@ -226,7 +226,17 @@ void TFouverture::BclassesClick() {
 }
 
 void TFouverture::RechercheChange() {
+    searched_ = searched_ || !Recherche->text().isEmpty();
     selection_.SetSearch(FromQString(Recherche->text()));
+}
+
+void TFouverture::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (searched_) {
+        Recherche->setFocus(Qt::OtherFocusReason);
+    } else {
+        VisibleList().setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void TFouverture::RechercheShortcut() {
