@@ -77,7 +77,7 @@ protected:
     void Print(QPrinter& printer) {
         QtPrinter device(printer);
         PdfBufferPrinter measuring(printer.resolution(), QString());
-        ASSERT_TRUE(PrepareLabelJob(extraction, rows, {}, measuring).Print(device));
+        PrepareLabelJob(extraction, rows, {}, measuring).Print(device);
     }
 
     const LabelLayoutRecord layout = InitialLabelLayout();

@@ -45,13 +45,13 @@ inline Extraction FourGuardians() {
 
 // The job of rows measured on a printer like printer, then printed on it:
 // what it records is the printing alone.
-inline bool PrintRows(FakePrinter& printer, const Extraction& extraction,
-                      const std::vector<int32_t>& rows, const JobSettings& settings,
+inline void PrintRows(FakePrinter& printer, const Extraction& extraction,
+                      const std::vector<int32_t>& rows, const PrintSetup& settings,
                       const PrinterCalibration& calibration = {}) {
     FakePrinter measuring;
     measuring.dpiX = printer.dpiX;
     measuring.dpiY = printer.dpiY;
     measuring.canvas.heightPerPoint = printer.canvas.heightPerPoint;
     measuring.canvas.widthPerPoint = printer.canvas.widthPerPoint;
-    return PrepareLabelJob(extraction, rows, settings, measuring).Print(printer, calibration);
+    PrepareLabelJob(extraction, rows, settings, measuring).Print(printer, calibration);
 }

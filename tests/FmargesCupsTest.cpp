@@ -146,7 +146,7 @@ TEST(FmargesCups, FortyOneLabelsFillASheetAndStartTheNext) {
     auto window = std::make_unique<TFmarges>(dialogs, selection);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    ASSERT_EQ(window->StartLabel, 0);
+    ASSERT_EQ(window->Setup.StartLabel, 0);
 
     int resolution = 0;
     dialogs.ExpectPrintSetUp([&](QPrinter& printer) {
@@ -165,7 +165,7 @@ TEST(FmargesCups, FortyOneLabelsFillASheetAndStartTheNext) {
                                            0),
               0u)
         << dialogs.Questions()[0];
-    EXPECT_EQ(window->StartLabel, 1);
+    EXPECT_EQ(window->Setup.StartLabel, 1);
 
     ASSERT_TRUE(QueueFinishes(queue)) << "the job did not finish\n" << LogTail();
     // The queue shows whose job it is: the title the PDF has.

@@ -34,7 +34,7 @@ QImage UnscaledSheet(const TFmarges& window) {
     surface.SetBrushColor(0xFFFFFF);
     surface.FillRect(0, 0, kSheetWidthMm, kSheetHeightMm);
     surface.SetPenColor(0);
-    for (const SheetCell& cell : SheetPreviewCells(window.LabelLayout, window.StartLabel)) {
+    for (const SheetCell& cell : SheetPreviewCells(window.Setup.Layout, window.Setup.StartLabel)) {
         surface.SetBrushColor(cell.Used ? 0xC0C0C0 : 0xFFFFFF);
         surface.Rectangle(cell.X1, cell.Y1, cell.X2, cell.Y2);
     }
@@ -66,7 +66,7 @@ TEST_F(ScaledScreen, PreviewsAreSharpAndTheWindowFitsTheScreen) {
     SelectionModel selection;
     selection.Load(LoadExtraction(PASTILLON_EXAMPLES "/responsables.csv"));
     TFmarges window(dialogs, selection);
-    window.StartLabel = 5;
+    window.Setup.StartLabel = 5;
     // This platform tells a window's frame once it has been shown, where a
     // window manager tells it before.
     window.show();

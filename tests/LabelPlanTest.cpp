@@ -92,7 +92,7 @@ TEST(PlanLabels, TheJobPrintsThePlan) {
          {HouseholdOptions{}, HouseholdOptions{.ByHousehold = true, .WithCivility = true}}) {
         for (const int32_t start : {0, 3, 9}) {
             SCOPED_TRACE(std::to_string(start) + (options.ByHousehold ? " merged" : ""));
-            JobSettings settings;
+            PrintSetup settings;
             settings.Layout = Grid(2, 2);
             settings.StartLabel = start;
             settings.Households = options;

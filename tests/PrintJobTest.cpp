@@ -50,11 +50,11 @@ protected:
         selection.Classes = {{"CP", false}, {"CE1", false}, {"cp", false}, {"CM2", false}};
     }
     std::vector<int32_t> Selected() const { return SelectedRows(extraction, selection); }
-    bool Print(FakePrinter& printer, const std::vector<int32_t>& rows,
+    void Print(FakePrinter& printer, const std::vector<int32_t>& rows,
                const LineSettings& lines = {}) const {
-        JobSettings settings;
+        PrintSetup settings;
         settings.Lines = lines;
-        return PrintRows(printer, extraction, rows, settings);
+        PrintRows(printer, extraction, rows, settings);
     }
     Extraction extraction;
     Selection selection;
@@ -119,7 +119,7 @@ TEST_F(Job, PrintsTheFramesOfTheSheetWithThePrinterOffsets) {
     EXPECT_EQ(label5.CellBottom, label9.CellTop);
     EXPECT_EQ(label5.CellRight, 2380); // Round(2 x 1122.047 + 236.22) - 100
 
-    ASSERT_TRUE(Print(printer, {4}, lines));
+    Print(printer, {4}, lines);
     EXPECT_EQ(printer.calls, (std::vector<std::string>{"begin", "end"}));
     ASSERT_EQ(printer.canvas.drawn.size(), 1u);
     EXPECT_EQ(printer.canvas.drawn[0].x, 254);
@@ -144,7 +144,7 @@ TEST_F(Job, ATickedClassWithoutRowsGivesOneEmptyPage) {
     FakePrinter printer;
     selection.ClassesMode = true;
     selection.Classes[3].Ticked = true;
-    ASSERT_TRUE(Print(printer, Selected()));
+    Print(printer, Selected());
     EXPECT_EQ(printer.calls, (std::vector<std::string>{"begin", "end"}));
     EXPECT_TRUE(printer.canvas.drawn.empty());
 }
@@ -165,7 +165,7 @@ TEST_F(Job, FortyOneLabelsOnTwoPagesAndTwiceTheSame) {
 // another resolution it fits its lines anew there.
 TEST_F(Job, MeasuredOnceAndFittedAnewOnlyAtAnotherResolution) {
     FakePrinter measuring;
-    JobSettings settings;
+    PrintSetup settings;
     const LabelJob job = PrepareLabelJob(extraction, Range(41), settings, measuring);
     EXPECT_EQ(measuring.calls, (std::vector<std::string>{"begin", "abort"}));
     EXPECT_GT(measuring.canvas.measurements, 0);
@@ -175,7 +175,7 @@ TEST_F(Job, MeasuredOnceAndFittedAnewOnlyAtAnotherResolution) {
         FakePrinter printer;
         printer.dpiX = printer.dpiY = dpi;
         printer.offsetX = 30;
-        ASSERT_TRUE(job.Print(printer));
+        job.Print(printer);
         EXPECT_EQ(printer.canvas.measurements > 0, dpi != 600) << dpi;
         FakeSurface expected;
         const PrintWorkingValues values = ComputeWorkingValues(printer, settings.Layout);
@@ -199,24 +199,6 @@ TEST_F(Job, APrinterFailureAbortsTheDocument) {
     EXPECT_EQ(printer.calls, (std::vector<std::string>{"begin", "abort"}));
 }
 
-TEST_F(Job, NoSecondJobWhileOneIsPrinted) {
-    FakePrinter printer;
-    FakePrinter inner;
-    bool innerStarted = true;
-    bool tried = false;
-    printer.canvas.onTextOut = [&] {
-        if (tried) {
-            return;
-        }
-        tried = true;
-        innerStarted = Print(inner, {0}) || PrintCalibrationPage(inner, InitialLabelLayout(), {});
-    };
-    EXPECT_TRUE(Print(printer, {0}));
-    EXPECT_FALSE(innerStarted);
-    EXPECT_TRUE(inner.calls.empty());
-    EXPECT_TRUE(Print(inner, {0}));
-}
-
 // Guardians, the civility in column 0; rows 0, 1 and 3 live at one address
 // written three ways.
 class HouseholdJob : public testing::Test {
@@ -227,7 +209,7 @@ protected:
         surface.widthPerPoint = 600.0 / 72 * 0.5;
     }
     LabelJob Prepare(HouseholdOptions options) {
-        JobSettings settings;
+        PrintSetup settings;
         settings.StartLabel = 5;
         settings.Households = options;
         return PrepareLabelJob(extraction, {0, 1, 2, 3}, settings, surface,
@@ -252,7 +234,7 @@ TEST_F(HouseholdJob, OneLabelPerAddressTakesThePlacesOneAfterTheOther) {
     // The merged line is measured like any other: too long for the label
     // at a size that reads, it is named as it would print.
     ASSERT_EQ(job.Unreadable().size(), 1u);
-    EXPECT_EQ(job.Unreadable()[0].Row, 0);
+    EXPECT_EQ(job.Unreadable()[0].Place, job.Labels()[0].Place);
     EXPECT_EQ(job.Unreadable()[0].Name, job.Labels()[0].Texts[0]);
 }
 

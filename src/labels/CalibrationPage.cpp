@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "labels/Numbers.h"
+#include "platform/core/Numbers.h"
 #include "labels/PagedPrinting.h"
 #include "platform/core/Cp1252.h"
 
@@ -161,7 +161,7 @@ private:
 
 } // namespace
 
-bool PrintCalibrationPage(Printer& printer, const LabelLayoutRecord& layout,
+void PrintCalibrationPage(Printer& printer, const LabelLayoutRecord& layout,
                           const PrinterCalibration& calibration) {
-    return PrintDocument(printer, layout, calibration, CalibrationPage(layout));
+    PrintDocument(printer, layout, calibration, CalibrationPage(layout));
 }

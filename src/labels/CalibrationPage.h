@@ -21,7 +21,6 @@ void DrawCalibrationPage(DrawingSurface& surface, const PrintWorkingValues& valu
                          const LabelLayoutRecord& layout);
 
 // Prints the calibration page as a one-page document through calibration
-// (PrintDocument); false, printing nothing, when a job is already being
-// printed.
-bool PrintCalibrationPage(Printer& printer, const LabelLayoutRecord& layout,
+// (PrintDocument).
+void PrintCalibrationPage(Printer& printer, const LabelLayoutRecord& layout,
                           const PrinterCalibration& calibration);

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "labels/Numbers.h"
+#include "platform/core/Numbers.h"
 
 PrinterCalibration ClampedCalibration(const PrinterCalibration& c) {
     return {std::clamp(c.OffsetX, kOffsetMin, kOffsetMax),

@@ -31,17 +31,6 @@ std::string NextFreeLabelQuestion(int32_t next) {
            " de cette planche : la garder ?";
 }
 
-StartLabelChange StartLabelAfterChange(const LabelLayoutRecord& before,
-                                       const LabelLayoutRecord& after, int32_t startLabel) {
-    if (before.Columns == after.Columns && before.Rows == after.Rows) {
-        return {startLabel, false};
-    }
-    return {0, startLabel != 0};
-}
-
 std::string JobTitle(const std::string& fileName) {
     return fileName.empty() ? std::string("Étiquettes") : "Étiquettes – " + fileName;
 }
-
-const char* const kStartLabelResetText =
-    "Départ remis à l'étiquette 1 : la planche n'a plus la même grille.";

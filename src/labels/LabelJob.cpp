@@ -5,7 +5,7 @@
 
 #include "labels/LabelPlan.h"
 
-LabelJob::LabelJob(JobSettings settings, int32_t startLabel, int32_t pages,
+LabelJob::LabelJob(PrintSetup settings, int32_t startLabel, int32_t pages,
                    std::vector<JobLabel> labels, std::vector<UnreadableLabel> unreadable,
                    const PrintWorkingValues& measuredAt)
     : settings_(std::move(settings)), startLabel_(startLabel), pages_(pages),
@@ -40,12 +40,12 @@ int32_t LabelJob::LabelsSaved() const {
     return saved;
 }
 
-bool LabelJob::Print(Printer& printer, const PrinterCalibration& calibration) const {
-    return PrintDocument(printer, settings_.Layout, calibration, *this);
+void LabelJob::Print(Printer& printer, const PrinterCalibration& calibration) const {
+    PrintDocument(printer, settings_.Layout, calibration, *this);
 }
 
 LabelJob PrepareLabelJob(const Extraction& extraction, const std::vector<int32_t>& rows,
-                         const JobSettings& settings, DrawingSurface& measuring,
+                         const PrintSetup& settings, DrawingSurface& measuring,
                          const PrintWorkingValues& values) {
     PrintWorkingValues page = values;
     page.OffsetX = 0;
@@ -65,7 +65,7 @@ LabelJob PrepareLabelJob(const Extraction& extraction, const std::vector<int32_t
         const TextFrame frame = PrintedLabelFrame(page, settings.Layout, place.Position);
         label.Fitted = FitLabel(measuring, frame, label.Texts, settings.Lines);
         if (std::optional<UnreadableLabel> found = UnreadableLines(
-                place.Row, label.Texts[0], FittedOutcome(frame, settings.Lines, label.Fitted))) {
+                place, label.Texts[0], FittedOutcome(frame, settings.Lines, label.Fitted))) {
             unreadable.push_back(std::move(*found));
         }
     }
@@ -74,7 +74,7 @@ LabelJob PrepareLabelJob(const Extraction& extraction, const std::vector<int32_t
 }
 
 LabelJob PrepareLabelJob(const Extraction& extraction, const std::vector<int32_t>& rows,
-                         const JobSettings& settings, Printer& measuring) {
+                         const PrintSetup& settings, Printer& measuring) {
     const PrintWorkingValues values = ComputeWorkingValues(measuring, settings.Layout);
     measuring.BeginDoc();
     try {
@@ -88,6 +88,6 @@ LabelJob PrepareLabelJob(const Extraction& extraction, const std::vector<int32_t
 }
 
 LabelJob PrepareLabelJob(const Extraction& extraction, const Selection& selection,
-                         const JobSettings& settings, Printer& measuring) {
+                         const PrintSetup& settings, Printer& measuring) {
     return PrepareLabelJob(extraction, SelectedRows(extraction, selection), settings, measuring);
 }

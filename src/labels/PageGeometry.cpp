@@ -1,6 +1,6 @@
 #include "labels/PageGeometry.h"
 
-#include "labels/Numbers.h"
+#include "platform/core/Numbers.h"
 
 int32_t StartLabelInSheet(int32_t startLabel, int32_t labelsPerSheet) {
     return startLabel >= 0 && startLabel < labelsPerSheet ? startLabel : 0;

@@ -2,27 +2,8 @@
 
 #include "labels/CalibrationRules.h"
 
-namespace {
-
-bool jobRunning = false;
-
-class RunningJob {
-public:
-    RunningJob() { jobRunning = true; }
-    ~RunningJob() { jobRunning = false; }
-    RunningJob(const RunningJob&) = delete;
-    RunningJob& operator=(const RunningJob&) = delete;
-};
-
-} // namespace
-
-bool PrintDocument(Printer& printer, const LabelLayoutRecord& layout,
+void PrintDocument(Printer& printer, const LabelLayoutRecord& layout,
                    const PrinterCalibration& calibration, const PagedDocument& document) {
-    // A second click must not start a job inside this one.
-    if (jobRunning) {
-        return false;
-    }
-    RunningJob running;
     const PrintWorkingValues values = ComputeWorkingValues(printer, layout);
     printer.BeginDoc();
     try {
@@ -44,5 +25,4 @@ bool PrintDocument(Printer& printer, const LabelLayoutRecord& layout,
         }
         throw;
     }
-    return true;
 }

@@ -26,10 +26,9 @@ public:
 
 // Prints document on the sheet of layout, page by page. A failure of the
 // printer or its canvas aborts the document, so nothing half-printed is
-// handed over, and the error goes on to the caller. Returns false, printing
-// nothing, when a job is already being printed (the printer service may hand
-// control back to the event loop while a page is spooled). A calibration
-// other than none maps the whole document (CalibrationRules.h); a printer without
+// handed over, and the error goes on to the caller. Keeping a second job
+// from starting inside this one is the caller's. A calibration other than
+// none maps the whole document (CalibrationRules.h); a printer without
 // one gets the very same document as before calibration was.
-bool PrintDocument(Printer& printer, const LabelLayoutRecord& layout,
+void PrintDocument(Printer& printer, const LabelLayoutRecord& layout,
                    const PrinterCalibration& calibration, const PagedDocument& document);

@@ -165,14 +165,14 @@ void TellMissingFonts(const SheetSetUp& setUp, const PdfOptions& options,
         }
     }
     notes.insert(notes.end(), fonts.begin(), fonts.end());
-    if (options.profile.isEmpty()) {
+    if (options.profile.empty()) {
         for (std::string note : notes) {
             note.front() =
                 static_cast<char>(std::toupper(static_cast<unsigned char>(note.front())));
             PrintWarning(note + ".");
         }
     } else if (const std::optional<std::string> message =
-                   ProfileNotesMessage(ArgumentBytes(options.profile), notes)) {
+                   ProfileNotesMessage(options.profile, notes)) {
         PrintWarning(*message);
     }
 }
@@ -186,11 +186,11 @@ SheetSetUp ReadSheetSetUp(const PdfOptions& options) {
 SheetSetUp ReadProfileSetUp(const PdfOptions& options) {
     SheetSetUp setUp;
     setUp.households = {options.byHousehold, options.withCivility};
-    if (options.profile.isEmpty()) {
+    if (options.profile.empty()) {
         return setUp;
     }
     std::string bytes;
-    const std::string path = ArgumentBytes(options.profile);
+    const std::string path = options.profile;
     try {
         if (!ReadWholeFile(path, bytes, kMaxProfileBytes)) {
             throw IoError::Reading(path, ENOENT);
@@ -223,7 +223,7 @@ SheetSetUp ReadProfileSetUp(const PdfOptions& options) {
 
 Extraction LoadInput(const PdfOptions& options) {
     try {
-        Extraction extraction = LoadExtraction(ArgumentBytes(options.input));
+        Extraction extraction = LoadExtraction(options.input);
         for (const std::string& warning : LoadWarnings(extraction.Report)) {
             std::fprintf(stderr, "pastillon-pdf : attention : %s\n", warning.c_str());
         }
@@ -243,12 +243,12 @@ void RefuseOutputOverInputs(const PdfOptions& options) {
     if (options.output == kStandardOutputName) {
         return;
     }
-    const std::string output = ArgumentBytes(options.output);
-    if (!options.input.isEmpty() && IsSameFile(output, ArgumentBytes(options.input))) {
+    const std::string& output = options.output;
+    if (!options.input.empty() && IsSameFile(output, options.input)) {
         throw Unusable("--sortie : " + Quoted(options.output) +
                        " est l'extraction à lire ; elle ne sera pas remplacée par le PDF.");
     }
-    if (!options.profile.isEmpty() && IsSameFile(output, ArgumentBytes(options.profile))) {
+    if (!options.profile.empty() && IsSameFile(output, options.profile)) {
         throw Unusable("--sortie : " + Quoted(options.output) +
                        " est le profil d'impression à lire ; il ne sera pas remplacé par le PDF.");
     }
@@ -277,7 +277,7 @@ int PrintPdf(const Extraction& extraction, const PdfOptions& options) {
     }
     const Selection selection = ChooseSelection(extraction, options);
 
-    JobSettings settings;
+    PrintSetup settings;
     settings.Layout = setUp.layout;
     settings.StartLabel = options.start - 1;
     settings.Lines.ShowLine2 = options.showLine2;
@@ -293,8 +293,11 @@ int PrintPdf(const Extraction& extraction, const PdfOptions& options) {
     // The output is checked before any work, and replaced only by a whole
     // PDF; the temporary file is made only once the PDF is drawn.
     PdfOutput output(options);
-    const QString title =
-        QString::fromStdString(JobTitle(QFileInfo(options.input).fileName().toStdString()));
+    // The file's name as the parser read it, the bytes that are no UTF-8
+    // included as they always were.
+    const char* const input[] = {options.input.c_str()};
+    const QString title = QString::fromStdString(
+        JobTitle(QFileInfo(ArgumentsOf(1, input).front()).fileName().toStdString()));
     // The labels that will not read are told, and printed all the same. They
     // are measured on the printer that then prints them.
     PdfBufferPrinter device(options.resolution, title);
