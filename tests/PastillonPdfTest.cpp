@@ -252,6 +252,39 @@ TEST_F(PastillonPdf, OneLabelPerHouseholdWithTheCivilityFromTheCommandLineOrTheP
     EXPECT_EQ(PdfLines(In("profil.pdf"), 1), lines);
 }
 
+TEST_F(PastillonPdf, TheCouplesOrderFromTheCommandLineOrTheProfile) {
+    const std::string womenFirst = "Mme et M. AUBRIOT Valérie et Mickaël\t12 rue des Lilas\t75013 "
+                                   "PARIS\n";
+    const std::string menFirst = "M. et Mme AUBRIOT Mickaël et Valérie\t12 rue des Lilas\t75013 "
+                                 "PARIS\n";
+    Write("mme.pst", "[Responsables]\r\nUneEtiquetteParFoyer=1\r\nCivilit\xE9=1\r\n"
+                     "MadameEnPremier=1\r\n");
+    const struct {
+        std::vector<std::string> arguments;
+        const std::string& couple;
+    } cases[] = {
+        {{"--par-foyer", "--civilite"}, menFirst},
+        {{"--par-foyer", "--civilite", "--ordre-civilite", "mme"}, womenFirst},
+        {{"--par-foyer", "--civilite", "--ordre-civilite", "m"}, menFirst},
+        {{"-p", "mme.pst"}, womenFirst},
+        {{"-p", "mme.pst", "--ordre-civilite", "m"}, menFirst}, // the command line wins
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments = c.arguments;
+        arguments.insert(arguments.begin(), "--liste");
+        arguments.push_back(kExport);
+        const ProcessResult r = Run(arguments);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find(c.couple), std::string::npos) << r.out;
+    }
+    const ProcessResult refused = Run({"--ordre-civilite", "madame", kExport});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("--ordre-civilite : « madame » n'est ni m (« M. et Mme ») ni mme "
+                               "(« Mme et M. »)."),
+              std::string::npos)
+        << refused.err;
+}
+
 TEST_F(PastillonPdf, OptionsThatDoNothingSaySoAndPrintAsWithout) {
     // A guardians file without a civility column, a pupils file: the labels
     // as without the options, to the byte.
