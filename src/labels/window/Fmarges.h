@@ -138,11 +138,12 @@ public:
     QLabel* Fichier;
     // What changed the start label without the user choosing it.
     QLabel* Avis;
-    // Below the label preview: the options of a guardians' mailing and what
-    // they do with the persons ticked.
-    QGroupBox* GroupBox4;
+    // Below the label preview: the band of options, each a check box in one
+    // row, then what the guardians' options do with the persons ticked.
+    QWidget* Options;
     QCheckBox* CFoyer;
     QCheckBox* CCivilite;
+    QCheckBox* COrdre; // a couple written "Mme et M."
     QLabel* LFoyer;
 
     // The whole set-up: the sheet as the settings read last took it from
@@ -168,6 +169,9 @@ private:
     void BuildButtons();
     void BuildGuardiansOptions();
     void BuildJobSummary();
+    // The household effect, then the note on the start label right below it,
+    // in the two lines they share.
+    void PlaceNotes();
     void NameControlsForScreenReaders();
     void SetKeyboardOrder();
     void ConnectHandlers();
