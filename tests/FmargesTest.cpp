@@ -1574,18 +1574,27 @@ TEST_F(Printing, AJobEndingInsideASheetOffersItsNextFreeLabel) {
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
     ASSERT_EQ(dialogs.Questions().size(), 1u);
     EXPECT_EQ(dialogs.Questions()[0],
-              "La prochaine impression peut commencer à l'étiquette 5 de cette planche : la "
-              "garder ?\n[Oui, commencer à l'étiquette 5] [Non, garder l'étiquette 2]");
+              "La dernière planche n'est pas finie : ses étiquettes libres commencent à l'étiquette 5. "
+              "Où commencer la prochaine impression ?\n[Continuer cette planche (étiquette 5)] "
+              "[Nouvelle planche (étiquette 1)]");
     EXPECT_EQ(window->Setup.StartLabel, 4);
     EXPECT_EQ(Inside(3), kSilver);
     EXPECT_EQ(TextOf(window->Resume), "3 étiquettes, 1 planche, départ à l'étiquette 5");
+
+    // A new sheet starts at its first label, never on the labels used.
+    dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("suite.pdf")));
+    dialogs.ExpectQuestion(false);
+    QTest::mouseClick(window->Pimp, Qt::LeftButton);
+    ASSERT_EQ(dialogs.Questions().size(), 2u);
+    EXPECT_EQ(window->Setup.StartLabel, 0);
+    EXPECT_EQ(TextOf(window->Resume), "3 étiquettes, 1 planche, départ à l'étiquette 1");
 
     // A job that fills its last sheet asks nothing.
     window->EL->setText(QStringLiteral("1"));
     window->EH->setText(QStringLiteral("3"));
     dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("pleine.pdf")));
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
-    EXPECT_EQ(dialogs.Questions().size(), 1u);
+    EXPECT_EQ(dialogs.Questions().size(), 2u);
     EXPECT_EQ(PdfPages(PathOf("pleine.pdf")), 1);
 }
 
