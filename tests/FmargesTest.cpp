@@ -933,6 +933,11 @@ TEST_F(Profiles, TheLoadDialogOffersTheShippedSheets) {
     EXPECT_EQ(window->EH->text(), QStringLiteral("8"));
     EXPECT_EQ(window->Setup.Layout.LabelWidth, 70.0f);
     EXPECT_EQ(window->Setup.Layout.LabelHeight, 36.125f);
+    // Saving then offers the user's folder, never the program's own.
+    dialogs.ExpectSave(std::nullopt);
+    QTest::mouseClick(window->XiButton3, Qt::LeftButton);
+    ASSERT_EQ(dialogs.SaveRequests().size(), 1u);
+    EXPECT_EQ(dialogs.SaveRequests()[0].InitialFolder, ProfileFolder());
 }
 
 TEST_F(Profiles, ALoadOfTheNumbersShownKeepsTheStartLabelAndShowsTheFonts) {
@@ -1197,6 +1202,18 @@ TEST_F(Window, TheSetUpComesBackAtTheNextRunAndAFirstStartShowsTheDefaults) {
     dialogs.ExpectOpen(std::nullopt);
     QTest::mouseClick(window->XiButton2, Qt::LeftButton);
     EXPECT_EQ(dialogs.OpenRequests().back().InitialFolder, folder.path().toStdString());
+
+    // A shipped sheet loaded: the load dialog goes on there, "Sauver" still
+    // offers the folder last saved in.
+    const std::string shipped = ShippedSheetsFolder();
+    dialogs.ExpectOpen(shipped + "/70x36-3x8.pst");
+    QTest::mouseClick(window->XiButton2, Qt::LeftButton);
+    dialogs.ExpectSave(std::nullopt);
+    QTest::mouseClick(window->XiButton3, Qt::LeftButton);
+    EXPECT_EQ(dialogs.SaveRequests().back().InitialFolder, folder.path().toStdString());
+    dialogs.ExpectOpen(std::nullopt);
+    QTest::mouseClick(window->XiButton2, Qt::LeftButton);
+    EXPECT_EQ(dialogs.OpenRequests().back().InitialFolder, shipped);
 }
 
 class Printing : public Window {

@@ -561,7 +561,7 @@ void TFmarges::XiButton2Click() {
     if (!path) {
         return;
     }
-    KeepProfileFolder(*path);
+    KeepProfileFolder(*path, {kProfileFolderKey});
     const ProfileSettings settings = LoadProfile(*path, Setup.Lines.LineFont);
     // A slip of the mouse onto a file that is no profile must not lose the
     // set-up the user has made.
@@ -582,7 +582,7 @@ void TFmarges::XiButton2Click() {
 
 void TFmarges::XiButton3Click() {
     const std::optional<std::string> path =
-        dialogs_.SaveFile(this, ProfileRequest(ProfileFolderNow(), "pst"));
+        dialogs_.SaveFile(this, ProfileRequest(SaveFolderNow(), "pst"));
     if (!path) {
         return;
     }
@@ -591,8 +591,8 @@ void TFmarges::XiButton3Click() {
             return;
         }
     }
-    KeepProfileFolder(*path);
     SaveSetupProfile(*path, CurrentSetUp());
+    KeepProfileFolder(*path, {kProfileFolderKey, kSaveFolderKey});
     dialogs_.ShowMessage(this, "Profil d'impression sauvegardé");
 }
 
@@ -690,13 +690,22 @@ std::string TFmarges::ProfileFolderNow() const {
     return ProfileFolder();
 }
 
-void TFmarges::KeepProfileFolder(const std::string& path) {
+std::string TFmarges::SaveFolderNow() const {
+    return SaveFolder(kept_ != nullptr ? kept_->Value(kSaveFolderKey).value_or("") : "");
+}
+
+void TFmarges::KeepProfileFolder(const std::string& path, std::initializer_list<const char*> keys) {
     if (kept_ == nullptr) {
         return;
     }
     const QString file = QFile::decodeName(QByteArray::fromStdString(path));
+    const std::string folder = QFileInfo(file).absolutePath().toStdString();
+    KeptEntries entries;
+    for (const char* key : keys) {
+        entries[key] = folder;
+    }
     try {
-        kept_->Keep({{kProfileFolderKey, QFileInfo(file).absolutePath().toStdString()}});
+        kept_->Keep(entries);
     } catch (const UserError& error) {
         dialogs_.ShowMessage(this, error.what());
     }

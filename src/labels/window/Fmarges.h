@@ -16,6 +16,7 @@
 
 #include <array>
 #include <cstdint>
+#include <initializer_list>
 #include <memory>
 #include <optional>
 #include <string>
@@ -197,8 +198,11 @@ private:
     void RestoreSetUp(const SetupChange& change);
     void KeepSetUp();
     // The folder the profile dialogs open in, and keeping the one chosen.
+    // The folder the load dialog opens in, and the one "Sauver" offers.
     std::string ProfileFolderNow() const;
-    void KeepProfileFolder(const std::string& path);
+    std::string SaveFolderNow() const;
+    // The folder of path kept under each of keys.
+    void KeepProfileFolder(const std::string& path, std::initializer_list<const char*> keys);
     // The extraction's file name, without its folder; UTF-8.
     std::string FileName() const;
 
