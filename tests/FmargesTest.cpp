@@ -40,6 +40,7 @@
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtText.h"
 #include "platform/widgets/QtDialogs.h"
+#include "platform/widgets/TCheckBox.h"
 #include "platform/widgets/TCheckListBox.h"
 #include "platform/widgets/TEdit.h"
 #include "platform/widgets/TImage.h"
@@ -1590,10 +1591,11 @@ TEST_F(Printing, AJobEndingInsideASheetOffersItsNextFreeLabel) {
     dialogs.ExpectQuestion(true);
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
     ASSERT_EQ(dialogs.Questions().size(), 1u);
-    EXPECT_EQ(dialogs.Questions()[0],
-              "La dernière planche n'est pas finie : ses étiquettes libres commencent à l'étiquette 5. "
-              "Où commencer la prochaine impression ?\n[Continuer cette planche (étiquette 5)] "
-              "[Nouvelle planche (étiquette 1)]");
+    EXPECT_EQ(
+        dialogs.Questions()[0],
+        "La dernière planche n'est pas finie : ses étiquettes libres commencent à l'étiquette 5. "
+        "Où commencer la prochaine impression ?\n[Continuer cette planche (étiquette 5)] "
+        "[Nouvelle planche (étiquette 1)]");
     EXPECT_EQ(window->Setup.StartLabel, 4);
     EXPECT_EQ(Inside(3), kSilver);
     EXPECT_EQ(TextOf(window->Resume), "3 étiquettes, 1 planche, départ à l'étiquette 5");

@@ -11,6 +11,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "platform/widgets/TCheckBox.h"
+
 namespace {
 
 const std::vector<XiColorScheme> kButtonSchemes = {XiColorScheme::csNeoGrass,
@@ -306,6 +308,19 @@ TEST(TXiButtonTest, AltAndTheUnderlinedLetterClickAtOnce) {
     QTest::qWait(150);
     EXPECT_EQ(ambiguous.count(), 0);
     EXPECT_TRUE(one->hasFocus() || two->hasFocus());
+}
+
+TEST(TXiButtonTest, AltAndTheUnderlinedLetterTickACheckBoxAtOnce) {
+    QWidget window;
+    auto* box = new TCheckBox(QStringLiteral("&Civilit\u00e9"), &window);
+    box->setGeometry(0, 0, 120, 20);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QSignalSpy clicks(box, &QAbstractButton::clicked);
+    QTest::keyClick(&window, Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_TRUE(box->isChecked());
 }
 
 } // namespace

@@ -29,6 +29,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FrameMargins.h"
 #include "platform/widgets/HandlerGuard.h"
+#include "platform/widgets/TCheckBox.h"
 #include "platform/widgets/TEdit.h"
 #include "platform/widgets/TImage.h"
 #include "platform/widgets/TSpeedButton.h"
@@ -273,11 +274,11 @@ void TFmarges::BuildGuardiansOptions() {
     // takes the room left at the end of the row.
     Options = new QWidget(this);
     Options->setGeometry(8, kOptionsTop, 381, 20);
-    CFoyer = new QCheckBox(Utf8("&Une étiquette par foyer"), Options);
+    CFoyer = new TCheckBox(Utf8("&Une étiquette par foyer"), Options);
     CFoyer->setGeometry(0, 0, 169, 20);
-    CCivilite = new QCheckBox(Utf8("&Civilité"), Options);
+    CCivilite = new TCheckBox(Utf8("&Civilité"), Options);
     CCivilite->setGeometry(172, 0, 77, 20);
-    COrdre = new QCheckBox(Utf8("&Mme et M."), Options);
+    COrdre = new TCheckBox(Utf8("&Mme et M."), Options);
     COrdre->setGeometry(252, 0, 129, 20);
     for (QCheckBox* option : {CFoyer, CCivilite, COrdre}) {
         option->setFont(PixelFont(QStringLiteral("Arial"), 14));
@@ -297,9 +298,9 @@ void TFmarges::BuildJobSummary() {
     const QFont summaryFont = PixelFont(QStringLiteral("Arial"), 13, true);
     Resume = MakeLabel(this, "", {8, kSummaryTop, 381, 15}, summaryFont, kNavy,
                        Qt::AlignLeft | Qt::AlignTop);
-    Avis = MakeLabel(this, "", {8, kNotesTop, 381, 13},
-                     PixelFont(QStringLiteral("MS Sans Serif"), 11), QColor(0xA0, 0, 0),
-                     Qt::AlignLeft | Qt::AlignTop);
+    Avis =
+        MakeLabel(this, "", {8, kNotesTop, 381, 13}, PixelFont(QStringLiteral("MS Sans Serif"), 11),
+                  QColor(0xA0, 0, 0), Qt::AlignLeft | Qt::AlignTop);
     Avis->setWordWrap(true);
     Apercu = MakeButton(this, "&Aperçu", {8, kButtonsTop, 81, 24}, XiColorScheme::csNeoGrass,
                         "Voir toutes les planches avant de les imprimer (Alt+A)");
@@ -362,7 +363,7 @@ void TFmarges::SetKeyboardOrder() {
     QWidget* order[] = {MG,        MD,   MH,      MB,        UpDown3, UpDown4,   UpDown5,
                         UpDown6,   EL,   UpDown1, EH,        UpDown2, XiButton1, P2,
                         P3,        AL2,  AL3,     Bal,       IM,      XiButton2, XiButton3,
-                        XiButton5, Pimp, CFoyer,  CCivilite, COrdre, Apercu,  Reglage};
+                        XiButton5, Pimp, CFoyer,  CCivilite, COrdre,  Apercu,    Reglage};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
@@ -430,8 +431,8 @@ void TFmarges::FormShow() {
     const std::string name = FileName();
     // A long name is cut in its middle, where two of a school's files
     // differ least; the whole of it is the tooltip.
-    const QString shown = Fichier->fontMetrics().elidedText(Utf8(name), Qt::ElideMiddle,
-                                                            Fichier->width());
+    const QString shown =
+        Fichier->fontMetrics().elidedText(Utf8(name), Qt::ElideMiddle, Fichier->width());
     Fichier->setText(name.empty() ? QString() : Utf8("Fichier :\n") + shown);
     Fichier->setToolTip(Utf8(name));
     DrawPreview();

@@ -37,6 +37,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class Dialogs;
+class TCheckBox;
 class TEdit;
 class TImage;
 class TSpeedButton;
@@ -142,9 +143,9 @@ public:
     // Below the label preview: the band of options, each a check box in one
     // row, then what the guardians' options do with the persons ticked.
     QWidget* Options;
-    QCheckBox* CFoyer;
-    QCheckBox* CCivilite;
-    QCheckBox* COrdre; // a couple written "Mme et M."
+    TCheckBox* CFoyer;
+    TCheckBox* CCivilite;
+    TCheckBox* COrdre; // a couple written "Mme et M."
     QLabel* LFoyer;
 
     // The whole set-up: the sheet as the settings read last took it from

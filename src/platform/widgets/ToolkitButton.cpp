@@ -4,7 +4,8 @@
 #include <QFocusEvent>
 #include <QHideEvent>
 #include <QKeyEvent>
-#include <QShortcutEvent>
+
+#include "platform/widgets/TCheckBox.h"
 
 ToolkitButton::ToolkitButton(QWidget* parent) : QAbstractButton(parent) {
     setCursor(Qt::PointingHandCursor);
@@ -53,10 +54,5 @@ void ToolkitButton::keyPressEvent(QKeyEvent* event) {
 // before the click comes: the window would wait that long to act. An
 // ambiguous mnemonic still only moves the focus, as the toolkit does.
 bool ToolkitButton::event(QEvent* event) {
-    if (event->type() == QEvent::Shortcut && isEnabled() &&
-        !static_cast<QShortcutEvent*>(event)->isAmbiguous()) {
-        click();
-        return true;
-    }
-    return QAbstractButton::event(event);
+    return ClickOnShortcut(*this, event) || QAbstractButton::event(event);
 }
