@@ -37,8 +37,9 @@ INSTANTIATE_TEST_SUITE_P(Jobs, NextFree,
 
 TEST(NextFree, Question) {
     const NextFreeLabelQuestionText question = NextFreeLabelQuestion(9);
-    EXPECT_EQ(question.Question, "La dernière planche n'est pas finie : ses étiquettes libres "
-                                 "commencent à l'étiquette 10. Où commencer la prochaine impression ?");
+    EXPECT_EQ(question.Question,
+              "La dernière planche n'est pas finie : ses étiquettes libres "
+              "commencent à l'étiquette 10. Où commencer la prochaine impression ?");
     EXPECT_EQ(question.GoOn, "Continuer cette planche (étiquette 10)");
     EXPECT_EQ(question.NewSheet, "Nouvelle planche (étiquette 1)");
 }

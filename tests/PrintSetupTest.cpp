@@ -165,27 +165,28 @@ TEST_P(ProfileApply, GivesTheSheetFontsAndOptionsAndStartsAnotherSheetAtItsFirst
 
 INSTANTIATE_TEST_SUITE_P(
     Profiles, ProfileApply,
-    testing::Values(
-        ProfileCase{"the same sheet", ProfileOf(10, 4), 7, InitialLabelLayout(), 7, std::nullopt},
-        // Unlike an edit, a margin makes another sheet of a profile.
-        ProfileCase{"another margin", ProfileOf(12, 4), 7, MakeLabelLayout(12, 10, 10, 10, 4, 10),
-                    0, kProfileStartResetText},
-        ProfileCase{"another grid", ProfileOf(10, 3), 7, MakeLabelLayout(10, 10, 10, 10, 3, 10), 0,
-                    kProfileStartResetText},
-        ProfileCase{"from the first label", ProfileOf(10, 3), 0,
-                    MakeLabelLayout(10, 10, 10, 10, 3, 10), 0, ""},
-        // Numbers outside their ranges are brought to the nearest bound.
-        ProfileCase{"out of range", ProfileOf(250, 0), 7, MakeLabelLayout(100, 10, 10, 10, 1, 10),
-                    0, kProfileStartResetText},
-        // A profile of a sheet alone leaves the guardians' options as set.
-        ProfileCase{"a sheet alone", SheetOnly(ProfileOf(10, 3)), 0,
-                    MakeLabelLayout(10, 10, 10, 10, 3, 10), 0, "", kOptionsBefore},
-        ProfileCase{"options all off", [] {
-                        ProfileSettings profile = ProfileOf(10, 4);
-                        profile.Options = {};
-                        return profile;
-                    }(),
-                    0, InitialLabelLayout(), 0, std::nullopt, HouseholdOptions{}}),
+    testing::Values(ProfileCase{"the same sheet", ProfileOf(10, 4), 7, InitialLabelLayout(), 7,
+                                std::nullopt},
+                    // Unlike an edit, a margin makes another sheet of a profile.
+                    ProfileCase{"another margin", ProfileOf(12, 4), 7,
+                                MakeLabelLayout(12, 10, 10, 10, 4, 10), 0, kProfileStartResetText},
+                    ProfileCase{"another grid", ProfileOf(10, 3), 7,
+                                MakeLabelLayout(10, 10, 10, 10, 3, 10), 0, kProfileStartResetText},
+                    ProfileCase{"from the first label", ProfileOf(10, 3), 0,
+                                MakeLabelLayout(10, 10, 10, 10, 3, 10), 0, ""},
+                    // Numbers outside their ranges are brought to the nearest bound.
+                    ProfileCase{"out of range", ProfileOf(250, 0), 7,
+                                MakeLabelLayout(100, 10, 10, 10, 1, 10), 0, kProfileStartResetText},
+                    // A profile of a sheet alone leaves the guardians' options as set.
+                    ProfileCase{"a sheet alone", SheetOnly(ProfileOf(10, 3)), 0,
+                                MakeLabelLayout(10, 10, 10, 10, 3, 10), 0, "", kOptionsBefore},
+                    ProfileCase{"options all off",
+                                [] {
+                                    ProfileSettings profile = ProfileOf(10, 4);
+                                    profile.Options = {};
+                                    return profile;
+                                }(),
+                                0, InitialLabelLayout(), 0, std::nullopt, HouseholdOptions{}}),
     CaseName<ProfileCase>);
 
 TEST(SetupProfile, WhatIsSavedIsWhatALoadApplies) {

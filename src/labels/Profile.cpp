@@ -60,8 +60,7 @@ void WriteProfile(IniDocument& document, const LabelLayoutRecord& layout, const 
         document.WriteInteger(kFontSections[i], kStrikeOut, font.strikeOut ? 1 : 0);
         document.WriteInteger(kFontSections[i], "Couleur", font.color);
     }
-    const bool writesOrder =
-        options.WomenFirst || document.Read(kOptions, kWomenFirst).has_value();
+    const bool writesOrder = options.WomenFirst || document.Read(kOptions, kWomenFirst).has_value();
     if (options.ByHousehold || options.WithCivility || writesOrder ||
         document.HasSection(kOptions)) {
         document.WriteInteger(kOptions, kByHousehold, options.ByHousehold ? 1 : 0);

@@ -180,18 +180,27 @@ PdfParser::PdfParser() {
         "Imprime dans un fichier PDF une étiquette par personne d'une extraction Base-Elèves "
         "(élèves ou responsables), sur des planches A4."));
     parser.addOptions({output, profile, classOption, start, alignment, noLine2, noLine3,
-                       byHousehold, withCivility, couplesOrder, resolution, list, offset, scale, calibrationPage,
-                       replace});
+                       byHousehold, withCivility, couplesOrder, resolution, list, offset, scale,
+                       calibrationPage, replace});
     parser.addPositionalArgument(QStringLiteral("EXTRACTION.csv"),
                                  QStringLiteral("L'extraction Base-Elèves (fichier .csv)."));
 }
 
 std::vector<std::pair<QCommandLineOption, const char*>> PdfParser::Named() const {
-    return {{output, "--sortie"},         {profile, "--profil"},        {classOption, "--classe"},
-            {start, "--depart"},          {alignment, "--alignement"},  {noLine2, "--sans-ligne2"},
-            {noLine3, "--sans-ligne3"},   {resolution, "--resolution"}, {list, "--liste"},
-            {offset, "--decalage"},       {scale, "--echelle"},         {replace, "--remplacer"},
-            {byHousehold, "--par-foyer"}, {withCivility, "--civilite"},
+    return {{output, "--sortie"},
+            {profile, "--profil"},
+            {classOption, "--classe"},
+            {start, "--depart"},
+            {alignment, "--alignement"},
+            {noLine2, "--sans-ligne2"},
+            {noLine3, "--sans-ligne3"},
+            {resolution, "--resolution"},
+            {list, "--liste"},
+            {offset, "--decalage"},
+            {scale, "--echelle"},
+            {replace, "--remplacer"},
+            {byHousehold, "--par-foyer"},
+            {withCivility, "--civilite"},
             {couplesOrder, "--ordre-civilite"}};
 }
 

@@ -24,7 +24,8 @@ std::string SaveFolder(const std::string& saved) {
 }
 
 bool IsProgramsOwnFolder(const std::string& folder) {
-    const QString path = QDir::cleanPath(QFileInfo(QString::fromStdString(folder)).absoluteFilePath());
+    const QString path =
+        QDir::cleanPath(QFileInfo(QString::fromStdString(folder)).absoluteFilePath());
     const auto within = [&path](const QString& own) {
         if (own.isEmpty()) {
             return false;
