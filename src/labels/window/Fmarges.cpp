@@ -48,9 +48,9 @@ constexpr int32_t kBlack = 0;
 // Frame width counted a side where the platform reports none.
 constexpr int32_t kAssumedFrame = 3;
 constexpr int kSampleSize = 14; // points
-// The design's 583 pixels less the room of its own buttons below the label
-// preview, then the band of options, the notes, what the job makes and two
-// buttons: 665 pixels fit a 1366 x 768 screen less its panel and a frame.
+// The window's height with everything below the label preview: 665 pixels
+// fit a 1366 x 768 screen less its panel and a frame. Each row below the
+// label preview starts where the one above ends.
 constexpr int kWindowHeight = 665;
 constexpr int kOptionsTop = 578;
 constexpr int kNotesTop = kOptionsTop + 21;
@@ -148,10 +148,9 @@ FileDialogRequest LoadProfileRequest(const std::string& folder) {
 
 TFmarges::TFmarges(Dialogs& dialogs, const SelectionModel& selection, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs), selection_(selection), session_(dialogs, *this) {
-    // The window's 583 pixels, and below the label preview the band of the
-    // guardians' options, then what the job makes and two buttons: the
-    // window grows downward only, so that every other control and the label
-    // preview keep their places.
+    // Below the label preview, the band of options, the notes, what the job
+    // makes and two buttons: every other control and the label preview keep
+    // their places.
     SetUpDialogFrame(*this, Utf8("Configuration de l'impression"), 397, kWindowHeight);
     BuildControls();
     RunGuarded(dialogs_, this, [this] { FormCreate(); });
