@@ -33,7 +33,8 @@ struct Windows {
             qFatal("The 600-label extraction was not read");
         }
         window.show();
-        if (!QTest::qWaitForWindowExposed(&window)) {
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window)) {
             qFatal("The window was not shown");
         }
     }
@@ -41,11 +42,19 @@ struct Windows {
 
 Windows* windows = nullptr;
 
-// "Aperçu" pressed, until the preview has drawn its first sheet and shown it;
-// the preview is then closed, which the timing includes.
-void FirstSheet(benchmark::State& state) {
+// "Aperçu" pressed (its handler called, a click on it, or Alt+A), until the
+// preview has drawn its first sheet and shown it; the preview is then
+// closed, which the timing includes. The three should take the same time.
+template <typename Press>
+void FirstSheetAfter(benchmark::State& state, Press press) {
     int sheets = 0;
     for (auto _ : state) {
+        // A shortcut reaches the active window only: the one the preview
+        // closed gives it back, outside the timing.
+        state.PauseTiming();
+        windows->window.activateWindow();
+        QTest::qWaitForWindowActive(&windows->window);
+        state.ResumeTiming();
         QTimer::singleShot(0, [&sheets] {
             if (auto* preview = qobject_cast<TFapercu*>(QApplication::activeModalWidget())) {
                 QCoreApplication::processEvents(); // its first paint
@@ -53,13 +62,26 @@ void FirstSheet(benchmark::State& state) {
                 preview->reject();
             }
         });
-        windows->window.ApercuClick();
+        press();
     }
     if (sheets != 15) {
         state.SkipWithError("the preview did not show 15 sheets");
     }
 }
+
+void FirstSheet(benchmark::State& state) {
+    FirstSheetAfter(state, [] { windows->window.ApercuClick(); });
+}
+void FirstSheetByClick(benchmark::State& state) {
+    FirstSheetAfter(state, [] { QTest::mouseClick(windows->window.Apercu, Qt::LeftButton); });
+}
+void FirstSheetByAltA(benchmark::State& state) {
+    FirstSheetAfter(state,
+                    [] { QTest::keyClick(&windows->window, Qt::Key_A, Qt::AltModifier); });
+}
 BENCHMARK(FirstSheet)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstSheetByClick)->Unit(benchmark::kMillisecond);
+BENCHMARK(FirstSheetByAltA)->Unit(benchmark::kMillisecond);
 
 // A sheet turned with the page key, up to the paint of the new one.
 void TurnASheet(benchmark::State& state) {

@@ -1,26 +1,39 @@
 #!/bin/sh
 # SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
 # SPDX-License-Identifier: GPL-3.0-or-later
-# The program's start, from its launch to its main window mapped on the
-# display ($DISPLAY, with a window manager), for two builds alternated; the
-# medians in milliseconds. Usage: start-to-window.sh RUNS PROGRAM OTHER-PROGRAM
-# Needs xdotool. The settings are those of a folder of its own.
+# The program's start, from its launch to the first paint of its main window
+# on the display ($DISPLAY, with a window manager), for two builds
+# alternated; the medians in milliseconds. The program writes the time of
+# its first paint, in nanoseconds, to the file that PASTILLON_FIRST_PAINT
+# names: the figure does not depend on how often the script looks.
+# Usage: start-to-window.sh RUNS PROGRAM OTHER-PROGRAM
+# The settings are those of a folder of its own.
 set -eu
 runs=$1
 first=$2
 second=$3
-config=$(mktemp -d)
-trap 'rm -rf "$config"' EXIT
-export XDG_CONFIG_HOME="$config"
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+export XDG_CONFIG_HOME="$work/config"
 
 once() {
+    stamp="$work/paint"
+    rm -f "$stamp"
     t0=$(date +%s%N)
-    "$1" >/dev/null 2>&1 &
+    PASTILLON_FIRST_PAINT="$stamp" "$1" >/dev/null 2>&1 &
     pid=$!
-    xdotool search --sync --onlyvisible --pid "$pid" --name '^Pastillon$' >/dev/null 2>&1
-    t1=$(date +%s%N)
+    tries=0
+    while [ ! -s "$stamp" ] && [ $tries -lt 3000 ]; do
+        sleep 0.01
+        tries=$((tries + 1))
+    done
     kill "$pid"
     wait "$pid" 2>/dev/null || true
+    if [ ! -s "$stamp" ]; then
+        echo "aucune fenêtre dessinée en 30 s" >&2
+        exit 1
+    fi
+    t1=$(cat "$stamp")
     echo $(((t1 - t0) / 1000000))
 }
 

@@ -27,13 +27,15 @@ TEST(DescribeDuplicate, NamesBothAddressesOnlyWhenTheyDiffer) {
 }
 
 TEST(DuplicatesMessage, NamesTenPersonsThenCountsTheOthers) {
-    EXPECT_EQ(DuplicatesMessage(0, {}), "");
-    EXPECT_EQ(DuplicatesMessage(1, {{"VARNIER Christiane", "5 place Foch", "18 rue du Disque"}}),
-              "1 ligne en double a été écartée : même nom et même prénom qu'une personne déjà "
-              "lue.\n– VARNIER Christiane : 5 place Foch écartée, 18 rue du Disque gardée");
-    EXPECT_EQ(DuplicatesMessage(1, {{"VARNIER Christiane", "", "18 rue du Disque"}}),
-              "1 ligne en double a été écartée : même nom et même prénom qu'une personne déjà "
-              "lue.\n– VARNIER Christiane : (sans adresse) écartée, 18 rue du Disque gardée");
+    EXPECT_EQ(DuplicatesMessage(0, {}, true), "");
+    EXPECT_EQ(
+        DuplicatesMessage(1, {{"VARNIER Christiane", "5 place Foch", "18 rue du Disque"}}, true),
+        "1 ligne en double a été écartée : même nom, même prénom et même adresse qu'une "
+        "personne déjà lue.\n– VARNIER Christiane : 5 place Foch écartée, 18 rue du Disque gardée");
+    EXPECT_EQ(DuplicatesMessage(1, {{"VARNIER Christiane", "", "18 rue du Disque"}}, false),
+              "1 ligne en double a été écartée : même nom, même prénom et même classe qu'une "
+              "personne déjà lue.\n– VARNIER Christiane : (sans adresse) écartée, 18 rue du Disque "
+              "gardée");
 
     std::vector<DroppedDuplicate> many;
     for (int i = 0; i < 13; ++i) {
@@ -42,11 +44,21 @@ TEST(DuplicatesMessage, NamesTenPersonsThenCountsTheOthers) {
                             std::to_string(i),
                         "", ""});
     }
-    const std::string message = DuplicatesMessage(13, many);
+    const std::string message = DuplicatesMessage(13, many, true);
     EXPECT_EQ(message.rfind("13 lignes en double ont été écartées", 0), 0u);
     EXPECT_NE(message.find("\n– DUPONT Léa9\n"), std::string::npos);
     EXPECT_EQ(message.find("Léa10"), std::string::npos);
     EXPECT_EQ(message.substr(message.size() - 13), "\net 3 autres.");
+}
+
+TEST(NamesakesMessage, SaysWhatTellsThemApartAndNamesThem) {
+    EXPECT_EQ(NamesakesMessage(0, {}, true), "");
+    EXPECT_EQ(NamesakesMessage(2, {"MARTIN Aur\xE9lie"}, true),
+              "2 homonymes gardés : même nom et même prénom, mais pas la même adresse ; chacun a "
+              "son étiquette.\n– MARTIN Aurélie");
+    EXPECT_EQ(NamesakesMessage(2, {"MARTIN Hugo"}, false),
+              "2 homonymes gardés : même nom et même prénom, mais pas la même classe ; chacun a "
+              "son étiquette.\n– MARTIN Hugo");
 }
 
 } // namespace

@@ -162,8 +162,8 @@ TEST(FmargesCups, FortyOneLabelsFillASheetAndStartTheNext) {
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
     EXPECT_TRUE(dialogs.Messages().empty()) << dialogs.Messages().front();
     ASSERT_EQ(dialogs.Questions().size(), 1u);
-    EXPECT_EQ(dialogs.Questions()[0].rfind("La prochaine impression peut commencer à "
-                                           "l'étiquette 2 de cette planche : la garder ?",
+    EXPECT_EQ(dialogs.Questions()[0].rfind("La dernière planche n'est pas finie : ses étiquettes "
+                                           "libres commencent à l'étiquette 2.",
                                            0),
               0u)
         << dialogs.Questions()[0];

@@ -104,6 +104,9 @@ TEST_F(ScaledScreen, PreviewsAreSharpAndTheWindowFitsTheScreen) {
     EXPECT_EQ(label.size(), 2 * labelSize);
     EXPECT_TRUE(HasDetailFinerThanAWindowPixel(label));
 
+    // Within a 1280 x 690 screen less nothing else, frame included.
+    EXPECT_LE(window.height(), 665);
+    EXPECT_LE(frame.height(), 690);
     const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
     EXPECT_TRUE(available.contains(frame))
         << frame.x() << "," << frame.y() << " " << frame.width() << " x " << frame.height()

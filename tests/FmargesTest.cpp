@@ -43,6 +43,7 @@
 #include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtText.h"
 #include "platform/widgets/QtDialogs.h"
+#include "platform/widgets/TCheckBox.h"
 #include "platform/widgets/TCheckListBox.h"
 #include "platform/widgets/TEdit.h"
 #include "platform/widgets/TImage.h"
@@ -217,9 +218,9 @@ protected:
 
 TEST_F(Window, ControlsStandWhereTheyBelongWithTheirTextsAndFonts) {
     EXPECT_EQ(window->windowTitle(), Utf8("Configuration de l'impression"));
-    // The design's 583 pixels, then below the label preview's band the
-    // guardians' options, what the job makes and two buttons.
-    EXPECT_EQ(window->size(), QSize(397, 735));
+    // Below the label preview's band the options, the notes, what the job
+    // makes and two buttons, within 665 pixels: a school laptop's screen.
+    EXPECT_EQ(window->size(), QSize(397, 665));
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_EQ(window->font().pixelSize(), 11);
 
@@ -273,18 +274,36 @@ TEST_F(Window, ControlsStandWhereTheyBelongWithTheirTextsAndFonts) {
         {w.Pimp, {184, 344, 145, 25}, "IMPRIMER", "Lancer l'impression des étiquettes", 0},
         {w.XiButton5, {336, 344, 49, 25}, "OK", "Fermer la fenêtre", 0},
         {w.Bevel1, {8, 368, 377, 9}, nullptr, nullptr, 0},
-        {w.GroupBox4, {8, 578, 377, 70}, "Responsables", nullptr, 16},
+        {w.Options, {8, 578, 381, 20}, nullptr, nullptr, 0},
         {w.CFoyer,
-         {8, 22, 201, 21},
+         {0, 0, 169, 20},
          "&Une étiquette par foyer",
          "Une seule étiquette pour les responsables qui ont la même adresse",
          14},
         {w.CCivilite,
-         {216, 22, 153, 21},
+         {172, 0, 77, 20},
          "&Civilité",
          "La ligne 1 commence par la civilité (M., Mme)",
          14},
-        {w.LFoyer, {8, 43, 361, 26}, "", nullptr, 11},
+        {w.COrdre,
+         {252, 0, 129, 20},
+         "&Mme et M.",
+         "Un couple s'écrit « Mme et M. », et non « M. et Mme »",
+         14},
+        {w.LFoyer, {8, 599, 381, 0}, "", nullptr, 11},
+        {w.Avis, {8, 599, 381, 26}, "", nullptr, 11},
+        {w.Resume, {8, 626, 381, 15}, nullptr, nullptr, 13},
+        {w.Apercu,
+         {8, 641, 81, 24},
+         "&Aperçu",
+         "Voir toutes les planches avant de les imprimer (Alt+A)",
+         0},
+        {w.Reglage,
+         {95, 641, 177, 24},
+         "&Réglage de l'imprimante",
+         "Régler le décalage et l'échelle d'une imprimante (Alt+R)",
+         0},
+        {w.Fichier, {278, 641, 111, 24}, nullptr, "responsables.csv", 11},
     };
     for (const Place& place : places) {
         const std::string name = place.control->metaObject()->className();
@@ -322,8 +341,14 @@ TEST_F(Window, ControlsStandWhereTheyBelongWithTheirTextsAndFonts) {
     EXPECT_TRUE(w.AL3->isChecked());
     EXPECT_FALSE(w.CFoyer->isChecked());
     EXPECT_FALSE(w.CCivilite->isChecked());
-    // Nothing below the band of the label preview but the options.
-    EXPECT_GE(w.GroupBox4->y(), kLabelBandTop + kLabelBandHeight);
+    EXPECT_FALSE(w.COrdre->isChecked());
+    // Nothing below the band of the label preview but the options, and all
+    // of it within the window.
+    EXPECT_GE(w.Options->y(), kLabelBandTop + kLabelBandHeight);
+    for (QWidget* below : std::initializer_list<QWidget*>{w.Options, w.LFoyer, w.Avis, w.Resume,
+                                                          w.Apercu, w.Reglage, w.Fichier}) {
+        EXPECT_LE(below->geometry().bottom(), w.height() - 1) << below->metaObject()->className();
+    }
     EXPECT_EQ(w.IM->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(w.Bal->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_TRUE(w.Bal->Flat());
@@ -351,22 +376,15 @@ TEST_F(Window, TabGoesThroughTheBoxesAndButtonsInTheDesignsOrder) {
           {5, w.XiButton3},
           {7, w.Pimp},
           {6, w.XiButton5},
-          {8, w.GroupBox4},
+          {8, w.Options},
           {9, w.Apercu},
           {10, w.Reglage}}},
-        {w.GroupBox1,
-         {{0, w.MG},
-          {4, w.UpDown3},
-          {1, w.MD},
-          {5, w.UpDown4},
-          {2, w.MH},
-          {6, w.UpDown5},
-          {3, w.MB},
-          {7, w.UpDown6}}},
-        {w.GroupBox2, {{0, w.EL}, {1, w.UpDown1}, {2, w.EH}, {3, w.UpDown2}}},
+        // The up-downs are no stops: each edit's own arrow keys step it.
+        {w.GroupBox1, {{0, w.MG}, {1, w.MD}, {2, w.MH}, {3, w.MB}}},
+        {w.GroupBox2, {{0, w.EL}, {1, w.EH}}},
         // The alignment button, above the line switches, after them.
         {w.GroupBox3, {{0, w.XiButton1}, {5, w.Bal}, {1, w.P2}, {3, w.AL2}, {2, w.P3}, {4, w.AL3}}},
-        {w.GroupBox4, {{0, w.CFoyer}, {1, w.CCivilite}}},
+        {w.Options, {{0, w.CFoyer}, {1, w.CCivilite}, {2, w.COrdre}}},
     };
     std::vector<QWidget*> expected;
     const std::function<void(QWidget*)> goThrough = [&](QWidget* container) {
@@ -397,24 +415,21 @@ TEST_F(Window, TabGoesThroughTheBoxesAndButtonsInTheDesignsOrder) {
     }
 }
 
-TEST_F(Window, TheKeyboardMarksTheUpDownItIsOnAndStepsItsOwnEdit) {
+TEST_F(Window, TabPassesTheUpDownsAndEachEditsArrowsStepItsOwnNumber) {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     window->MB->setFocus(Qt::TabFocusReason);
     QTest::keyClick(window->MB, Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), window->UpDown3);
-    EXPECT_TRUE(window->UpDown3->ShowsFocusMark());
-    EXPECT_FALSE(window->UpDown4->ShowsFocusMark());
-    // The mark runs round the arrows: column 1 is dotted over the up arrow.
-    const QImage marked = window->UpDown3->grab().toImage();
-    QTest::keyClick(window->UpDown3, Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), window->UpDown4);
-    EXPECT_NE(window->UpDown3->grab().toImage(), marked);
+    ASSERT_EQ(QApplication::focusWidget(), window->EL);
+    QTest::keyClick(window->EL, Qt::Key_Backtab);
+    QTest::keyClick(window->MB, Qt::Key_Backtab);
+    QTest::keyClick(window->MH, Qt::Key_Backtab);
+    ASSERT_EQ(QApplication::focusWidget(), window->MD);
 
-    QTest::keyClick(window->UpDown4, Qt::Key_Up);
+    QTest::keyClick(window->MD, Qt::Key_Up);
     EXPECT_EQ(window->MD->text(), QStringLiteral("11"));
     EXPECT_EQ(window->MG->text(), QStringLiteral("10"));
-    QTest::keyClick(window->UpDown4, Qt::Key_Down);
+    QTest::keyClick(window->MD, Qt::Key_Down);
     EXPECT_EQ(window->MD->text(), QStringLiteral("10"));
 }
 
@@ -856,6 +871,18 @@ TEST_F(Households, PrintedByHouseholdWithTheCivilityAndKeptInTheProfile) {
     EXPECT_TRUE(window->CFoyer->isChecked());
     EXPECT_TRUE(window->CCivilite->isChecked());
     EXPECT_EQ(Effect(), Utf8("1 étiquette en moins : même adresse"));
+
+    // "Mme et M.": the couple and its names the other way round.
+    QTest::mouseClick(window->COrdre, Qt::LeftButton, {}, {40, 10});
+    dialogs.ExpectPrintSetUp([pdf](QPrinter& printer) {
+        SetUpPdfPrinter(printer, QString::fromStdString(pdf), 600, QStringLiteral("essai"));
+        return true;
+    });
+    dialogs.ExpectQuestion(false);
+    QTest::mouseClick(window->Pimp, Qt::LeftButton);
+    const std::vector<std::string> women = PdfLines(pdf, 1);
+    ASSERT_FALSE(women.empty());
+    EXPECT_EQ(women[0].rfind("Mme et M. AUBRIOT Valérie et Mickaël ", 0), 0u) << women[0];
 }
 
 class Profiles : public Window {
@@ -928,8 +955,16 @@ TEST_F(Profiles, TheLoadDialogOffersTheShippedSheets) {
     const std::string shipped = QDir(QCoreApplication::applicationDirPath())
                                     .filePath(QStringLiteral("planches"))
                                     .toStdString();
+    // The guardians' options set before stay: a shipped sheet holds none.
+    QTest::mouseClick(window->CFoyer, Qt::LeftButton, {}, {40, 10});
+    QTest::mouseClick(window->COrdre, Qt::LeftButton, {}, {40, 10});
+    ASSERT_EQ(window->Setup.Households, (HouseholdOptions{true, false, true}));
     dialogs.ExpectOpen(shipped + "/70x36-3x8.pst");
     QTest::mouseClick(window->XiButton2, Qt::LeftButton);
+    EXPECT_TRUE(window->CFoyer->isChecked());
+    EXPECT_FALSE(window->CCivilite->isChecked());
+    EXPECT_TRUE(window->COrdre->isChecked());
+    EXPECT_EQ(window->Setup.Households, (HouseholdOptions{true, false, true}));
     ASSERT_EQ(dialogs.OpenRequests().size(), 1u);
     EXPECT_EQ(dialogs.OpenRequests()[0].Shortcuts, std::vector<std::string>{shipped});
     // The tests' own user folders hold no profile of the user's.
@@ -940,6 +975,11 @@ TEST_F(Profiles, TheLoadDialogOffersTheShippedSheets) {
     EXPECT_EQ(window->EH->text(), QStringLiteral("8"));
     EXPECT_EQ(window->Setup.Layout.LabelWidth, 70.0f);
     EXPECT_EQ(window->Setup.Layout.LabelHeight, 36.125f);
+    // Saving then offers the user's folder, never the program's own.
+    dialogs.ExpectSave(std::nullopt);
+    QTest::mouseClick(window->XiButton3, Qt::LeftButton);
+    ASSERT_EQ(dialogs.SaveRequests().size(), 1u);
+    EXPECT_EQ(dialogs.SaveRequests()[0].InitialFolder, ProfileFolder());
 }
 
 TEST_F(Profiles, ALoadOfTheNumbersShownKeepsTheStartLabelAndShowsTheFonts) {
@@ -1089,7 +1129,8 @@ TEST_F(Window, TheSummarySaysWhatTheJobMakesAndFollowsTheSettings) {
     }
     Reopen();
     EXPECT_EQ(TextOf(window->Resume), "5 étiquettes, 1 planche, départ à l'étiquette 1");
-    EXPECT_EQ(TextOf(window->Fichier), "Fichier : responsables.csv");
+    EXPECT_EQ(TextOf(window->Fichier), "Fichier :\nresponsables.csv");
+    EXPECT_EQ(window->Fichier->toolTip(), QStringLiteral("responsables.csv"));
     ClickSheet(60, 40);
     EXPECT_EQ(TextOf(window->Resume), "5 étiquettes, 1 planche, départ à l'étiquette 6");
     // A margin keeps the start label; a grid of two labels a sheet does not,
@@ -1110,8 +1151,11 @@ TEST_F(Window, TheSummarySaysWhatTheJobMakesAndFollowsTheSettings) {
         selection.SetPersonTicked(row, false);
     }
     Reopen();
-    EXPECT_EQ(TextOf(window->Resume),
-              "Rien à imprimer : rien n'est coché dans la vue imprimée (NOMS).");
+    EXPECT_EQ(TextOf(window->Resume), "Rien à imprimer : rien n'est coché (vue NOMS).");
+    // The longest of the sentences fits the line.
+    EXPECT_LE(window->Resume->fontMetrics().horizontalAdvance(
+                  Utf8("Rien à imprimer : rien n'est coché (vue CLASSES).")),
+              window->Resume->width());
 }
 
 TEST_F(Window, TheStartLabelIsChosenByKeyboard) {
@@ -1200,6 +1244,18 @@ TEST_F(Window, TheSetUpComesBackAtTheNextRunAndAFirstStartShowsTheDefaults) {
     dialogs.ExpectOpen(std::nullopt);
     QTest::mouseClick(window->XiButton2, Qt::LeftButton);
     EXPECT_EQ(dialogs.OpenRequests().back().InitialFolder, folder.path().toStdString());
+
+    // A shipped sheet loaded: the load dialog goes on there, "Sauver" still
+    // offers the folder last saved in.
+    const std::string shipped = ShippedSheetsFolder();
+    dialogs.ExpectOpen(shipped + "/70x36-3x8.pst");
+    QTest::mouseClick(window->XiButton2, Qt::LeftButton);
+    dialogs.ExpectSave(std::nullopt);
+    QTest::mouseClick(window->XiButton3, Qt::LeftButton);
+    EXPECT_EQ(dialogs.SaveRequests().back().InitialFolder, folder.path().toStdString());
+    dialogs.ExpectOpen(std::nullopt);
+    QTest::mouseClick(window->XiButton2, Qt::LeftButton);
+    EXPECT_EQ(dialogs.OpenRequests().back().InitialFolder, shipped);
 }
 
 class Printing : public Window {
@@ -1576,19 +1632,29 @@ TEST_F(Printing, AJobEndingInsideASheetOffersItsNextFreeLabel) {
     dialogs.ExpectQuestion(true);
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
     ASSERT_EQ(dialogs.Questions().size(), 1u);
-    EXPECT_EQ(dialogs.Questions()[0],
-              "La prochaine impression peut commencer à l'étiquette 5 de cette planche : la "
-              "garder ?\n[Oui, commencer à l'étiquette 5] [Non, garder l'étiquette 2]");
+    EXPECT_EQ(
+        dialogs.Questions()[0],
+        "La dernière planche n'est pas finie : ses étiquettes libres commencent à l'étiquette 5. "
+        "Où commencer la prochaine impression ?\n[Continuer cette planche (étiquette 5)] "
+        "[Nouvelle planche (étiquette 1)]");
     EXPECT_EQ(window->Setup.StartLabel, 4);
     EXPECT_EQ(Inside(3), kSilver);
     EXPECT_EQ(TextOf(window->Resume), "3 étiquettes, 1 planche, départ à l'étiquette 5");
+
+    // A new sheet starts at its first label, never on the labels used.
+    dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("suite.pdf")));
+    dialogs.ExpectQuestion(false);
+    QTest::mouseClick(window->Pimp, Qt::LeftButton);
+    ASSERT_EQ(dialogs.Questions().size(), 2u);
+    EXPECT_EQ(window->Setup.StartLabel, 0);
+    EXPECT_EQ(TextOf(window->Resume), "3 étiquettes, 1 planche, départ à l'étiquette 1");
 
     // A job that fills its last sheet asks nothing.
     window->EL->setText(QStringLiteral("1"));
     window->EH->setText(QStringLiteral("3"));
     dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("pleine.pdf")));
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
-    EXPECT_EQ(dialogs.Questions().size(), 1u);
+    EXPECT_EQ(dialogs.Questions().size(), 2u);
     EXPECT_EQ(PdfPages(PathOf("pleine.pdf")), 1);
 }
 

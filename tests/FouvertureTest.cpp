@@ -11,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include <QAction>
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
@@ -35,11 +36,11 @@ const Text kPupilsFile = "Nom \xE9l\xE8ve;Pr\xE9nom \xE9l\xE8ve;Niveau;Classe\r\
                          "a;CP;CP A\r\n"
                          "DURAND;Zo\xE9;CE1;CE1 B\r\n"
                          "ABEL;No\xE9;CP;CP A\r\n"
-                         "DURAND;Zo\xE9;CE1;CE2\r\n";
+                         "DURAND;Zo\xE9;CE1;CE1 B\r\n";
 const std::vector<Text> kPupilEntries = {"ABEL No\xE9", "DURAND Zo\xE9",
                                          "MARTIN L\xE9"
                                          "a"};
-const std::vector<Text> kClassEntries = {"CP A", "CE1 B", "CE2"};
+const std::vector<Text> kClassEntries = {"CP A", "CE1 B"};
 
 const Text kGuardiansFile = "Nom responsable;Pr\xE9nom responsable;Adresse responsable;"
                             "CP responsable;Commune responsable\r\n"
@@ -115,18 +116,19 @@ protected:
         EXPECT_EQ(window->Bclasses->text(), QStringLiteral("CLASSES"));
     }
 
-    // After a refused open: the pupils opened before, with their ticks (the
-    // second and third person, the first class), in persons mode and with no
-    // classes to choose until the next good open.
-    void ExpectThePupilsOpenedBefore() {
-        ExpectPersonsMode();
-        EXPECT_FALSE(window->Bclasses->isEnabled());
+    // After a refused open: the pupils opened before, whole, with their
+    // ticks (the second and third person, the first class), in the view
+    // shown before and with their classes to choose.
+    void ExpectThePupilsOpenedBefore(bool classesShown) {
+        EXPECT_EQ(window->PersonsMode(), !classesShown);
+        EXPECT_TRUE(window->Bclasses->isEnabled());
         EXPECT_EQ(Entries(*window->Liste), kPupilEntries);
         EXPECT_EQ(Ticks(*window->Liste), (std::vector<bool>{false, true, true}));
         EXPECT_EQ(Entries(*window->ListeC), kClassEntries);
-        EXPECT_EQ(Ticks(*window->ListeC), (std::vector<bool>{true, false, false}));
+        EXPECT_EQ(Ticks(*window->ListeC), (std::vector<bool>{true, false}));
         EXPECT_EQ(PersonCount(), 3);
-        EXPECT_EQ(Kind(), kNoKind);
+        EXPECT_EQ(ClassCount(), 2);
+        EXPECT_EQ(Kind(), kPupils);
     }
 
     // A window whose file reading fails from line breakAtLine on (0: never).
@@ -277,10 +279,11 @@ TEST_F(FouvertureTest, TheKeyboardAloneOpensTicksAndCloses) {
 TEST_F(FouvertureTest, OpeningPupilsFillsBothListsInTheirOrderUnticked) {
     OpenPupils();
     ASSERT_EQ(dialogs.OpenRequests().size(), 1u);
-    EXPECT_EQ(dialogs.OpenRequests()[0].Filter, "Extractions Base-Elèves|*.csv");
+    EXPECT_EQ(dialogs.OpenRequests()[0].Filter,
+              "Extractions Base-Elèves|*.csv|Tous les fichiers|*");
     EXPECT_EQ(Entries(*window->ListeC), kClassEntries);
     EXPECT_EQ(Ticks(*window->Liste), std::vector<bool>(3, false));
-    EXPECT_EQ(Ticks(*window->ListeC), std::vector<bool>(3, false));
+    EXPECT_EQ(Ticks(*window->ListeC), std::vector<bool>(2, false));
     EXPECT_TRUE(window->Bclasses->isEnabled());
     ExpectPersonsMode();
     EXPECT_TRUE(window->isVisible());
@@ -291,7 +294,7 @@ TEST_F(FouvertureTest, OpeningPupilsFillsBothListsInTheirOrderUnticked) {
     EXPECT_FALSE(ticks.ClassesMode);
     EXPECT_EQ(ticks.RowCount, 3);
     EXPECT_EQ(ticks.PersonTicks, (std::vector<bool>{false, false, true}));
-    ASSERT_EQ(ticks.Classes.size(), 3u);
+    ASSERT_EQ(ticks.Classes.size(), 2u);
     EXPECT_EQ(ticks.Classes[1].Name, "CE1 B");
     EXPECT_TRUE(ticks.Classes[1].Ticked);
     EXPECT_FALSE(ticks.Classes[0].Ticked);
@@ -300,7 +303,7 @@ TEST_F(FouvertureTest, OpeningPupilsFillsBothListsInTheirOrderUnticked) {
 TEST_F(FouvertureTest, CancellingTheFileDialogChangesNothing) {
     OpenPupils();
     SetTicks(*window->Liste, {true, false, true});
-    SetTicks(*window->ListeC, {false, true, false});
+    SetTicks(*window->ListeC, {false, true});
     Click(window->Bclasses);
 
     dialogs.ExpectOpen(std::nullopt);
@@ -312,9 +315,9 @@ TEST_F(FouvertureTest, CancellingTheFileDialogChangesNothing) {
     EXPECT_EQ(Entries(*window->Liste), kPupilEntries);
     EXPECT_EQ(Entries(*window->ListeC), kClassEntries);
     EXPECT_EQ(Ticks(*window->Liste), (std::vector<bool>{true, false, true}));
-    EXPECT_EQ(Ticks(*window->ListeC), (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(Ticks(*window->ListeC), (std::vector<bool>{false, true}));
     EXPECT_EQ(Kind(), kPupils);
-    EXPECT_EQ(ClassCount(), 3);
+    EXPECT_EQ(ClassCount(), 2);
     EXPECT_TRUE(dialogs.Messages().empty());
 }
 
@@ -334,11 +337,12 @@ TEST_F(FouvertureTest, GuardiansAfterPupilsShownByClassesGoBackToPersons) {
     Click(window->Bclasses);
     ExpectPersonsMode();
 
-    // Without a name title no kind is recognised: still no classes.
+    // Without a name title the file is refused: the guardians stay, still
+    // without classes.
     Open(Write("autre.csv", "Date;Lieu\r\n1;2\r\n"));
     EXPECT_FALSE(window->Bclasses->isEnabled());
     EXPECT_EQ(window->ListeC->Count(), 0);
-    EXPECT_EQ(Kind(), kNoKind);
+    EXPECT_EQ(Kind(), kGuardians);
 }
 
 TEST_F(FouvertureTest, GuardiansChosenByTheirChildrensClasses) {
@@ -346,11 +350,9 @@ TEST_F(FouvertureTest, GuardiansChosenByTheirChildrensClasses) {
     Open(std::string(PASTILLON_TEST_DATA "/responsables-export.csv"));
     EXPECT_TRUE(window->Bclasses->isEnabled());
     EXPECT_EQ(Entries(*window->ListeC), (std::vector<Text>{"CM1", "CP", "CM2", "CE1", "CE2"}));
-    // The duplicate is named with the address its line had and the one kept.
+    // The duplicate is named.
     ASSERT_EQ(dialogs.Messages().size(), 1u);
-    EXPECT_NE(dialogs.Messages()[0].find(
-                  "VARNIER Christiane : 5 place Foch écartée, 18 rue du Disque gardée"),
-              std::string::npos)
+    EXPECT_NE(dialogs.Messages()[0].find("– VARNIER Christiane"), std::string::npos)
         << dialogs.Messages()[0];
 
     // From the keyboard: the classes button, then Space on the first class.
@@ -396,7 +398,7 @@ TEST_F(FouvertureTest, TheModeSwitchKeepsTheTicksAndIsReadWhileHidden) {
 TEST_F(FouvertureTest, TickButtonsActOnTheVisibleListAlone) {
     OpenPupils();
     const std::vector<bool> persons = {true, false, false};
-    const std::vector<bool> classes = {false, false, true};
+    const std::vector<bool> classes = {false, true};
     struct Case {
         TXiButton* TFouverture::*button;
         bool classesMode;
@@ -406,9 +408,9 @@ TEST_F(FouvertureTest, TickButtonsActOnTheVisibleListAlone) {
         {&TFouverture::XiButton2, false, {true, true, true}},
         {&TFouverture::XiButton3, false, {false, false, false}},
         {&TFouverture::XiButton4, false, {false, true, true}},
-        {&TFouverture::XiButton2, true, {true, true, true}},
-        {&TFouverture::XiButton3, true, {false, false, false}},
-        {&TFouverture::XiButton4, true, {true, true, false}},
+        {&TFouverture::XiButton2, true, {true, true}},
+        {&TFouverture::XiButton3, true, {false, false}},
+        {&TFouverture::XiButton4, true, {true, false}},
     };
     for (const Case& c : cases) {
         SetTicks(*window->Liste, persons);
@@ -451,7 +453,7 @@ TEST_F(FouvertureTest, APupilsHeaderAloneOffersAnEmptyClassList) {
 TEST_F(FouvertureTest, OkClosesAndTheNextShowingHasTheSameSelection) {
     OpenPupils();
     SetTicks(*window->Liste, {true, false, true});
-    SetTicks(*window->ListeC, {false, true, false});
+    SetTicks(*window->ListeC, {false, true});
     Click(window->Bclasses);
     window->hide();
 
@@ -485,11 +487,36 @@ TEST_F(FouvertureTest, OkClosesAndTheNextShowingHasTheSameSelection) {
     }
     EXPECT_EQ(shownEntries, kPupilEntries);
     EXPECT_EQ(shownPersonTicks, (std::vector<bool>{true, false, true}));
-    EXPECT_EQ(shownClassTicks, (std::vector<bool>{false, true, false}));
+    EXPECT_EQ(shownClassTicks, (std::vector<bool>{false, true}));
     EXPECT_EQ(shownCaption, QStringLiteral("NOMS"));
     EXPECT_TRUE(classesShown);
     const QPoint screenCentre = QGuiApplication::primaryScreen()->availableGeometry().center();
     EXPECT_LE((shownCentre - screenCentre).manhattanLength(), 1);
+}
+
+// A workbook opened in place of its CSV file is refused in words that say how
+// to save it, and the guardians chosen by class stay as they were, in the
+// view shown, with the count that describes them.
+TEST_F(FouvertureTest, AWorkbookIsRefusedAndTheGuardiansByClassStayWhole) {
+    Open(std::string(PASTILLON_TEST_DATA "/responsables-export.csv"));
+    dialogs.ClearMessages();
+    Click(window->Bclasses);
+    window->ListeC->SetChecked(0, true);
+    const QString count = window->Compte->text();
+    const Selection before = selection.Ticks();
+
+    const std::string workbook = Write("classe.xlsx", Text("PK\x03\x04\x14\x00\x06\x00", 8));
+    Open(workbook);
+    ASSERT_EQ(dialogs.Messages().size(), 1u);
+    EXPECT_NE(dialogs.Messages()[0].find("est un classeur de tableur, pas un fichier CSV"),
+              std::string::npos);
+    EXPECT_FALSE(window->PersonsMode());
+    EXPECT_TRUE(window->Bclasses->isEnabled());
+    EXPECT_EQ(window->Compte->text(), count);
+    EXPECT_EQ(Kind(), kGuardians);
+    EXPECT_TRUE(selection.CurrentExtraction().HasChildClasses());
+    EXPECT_EQ(selection.Ticks().ClassesMode, before.ClassesMode);
+    EXPECT_EQ(selection.SelectedRows().size(), 4u);
 }
 
 TEST_F(FouvertureTest, AMissingFileIsNamedInFrenchAndThePreviousPersonsStay) {
@@ -502,15 +529,15 @@ TEST_F(FouvertureTest, AMissingFileIsNamedInFrenchAndThePreviousPersonsStay) {
     EXPECT_EQ(dialogs.Messages(),
               std::vector<std::string>{"« " + absent + " » : fichier introuvable."});
     EXPECT_TRUE(window->isVisible());
-    ExpectPersonsMode();
-    EXPECT_FALSE(window->Bclasses->isEnabled());
+    EXPECT_FALSE(window->PersonsMode()); // the classes, as they were shown
+    EXPECT_TRUE(window->Bclasses->isEnabled());
     EXPECT_EQ(Entries(*window->Liste), kPupilEntries);
     EXPECT_EQ(Ticks(*window->Liste), (std::vector<bool>{false, true, true}));
     EXPECT_EQ(PersonCount(), 3);
-    EXPECT_EQ(ClassCount(), 0);
-    EXPECT_EQ(Kind(), kNoKind);
+    EXPECT_EQ(ClassCount(), 2);
+    EXPECT_EQ(Kind(), kPupils);
 
-    // The window goes on: the next good open offers the classes again.
+    // The window goes on: the next good open shows the new file.
     OpenPupils();
     EXPECT_TRUE(window->Bclasses->isEnabled());
     EXPECT_EQ(Entries(*window->ListeC), kClassEntries);
@@ -530,7 +557,7 @@ TEST_F(FouvertureTest, AFileThatIsNoExtractionIsRefusedAndThePreviousListsStay) 
     };
     OpenPupils();
     SetTicks(*window->Liste, {false, true, true});
-    SetTicks(*window->ListeC, {true, false, false});
+    SetTicks(*window->ListeC, {true, false});
     for (const auto& file : files) {
         SCOPED_TRACE(file.name);
         const std::string path = Write(file.name, file.bytes);
@@ -540,7 +567,7 @@ TEST_F(FouvertureTest, AFileThatIsNoExtractionIsRefusedAndThePreviousListsStay) 
                                            " » n'est pas une extraction Base-Elèves : aucune "
                                            "colonne d'élèves ni de responsables n'a été trouvée."});
         dialogs.ClearMessages();
-        ExpectThePupilsOpenedBefore();
+        ExpectThePupilsOpenedBefore(false);
     }
 }
 
@@ -556,7 +583,7 @@ TEST_F(FouvertureTest, AFailedReadLeavesTheWindowAgreeingWithTheReader) {
         breakAtLine = 0;
         OpenPupils();
         SetTicks(*window->Liste, {false, true, true});
-        SetTicks(*window->ListeC, {true, false, false});
+        SetTicks(*window->ListeC, {true, false});
         Click(window->Bclasses);
         const ColumnMapRecord pupilColumns = Columns();
 
@@ -568,8 +595,7 @@ TEST_F(FouvertureTest, AFailedReadLeavesTheWindowAgreeingWithTheReader) {
         EXPECT_EQ(dialogs.Messages(),
                   std::vector<std::string>{"« source.csv » : erreur d'entrée-sortie " +
                                            std::to_string(EIO) + "."});
-        ExpectThePupilsOpenedBefore();
-        EXPECT_EQ(ClassCount(), 0);
+        ExpectThePupilsOpenedBefore(true);
         EXPECT_EQ(Columns().NameColumn, pupilColumns.NameColumn);
         EXPECT_EQ(Columns().Line3Column, pupilColumns.Line3Column);
     }
@@ -630,6 +656,16 @@ TEST_F(FouvertureTest, TheSearchHidesEntriesAndEveryTickStillPrints) {
     Click(window->XiButton3); // AUCUN: nothing shown is ticked
     EXPECT_EQ(selection.Ticks().PersonTicks, (std::vector<bool>{true, false, false}));
 
+    // The box's clear button shows while there is text, and clears it.
+    ASSERT_EQ(window->Recherche->actions().size(), 1);
+    QAction* clear = window->Recherche->actions()[0];
+    EXPECT_TRUE(clear->isVisible());
+    EXPECT_FALSE(clear->icon().isNull());
+    clear->trigger();
+    EXPECT_TRUE(window->Recherche->text().isEmpty());
+    EXPECT_FALSE(clear->isVisible());
+    window->Recherche->setText(QStringLiteral("zoe"));
+
     // Escape in the box clears the search; the window stays.
     window->Recherche->setFocus();
     QTest::keyClick(window->Recherche, Qt::Key_Escape);
@@ -643,18 +679,39 @@ TEST_F(FouvertureTest, TheSearchHidesEntriesAndEveryTickStillPrints) {
     EXPECT_EQ(Entries(*window->ListeC), kClassEntries);
     EXPECT_EQ(window->ListeC->Note(0), "2 \xE9l\xE8ves");
     EXPECT_EQ(window->ListeC->Note(1), "1 \xE9l\xE8ve");
-    EXPECT_EQ(window->ListeC->Note(2), "0 \xE9l\xE8ve");
     window->Recherche->setText(QStringLiteral("cp"));
     EXPECT_TRUE(window->ListeC->Shown(0));
     EXPECT_FALSE(window->ListeC->Shown(1));
     Click(window->XiButton2);
-    EXPECT_EQ(Ticks(*window->ListeC), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(Ticks(*window->ListeC), (std::vector<bool>{true, false}));
     EXPECT_EQ(window->Compte->text().toStdString(),
               "2 personnes dans 1 classe cochée — vue imprimée : CLASSES\n"
               "La personne cochée dans la vue NOMS ne sera pas imprimée.");
     // A new file is shown whole.
     OpenPupils();
     EXPECT_TRUE(window->Recherche->text().isEmpty());
+}
+
+// Each opening begins on the list shown, whatever had the focus when the
+// window closed, and on the search box once the user has searched.
+TEST_F(FouvertureTest, EachOpeningBeginsOnTheListOrOnTheSearchBoxOnceUsed) {
+    OpenPupils();
+    const auto focusWhenShown = [this] {
+        QWidget* focused = nullptr;
+        WhenModal look([&](QWidget&) {
+            focused = window->focusWidget();
+            Click(window->XiButton5);
+        });
+        window->ShowModal();
+        return focused;
+    };
+    window->hide();
+    EXPECT_EQ(focusWhenShown(), window->Liste);
+    window->XiButton2->setFocus();
+    EXPECT_EQ(focusWhenShown(), window->Liste);
+    window->Recherche->setText(QStringLiteral("zoe"));
+    window->Recherche->clear();
+    EXPECT_EQ(focusWhenShown(), window->Recherche);
 }
 
 TEST_F(FouvertureTest, CtrlFGoesToTheSearchBox) {

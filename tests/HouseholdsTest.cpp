@@ -125,6 +125,7 @@ TEST(HouseholdLine, CivilityForms) {
         std::vector<NameParts> persons;
         bool withCivility;
         Text line;
+        bool womenFirst = false;
     } cases[] = {
         {{{"Mme", "VARNIER", "Christiane"}}, true, "Mme VARNIER Christiane"},
         {{{" Mme ", "VARNIER", "Christiane"}}, true, "Mme VARNIER Christiane"},
@@ -136,9 +137,29 @@ TEST(HouseholdLine, CivilityForms) {
         {{{"M.", "AUBRIOT", kMickael}, {"Mme", "AUBRIOT", kValerie}},
          false,
          "AUBRIOT " + kMickael + " et " + kValerie},
+        // One order for every couple, the names following their civilities.
         {{{"Mme", "AUBRIOT", kValerie}, {"M.", "ROCHARD", "Marc"}},
          true,
-         "Mme AUBRIOT " + kValerie + " et M. ROCHARD Marc"},
+         "M. ROCHARD Marc et Mme AUBRIOT " + kValerie},
+        {{{"Mme", "AUBRIOT", kValerie}, {"M.", "AUBRIOT", kMickael}},
+         true,
+         "M. et Mme AUBRIOT " + kMickael + " et " + kValerie},
+        {{{"M.", "AUBRIOT", kMickael}, {"Mme", "AUBRIOT", kValerie}},
+         true,
+         "Mme et M. AUBRIOT " + kValerie + " et " + kMickael,
+         true},
+        {{{"Mme", "AUBRIOT", kValerie}, {"M.", "AUBRIOT", kMickael}},
+         false,
+         "AUBRIOT " + kValerie + " et " + kMickael},
+        // The civilities as the export writes them, in their usual form.
+        {{{"MR", "AUBRIOT", kMickael}, {"MME", "AUBRIOT", kValerie}},
+         true,
+         "M. et Mme AUBRIOT " + kMickael + " et " + kValerie},
+        {{{"MLLE", "VARNIER", "Christiane"}}, true, "Mlle VARNIER Christiane"},
+        {{{"Madame", "VARNIER", "Christiane"}}, true, "Mme VARNIER Christiane"},
+        {{{"Dr", "VARNIER", "Christiane"}, {"M.", "VARNIER", "Paul"}},
+         true,
+         "M. et Dr VARNIER Paul et Christiane"},
         // A civility missing on one side: each name after its own.
         {{{"M.", "AUBRIOT", kMickael}, {"", "AUBRIOT", kValerie}},
          true,
@@ -156,7 +177,8 @@ TEST(HouseholdLine, CivilityForms) {
     };
     for (const auto& c : cases) {
         const NameParts& first = c.persons.front();
-        EXPECT_EQ(HouseholdLine(c.persons, first.Name + " " + first.FirstName, c.withCivility),
+        EXPECT_EQ(HouseholdLine(c.persons, first.Name + " " + first.FirstName, c.withCivility,
+                                c.womenFirst),
                   c.line);
     }
 }

@@ -38,8 +38,12 @@ INSTANTIATE_TEST_SUITE_P(Jobs, NextFree,
                                          NextCase{1, 0, 1, std::nullopt})); // one label a sheet
 
 TEST(NextFree, Question) {
-    EXPECT_EQ(NextFreeLabelQuestion(8), "La prochaine impression peut commencer à l'étiquette 9 "
-                                        "de cette planche : la garder ?");
+    const NextFreeLabelQuestionText question = NextFreeLabelQuestion(9);
+    EXPECT_EQ(question.Question,
+              "La dernière planche n'est pas finie : ses étiquettes libres "
+              "commencent à l'étiquette 10. Où commencer la prochaine impression ?");
+    EXPECT_EQ(question.GoOn, "Continuer cette planche (étiquette 10)");
+    EXPECT_EQ(question.NewSheet, "Nouvelle planche (étiquette 1)");
 }
 
 } // namespace

@@ -392,12 +392,64 @@ TEST_F(Reader, ShortLineLeavesNoFieldOfAnEarlierLoad) {
 
 TEST_F(Reader, DuplicatesKeepTheFirstAndClassesOfBoth) {
     Load(kPupilHeader + "\nMARTIN;L\xE9o;CP;CP-A\nMARTIN;L\xE9o;CE1;CE1-B\nmartin;L\xE9o;CP;CP-A\n"
-                        "MARTIN;Leo;CP;CP-A\n");
-    // Three persons, byte for byte, though the French order holds them close;
-    // the classes keep the order of the file.
-    EXPECT_EQ(Names(), (std::vector<std::string>{"MARTIN Leo", "martin L\xE9o", "MARTIN L\xE9o"}));
-    EXPECT_EQ(PersonTable[2][2], "CP");
+                        "MARTIN;Leo;CP;CP-A\nMARTIN;L\xE9o;CP;CP-A\n");
+    // Names compare byte for byte, though the French order holds them close;
+    // the MARTIN Léo of CE1-B is a namesake of the one of CP-A, kept, and the
+    // last line is the first one again. The classes keep the order of the file.
+    EXPECT_EQ(Names(), (std::vector<std::string>{"MARTIN Leo", "martin L\xE9o", "MARTIN L\xE9o",
+                                                 "MARTIN L\xE9o"}));
+    EXPECT_EQ(PersonTable[2][3], "CP-A");
+    EXPECT_EQ(PersonTable[3][3], "CE1-B");
+    EXPECT_EQ(loaded.Report.duplicatesRemoved, 1);
+    EXPECT_EQ(loaded.Report.namesakesKept, 2);
     EXPECT_EQ(Classes(), (std::vector<std::string>{"CP-A", "CE1-B"}));
+}
+
+TEST_F(Reader, ADuplicateIsTheSamePersonAndANamesakeIsKept) {
+    const std::string pupilsWithBirthDates = "Nom \xE9l\xE8ve;Pr\xE9nom \xE9l\xE8ve;Date naissance;"
+                                             "Niveau;Classe\n";
+    const struct {
+        const char* name;
+        std::string file;
+        int32_t persons, duplicates, namesakes, childRepeats;
+    } cases[] = {
+        {"two mothers of one name in two towns",
+         kGuardianHeader + "\nMARTIN;Aur\xE9lie;3 rue Haute;59000;LILLE"
+                           "\nMARTIN;Aur\xE9lie;8 rue Basse;62200;BOULOGNE\n",
+         2, 0, 2, 0},
+        {"the same mother twice, her address written another way",
+         kGuardianHeader + "\nMARTIN;Aur\xE9lie;3 rue Haute;59000;LILLE"
+                           "\nMARTIN;Aur\xE9lie;3, RUE HAUTE;59000;Lille\n",
+         1, 1, 0, 0},
+        {"a namesake and a duplicate of the first",
+         kGuardianHeader + "\nMARTIN;Aur\xE9lie;3 rue Haute;59000;LILLE"
+                           "\nMARTIN;Aur\xE9lie;8 rue Basse;62200;BOULOGNE"
+                           "\nMARTIN;Aur\xE9lie;3 rue Haute;59000;LILLE\n",
+         2, 1, 2, 0},
+        {"pupils of one name in two classes",
+         kPupilHeader + "\nMARTIN;Hugo;CP;CP-A\nMARTIN;Hugo;CE1;CE1-B\n", 2, 0, 2, 0},
+        {"pupils of one name, class and birth date",
+         pupilsWithBirthDates + "MARTIN;Hugo;03/02/2019;CP;CP-A\nMARTIN;Hugo;03/02/2019;CP;CP-A\n",
+         1, 1, 0, 0},
+        {"pupils of one name and class, born apart",
+         pupilsWithBirthDates + "MARTIN;Hugo;03/02/2019;CP;CP-A\nMARTIN;Hugo;11/09/2019;CP;CP-A\n",
+         2, 0, 2, 0},
+        {"a guardian on one line a child, and one line twice",
+         "Nom responsable;Pr\xE9nom responsable;Adresse responsable;CP responsable;"
+         "Commune responsable;Nom \xE9l\xE8ve;Pr\xE9nom \xE9l\xE8ve;Classe\n"
+         "AUBRIOT;Mick;12 rue des Lilas;75013;PARIS;AUBRIOT;L\xE9o;CM1\n"
+         "AUBRIOT;Mick;12 rue des Lilas;75013;PARIS;AUBRIOT;Jade;CP\n"
+         "AUBRIOT;Mick;12 rue des Lilas;75013;PARIS;AUBRIOT;Jade;CP\n",
+         1, 1, 0, 1},
+    };
+    for (const auto& c : cases) {
+        const LoadReport report = Load(c.file);
+        EXPECT_EQ(PersonCount(), c.persons) << c.name;
+        EXPECT_EQ(report.duplicatesRemoved, c.duplicates) << c.name;
+        EXPECT_EQ(report.namesakesKept, c.namesakes) << c.name;
+        EXPECT_EQ(report.childRepeats, c.childRepeats) << c.name;
+        EXPECT_EQ(report.linesRead, c.persons + c.duplicates + c.childRepeats) << c.name;
+    }
 }
 
 // Names and first names in the French order that the list must read, with
@@ -465,10 +517,10 @@ TEST_F(Reader, EqualKeysEndInTheOrderOfTheExchangeProcedure) {
 }
 
 TEST_F(Reader, MissingColumnsReadAsEmptyFields) {
-    Load("Nom eleve;Classe\nB;CM1\nA;CP\nA;CE1\n");
+    Load("Nom eleve;Classe\nB;CM1\nA;CP\nA;CP\n");
     EXPECT_EQ(ColumnMap.FirstNameColumn, -1);
     EXPECT_EQ(Names(), (std::vector<std::string>{"A ", "B "})); // the second A is a duplicate
-    EXPECT_EQ(Classes(), (std::vector<std::string>{"CM1", "CP", "CE1"}));
+    EXPECT_EQ(Classes(), (std::vector<std::string>{"CM1", "CP"}));
 
     Load("Nom eleve;Prenom eleve\nB;b\n"); // no class column: one empty class
     EXPECT_EQ(Classes(), std::vector<std::string>{""});
@@ -750,32 +802,96 @@ TEST_F(Reader, DuplicatesAreCounted) {
     const LoadReport report =
         Keep(LoadExtraction(std::string(PASTILLON_EXAMPLES "/responsables.csv")));
     EXPECT_EQ(report.linesRead, 15);
-    EXPECT_EQ(report.duplicatesRemoved, 2); // LEFÈVRE Céline and ARCELIN Maëlle, twice each
+    // LEFÈVRE Céline and ARCELIN Maëlle, twice each at one address.
+    EXPECT_EQ(report.duplicatesRemoved, 2);
+    EXPECT_EQ(report.namesakesKept, 0);
     EXPECT_EQ(report.personsKept, 13);
     EXPECT_EQ(PersonCount(), 13);
     EXPECT_EQ(report.linesAfterEnd, 0);
     EXPECT_EQ(report.linesNotRead, 0);
 }
 
-TEST_F(Reader, DuplicatesAreNamedWithTheAddressADroppedLineHad) {
+TEST_F(Reader, FilesSavedWithCommasOrTabsReadAsTheirColumnsSay) {
+    const struct {
+        const char* name;
+        std::string file;
+        std::vector<std::string> street; // line 2 of each person, in name order
+        char separator;
+    } cases[] = {
+        {"commas, a quoted comma and a semicolon",
+         "Nom responsable,Pr\xE9nom responsable,Adresse responsable,CP responsable,"
+         "Commune responsable\nB,b,\"3, rue Haute\",59000,LILLE\nA,a,1 rue; bis,59000,LILLE\n",
+         {"1 rue; bis", "3, rue Haute"},
+         ','},
+        {"commas, an address on two lines",
+         "Nom responsable,Pr\xE9nom responsable,Adresse responsable,CP responsable,"
+         "Commune responsable\nA,a,\"B\xE2timent C\n18, rue du Disque\",75013,PARIS\n",
+         {"B\xE2timent C 18, rue du Disque"},
+         ','},
+        {"tabs, the first cell empty",
+         "Civilit\xE9 Responsable\tNom responsable\tPr\xE9nom responsable\tAdresse responsable\t"
+         "CP responsable\tCommune responsable\n\tA\ta\t2 rue Basse\t59000\tLILLE\t\n",
+         {"2 rue Basse"},
+         '\t'},
+        {"semicolons with commas in the cells",
+         kGuardianHeader + "\nA;a;4, rue Haute;59000;LILLE\n",
+         {"4, rue Haute"},
+         0},
+    };
+    for (const auto& c : cases) {
+        const LoadReport report = Load(c.file);
+        ASSERT_EQ(ExtractionKind, kGuardians) << c.name;
+        std::vector<std::string> streets;
+        for (const Record& person : PersonTable) {
+            streets.push_back(FieldAt(person, ColumnMap.Line2Column));
+        }
+        EXPECT_EQ(streets, c.street) << c.name;
+        EXPECT_EQ(report.separator, c.separator) << c.name;
+        const std::vector<std::string> warnings = LoadWarnings(report);
+        const auto said = std::count_if(warnings.begin(), warnings.end(), [](const std::string& w) {
+            return w.find("et non par des points-virgules") != std::string::npos;
+        });
+        EXPECT_EQ(said, c.separator != 0 ? 1 : 0) << c.name;
+    }
+    // Commas without the export's titles are still no extraction.
+    EXPECT_THROW(Load("Nom,Pr\xE9nom,Adresse\nA,a,1 rue\n"), NotAnExtraction);
+}
+
+TEST_F(Reader, ASpreadsheetWorkbookIsRefusedWithHowToSaveIt) {
+    for (const std::string& bytes : {std::string("PK\x03\x04\x14\x00\x06\x00rest", 12),
+                                     std::string("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1rest", 12)}) {
+        Load(kPupilHeader + "\nA;a;CP;CP-A\n");
+        TextBufferReader reader(bytes);
+        try {
+            Keep(LoadExtraction(reader, {}, "classe.xlsx"));
+            FAIL();
+        } catch (const SpreadsheetWorkbook& e) {
+            EXPECT_STREQ(e.what(), "« classe.xlsx » est un classeur de tableur, pas un fichier "
+                                   "CSV : ouvrez-le dans le tableur, enregistrez-le au format "
+                                   "CSV, séparateur point-virgule, puis ouvrez ce fichier-là.");
+        }
+        EXPECT_EQ(PersonCount(), 1); // the load before stays
+    }
+}
+
+TEST_F(Reader, DuplicatesAndNamesakesAreNamed) {
     const LoadReport report =
         Load(kGuardianHeader + "\nVARNIER;Christiane;18 rue du Disque;75013;PARIS"
                                "\nAUBRIOT;Val\xE9rie;12 rue des Lilas;75013;PARIS"
                                "\nVARNIER;Christiane;5 place Foch;75013;PARIS"
                                "\nAUBRIOT;Val\xE9rie;12, RUE DES LILAS;75013;Paris\n");
-    EXPECT_EQ(report.duplicates,
-              (std::vector<DroppedDuplicate>{
-                  {"VARNIER Christiane", "5 place Foch", "18 rue du Disque"},
-                  {"AUBRIOT Val\xE9rie", "", ""}})); // the same address written another way
+    // The same address written another way.
+    EXPECT_EQ(report.duplicates, (std::vector<DroppedDuplicate>{{"AUBRIOT Val\xE9rie", "", ""}}));
     EXPECT_EQ(LoadWarnings(report),
-              std::vector<std::string>{
-                  "2 lignes en double ont été écartées : même nom et même prénom qu'une personne "
-                  "déjà lue.\n– VARNIER Christiane : 5 place Foch écartée, 18 rue du Disque "
-                  "gardée\n– AUBRIOT Valérie"});
+              (std::vector<std::string>{
+                  "1 ligne en double a été écartée : même nom, même prénom et même adresse "
+                  "qu'une personne déjà lue.\n– AUBRIOT Valérie",
+                  "2 homonymes gardés : même nom et même prénom, mais pas la même adresse ; "
+                  "chacun a son étiquette.\n– VARNIER Christiane"}));
     // Pupils are named without an address.
     Load(kPupilHeader + "\nDUPONT;L\xE9"
                         "a;CM1;CM1 A\nDUPONT;L\xE9"
-                        "a;CM2;CM2 B\n");
+                        "a;CM1;CM1 A\n");
     EXPECT_EQ(loaded.Report.duplicates, (std::vector<DroppedDuplicate>{{"DUPONT L\xE9"
                                                                         "a",
                                                                         "", ""}}));
@@ -854,7 +970,7 @@ TEST_F(Reader, MappedColumnsAnywhereInTheRecord) {
             const std::string header =
                 WideLine(at, "Nom eleve", "Prenom eleve", "Niveau", "Classe");
             const LoadReport report = Load(header + WideLine(at, "MARTIN", "L\xE9o", "CP", "CP-A") +
-                                           WideLine(at, "MARTIN", "L\xE9o", "CE1", "CE1-B") +
+                                           WideLine(at, "MARTIN", "L\xE9o", "CE1", "CP-A") +
                                            WideLine(at, "DURAND", "Ana", "CE1", "CE1-B"));
             const std::string where =
                 "role " + std::to_string(role) + " at " + std::to_string(column);

@@ -34,8 +34,8 @@ TEST(LoadReport, WarningsInTheUsersWords) {
          {.linesRead = 600, .linesNotRead = 160, .personsKept = 500, .duplicatesRemoved = 100},
          {"Le fichier dépasse 600 lignes : 600 lignes lues, 160 lignes non lues ; 500 personnes "
           "retenues après suppression des doublons.",
-          "100 lignes en double ont été écartées : même nom et même prénom qu'une personne déjà "
-          "lue."}},
+          "100 lignes en double ont été écartées : même nom, même prénom et même classe qu'une "
+          "personne déjà lue."}},
         {"OneOfEach",
          {.linesRead = 600,
           .linesNotRead = 1,
@@ -45,7 +45,8 @@ TEST(LoadReport, WarningsInTheUsersWords) {
           .charactersReplaced = 1},
          {"Le fichier dépasse 600 lignes : 600 lignes lues, 1 ligne non lue ; 1 personne retenue "
           "après suppression des doublons.",
-          "1 ligne en double a été écartée : même nom et même prénom qu'une personne déjà lue.",
+          "1 ligne en double a été écartée : même nom, même prénom et même classe qu'une personne "
+          "déjà lue.",
           "1 classe n'a pas été listée : le fichier compte plus de 31 classes.",
           "1 caractère ne peut pas être imprimé : il a été remplacé par « ? »."}},
         {"ClassesAndCharacters",

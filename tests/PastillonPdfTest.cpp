@@ -55,16 +55,14 @@ protected:
 };
 
 TEST_F(PastillonPdf, ListingOfTheExamplesByteForByteInEitherEncoding) {
-    // The duplicates named, ARCELIN Maëlle's second line with the address it had.
+    // The duplicates named, each a person already read.
     const struct {
         const char* name;
         const char* duplicates;
         const char* summary;
     } examples[] = {
         {"eleves", "– LEFÈVRE Zoé\n– ARCELIN Jérôme\n", "13 élèves, 2 doublons, 0 ligne non lue\n"},
-        {"responsables",
-         "– LEFÈVRE Céline\n– ARCELIN Maëlle : 2 rue du Général de Gaulle écartée, 16 "
-         "rue Pasteur gardée\n",
+        {"responsables", "– LEFÈVRE Céline\n– ARCELIN Maëlle\n",
          "13 responsables, 2 doublons, 0 ligne non lue\n"}};
     for (const auto& example : examples) {
         const std::string cp1252 =
@@ -79,9 +77,11 @@ TEST_F(PastillonPdf, ListingOfTheExamplesByteForByteInEitherEncoding) {
             const ProcessResult r = Run({"--liste", input});
             EXPECT_EQ(r.status, 0) << r.err;
             EXPECT_EQ(r.out, listing) << input;
-            EXPECT_EQ(r.err, "pastillon-pdf : attention : 2 lignes en double ont été écartées : "
-                             "même nom et même prénom qu'une personne déjà lue.\n" +
-                                 std::string(example.duplicates) + example.summary)
+            EXPECT_EQ(r.err, std::string("pastillon-pdf : attention : 2 lignes en double ont été "
+                                         "écartées : même nom, même prénom et même ") +
+                                 (example.name[0] == 'e' ? "classe" : "adresse") +
+                                 " qu'une personne déjà lue.\n" + example.duplicates +
+                                 example.summary)
                 << input;
         }
     }
@@ -128,7 +128,7 @@ TEST_F(PastillonPdf, NameAndClassColumnsBeyondTheTwentyFirst) {
         return l + "\r\n";
     };
     Write("large.csv",
-          Utf8ToCp1252(header + line("Zoé", "MARTIN", "CP A") + line("Zoé", "MARTIN", "CE1 B") +
+          Utf8ToCp1252(header + line("Zoé", "MARTIN", "CP A") + line("Zoé", "MARTIN", "CP A") +
                        line("Léo", "DURAND", "CE1 B")));
     const ProcessResult r = Run({"--liste", "large.csv"});
     EXPECT_EQ(r.status, 0) << r.err;
@@ -143,9 +143,9 @@ TEST_F(PastillonPdf, NameAndClassColumnsBeyondTheTwentyFirst) {
 TEST_F(PastillonPdf, DefaultRunWritesEveryPersonIntoEtiquettesPdf) {
     const ProcessResult r = Run({guardians});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err, "pastillon-pdf : attention : 2 lignes en double ont été écartées : même nom "
-                     "et même prénom qu'une personne déjà lue.\n– LEFÈVRE Céline\n– ARCELIN "
-                     "Maëlle : 2 rue du Général de Gaulle écartée, 16 rue Pasteur gardée\n");
+    EXPECT_EQ(r.err, "pastillon-pdf : attention : 2 lignes en double ont été écartées : même nom, "
+                     "même prénom et même adresse qu'une personne déjà lue.\n– LEFÈVRE "
+                     "Céline\n– ARCELIN Maëlle\n");
     const std::string pdf = In("etiquettes.pdf");
     EXPECT_EQ(PdfPages(pdf), 1);
     EXPECT_EQ(PdfTitle(pdf), "Étiquettes – responsables.csv");
@@ -191,7 +191,7 @@ TEST_F(PastillonPdf, ClassesStartLabelAlignmentAndLineSwitches) {
 }
 
 // The export's layout: six guardians, AUBRIOT Mickaël and Valérie at one
-// address written two ways, VARNIER Christiane twice with two addresses.
+// address written two ways, VARNIER Christiane twice at hers.
 const std::string kExport = PASTILLON_TEST_DATA "/responsables-export.csv";
 
 // The PDF's bytes without what changes from one run to the next: the dates,
@@ -208,9 +208,7 @@ std::string PdfWithoutDatesAndIds(const std::string& path) {
 TEST_F(PastillonPdf, GuardiansOfAClassThroughTheirChildren) {
     const ProcessResult r = Run({"-c", "CM1", "-o", "cm1.pdf", kExport});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_NE(r.err.find("– VARNIER Christiane : 5 place Foch écartée, 18 rue du Disque gardée\n"),
-              std::string::npos)
-        << r.err;
+    EXPECT_NE(r.err.find("– VARNIER Christiane\n"), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "4 étiquettes sur 1 page : cm1.pdf\n");
     EXPECT_EQ(PdfLines(In("cm1.pdf"), 1).front(),
               "AUBRIOT Mickaël AUBRIOT Valérie ROCHARD Marc ROCHARD Sophie");
@@ -254,6 +252,39 @@ TEST_F(PastillonPdf, OneLabelPerHouseholdWithTheCivilityFromTheCommandLineOrTheP
     EXPECT_EQ(Run({"--liste", "-p", "foyers.pst", kExport}).out, listed);
     ASSERT_EQ(Run({"-p", "foyers.pst", "-o", "profil.pdf", kExport}).status, 0);
     EXPECT_EQ(PdfLines(In("profil.pdf"), 1), lines);
+}
+
+TEST_F(PastillonPdf, TheCouplesOrderFromTheCommandLineOrTheProfile) {
+    const std::string womenFirst = "Mme et M. AUBRIOT Valérie et Mickaël\t12 rue des Lilas\t75013 "
+                                   "PARIS\n";
+    const std::string menFirst = "M. et Mme AUBRIOT Mickaël et Valérie\t12 rue des Lilas\t75013 "
+                                 "PARIS\n";
+    Write("mme.pst", "[Responsables]\r\nUneEtiquetteParFoyer=1\r\nCivilit\xE9=1\r\n"
+                     "MadameEnPremier=1\r\n");
+    const struct {
+        std::vector<std::string> arguments;
+        const std::string& couple;
+    } cases[] = {
+        {{"--par-foyer", "--civilite"}, menFirst},
+        {{"--par-foyer", "--civilite", "--ordre-civilite", "mme"}, womenFirst},
+        {{"--par-foyer", "--civilite", "--ordre-civilite", "m"}, menFirst},
+        {{"-p", "mme.pst"}, womenFirst},
+        {{"-p", "mme.pst", "--ordre-civilite", "m"}, menFirst}, // the command line wins
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments = c.arguments;
+        arguments.insert(arguments.begin(), "--liste");
+        arguments.push_back(kExport);
+        const ProcessResult r = Run(arguments);
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_NE(r.out.find(c.couple), std::string::npos) << r.out;
+    }
+    const ProcessResult refused = Run({"--ordre-civilite", "madame", kExport});
+    EXPECT_EQ(refused.status, 2);
+    EXPECT_NE(refused.err.find("--ordre-civilite : « madame » n'est ni m (« M. et Mme ») ni mme "
+                               "(« Mme et M. »)."),
+              std::string::npos)
+        << refused.err;
 }
 
 TEST_F(PastillonPdf, OptionsThatDoNothingSaySoAndPrintAsWithout) {
@@ -1134,14 +1165,14 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          "n'est pas un profil d'impression : il n'a aucune des sections [Marges], [Etiquettes], "
          "[Police1], [Police2] et [Police3].",
          [&](const ProcessResult&) { return !fs::exists(In("p.pdf")); }},
-        {"a class whose only pupil is a duplicate",
+        {"a pupil of one name in another class is a namesake, kept and said",
          [&] { Write("doublon.csv", "Nom eleve;Prenom eleve;Classe\r\nA;a;CP\r\nA;a;CE1\r\n"); },
          pdf,
          {"-c", "CE1", "-o", "ce1.pdf", "doublon.csv"},
-         1,
-         "",
-         "--classe : rien à imprimer",
-         [&](const ProcessResult&) { return !fs::exists(In("ce1.pdf")); }},
+         0,
+         "1 étiquette sur 1 page : ce1.pdf\n",
+         "2 homonymes gardés : même nom et même prénom, mais pas la même classe",
+         [&](const ProcessResult&) { return fs::exists(In("ce1.pdf")); }},
         {"characters replaced outside the label columns go untold",
          [&] { Write("hors.csv", "Nom responsable;Remarque;Prénom responsable\r\nLÊ;☎;Ánh\r\n"); },
          pdf,

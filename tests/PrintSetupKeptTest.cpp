@@ -20,7 +20,7 @@ PrintSetup Changed() {
     setup.Lines.LineFont[2].charset = 0;
     setup.Lines.ShowLine2 = false;
     setup.Lines.Alignment = kAlignRight;
-    setup.Households = {true, false};
+    setup.Households = {true, false, true};
     setup.StartLabel = 23;
     return setup;
 }

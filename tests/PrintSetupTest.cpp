@@ -32,6 +32,7 @@ struct EditCase {
     int32_t startBefore;
     int32_t startAfter;
     std::optional<std::string> note;
+    HouseholdOptions households = {true, true};
 };
 
 class SheetEdit : public testing::TestWithParam<EditCase> {};
@@ -120,8 +121,18 @@ ProfileSettings ProfileOf(int32_t left, int32_t columns) {
     profile.Fonts[0].face = "Liberation Serif";
     profile.Fonts[2].bold = true;
     profile.Options = {true, true};
+    profile.HoldsOptions = true;
     return profile;
 }
+
+// A shipped sheet's profile: no guardians' section.
+ProfileSettings SheetOnly(ProfileSettings profile) {
+    profile.Options = {};
+    profile.HoldsOptions = false;
+    return profile;
+}
+
+constexpr HouseholdOptions kOptionsBefore{true, false, true};
 
 struct ProfileCase {
     const char* what;
@@ -130,6 +141,7 @@ struct ProfileCase {
     LabelLayoutRecord layout;
     int32_t startAfter;
     std::optional<std::string> note;
+    HouseholdOptions households = {true, true};
 };
 
 class ProfileApply : public testing::TestWithParam<ProfileCase> {};
@@ -139,6 +151,7 @@ TEST_P(ProfileApply, GivesTheSheetFontsAndOptionsAndStartsAnotherSheetAtItsFirst
     PrintSetup before = StartingAt(c.startBefore);
     before.Lines.Alignment = kAlignRight;
     before.Lines.ShowLine2 = false;
+    before.Households = kOptionsBefore;
     const SetupChange change = ProfileApplied(before, c.profile);
     EXPECT_EQ(change.Setup.Layout.MarginLeft, c.layout.MarginLeft) << c.what;
     EXPECT_EQ(change.Setup.Layout.Columns, c.layout.Columns) << c.what;
@@ -146,7 +159,7 @@ TEST_P(ProfileApply, GivesTheSheetFontsAndOptionsAndStartsAnotherSheetAtItsFirst
     EXPECT_EQ(change.Setup.StartLabel, c.startAfter) << c.what;
     EXPECT_EQ(change.Note, c.note) << c.what;
     EXPECT_EQ(change.Setup.Lines.LineFont, c.profile.Fonts) << c.what;
-    EXPECT_EQ(change.Setup.Households, c.profile.Options) << c.what;
+    EXPECT_EQ(change.Setup.Households, c.households) << c.what;
     // The alignment and the line switches are no part of a profile.
     EXPECT_EQ(change.Setup.Lines.Alignment, kAlignRight) << c.what;
     EXPECT_FALSE(change.Setup.Lines.ShowLine2) << c.what;
@@ -154,18 +167,28 @@ TEST_P(ProfileApply, GivesTheSheetFontsAndOptionsAndStartsAnotherSheetAtItsFirst
 
 INSTANTIATE_TEST_SUITE_P(
     Profiles, ProfileApply,
-    testing::Values(
-        ProfileCase{"the same sheet", ProfileOf(10, 4), 7, InitialLabelLayout(), 7, std::nullopt},
-        // Unlike an edit, a margin makes another sheet of a profile.
-        ProfileCase{"another margin", ProfileOf(12, 4), 7, MakeLabelLayout(12, 10, 10, 10, 4, 10),
-                    0, kProfileStartResetText},
-        ProfileCase{"another grid", ProfileOf(10, 3), 7, MakeLabelLayout(10, 10, 10, 10, 3, 10), 0,
-                    kProfileStartResetText},
-        ProfileCase{"from the first label", ProfileOf(10, 3), 0,
-                    MakeLabelLayout(10, 10, 10, 10, 3, 10), 0, ""},
-        // Numbers outside their ranges are brought to the nearest bound.
-        ProfileCase{"out of range", ProfileOf(250, 0), 7, MakeLabelLayout(100, 10, 10, 10, 1, 10),
-                    0, kProfileStartResetText}),
+    testing::Values(ProfileCase{"the same sheet", ProfileOf(10, 4), 7, InitialLabelLayout(), 7,
+                                std::nullopt},
+                    // Unlike an edit, a margin makes another sheet of a profile.
+                    ProfileCase{"another margin", ProfileOf(12, 4), 7,
+                                MakeLabelLayout(12, 10, 10, 10, 4, 10), 0, kProfileStartResetText},
+                    ProfileCase{"another grid", ProfileOf(10, 3), 7,
+                                MakeLabelLayout(10, 10, 10, 10, 3, 10), 0, kProfileStartResetText},
+                    ProfileCase{"from the first label", ProfileOf(10, 3), 0,
+                                MakeLabelLayout(10, 10, 10, 10, 3, 10), 0, ""},
+                    // Numbers outside their ranges are brought to the nearest bound.
+                    ProfileCase{"out of range", ProfileOf(250, 0), 7,
+                                MakeLabelLayout(100, 10, 10, 10, 1, 10), 0, kProfileStartResetText},
+                    // A profile of a sheet alone leaves the guardians' options as set.
+                    ProfileCase{"a sheet alone", SheetOnly(ProfileOf(10, 3)), 0,
+                                MakeLabelLayout(10, 10, 10, 10, 3, 10), 0, "", kOptionsBefore},
+                    ProfileCase{"options all off",
+                                [] {
+                                    ProfileSettings profile = ProfileOf(10, 4);
+                                    profile.Options = {};
+                                    return profile;
+                                }(),
+                                0, InitialLabelLayout(), 0, std::nullopt, HouseholdOptions{}}),
     CaseName<ProfileCase>);
 
 TEST(SetupProfile, WhatIsSavedIsWhatALoadApplies) {
@@ -176,7 +199,7 @@ TEST(SetupProfile, WhatIsSavedIsWhatALoadApplies) {
     saved.Layout = MakeLabelLayout(7, 0, 12, 30, 3, 8);
     saved.Lines.LineFont[1].face = "Liberation Serif";
     saved.Lines.LineFont[1].italic = true;
-    saved.Households = {true, false};
+    saved.Households = {true, false, true};
     SaveSetupProfile(path, saved);
     const SetupChange loaded = ProfileApplied(PrintSetup{}, LoadProfile(path, {}));
     std::filesystem::remove(path);

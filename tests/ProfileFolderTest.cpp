@@ -46,6 +46,31 @@ TEST(ProfileFolder, TheShippedSheetsInstalledElseBesideTheProgramInTheBuildTree)
               prefix.filePath(QStringLiteral("share/pastillon/planches")).toStdString());
 }
 
+TEST(ProfileFolder, SaveOffersTheLastFolderSavedInUnlessItIsTheProgramsOwn) {
+    QTemporaryDir user;
+    const QString program = QCoreApplication::applicationDirPath();
+    ASSERT_TRUE(QDir(program).mkpath(QStringLiteral("planches/sous")));
+    const struct {
+        const char* what;
+        std::string saved;
+        std::string offered;
+    } cases[] = {
+        {"none yet", "", ProfileFolder()},
+        {"the user's", user.path().toStdString(), user.path().toStdString()},
+        {"gone", user.filePath(QStringLiteral("parti")).toStdString(), ProfileFolder()},
+        {"the program's", program.toStdString(), ProfileFolder()},
+        {"the shipped sheets'", ShippedSheetsFolder(), ProfileFolder()},
+        {"inside them", ShippedSheetsFolder() + "/sous", ProfileFolder()},
+        {"written otherwise", ShippedSheetsFolder() + "/../planches", ProfileFolder()},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SaveFolder(c.saved), c.offered) << c.what;
+    }
+    QDir(program).rmdir(QStringLiteral("planches/sous"));
+    // A folder whose name only begins like the program's is not inside it.
+    EXPECT_FALSE(IsProgramsOwnFolder(program.toStdString() + "-autre"));
+}
+
 TEST(ProfileFolder, AFolderHoldsAProfileWhenAPstFileIsInIt) {
     QTemporaryDir folder;
     EXPECT_FALSE(HoldsProfile(folder.path().toStdString()));

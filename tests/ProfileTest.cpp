@@ -70,11 +70,26 @@ TEST_F(Profile, HouseholdOptionsAreKeysOfTheirOwnAfterTheSheetSetUp) {
 
     Write(DefaultProfileBytes() + "[RESPONSABLES]\r\ncivilit\xC9=1\r\n");
     EXPECT_EQ(LoadProfile(path, fonts).Options, (HouseholdOptions{false, true}));
-    Write(DefaultProfileBytes()); // saved before the options existed
+    EXPECT_TRUE(LoadProfile(path, fonts).HoldsOptions);
+    Write(DefaultProfileBytes()); // saved before the options existed, or a sheet alone
     EXPECT_EQ(LoadProfile(path, fonts).Options, (HouseholdOptions{}));
+    EXPECT_FALSE(LoadProfile(path, fonts).HoldsOptions);
     Write("[Responsables]\r\nUneEtiquetteParFoyer=1\r\n"); // the options alone still read
     EXPECT_TRUE(LoadProfile(path, fonts).Read);
     EXPECT_TRUE(LoadProfile(path, fonts).Options.ByHousehold);
+}
+
+TEST_F(Profile, TheCoupleOrderIsWrittenOnlyWhenOnOrAlreadyThere) {
+    SaveProfile(path, InitialLabelLayout(), fonts, {.WomenFirst = true});
+    EXPECT_EQ(Content(), DefaultProfileBytes() + "[Responsables]\r\nUneEtiquetteParFoyer=0\r\n"
+                                                 "Civilit\xE9=0\r\nMadameEnPremier=1\r\n");
+    EXPECT_EQ(LoadProfile(path, fonts).Options, (HouseholdOptions{false, false, true}));
+
+    // Turned off over a file that holds it: written off.
+    SaveProfile(path, InitialLabelLayout(), fonts, {.ByHousehold = true});
+    EXPECT_EQ(Content(), DefaultProfileBytes() + "[Responsables]\r\nUneEtiquetteParFoyer=1\r\n"
+                                                 "Civilit\xE9=0\r\nMadameEnPremier=0\r\n");
+    EXPECT_EQ(LoadProfile(path, fonts).Options, (HouseholdOptions{true, false, false}));
 }
 
 TEST_F(Profile, SaveLoadSaveRoundTrip) {

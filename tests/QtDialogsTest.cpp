@@ -68,6 +68,8 @@ TEST(QtDialogsTest, FilterNamesItsChoiceAndMatchesTheExtensionInAnyCase) {
               (QStringList{QStringLiteral("ELEVES.CSV"), QStringLiteral("Resp.CsV"),
                            QStringLiteral("eleves.csv")}));
 
+    EXPECT_EQ(QtNameFilters("Extractions|*.csv|Tous les fichiers|*")[1],
+              QStringLiteral("Tous les fichiers (*)"));
     EXPECT_EQ(QtNameFilters("Profils|*.pst|Tous|*.a;*.b").size(), 2);
     EXPECT_EQ(PatternsOf(QtNameFilters("Profils|*.pst|Tous|*.a;*.b")[1]).size(), 2);
 }

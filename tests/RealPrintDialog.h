@@ -28,6 +28,10 @@ public:
              const std::string& goBack) override {
         return scripted_.Ask(parent, text, goOn, goBack);
     }
+    bool Choose(QWidget* parent, const std::string& text, const std::string& first,
+                const std::string& second) override {
+        return scripted_.Choose(parent, text, first, second);
+    }
     std::optional<PrintSetUpAnswer> SetUpPrinter(QWidget* parent, QPrinter& printer,
                                                  const PrintSetUpRequest& request) override {
         return real_.SetUpPrinter(parent, printer, request);

@@ -120,6 +120,12 @@ public:
         return false;
     }
 
+    // Answered as a question: true for the first button.
+    bool Choose(QWidget* parent, const std::string& text, const std::string& first,
+                const std::string& second) override {
+        return Ask(parent, text, first, second);
+    }
+
     std::optional<PrintSetUpAnswer> SetUpPrinter(QWidget*, QPrinter& printer,
                                                  const PrintSetUpRequest& request) override {
         if (auto answer = NextAnswer<Print>("print")) {

@@ -247,25 +247,26 @@ TEST_F(SelectionModelTest, ANewLoadStartsAfreshInTheNames) {
     EXPECT_TRUE(model.PersonShown(0));
 }
 
-// As the selection window has always had it: the persons of the previous
-// load stay, ticked as they were; its classes stay listed with their ticks,
-// which do not print, but none can be chosen until the next good load.
-TEST_F(SelectionModelTest, AFailedLoadKeepsThePersonsAndLosesTheClasses) {
+// A failed open changes nothing: the previous load stays whole, with its
+// kind, its classes, its ticks, its search and the view shown.
+TEST_F(SelectionModelTest, AFailedLoadKeepsThePreviousLoadWhole) {
     model.SetPersonTicked(1, true);
     model.Show(SelectionView::Classes);
     model.SetClassTicked(0, true);
     model.SetSearch("rochard");
+    const Selection before = model.Ticks();
+    const std::vector<int32_t> printed = model.SelectedRows();
+    const int32_t kind = model.CurrentExtraction().ExtractionKind;
     model.LoadFailed();
-    EXPECT_EQ(model.ShownView(), SelectionView::Names);
-    EXPECT_FALSE(model.ClassesChoosable());
-    EXPECT_EQ(model.CurrentExtraction().ExtractionKind, kNoKind);
-    EXPECT_TRUE(model.CurrentExtraction().ClassList.empty());
+    EXPECT_EQ(model.ShownView(), SelectionView::Classes);
+    EXPECT_TRUE(model.ClassesChoosable());
+    EXPECT_EQ(model.CurrentExtraction().ExtractionKind, kind);
+    EXPECT_EQ(model.CurrentExtraction().ClassList.size(), 3u);
     EXPECT_EQ(model.PersonCount(), 5);
-    EXPECT_EQ(model.SelectedRows(), (std::vector<int32_t>{1}));
+    EXPECT_EQ(model.Ticks().PersonTicks, before.PersonTicks);
     EXPECT_EQ(ClassTicks(model), (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(model.SelectedRows(), printed);
     EXPECT_EQ(model.Search(), "rochard");
-    model.Show(SelectionView::Classes);
-    EXPECT_EQ(model.ShownView(), SelectionView::Names);
 }
 
 // Guardians without their children's classes have no class to choose; with

@@ -49,7 +49,10 @@ TEST(SelectionByClass, ARepeatedGuardianHasTheClassesOfAllItsLines) {
     const Extraction extraction =
         LoadExtraction(std::string(PASTILLON_TEST_DATA "/") + "responsables-par-enfant.csv");
     EXPECT_EQ(extraction.Report.linesRead, 13);
-    EXPECT_EQ(extraction.Report.duplicatesRemoved, 7); // the repeats are still dropped
+    // The lines that repeat a guardian for another child are merged, and
+    // said apart from the one duplicate, VARNIER Christiane's second line.
+    EXPECT_EQ(extraction.Report.duplicatesRemoved, 1);
+    EXPECT_EQ(extraction.Report.childRepeats, 6);
     ASSERT_EQ(extraction.PersonCount(), 6);
     EXPECT_EQ(Cp1252ToUtf8(PersonName(extraction, 3)), "ROCHARD Marc");
     EXPECT_EQ(extraction.ChildClasses[3], (std::vector<Text>{"CE1", "CM1", "CM2"}));

@@ -115,8 +115,8 @@ TEST_F(Startup, AnErrorInAHandlerIsShownAndTheProgramGoesOn) {
 }
 
 TEST_F(Startup, AnExtractionGivenAtStartOpensInTheSelectionWindow) {
-    const std::string kDuplicates = "2 lignes en double ont été écartées : même nom et même "
-                                    "prénom qu'une personne déjà lue.";
+    const std::string kDuplicates = "2 lignes en double ont été écartées : même nom, même "
+                                    "prénom et même ";
     const struct {
         const char* path;
         int persons;
@@ -126,12 +126,11 @@ TEST_F(Startup, AnExtractionGivenAtStartOpensInTheSelectionWindow) {
         {PASTILLON_EXAMPLES "/eleves.csv",
          13,
          true,
-         {kDuplicates + "\n– LEFÈVRE Zoé\n– ARCELIN Jérôme"}},
+         {kDuplicates + "classe qu'une personne déjà lue.\n– LEFÈVRE Zoé\n– ARCELIN Jérôme"}},
         {PASTILLON_EXAMPLES "/responsables.csv",
          13,
          false,
-         {kDuplicates + "\n– LEFÈVRE Céline\n– ARCELIN Maëlle : 2 rue du Général de Gaulle "
-                        "écartée, 16 rue Pasteur gardée"}},
+         {kDuplicates + "adresse qu'une personne déjà lue.\n– LEFÈVRE Céline\n– ARCELIN Maëlle"}},
         {PASTILLON_TEST_DATA "/absent.csv",
          0,
          false,

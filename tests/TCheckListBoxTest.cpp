@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QMouseEvent>
 #include <QStyleOptionViewItem>
 #include <QTest>
 
@@ -80,7 +82,7 @@ TEST_F(TCheckListBoxTest, EntriesAreThirteenPixelsHigh) {
     }
 }
 
-TEST_F(TCheckListBoxTest, AClickOnTheTickBoxTogglesItAndAClickOnTheTextDoesNot) {
+TEST_F(TCheckListBoxTest, AClickOnTheBoxOrTheTextTogglesTheTickAndADoubleClickOnce) {
     list.Add("Premier");
     list.Add("Second");
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, TickBoxCentre(1));
@@ -90,9 +92,64 @@ TEST_F(TCheckListBoxTest, AClickOnTheTickBoxTogglesItAndAClickOnTheTextDoesNot) 
     EXPECT_FALSE(list.Checked(1));
 
     const QRect entry = list.visualItemRect(list.item(0));
-    QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
-                      QPoint(entry.right() - 20, entry.center().y()));
+    const QPoint text(entry.right() - 20, entry.center().y());
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, text);
+    EXPECT_TRUE(list.Checked(0));
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, text);
     EXPECT_FALSE(list.Checked(0));
+    // A double-click as the display sends it: press, release, the
+    // double-click, release.
+    for (const QPoint at : {text, TickBoxCentre(0)}) {
+        const bool before = list.Checked(0);
+        QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, at);
+        QMouseEvent second(QEvent::MouseButtonDblClick, at, list.viewport()->mapToGlobal(at),
+                           Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(list.viewport(), &second);
+        QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, at);
+        EXPECT_NE(list.Checked(0), before);
+    }
+    // A press on one entry and a release on another ticks neither.
+    QTest::mousePress(list.viewport(), Qt::LeftButton, {}, text);
+    QTest::mouseRelease(list.viewport(), Qt::LeftButton, {},
+                        list.visualItemRect(list.item(1)).center());
+    EXPECT_FALSE(list.Checked(1));
+}
+
+// Space, Home, End and the arrows act on the entries shown: a search that
+// hides the current entry moves it to a shown one, or to none.
+TEST_F(TCheckListBoxTest, TheKeyboardGoesFromShownEntryToShownEntry) {
+    for (const char* name :
+         {"GIRARD Paul", "G\xC9RARD Anne", "GIRARD S\xE9verine", "MARTIN L\xE9o"}) {
+        list.Add(name);
+    }
+    list.setFocus();
+    list.setCurrentRow(2);
+    list.SetShown(0, false);
+    list.SetShown(2, false);
+    EXPECT_EQ(list.currentRow(), 3);
+    QTest::keyClick(&list, Qt::Key_Space);
+    EXPECT_TRUE(list.Checked(3));
+    EXPECT_FALSE(list.Checked(2));
+    QTest::keyClick(&list, Qt::Key_Home);
+    EXPECT_EQ(list.currentRow(), 1);
+    QTest::keyClick(&list, Qt::Key_Space);
+    EXPECT_TRUE(list.Checked(1));
+    EXPECT_FALSE(list.Checked(0));
+    QTest::keyClick(&list, Qt::Key_Down);
+    EXPECT_EQ(list.currentRow(), 3);
+    QTest::keyClick(&list, Qt::Key_Up);
+    EXPECT_EQ(list.currentRow(), 1);
+    QTest::keyClick(&list, Qt::Key_Up);
+    EXPECT_EQ(list.currentRow(), 1);
+    QTest::keyClick(&list, Qt::Key_End);
+    EXPECT_EQ(list.currentRow(), 3);
+    for (const int32_t row : {1, 3}) {
+        list.SetShown(row, false);
+    }
+    EXPECT_EQ(list.currentRow(), -1);
+    QTest::keyClick(&list, Qt::Key_Space);
+    EXPECT_TRUE(list.Checked(3));
+    EXPECT_FALSE(list.Checked(0) || list.Checked(2));
 }
 
 TEST_F(TCheckListBoxTest, ANoteIsShownBesideTheEntryAndIsNoPartOfItsText) {

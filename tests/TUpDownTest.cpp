@@ -36,26 +36,26 @@ protected:
     TUpDown* upDown = nullptr;
 };
 
-TEST_F(UpDown, ReachedByTabItIsMarkedAndItsArrowKeysStep) {
+// Tab goes from the edit to what follows, past the arrows: the edit's own
+// arrow keys step, and a click on an arrow leaves the focus where it was.
+TEST_F(UpDown, TheArrowsAreNoTabStopAndTheEditsArrowKeysStep) {
+    auto* next = new TEdit(&window);
+    next->setGeometry(0, 30, 40, 24);
+    next->show();
     window.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
     edit->setFocus();
-    EXPECT_FALSE(upDown->ShowsFocusMark());
-    const QImage quiet = upDown->grab().toImage();
-    QTest::keyClick(edit, Qt::Key_Tab);
-    ASSERT_EQ(QApplication::focusWidget(), upDown);
-    EXPECT_TRUE(upDown->ShowsFocusMark());
-    EXPECT_NE(upDown->grab().toImage(), quiet);
-    QTest::keyClick(upDown, Qt::Key_Up);
-    QTest::keyClick(upDown, Qt::Key_Up);
-    QTest::keyClick(upDown, Qt::Key_Down);
+    QTest::keyClick(edit, Qt::Key_Up);
+    QTest::keyClick(edit, Qt::Key_Up);
+    QTest::keyClick(edit, Qt::Key_Down);
     EXPECT_EQ(edit->text(), QStringLiteral("5"));
-    // A click on an arrow leaves the focus where it was.
-    QTest::keyClick(upDown, Qt::Key_Backtab);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), next);
+    QTest::keyClick(next, Qt::Key_Backtab);
     ASSERT_EQ(QApplication::focusWidget(), edit);
     QTest::mouseClick(upDown->Up, Qt::LeftButton);
     EXPECT_EQ(QApplication::focusWidget(), edit);
-    EXPECT_EQ(upDown->grab().toImage(), quiet);
+    EXPECT_EQ(edit->text(), QStringLiteral("6"));
 }
 
 TEST_F(UpDown, TheEditHoldsAtMostSixCharacters) {

@@ -13,6 +13,8 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "platform/widgets/TCheckBox.h"
+
 namespace {
 
 const std::vector<XiColorScheme> kButtonSchemes = {XiColorScheme::csNeoGrass,
@@ -277,6 +279,50 @@ TEST(TXiButtonTest, ReturnEnterAndSpaceClickAFocusedButtonWhichIsMarkedOnlyOnceT
     button->setEnabled(false);
     QTest::keyClick(button, Qt::Key_Return);
     EXPECT_EQ(clicks.count(), 3);
+}
+
+// The click of Alt+letter comes with the key, not a tenth of a second later;
+// two buttons of one letter only take the focus in turn, as before.
+TEST(TXiButtonTest, AltAndTheUnderlinedLetterClickAtOnce) {
+    QWidget window;
+    auto* apercu = new TXiButton(&window);
+    apercu->setText(QStringLiteral("&Aper\u00e7u"));
+    apercu->setGeometry(0, 0, 81, 25);
+    auto* one = new TXiButton(&window);
+    one->setText(QStringLiteral("&Bal"));
+    one->setGeometry(0, 30, 81, 25);
+    auto* two = new TXiButton(&window);
+    two->setText(QStringLiteral("&Bis"));
+    two->setGeometry(0, 60, 81, 25);
+    for (TXiButton* b : {one, two}) {
+        b->setFocusPolicy(Qt::StrongFocus);
+    }
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+
+    QSignalSpy clicks(apercu, &QAbstractButton::clicked);
+    QTest::keyClick(&window, Qt::Key_A, Qt::AltModifier);
+    EXPECT_EQ(clicks.count(), 1);
+
+    QSignalSpy ambiguous(one, &QAbstractButton::clicked);
+    QTest::keyClick(&window, Qt::Key_B, Qt::AltModifier);
+    QTest::qWait(150);
+    EXPECT_EQ(ambiguous.count(), 0);
+    EXPECT_TRUE(one->hasFocus() || two->hasFocus());
+}
+
+TEST(TXiButtonTest, AltAndTheUnderlinedLetterTickACheckBoxAtOnce) {
+    QWidget window;
+    auto* box = new TCheckBox(QStringLiteral("&Civilit\u00e9"), &window);
+    box->setGeometry(0, 0, 120, 20);
+    window.show();
+    window.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window));
+    QSignalSpy clicks(box, &QAbstractButton::clicked);
+    QTest::keyClick(&window, Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(clicks.count(), 1);
+    EXPECT_TRUE(box->isChecked());
 }
 
 } // namespace

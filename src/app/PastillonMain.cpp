@@ -5,6 +5,7 @@
 
 #include "app/DesktopMailLink.h"
 #include "app/DisplayCheck.h"
+#include "app/FirstPaintStamp.h"
 #include "app/ProgramCommandLine.h"
 #include "app/Startup.h"
 #include "app/cli/ArgumentBytes.h"
@@ -56,6 +57,7 @@ int main(int argc, char** argv) {
     DisplayConnectionGuard connecting;
     QApplication application(toolkitArgc, argv);
     connecting.End();
+    FirstPaintStamp firstPaint(application);
     // Without the system's Qt translations the toolkit's own dialogs stay in
     // English; the program's texts are French either way.
     InstallToolkitFrench(application);

@@ -35,6 +35,9 @@ void ChildClassColumns::Title(const Text& title, int32_t column) {
     if (IsOneOf(plain, {"NOM ELEVE", "NOM D'USAGE ENFANT", "NOM DE FAMILLE ENFANT", "NOM ENFANT",
                         "NOM D'USAGE ELEVE", "NOM DE FAMILLE ELEVE"})) {
         afterChildName_ = true;
+        nameColumns_.push_back(column);
+    } else if (afterChildName_ && IsOneOf(plain, {"PRENOM ELEVE", "PRENOM ENFANT"})) {
+        nameColumns_.push_back(column);
     } else if (IsOneOf(plain,
                        {"CLASSES ENFANTS", "CLASSE ENFANTS", "CLASSES ENFANT", "CLASSE ENFANT"}) ||
                (afterChildName_ && IsOneOf(plain, {"CLASSE", "LIBELLE CLASSE"}))) {

@@ -21,10 +21,14 @@ class ChildClassColumns {
 public:
     void Title(const Text& title, int32_t column);
     const std::vector<int32_t>& Columns() const { return columns_; }
+    // The columns of the children's names: what tells one child of a
+    // guardian from another, with the classes.
+    const std::vector<int32_t>& NameColumns() const { return nameColumns_; }
 
 private:
     bool afterChildName_ = false;
     std::vector<int32_t> columns_;
+    std::vector<int32_t> nameColumns_;
 };
 
 // Adds to classes the children's classes of record that it does not hold yet,

@@ -42,14 +42,16 @@ DroppedDuplicate DescribeDuplicate(const Text& name, const PostalAddress& droppe
     return described;
 }
 
-std::string DuplicatesMessage(int32_t count, const std::vector<DroppedDuplicate>& dropped) {
+std::string DuplicatesMessage(int32_t count, const std::vector<DroppedDuplicate>& dropped,
+                              bool guardians) {
     if (count <= 0) {
         return {};
     }
     std::string message =
         std::to_string(count) +
         (count > 1 ? " lignes en double ont été écartées" : " ligne en double a été écartée") +
-        " : même nom et même prénom qu'une personne déjà lue.";
+        (guardians ? " : même nom, même prénom et même adresse qu'une personne déjà lue."
+                   : " : même nom, même prénom et même classe qu'une personne déjà lue.");
     for (std::size_t i = 0; i < dropped.size() && i < kNamedAtMost; ++i) {
         const DroppedDuplicate& d = dropped[i];
         message += "\n– " + Cp1252ToUtf8(d.Name);
@@ -63,6 +65,23 @@ std::string DuplicatesMessage(int32_t count, const std::vector<DroppedDuplicate>
     }
     if (dropped.size() > kNamedAtMost) {
         const std::size_t more = dropped.size() - kNamedAtMost;
+        message += "\net " + std::to_string(more) + (more > 1 ? " autres." : " autre.");
+    }
+    return message;
+}
+
+std::string NamesakesMessage(int32_t count, const std::vector<Text>& names, bool guardians) {
+    if (count <= 0) {
+        return {};
+    }
+    std::string message = std::to_string(count) + " homonymes gardés : même nom et même prénom, " +
+                          (guardians ? "mais pas la même adresse" : "mais pas la même classe") +
+                          " ; chacun a son étiquette.";
+    for (std::size_t i = 0; i < names.size() && i < kNamedAtMost; ++i) {
+        message += "\n– " + Cp1252ToUtf8(names[i]);
+    }
+    if (names.size() > kNamedAtMost) {
+        const std::size_t more = names.size() - kNamedAtMost;
         message += "\net " + std::to_string(more) + (more > 1 ? " autres." : " autre.");
     }
     return message;

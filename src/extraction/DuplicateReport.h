@@ -34,8 +34,13 @@ struct DroppedDuplicate {
 DroppedDuplicate DescribeDuplicate(const Text& name, const PostalAddress& dropped,
                                    const PostalAddress& kept);
 
-// "2 lignes en double ont été écartées : même nom et même prénom qu'une
-// personne déjà lue." and then the persons, at most ten and then how many
-// more, each with its two addresses when they differ; UTF-8. Empty when
-// nothing was dropped.
-std::string DuplicatesMessage(int32_t count, const std::vector<DroppedDuplicate>& dropped);
+// "2 lignes en double ont été écartées : même nom, même prénom et même
+// adresse qu'une personne déjà lue." (a class for pupils) and then the
+// persons, at most ten and then how many more, each with its two addresses
+// when they are written differently; UTF-8. Empty when nothing was dropped.
+std::string DuplicatesMessage(int32_t count, const std::vector<DroppedDuplicate>& dropped,
+                              bool guardians);
+
+// "2 homonymes gardés : …" and then the names they share, at most ten and
+// then how many more; UTF-8. Empty when no two persons share a name.
+std::string NamesakesMessage(int32_t count, const std::vector<Text>& names, bool guardians);

@@ -3,6 +3,5 @@
 #include "extraction/Extraction.h"
 
 Text PersonName(const Extraction& extraction, int32_t row) {
-    return PersonName(extraction.ColumnMap,
-                      extraction.PersonTable[static_cast<std::size_t>(row)]);
+    return PersonName(extraction.ColumnMap, extraction.PersonTable[static_cast<std::size_t>(row)]);
 }

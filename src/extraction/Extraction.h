@@ -19,13 +19,16 @@
 // What a load left out or changed, for the user to be told. Lines are data
 // lines, counted from the one after the header.
 struct LoadReport {
-    int32_t linesRead = 0;         // data lines read as records (at most 600)
-    int32_t linesNotRead = 0;      // data lines beyond the 600th record
-    int32_t personsKept = 0;       // persons once duplicates were removed
-    int32_t duplicatesRemoved = 0; // records of the same name and first name as an earlier one
-    int32_t classesNotListed = 0;  // distinct classes beyond the 31st
-    int32_t endLine = 0;           // line number in the file of the line that ended the records
-    int32_t linesAfterEnd = 0;     // lines after it that are not of its kind, not read
+    int32_t kind = kNoKind;   // the ExtractionKind of the load
+    int32_t linesRead = 0;    // data lines read as records (at most 600)
+    int32_t linesNotRead = 0; // data lines beyond the 600th record
+    int32_t personsKept = 0;  // persons once duplicates were removed
+    // Records of a person already read: the same name and first name, and
+    // the same address (guardians) or class and birth date (pupils).
+    int32_t duplicatesRemoved = 0;
+    int32_t classesNotListed = 0; // distinct classes beyond the 31st
+    int32_t endLine = 0;          // line number in the file of the line that ended the records
+    int32_t linesAfterEnd = 0;    // lines after it that are not of its kind, not read
     bool readAsUtf8 = false;
     // Characters read from UTF-8 as "?" in the label columns of the persons kept.
     int32_t charactersReplaced = 0;
@@ -47,6 +50,17 @@ struct LoadReport {
     int32_t fieldsCut = 0;       // label fields longer than kMaxLabelFieldLength, cut
     // Every line dropped as a duplicate, in file order.
     std::vector<DroppedDuplicate> duplicates;
+    // Lines that repeat a guardian already read for another of its children:
+    // merged into that guardian, their children's classes added.
+    int32_t childRepeats = 0;
+    // Persons kept who share their name and first name with another person
+    // kept (another address, class or birth date), and those names, once
+    // each, in file order.
+    int32_t namesakesKept = 0;
+    std::vector<Text> namesakes;
+    // The separator of a file whose columns are not separated by ";" (',' or
+    // '\t'), read all the same; 0 for ";".
+    char separator = 0;
 };
 
 struct Extraction {
@@ -69,6 +83,10 @@ struct Extraction {
     // person the classes of its children, from every line it stands on.
     int32_t CivilityColumn = -1;
     std::vector<int32_t> ChildClassColumns;
+    std::vector<int32_t> ChildNameColumns;
+    // Of a pupils extraction: the birth date's column (-1: none), which tells
+    // two pupils of one name and class apart.
+    int32_t BirthDateColumn = -1;
     std::vector<std::vector<Text>> ChildClasses; // one per PersonTable row
 
     int32_t PersonCount() const { return static_cast<int32_t>(PersonTable.size()); }

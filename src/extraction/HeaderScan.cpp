@@ -61,8 +61,12 @@ void MapGuardianTitle(const Text& title, int32_t column, Extraction& extraction)
     }
 }
 
-void MapPupilTitle(const Text& title, int32_t column, ColumnMapRecord& columns) {
-    if (title == kPupilFirstName) {
+void MapPupilTitle(const Text& title, int32_t column, Extraction& extraction) {
+    ColumnMapRecord& columns = extraction.ColumnMap;
+    if (title == "DATE NAISSANCE" || title == "DATE DE NAISSANCE" ||
+        title == "DATE NAISSANCE ELEVE" || title == "DATE DE NAISSANCE ELEVE") {
+        extraction.BirthDateColumn = column;
+    } else if (title == kPupilFirstName) {
         columns.FirstNameColumn = column;
     } else if (title == "NIVEAU") {
         columns.Line2Column = column;
@@ -83,6 +87,7 @@ void ScanHeader(const Text& header, Extraction& extraction, const KindListener& 
         const std::size_t semicolon = header.find(';', start);
         if (semicolon == Text::npos) {
             extraction.ChildClassColumns = childClasses.Columns();
+            extraction.ChildNameColumns = childClasses.NameColumns();
             return;
         }
         const Text title = TitleKey(std::string_view(header).substr(start, semicolon - start));
@@ -102,7 +107,7 @@ void ScanHeader(const Text& header, Extraction& extraction, const KindListener& 
             MapGuardianTitle(title, column, extraction);
             childClasses.Title(title, column);
         } else if (kind == kPupils) {
-            MapPupilTitle(title, column, columns);
+            MapPupilTitle(title, column, extraction);
         }
         start = semicolon + 1;
         ++column;

@@ -6,10 +6,12 @@
 #include <utility>
 #include <vector>
 
+#include "extraction/AddressKey.h"
 #include "extraction/ChildClasses.h"
 #include "extraction/DuplicateReport.h"
 #include "extraction/ExtractionTables.h"
 #include "extraction/HeaderScan.h"
+#include "extraction/OtherSeparators.h"
 #include "platform/core/FrenchCollation.h"
 #include "platform/core/TextFileReader.h"
 
@@ -150,6 +152,24 @@ bool EndsRecords(const Text& trimmedLine) {
     return trimmedLine.find_first_not_of(';') == Text::npos;
 }
 
+// How the file separates its columns: lines of a file with commas or tabs
+// are rewritten with semicolons before anything else reads them (and before
+// their ends are trimmed, a tab being a blank).
+struct Dialect {
+    char separator = 0; // 0 for ";"
+
+    Text Line(const Text& line, bool inQuote = false,
+              std::vector<std::size_t>* moved = nullptr) const {
+        if (separator == 0) {
+            return line;
+        }
+        return WithSemicolons(line, separator, inQuote, moved);
+    }
+    bool EndsRecords(const Text& line) const {
+        return ::EndsRecords(TrimControlsAndBlanks(Line(line)));
+    }
+};
+
 // The classes in the order they first appear, the first kMaxClasses listed
 // and the others counted.
 class ClassGatherer {
@@ -176,11 +196,11 @@ private:
 // Counts the lines after the one that ended the records that are not of its
 // kind, past any end of file mark: lines that the user may have expected to
 // be read.
-int32_t LinesAfterTheEnd(LineSource& source) {
+int32_t LinesAfterTheEnd(LineSource& source, const Dialect& dialect) {
     int32_t lines = 0;
     do {
         while (!source.AtEnd()) {
-            if (!EndsRecords(TrimControlsAndBlanks(source.ReadLine()))) {
+            if (!dialect.EndsRecords(source.ReadLine())) {
                 ++lines;
             }
         }
@@ -251,18 +271,21 @@ std::size_t LeadingBlanks(const Text& text) {
 // break), those lines joined to it with a blank each. The positions of the
 // characters read as "?" follow the text. Returns the lines taken.
 std::vector<SourceLine> RecordText(LineQueue& lines, SourceLine first, Text& text,
-                                   std::vector<std::size_t>& replaced) {
-    const auto append = [&](const SourceLine& line) {
-        const std::size_t lead = LeadingBlanks(line.text);
+                                   std::vector<std::size_t>& replaced, const Dialect& dialect) {
+    const auto append = [&](const SourceLine& line, bool inQuote) {
+        std::vector<std::size_t> moved;
+        const Text written = dialect.Line(line.text, inQuote, &moved);
+        const std::size_t lead = LeadingBlanks(written);
         const std::size_t base = text.size();
-        for (const std::size_t at : line.replaced) {
+        for (std::size_t at : line.replaced) {
+            at = dialect.separator != 0 && at < moved.size() ? moved[at] : at;
             replaced.push_back(base + at - std::min(at, lead));
         }
-        text += TrimControlsAndBlanks(line.text);
+        text += TrimControlsAndBlanks(written);
     };
     text.clear();
     replaced.clear();
-    append(first);
+    append(first, false);
     std::vector<SourceLine> taken;
     taken.push_back(std::move(first));
     if (!LeavesQuoteOpen(text) || taken.back().cutByMark) {
@@ -272,12 +295,12 @@ std::vector<SourceLine> RecordText(LineQueue& lines, SourceLine first, Text& tex
     const std::vector<std::size_t> aloneReplaced = replaced;
     while (static_cast<int>(taken.size()) < kMaxQuotedFieldLines && !lines.AtEnd()) {
         SourceLine next = lines.Next();
-        if (EndsRecords(TrimControlsAndBlanks(next.text))) {
+        if (dialect.EndsRecords(next.text)) {
             lines.PutBack({std::move(next)});
             break;
         }
         text += ' ';
-        append(next);
+        append(next, true);
         taken.push_back(std::move(next));
         if (!LeavesQuoteOpen(text)) {
             return taken;
@@ -297,13 +320,14 @@ std::vector<SourceLine> RecordText(LineQueue& lines, SourceLine first, Text& tex
 
 // The records end at a byte 1A inside line number: what follows the mark on
 // that line and the lines after it are counted, not read.
-void EndAtMarkInsideLine(LineSource& source, int32_t number, LoadReport& report) {
+void EndAtMarkInsideLine(LineSource& source, int32_t number, LoadReport& report,
+                         const Dialect& dialect) {
     report.endLine = number;
     report.endedByMark = true;
     report.markInsideLine = true;
     source.SkipEndOfFileMark();
-    report.restOfLineNotRead = !EndsRecords(TrimControlsAndBlanks(source.ReadLine()));
-    report.linesAfterEnd = LinesAfterTheEnd(source);
+    report.restOfLineNotRead = !dialect.EndsRecords(source.ReadLine());
+    report.linesAfterEnd = LinesAfterTheEnd(source, dialect);
 }
 
 void NoteEncoding(const SourceLine& line, LoadReport& report) {
@@ -320,6 +344,7 @@ void NoteEncoding(const SourceLine& line, LoadReport& report) {
 std::vector<int32_t> ReadRecords(LineSource& source, std::size_t width, Extraction& extraction) {
     const std::vector<int32_t> columns = LabelColumns(extraction.ColumnMap);
     LoadReport& report = extraction.Report;
+    const Dialect dialect{report.separator};
     ClassGatherer classes(extraction.ClassList);
     LineQueue lines(source);
     std::vector<int32_t> replacedInRecord;
@@ -330,29 +355,30 @@ std::vector<int32_t> ReadRecords(LineSource& source, std::size_t width, Extracti
             if (source.SkipEndOfFileMark()) {
                 report.endLine = lines.LineNumber() + 1;
                 report.endedByMark = true;
-                report.linesAfterEnd = LinesAfterTheEnd(source);
+                report.linesAfterEnd = LinesAfterTheEnd(source, dialect);
             }
             break;
         }
         SourceLine first = lines.Next();
-        if (EndsRecords(TrimControlsAndBlanks(first.text))) {
+        if (dialect.EndsRecords(first.text)) {
             if (first.cutByMark) {
-                EndAtMarkInsideLine(source, first.number, report);
+                EndAtMarkInsideLine(source, first.number, report, dialect);
             } else {
                 report.endLine = first.number;
-                report.linesAfterEnd = LinesAfterTheEnd(source);
+                report.linesAfterEnd = LinesAfterTheEnd(source, dialect);
             }
             break;
         }
         if (static_cast<int>(extraction.RawTable.size()) == kMaxRecords) {
             ++report.linesNotRead;
             if (first.cutByMark) {
-                EndAtMarkInsideLine(source, first.number, report);
+                EndAtMarkInsideLine(source, first.number, report, dialect);
                 break;
             }
             continue;
         }
-        const std::vector<SourceLine> taken = RecordText(lines, std::move(first), text, replaced);
+        const std::vector<SourceLine> taken =
+            RecordText(lines, std::move(first), text, replaced, dialect);
         for (const SourceLine& line : taken) {
             NoteEncoding(line, report);
         }
@@ -374,7 +400,7 @@ std::vector<int32_t> ReadRecords(LineSource& source, std::size_t width, Extracti
             }
         }
         if (taken.back().cutByMark) {
-            EndAtMarkInsideLine(source, taken.back().number, report);
+            EndAtMarkInsideLine(source, taken.back().number, report, dialect);
             break;
         }
     }
@@ -386,36 +412,90 @@ PostalAddress AddressOf(const ColumnMapRecord& map, const Record& record) {
             FieldAt(record, map.Line3SuffixColumn)};
 }
 
-// Drops every record whose name and first name equal those of an earlier
-// person and copies the others whole into PersonTable, in file order; a
-// dropped line is reported, and its children's classes go to the person
-// kept. Returns the characters replaced in the label columns of the persons.
+// What tells a person from a namesake: the address of a guardian (as the
+// household key compares it), the class and birth date of a pupil.
+Text IdentityKey(const Extraction& extraction, const Record& record) {
+    const ColumnMapRecord& map = extraction.ColumnMap;
+    if (extraction.ExtractionKind == kGuardians) {
+        return AddressKey(FieldAt(record, map.Line2Column), FieldAt(record, map.Line3Column),
+                          FieldAt(record, map.Line3SuffixColumn));
+    }
+    return FieldAt(record, map.Line3Column) + '\n' + FieldAt(record, extraction.BirthDateColumn);
+}
+
+// The child a guardian's line is written for: its name and class cells,
+// trimmed; empty when the file names no child.
+Text ChildOfLine(const Extraction& extraction, const Record& record) {
+    Text child;
+    for (const auto* columns : {&extraction.ChildNameColumns, &extraction.ChildClassColumns}) {
+        for (const int32_t column : *columns) {
+            child += LooseKey(FieldAt(record, column)) + '\n';
+        }
+    }
+    return child.find_first_not_of('\n') == Text::npos ? Text() : child;
+}
+
+// Copies the records into PersonTable, in file order, but for those of a
+// person already read (the same name, first name and identity key): such a
+// line is dropped, and reported as a duplicate unless it names another child
+// of that guardian; its children's classes go to the person kept. Persons
+// of one name and another identity are namesakes: all are kept, and said.
+// Returns the characters replaced in the label columns of the persons.
 int32_t SelectPersons(Extraction& extraction, const std::vector<int32_t>& replacedInRecord) {
     const ColumnMapRecord& map = extraction.ColumnMap;
     std::vector<Record>& persons = extraction.PersonTable;
+    LoadReport& report = extraction.Report;
     const bool guardians = extraction.ExtractionKind == kGuardians;
+    std::vector<Text> identities;
+    // The children named on the lines of each person kept.
+    std::vector<std::vector<Text>> children;
     int32_t replaced = 0;
     for (std::size_t r = 0; r < extraction.RawTable.size(); ++r) {
         const Record& record = extraction.RawTable[r];
         const Text& name = FieldAt(record, map.NameColumn);
         const Text& firstName = FieldAt(record, map.FirstNameColumn);
-        const auto kept = std::find_if(persons.begin(), persons.end(), [&](const Record& person) {
+        const Text identity = IdentityKey(extraction, record);
+        const Text child = guardians ? ChildOfLine(extraction, record) : Text();
+        const auto sameName = [&](const Record& person) {
             return FieldAt(person, map.NameColumn) == name &&
                    FieldAt(person, map.FirstNameColumn) == firstName;
-        });
-        if (kept == persons.end()) {
+        };
+        std::size_t q = 0;
+        bool namesake = false;
+        while (q < persons.size() && !(sameName(persons[q]) && identities[q] == identity)) {
+            namesake = namesake || sameName(persons[q]);
+            ++q;
+        }
+        if (q == persons.size()) {
+            if (namesake) {
+                const Text who = PersonName(map, record);
+                if (std::find(report.namesakes.begin(), report.namesakes.end(), who) ==
+                    report.namesakes.end()) {
+                    report.namesakes.push_back(who);
+                    ++report.namesakesKept; // the first of them
+                }
+                ++report.namesakesKept;
+            }
             persons.push_back(record);
+            identities.push_back(identity);
+            children.push_back(child.empty() ? std::vector<Text>{} : std::vector<Text>{child});
             extraction.ChildClasses.emplace_back();
             AddChildClasses(record, extraction.ChildClassColumns, extraction.ChildClasses.back());
             replaced += replacedInRecord[r];
             continue;
         }
-        const auto q = static_cast<std::size_t>(kept - persons.begin());
         AddChildClasses(record, extraction.ChildClassColumns, extraction.ChildClasses[q]);
-        extraction.Report.duplicates.push_back(
-            guardians ? DescribeDuplicate(PersonName(map, record), AddressOf(map, record),
-                                          AddressOf(map, *kept))
-                      : DroppedDuplicate{PersonName(map, record), {}, {}});
+        if (!child.empty() &&
+            std::find(children[q].begin(), children[q].end(), child) == children[q].end()) {
+            children[q].push_back(child);
+            ++report.childRepeats;
+            continue;
+        }
+        ++report.duplicatesRemoved;
+        report.duplicates.push_back(guardians ? DescribeDuplicate(PersonName(map, record),
+                                                                  AddressOf(map, record),
+                                                                  AddressOf(map, persons[q]))
+                                              : DroppedDuplicate{PersonName(map, record), {}, {}});
     }
     return replaced;
 }
@@ -476,14 +556,38 @@ NotAnExtraction::NotAnExtraction(const std::string& fileName)
                 " n'est pas une extraction Base-Elèves : aucune colonne d'élèves ni de "
                 "responsables n'a été trouvée.") {}
 
+SpreadsheetWorkbook::SpreadsheetWorkbook(const std::string& fileName)
+    : UserError((fileName.empty() ? std::string("Le fichier") : "« " + fileName + " »") +
+                " est un classeur de tableur, pas un fichier CSV : ouvrez-le dans le tableur, "
+                "enregistrez-le au format CSV, séparateur point-virgule, puis ouvrez ce "
+                "fichier-là.") {}
+
+namespace {
+
+// The zip archive of .xlsx and .ods files, the compound file of .xls.
+bool IsWorkbook(std::string_view bytes) {
+    return bytes.substr(0, 4) == std::string_view("PK\x03\x04", 4) ||
+           bytes.substr(0, 8) == std::string_view("\xD0\xCF\x11\xE0\xA1\xB1\x1A\xE1", 8);
+}
+
+} // namespace
+
 Extraction LoadExtraction(LineSource& source, const KindListener& kindRecognised,
                           const std::string& fileName) {
     Text header = source.ReadLine();
+    if (IsWorkbook(source.LeadingBytes())) {
+        throw SpreadsheetWorkbook(fileName);
+    }
     SourceLine headerLine;
     headerLine.number = 1;
     headerLine.fromCp1252 = source.LastLineFromCp1252();
     headerLine.fromUtf8 = source.LastLineFromUtf8();
     headerLine.alsoUtf8 = source.LastLineAlsoUtf8();
+    const char separator = OtherSeparatorOf(header);
+    if (separator != 0) {
+        bool inQuote = false;
+        header = WithSemicolons(header, separator, inQuote);
+    }
     if (header.empty() || header.back() != ';') {
         header.push_back(';');
     }
@@ -494,6 +598,8 @@ Extraction LoadExtraction(LineSource& source, const KindListener& kindRecognised
         throw NotAnExtraction(fileName);
     }
     LoadReport& report = extraction.Report;
+    report.kind = extraction.ExtractionKind;
+    report.separator = separator;
     NoteEncoding(headerLine, report);
     report.missingTitles = MissingLabelTitles(extraction);
     report.headerColumns = static_cast<int32_t>(std::count(header.begin(), header.end(), ';'));
@@ -510,7 +616,6 @@ Extraction LoadExtraction(LineSource& source, const KindListener& kindRecognised
     SortPersons(extraction);
     report.linesRead = static_cast<int32_t>(extraction.RawTable.size());
     report.personsKept = extraction.PersonCount();
-    report.duplicatesRemoved = report.linesRead - report.personsKept;
     report.readAsUtf8 = source.Encoding().FromUtf8;
     extraction.Path = fileName;
     return extraction;

@@ -23,8 +23,15 @@ public:
     explicit NotAnExtraction(const std::string& fileName);
 };
 
-// Throws IoError when the file cannot be opened or read, NotAnExtraction
-// when it is no extraction, and refuses a file larger than
+// A spreadsheet's workbook (.xlsx, .ods, .xls) opened in place of the CSV
+// file saved from it: the sentence says how to save it.
+class SpreadsheetWorkbook : public UserError {
+public:
+    explicit SpreadsheetWorkbook(const std::string& fileName);
+};
+
+// Throws IoError when the file cannot be opened or read, SpreadsheetWorkbook
+// for a workbook, NotAnExtraction when it is no extraction, and refuses a file larger than
 // kMaxExtractionBytes before reading it; nothing of a failed load is kept.
 // kindRecognised, if set, is told the kind during the header scan. fileName
 // names the source in the messages.

@@ -82,7 +82,25 @@ void AddOmissionWarnings(const LoadReport& report, std::vector<std::string>& war
                            " après suppression des doublons.");
     }
     if (report.duplicatesRemoved > 0) {
-        warnings.push_back(DuplicatesMessage(report.duplicatesRemoved, report.duplicates));
+        warnings.push_back(DuplicatesMessage(report.duplicatesRemoved, report.duplicates,
+                                             report.kind == kGuardians));
+    }
+    if (report.childRepeats > 0) {
+        warnings.push_back(report.childRepeats > 1
+                               ? std::to_string(report.childRepeats) +
+                                     " lignes répètent un responsable pour un autre de ses "
+                                     "enfants : leurs classes sont ajoutées."
+                               : std::string("1 ligne répète un responsable pour un autre de ses "
+                                             "enfants : ses classes sont ajoutées."));
+    }
+    if (report.namesakesKept > 0) {
+        warnings.push_back(
+            NamesakesMessage(report.namesakesKept, report.namesakes, report.kind == kGuardians));
+    }
+    if (report.separator != 0) {
+        warnings.push_back(std::string("Les colonnes du fichier sont séparées par ") +
+                           (report.separator == ',' ? "des virgules" : "des tabulations") +
+                           " et non par des points-virgules : il a été lu ainsi.");
     }
     if (report.classesNotListed > 0) {
         warnings.push_back(Count(report.classesNotListed, "classe n'a pas été listée",

@@ -60,10 +60,6 @@ void SelectionModel::Load(Extraction extraction) {
 }
 
 void SelectionModel::LoadFailed() {
-    extraction_.ExtractionKind = kNoKind;
-    extraction_.ClassList.clear();
-    classesChoosable_ = false;
-    view_ = SelectionView::Names;
     Tell(SelectionChange::View);
 }
 

@@ -42,9 +42,10 @@ public:
     // chosen (pupils, or guardians with their children's classes), unticked,
     // the names shown and the search empty.
     void Load(Extraction extraction);
-    // A load that failed: the persons stay with their ticks, and the class
-    // list with its ticks, but the extraction's kind and classes are gone,
-    // so no class can be chosen until the next load; the names are shown.
+    // A load that failed changes nothing: the previous load stays whole,
+    // its kind, classes, persons, ticks and view, so that every window goes
+    // on describing one and the same extraction. The listeners are told, so
+    // that what showed the load under way is drawn again from the selection.
     void LoadFailed();
 
     const Extraction& CurrentExtraction() const { return extraction_; }

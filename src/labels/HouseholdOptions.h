@@ -9,5 +9,6 @@
 struct HouseholdOptions {
     bool ByHousehold = false;  // one label per address
     bool WithCivility = false; // line 1 begins with the civility
+    bool WomenFirst = false;   // a couple written "Mme et M.", not "M. et Mme"
     bool operator==(const HouseholdOptions&) const = default;
 };

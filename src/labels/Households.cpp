@@ -40,18 +40,53 @@ struct Trimmed {
     Text Civility, Name, FirstName;
 };
 
+// 0 for a man, 1 for a woman, 2 for a civility that says neither.
+int Gender(const Text& usualCivility) {
+    if (usualCivility == "M.") {
+        return 0;
+    }
+    return usualCivility == "Mme" || usualCivility == "Mlle" ? 1 : 2;
+}
+
 } // namespace
 
-Text HouseholdLine(const std::vector<NameParts>& persons, const Text& line1, bool withCivility) {
+Text UsualCivility(const Text& civility) {
+    const Text trimmed = TrimControlsAndBlanks(civility);
+    const Text key = LooseKey(trimmed);
+    if (key == "M" || key == "MR" || key == "MONSIEUR") {
+        return "M.";
+    }
+    if (key == "MME" || key == "MADAME") {
+        return "Mme";
+    }
+    if (key == "MLLE" || key == "MADEMOISELLE") {
+        return "Mlle";
+    }
+    return trimmed;
+}
+
+Text HouseholdLine(const std::vector<NameParts>& persons, const Text& line1, bool withCivility,
+                   bool womenFirst) {
     if (persons.size() == 1) {
-        const Text civility = TrimControlsAndBlanks(persons.front().Civility);
+        const Text civility = UsualCivility(persons.front().Civility);
         return withCivility && !civility.empty() ? civility + " " + line1 : line1;
     }
     std::vector<Trimmed> parts;
     for (const NameParts& person : persons) {
-        parts.push_back({withCivility ? TrimControlsAndBlanks(person.Civility) : Text(),
+        parts.push_back({withCivility ? UsualCivility(person.Civility) : Text(),
                          TrimControlsAndBlanks(person.Name),
                          TrimControlsAndBlanks(person.FirstName)});
+    }
+    if (withCivility && parts.size() == 2) {
+        // One order for every couple; a civility that says neither comes
+        // last. Larger households keep the order of the list.
+        std::stable_sort(parts.begin(), parts.end(), [&](const Trimmed& a, const Trimmed& b) {
+            const auto rank = [&](const Trimmed& p) {
+                const int gender = Gender(p.Civility);
+                return gender == 2 ? 2 : womenFirst ? 1 - gender : gender;
+            };
+            return rank(a) < rank(b);
+        });
     }
     const Text surname = LooseKey(parts.front().Name);
     const bool oneSurname =
@@ -105,7 +140,8 @@ std::vector<HouseholdLabel> ComposeHouseholds(const std::vector<HouseholdPerson>
             label.Rows.push_back(persons[i].Row);
             named.push_back(persons[i].Parts);
         }
-        label.Lines[0] = HouseholdLine(named, first.Lines[0], options.WithCivility);
+        label.Lines[0] =
+            HouseholdLine(named, first.Lines[0], options.WithCivility, options.WomenFirst);
         labels.push_back(std::move(label));
     }
     return labels;

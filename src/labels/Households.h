@@ -46,8 +46,16 @@ struct HouseholdLabel {
 // their surname and each has a first name, "AUBRIOT Valérie et ROCHARD
 // Marc" otherwise, "A, B et C" for three or more; with the civility
 // "M. et Mme AUBRIOT Mickaël et Valérie" when each has one, else each name
-// after its own ("Mme AUBRIOT Valérie et ROCHARD Marc").
-Text HouseholdLine(const std::vector<NameParts>& persons, const Text& line1, bool withCivility);
+// after its own ("M. ROCHARD Marc et Mme AUBRIOT Valérie"). With the
+// civility, the man of a couple comes first, or the woman when womenFirst,
+// the names following their civilities; a civility is written in its usual form
+// (UsualCivility).
+Text HouseholdLine(const std::vector<NameParts>& persons, const Text& line1, bool withCivility,
+                   bool womenFirst = false);
+
+// "M.", "Mme" or "Mlle" for the ways an export writes them ("MR", "MME",
+// "Madame"...), trimmed; any other civility as it is written.
+Text UsualCivility(const Text& civility);
 
 // The labels of the persons, in order: one each, or one per address with
 // ByHousehold. Without either option every label is the person's Lines.

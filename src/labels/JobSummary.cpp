@@ -28,9 +28,12 @@ std::optional<int32_t> NextFreeLabel(int32_t labels, int32_t startLabel, int32_t
     return next;
 }
 
-std::string NextFreeLabelQuestion(int32_t next) {
-    return "La prochaine impression peut commencer à l'étiquette " + std::to_string(next + 1) +
-           " de cette planche : la garder ?";
+NextFreeLabelQuestionText NextFreeLabelQuestion(int32_t next) {
+    const std::string label = std::to_string(next + 1);
+    return {
+        "La dernière planche n'est pas finie : ses étiquettes libres commencent à l'étiquette " +
+            label + ". Où commencer la prochaine impression ?",
+        "Continuer cette planche (étiquette " + label + ")", "Nouvelle planche (étiquette 1)"};
 }
 
 std::string JobTitle(const std::string& fileName) {

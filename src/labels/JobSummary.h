@@ -22,9 +22,15 @@ std::string JobSummaryText(int32_t labels, int32_t sheets, int32_t startLabel);
 // printed nothing or filled its last sheet.
 std::optional<int32_t> NextFreeLabel(int32_t labels, int32_t startLabel, int32_t labelsPerSheet);
 
-// "La prochaine impression peut commencer à l'étiquette 9 de cette planche :
-// la garder ?", next counted from 0, said from 1.
-std::string NextFreeLabelQuestion(int32_t next);
+// The question after a job that ended inside a sheet, and its two answers,
+// each saying what it does: go on with this sheet at label next (counted
+// from 0, said from 1), or start a new sheet at its first label; UTF-8.
+struct NextFreeLabelQuestionText {
+    std::string Question;
+    std::string GoOn;     // "Continuer cette planche (étiquette 10)"
+    std::string NewSheet; // "Nouvelle planche (étiquette 1)"
+};
+NextFreeLabelQuestionText NextFreeLabelQuestion(int32_t next);
 
 // The title of the job of an extraction file (its name without the folder),
 // which the print queue and the PDF show: "Étiquettes – responsables.csv";

@@ -79,7 +79,9 @@ SetupChange ProfileApplied(const PrintSetup& setup, const ProfileSettings& profi
     PrintSetup applied = setup;
     applied.Layout = ClampedLayout(profile);
     applied.Lines.LineFont = profile.Fonts;
-    applied.Households = profile.Options;
+    if (profile.HoldsOptions) {
+        applied.Households = profile.Options;
+    }
     // A profile of another sheet starts at its first label.
     if (SameSheetNumbers(setup.Layout, applied.Layout)) {
         return {applied, std::nullopt};

@@ -61,8 +61,9 @@ std::optional<SheetKeyResult> SheetKeyPressed(const PrintSetup& setup, int32_t c
 SetupChange NextFreeLabelTaken(const PrintSetup& setup, int32_t next);
 
 // A profile loaded ("Charger"): it gives the six numbers of the sheet
-// (brought into range), the three fonts and the guardians' options; the
-// alignment and the line switches stay. A profile whose sheet differs from
+// (brought into range), the three fonts and, when it holds their section,
+// the guardians' options; the alignment and the line switches stay, and so
+// do the options of a profile of a sheet alone. A profile whose sheet differs from
 // the one set up starts at its first label, and says so when another label
 // was chosen.
 SetupChange ProfileApplied(const PrintSetup& setup, const ProfileSettings& profile);

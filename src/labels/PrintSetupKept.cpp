@@ -67,6 +67,7 @@ KeptEntries KeptSetupEntries(const PrintSetup& setup) {
     entries["configuration/alignement"] = std::to_string(setup.Lines.Alignment);
     entries["configuration/par_foyer"] = FlagText(setup.Households.ByHousehold);
     entries["configuration/civilite"] = FlagText(setup.Households.WithCivility);
+    entries["configuration/madame_en_premier"] = FlagText(setup.Households.WomenFirst);
     entries["configuration/etiquette_depart"] = std::to_string(setup.StartLabel);
     return entries;
 }
@@ -102,6 +103,7 @@ PrintSetup ReadKeptSetup(const KeptValues& kept) {
     setup.Lines.ShowLine3 = Flag(kept, "configuration/ligne3", true);
     setup.Households.ByHousehold = Flag(kept, "configuration/par_foyer", false);
     setup.Households.WithCivility = Flag(kept, "configuration/civilite", false);
+    setup.Households.WomenFirst = Flag(kept, "configuration/madame_en_premier", false);
     const std::optional<int32_t> alignment = Number(kept, "configuration/alignement");
     if (alignment && *alignment >= kAlignLeft && *alignment <= kAlignRight) {
         setup.Lines.Alignment = *alignment;

@@ -23,6 +23,7 @@ constexpr std::size_t kMaxFaceLength = 31;
 constexpr const char* kOptions = "Responsables";
 constexpr const char* kByHousehold = "UneEtiquetteParFoyer";
 constexpr const char* kWithCivility = "Civilit\xE9";
+constexpr const char* kWomenFirst = "MadameEnPremier";
 
 // A file that holds none of the profile's entries is no profile, whatever
 // else it holds.
@@ -34,7 +35,7 @@ bool HoldsAProfileEntry(const IniDocument& document) {
     };
     return anyOf(kMargins, {"gauche", "droite", "haut", "bas"}) ||
            anyOf(kLabels, {"Horizontales", "Verticales"}) ||
-           anyOf(kOptions, {kByHousehold, kWithCivility}) ||
+           anyOf(kOptions, {kByHousehold, kWithCivility, kWomenFirst}) ||
            std::any_of(std::begin(kFontSections), std::end(kFontSections), [&](const char* font) {
                return anyOf(
                    font, {"Nom", "Taille", "Gras", "Italique", kUnderline, kStrikeOut, "Couleur"});
@@ -61,9 +62,14 @@ void WriteProfile(IniDocument& document, const LabelLayoutRecord& layout, const 
         document.WriteInteger(kFontSections[i], kStrikeOut, font.strikeOut ? 1 : 0);
         document.WriteInteger(kFontSections[i], "Couleur", font.color);
     }
-    if (options.ByHousehold || options.WithCivility || document.HasSection(kOptions)) {
+    const bool writesOrder = options.WomenFirst || document.Read(kOptions, kWomenFirst).has_value();
+    if (options.ByHousehold || options.WithCivility || writesOrder ||
+        document.HasSection(kOptions)) {
         document.WriteInteger(kOptions, kByHousehold, options.ByHousehold ? 1 : 0);
         document.WriteInteger(kOptions, kWithCivility, options.WithCivility ? 1 : 0);
+    }
+    if (writesOrder) {
+        document.WriteInteger(kOptions, kWomenFirst, options.WomenFirst ? 1 : 0);
     }
 }
 
@@ -203,6 +209,8 @@ ProfileSettings ReadProfile(const IniDocument& document, const LineFonts& curren
     }
     s.Options.ByHousehold = document.ReadInteger(kOptions, kByHousehold, 0) != 0;
     s.Options.WithCivility = document.ReadInteger(kOptions, kWithCivility, 0) != 0;
+    s.Options.WomenFirst = document.ReadInteger(kOptions, kWomenFirst, 0) != 0;
+    s.HoldsOptions = document.HasSection(kOptions);
     s.Read = HoldsAProfileEntry(document);
     s.Notes = s.Read ? std::move(read).Notes() : std::vector<std::string>{};
     return s;

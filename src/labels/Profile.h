@@ -47,7 +47,10 @@ struct ProfileSettings {
     int32_t Columns = kInitialColumns;
     int32_t Rows = kInitialRows;
     LineFonts Fonts;
-    HouseholdOptions Options; // both off in a profile that does not hold them
+    HouseholdOptions Options; // all off in a profile that does not hold them
+    // Whether the file holds the guardians' section at all: a profile of a
+    // sheet alone leaves the options set as they are.
+    bool HoldsOptions = false;
     // False when there was no profile to read: the file is missing, cannot
     // be read or holds none of the entries. Every setting is then its default.
     bool Read = true;
@@ -79,6 +82,8 @@ constexpr std::array<SheetNumber, 6> kSheetNumbers{{
 // everything else it holds; then the household options in a section of
 // their own, "Responsables", when one of them is on or the document holds
 // that section already: a set-up without them writes what it always wrote.
+// The couple order is written there only when it is on or the document
+// holds it already, for the same reason.
 void WriteProfile(IniDocument& document, const LabelLayoutRecord& layout, const LineFonts& fonts,
                   const HouseholdOptions& options = {});
 

@@ -30,6 +30,7 @@
 
 #include "FailingLineSource.h"
 #include "FuzzCheck.h"
+#include "extraction/AddressKey.h"
 #include "extraction/ExtractionTables.h"
 #include "extraction/LoadExtraction.h"
 #include "platform/core/Cp1252.h"
@@ -233,23 +234,34 @@ std::string SortKey(const Record& row) {
     return FieldAt(row, ColumnMap.NameColumn) + " " + FieldAt(row, ColumnMap.FirstNameColumn);
 }
 
-// Each person is the first record, in file order, of its name and first
-// name, and every name and first name of the records has its person.
+// What makes one person of two records: name, first name, and the address
+// of a guardian or the class and birth date of a pupil.
+using PersonKey = std::pair<std::pair<Text, Text>, Text>;
+PersonKey KeyOf(const Record& record) {
+    const Text identity =
+        ExtractionKind == kGuardians
+            ? AddressKey(FieldAt(record, ColumnMap.Line2Column),
+                         FieldAt(record, ColumnMap.Line3Column),
+                         FieldAt(record, ColumnMap.Line3SuffixColumn))
+            : FieldAt(record, ColumnMap.Line3Column) + '\n' +
+                  FieldAt(record, Current.BirthDateColumn);
+    return {{FieldAt(record, ColumnMap.NameColumn), FieldAt(record, ColumnMap.FirstNameColumn)},
+            identity};
+}
+
+// Each person is the first record, in file order, of its name, first name
+// and identity, and every such key of the records has its person.
 void CheckPersonsAreFirstRecords(int32_t recordsRead, const std::string& where) {
-    std::map<std::pair<Text, Text>, int32_t> first;
+    std::map<PersonKey, int32_t> first;
     for (int32_t r = 0; r < recordsRead; ++r) {
-        const Record& record = RawTable[static_cast<std::size_t>(r)];
-        first.emplace(std::make_pair(FieldAt(record, ColumnMap.NameColumn),
-                                     FieldAt(record, ColumnMap.FirstNameColumn)),
-                      r);
+        first.emplace(KeyOf(RawTable[static_cast<std::size_t>(r)]), r);
     }
     Require(static_cast<std::size_t>(PersonCount()) == first.size(),
             where + std::to_string(PersonCount()) + " persons for " + std::to_string(first.size()) +
                 " names and first names");
     for (int32_t i = 0; i < PersonCount(); ++i) {
         const Record& row = PersonTable[static_cast<std::size_t>(i)];
-        const auto found = first.find(
-            {FieldAt(row, ColumnMap.NameColumn), FieldAt(row, ColumnMap.FirstNameColumn)});
+        const auto found = first.find(KeyOf(row));
         Require(found != first.end(), where + "row " + std::to_string(i) + " is no record");
         const Record& record = RawTable[static_cast<std::size_t>(found->second)];
         Require(row == record,
@@ -296,9 +308,7 @@ void CheckTables(int32_t recordsRead, const char* load) {
         }
         for (int32_t k = 0; k < i; ++k) {
             const Record& other = PersonTable[static_cast<std::size_t>(k)];
-            Require(FieldAt(row, ColumnMap.NameColumn) != FieldAt(other, ColumnMap.NameColumn) ||
-                        FieldAt(row, ColumnMap.FirstNameColumn) !=
-                            FieldAt(other, ColumnMap.FirstNameColumn),
+            Require(KeyOf(row) != KeyOf(other),
                     where + "rows " + std::to_string(k) + " and " + std::to_string(i) +
                         " are the same person " + Shown(SortKey(row)));
         }
@@ -416,7 +426,7 @@ bool Open(const std::string& bytes, Step step, int n, const char* load) {
     Require(ExtractionKind == toldKind, std::string(load) + ": kind left differs from kind told");
     const int32_t records = RecordsIn(bytes);
     Require(report.linesRead == records && report.personsKept == PersonCount() &&
-                report.duplicatesRemoved == records - PersonCount(),
+                report.duplicatesRemoved + report.childRepeats == records - PersonCount(),
             std::string(load) + ": the report's figures are not those of the tables");
     CheckTables(records, load);
     const std::size_t width = RecordWidth(HeaderOf(bytes));

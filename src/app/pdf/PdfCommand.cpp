@@ -187,7 +187,8 @@ SheetSetUp ReadSheetSetUp(const PdfOptions& options) {
 
 SheetSetUp ReadProfileSetUp(const PdfOptions& options) {
     SheetSetUp setUp;
-    setUp.households = {options.byHousehold, options.withCivility};
+    setUp.households = {options.byHousehold, options.withCivility,
+                        options.womenFirst.value_or(false)};
     if (options.profile.empty()) {
         return setUp;
     }
@@ -220,6 +221,7 @@ SheetSetUp ReadProfileSetUp(const PdfOptions& options) {
     setUp.notes = settings.Notes;
     setUp.households.ByHousehold |= settings.Options.ByHousehold;
     setUp.households.WithCivility |= settings.Options.WithCivility;
+    setUp.households.WomenFirst = options.womenFirst.value_or(settings.Options.WomenFirst);
     return setUp;
 }
 

@@ -148,6 +148,11 @@ struct PdfParser {
     QCommandLineOption withCivility{
         QStringLiteral("civilite"),
         QStringLiteral("Responsables : la ligne 1 commence par la civilité (M., Mme).")};
+    QCommandLineOption couplesOrder{
+        QStringLiteral("ordre-civilite"),
+        QStringLiteral("Responsables : l'ordre d'un couple sur une étiquette, « M. et Mme » (m, "
+                       "par défaut) ou « Mme et M. » (mme) ; les noms suivent cet ordre."),
+        QStringLiteral("m|mme")};
     QCommandLineOption resolution{{QStringLiteral("r"), QStringLiteral("resolution")},
                                   QStringLiteral("Points par pouce (par défaut 600)."),
                                   QStringLiteral("PPP")};
@@ -177,18 +182,40 @@ PdfParser::PdfParser() {
         "Imprime dans un fichier PDF une étiquette par personne d'une extraction Base-Elèves "
         "(élèves ou responsables), sur des planches A4."));
     parser.addOptions({output, profile, classOption, start, alignment, noLine2, noLine3,
-                       byHousehold, withCivility, resolution, list, offset, scale, calibrationPage,
-                       replace});
+                       byHousehold, withCivility, couplesOrder, resolution, list, offset, scale,
+                       calibrationPage, replace});
     parser.addPositionalArgument(QStringLiteral("EXTRACTION.csv"),
                                  QStringLiteral("L'extraction Base-Elèves (fichier .csv)."));
 }
 
 std::vector<std::pair<QCommandLineOption, const char*>> PdfParser::Named() const {
-    return {{output, "--sortie"},         {profile, "--profil"},        {classOption, "--classe"},
-            {start, "--depart"},          {alignment, "--alignement"},  {noLine2, "--sans-ligne2"},
-            {noLine3, "--sans-ligne3"},   {resolution, "--resolution"}, {list, "--liste"},
-            {offset, "--decalage"},       {scale, "--echelle"},         {replace, "--remplacer"},
-            {byHousehold, "--par-foyer"}, {withCivility, "--civilite"}};
+    return {{output, "--sortie"},
+            {profile, "--profil"},
+            {classOption, "--classe"},
+            {start, "--depart"},
+            {alignment, "--alignement"},
+            {noLine2, "--sans-ligne2"},
+            {noLine3, "--sans-ligne3"},
+            {resolution, "--resolution"},
+            {list, "--liste"},
+            {offset, "--decalage"},
+            {scale, "--echelle"},
+            {replace, "--remplacer"},
+            {byHousehold, "--par-foyer"},
+            {withCivility, "--civilite"},
+            {couplesOrder, "--ordre-civilite"}};
+}
+
+// Whether a couple is written "Mme et M." for the value given, nothing when
+// the value is neither.
+std::optional<bool> CouplesOrderValue(const QString& value) {
+    if (value == QStringLiteral("m")) {
+        return false;
+    }
+    if (value == QStringLiteral("mme")) {
+        return true;
+    }
+    return std::nullopt;
 }
 
 // The exit status when the command line is answered (help, version) or
@@ -201,6 +228,11 @@ std::optional<int> AnsweredOrRefused(PdfParser& p, const QStringList& arguments)
     }
     if (AnswerStandardOptions(p.parser, p.standard, program)) {
         return kDone;
+    }
+    if (p.parser.isSet(p.couplesOrder) && !CouplesOrderValue(p.parser.value(p.couplesOrder))) {
+        PrintUsageError(program, "--ordre-civilite : " + Quoted(p.parser.value(p.couplesOrder)) +
+                                     " n'est ni m (« M. et Mme ») ni mme (« Mme et M. »).");
+        return kUsage;
     }
     const QStringList positional = p.parser.positionalArguments();
     if (p.parser.isSet(p.calibrationPage) && !positional.isEmpty()) {
@@ -222,7 +254,8 @@ void WarnOfIdleOptions(const PdfParser& p) {
     if (p.parser.isSet(p.calibrationPage)) {
         WarnOfOptionsThatDoNothing(p.parser, named, p.calibrationPage, "--page-reglage",
                                    {"--liste", "--classe", "--depart", "--alignement",
-                                    "--sans-ligne2", "--sans-ligne3", "--par-foyer", "--civilite"});
+                                    "--sans-ligne2", "--sans-ligne3", "--par-foyer", "--civilite",
+                                    "--ordre-civilite"});
     } else {
         WarnOfOptionsThatDoNothing(p.parser, named, p.list, "--liste",
                                    {"--sortie", "--depart", "--alignement", "--sans-ligne2",
@@ -273,6 +306,9 @@ void ReadLabels(const PdfParser& p, PdfOptions& options) {
     options.showLine3 = !p.parser.isSet(p.noLine3);
     options.byHousehold = p.parser.isSet(p.byHousehold);
     options.withCivility = p.parser.isSet(p.withCivility);
+    if (p.parser.isSet(p.couplesOrder)) {
+        options.womenFirst = CouplesOrderValue(p.parser.value(p.couplesOrder));
+    }
 }
 
 // How the PDF is written: its resolution, the run's mode, and the

@@ -48,6 +48,8 @@ struct PdfOptions {
     // is on when given here or when the profile has it on.
     bool byHousehold = false;
     bool withCivility = false;
+    // A couple's order, "Mme et M." when true; the profile's when not given.
+    std::optional<bool> womenFirst;
     // The correction of the printer that will print the PDF.
     PrinterCalibration calibration;
     // The calibration page of the sheet instead of the labels.

@@ -5,12 +5,15 @@
 #include <string>
 #include <vector>
 
+#include <QAction>
 #include <QFile>
 #include <QFileInfo>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QShortcut>
+#include <QSignalBlocker>
 
 #include "extraction/LoadExtraction.h"
 #include "extraction/LoadReport.h"
@@ -23,6 +26,23 @@
 #include "platform/widgets/XiButtonFactory.h"
 
 namespace {
+
+// The box's clear button with the toolkit's own picture: the one the toolkit
+// would choose is looked for in the desktop's icon theme first, file by file,
+// at every start. It shows while there is text to clear.
+void AddClearButton(QLineEdit& box) {
+    QIcon picture;
+    for (const char* size : {"16", "32"}) {
+        picture.addFile(QStringLiteral(":/qt-project.org/styles/commonstyle/images/cleartext-") +
+                        QLatin1String(size) + QStringLiteral(".png"));
+    }
+    QAction* clear = box.addAction(picture, QLineEdit::TrailingPosition);
+    clear->setText(Utf8("Effacer la recherche"));
+    clear->setVisible(false);
+    QObject::connect(clear, &QAction::triggered, &box, &QLineEdit::clear);
+    QObject::connect(&box, &QLineEdit::textChanged, clear,
+                     [clear](const QString& text) { clear->setVisible(!text.isEmpty()); });
+}
 
 const QColor kNavy(0x000080);
 
@@ -85,7 +105,7 @@ void TFouverture::BuildControls() {
     Recherche->setGeometry(94, 330, 307, 22);
     Recherche->setPlaceholderText(Utf8("un nom, un prénom, une partie (Ctrl+F)"));
     Recherche->setAccessibleName(Utf8("Rechercher dans la liste"));
-    Recherche->setClearButtonEnabled(true);
+    AddClearButton(*Recherche);
     Label1->setBuddy(Recherche);
     Compte = new QLabel(this);
     Compte->setGeometry(8, 356, 393, 32);
@@ -130,7 +150,7 @@ void TFouverture::KeepFoldersIn(KeptValues& kept) {
 }
 
 void TFouverture::XiButton1Click() {
-    FileDialogRequest request{"Extractions Base-Elèves|*.csv", "", "", ""};
+    FileDialogRequest request{"Extractions Base-Elèves|*.csv|Tous les fichiers|*", "", "", ""};
     if (kept_ != nullptr) {
         request.InitialFolder = kept_->Value(kExtractionFolderKey).value_or("");
     }
@@ -152,8 +172,8 @@ void TFouverture::XiButton1Click() {
 }
 
 void TFouverture::OpenExtraction(const std::string& path) {
-    selection_.Show(SelectionView::Names);
-    // Until the reader knows the kind, no class can be chosen.
+    // Until the reader knows the kind, no class can be chosen; a good load
+    // shows the names, a failed one what was shown before.
     Bclasses->setEnabled(false);
     LoadIntoModel(path);
     TellLoadWarnings();
@@ -172,8 +192,8 @@ void TFouverture::LoadIntoModel(const std::string& path) {
             extraction = LoadExtraction(path, kindRecognised);
         }
     } catch (...) {
-        // The error goes on to the error display, the previous persons
-        // staying in the lists.
+        // The error goes on to the error display, the previous load staying
+        // whole in every window.
         selection_.LoadFailed();
         throw;
     }
@@ -208,7 +228,17 @@ void TFouverture::BclassesClick() {
 }
 
 void TFouverture::RechercheChange() {
+    searched_ = searched_ || !Recherche->text().isEmpty();
     selection_.SetSearch(FromQString(Recherche->text()));
+}
+
+void TFouverture::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (searched_) {
+        Recherche->setFocus(Qt::OtherFocusReason);
+    } else {
+        VisibleList().setFocus(Qt::OtherFocusReason);
+    }
 }
 
 void TFouverture::RechercheShortcut() {
@@ -276,6 +306,10 @@ void TFouverture::ShowSelection(SelectionChange change) {
 }
 
 void TFouverture::FillLists() {
+    // The entries and their notes are drawn in one go: filling the lists is
+    // no tick of the user's to write back, entry by entry, to the selection.
+    const QSignalBlocker quietPersons(Liste);
+    const QSignalBlocker quietClasses(ListeC);
     const Extraction& extraction = selection_.CurrentExtraction();
     Liste->Clear();
     for (int32_t row = 0; row < selection_.PersonCount(); ++row) {

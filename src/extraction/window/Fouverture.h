@@ -89,8 +89,12 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    // The first focus is the same at every opening: the list shown, or the
+    // search box once the user has searched.
+    void showEvent(QShowEvent* event) override;
 
 private:
+    bool searched_ = false;
     void BuildControls();
     void ConnectHandlers();
     // The steps of OpenExtraction: the file read into the model (a failure

@@ -28,6 +28,9 @@ namespace {
 
 constexpr double kLargestScale = 2.0; // pixels per mm
 constexpr double kSmallestScale = 0.5;
+// The tallest a window is, frame included: a 1366 x 768 screen less its
+// panel, at scale 1 or 2 alike.
+constexpr int kTallestWindow = 690;
 // The texts above and below the sheet are at least this wide, so that they
 // take few lines beside a small sheet.
 constexpr int kTextWidth = 400;
@@ -174,7 +177,8 @@ void TFapercu::FitSheetToScreen() {
         return;
     }
     const QMargins frame = ExpectedFrameMargins(*this);
-    const int room = screen->availableGeometry().height() - frame.top() - frame.bottom();
+    const int room = std::min(screen->availableGeometry().height(), kTallestWindow) - frame.top() -
+                     frame.bottom();
     for (int pass = 0; pass < 2; ++pass) {
         layout()->activate();
         const int others = layout()->sizeHint().height() - Feuille->height();

@@ -31,6 +31,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FrameMargins.h"
 #include "platform/widgets/HandlerGuard.h"
+#include "platform/widgets/TCheckBox.h"
 #include "platform/widgets/TEdit.h"
 #include "platform/widgets/TImage.h"
 #include "platform/widgets/TSpeedButton.h"
@@ -49,9 +50,15 @@ constexpr int32_t kBlack = 0;
 // Frame width counted a side where the platform reports none.
 constexpr int32_t kAssumedFrame = 3;
 constexpr int kSampleSize = 14; // points
-// The design's 583 pixels, the guardians' band of 70, and what the job makes
-// with two buttons.
-constexpr int kWindowHeight = 583 + 70 + 82;
+// The window's height with everything below the label preview: 665 pixels
+// fit a 1366 x 768 screen less its panel and a frame. Each row below the
+// label preview starts where the one above ends.
+constexpr int kWindowHeight = 665;
+constexpr int kOptionsTop = 578;
+constexpr int kNotesTop = kOptionsTop + 21;
+constexpr int kNotesHeight = 26; // two lines of the window's small face
+constexpr int kSummaryTop = kNotesTop + kNotesHeight + 1;
+constexpr int kButtonsTop = kSummaryTop + 15;
 
 const char* const kProfileFilter = "FIchiers étiquettes Base-Elèves|*.pst";
 
@@ -143,10 +150,9 @@ FileDialogRequest LoadProfileRequest(const std::string& folder) {
 
 TFmarges::TFmarges(Dialogs& dialogs, const SelectionModel& selection, QWidget* parent)
     : QDialog(parent), dialogs_(dialogs), selection_(selection), session_(dialogs, *this) {
-    // The window's 583 pixels, and below the label preview the band of the
-    // guardians' options, then what the job makes and two buttons: the
-    // window grows downward only, so that every other control and the label
-    // preview keep their places.
+    // Below the label preview, the band of options, the notes, what the job
+    // makes and two buttons: every other control and the label preview keep
+    // their places.
     SetUpDialogFrame(*this, Utf8("Configuration de l'impression"), 397, kWindowHeight);
     BuildControls();
     RunGuarded(dialogs_, this, [this] { FormCreate(); });
@@ -265,20 +271,25 @@ void TFmarges::BuildButtons() {
 }
 
 void TFmarges::BuildGuardiansOptions() {
-    GroupBox4 = MakeGroupBox(this, "Responsables", {8, 578, 377, 70});
-    CFoyer = new QCheckBox(Utf8("&Une étiquette par foyer"), GroupBox4);
-    CFoyer->setGeometry(8, 22, 201, 21);
-    CCivilite = new QCheckBox(Utf8("&Civilité"), GroupBox4);
-    CCivilite->setGeometry(216, 22, 153, 21);
-    for (QCheckBox* option : {CFoyer, CCivilite}) {
+    // One row of check boxes, each as wide as its caption: an option more
+    // takes the room left at the end of the row.
+    Options = new QWidget(this);
+    Options->setGeometry(8, kOptionsTop, 381, 20);
+    CFoyer = new TCheckBox(Utf8("&Une étiquette par foyer"), Options);
+    CFoyer->setGeometry(0, 0, 169, 20);
+    CCivilite = new TCheckBox(Utf8("&Civilité"), Options);
+    CCivilite->setGeometry(172, 0, 77, 20);
+    COrdre = new TCheckBox(Utf8("&Mme et M."), Options);
+    COrdre->setGeometry(252, 0, 129, 20);
+    for (QCheckBox* option : {CFoyer, CCivilite, COrdre}) {
         option->setFont(PixelFont(QStringLiteral("Arial"), 14));
         SetTextColor(*option, kNavy);
     }
     CFoyer->setToolTip(Utf8("Une seule étiquette pour les responsables qui ont la même adresse"));
     CCivilite->setToolTip(Utf8("La ligne 1 commence par la civilité (M., Mme)"));
-    LFoyer = new QLabel(GroupBox4);
-    LFoyer->setGeometry(8, 43, 361, 26);
-    // The window's own small face: two sentences fit the band.
+    COrdre->setToolTip(Utf8("Un couple s'écrit « Mme et M. », et non « M. et Mme »"));
+    LFoyer = new QLabel(this);
+    // The window's own small face: two sentences fit the notes' two lines.
     LFoyer->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
     LFoyer->setWordWrap(true);
     LFoyer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -286,17 +297,29 @@ void TFmarges::BuildGuardiansOptions() {
 
 void TFmarges::BuildJobSummary() {
     const QFont summaryFont = PixelFont(QStringLiteral("Arial"), 13, true);
-    Resume =
-        MakeLabel(this, "", {8, 655, 381, 17}, summaryFont, kNavy, Qt::AlignLeft | Qt::AlignTop);
-    Fichier = MakeLabel(this, "", {8, 672, 381, 16}, PixelFont(QStringLiteral("Arial"), 13), kNavy,
-                        Qt::AlignLeft | Qt::AlignTop);
-    Avis = MakeLabel(this, "", {8, 688, 381, 15}, PixelFont(QStringLiteral("MS Sans Serif"), 11),
-                     QColor(0xA0, 0, 0), Qt::AlignLeft | Qt::AlignTop);
-    Apercu = MakeButton(this, "&Aperçu", {8, 704, 81, 25}, XiColorScheme::csNeoGrass,
+    Resume = MakeLabel(this, "", {8, kSummaryTop, 381, 15}, summaryFont, kNavy,
+                       Qt::AlignLeft | Qt::AlignTop);
+    Avis =
+        MakeLabel(this, "", {8, kNotesTop, 381, 13}, PixelFont(QStringLiteral("MS Sans Serif"), 11),
+                  QColor(0xA0, 0, 0), Qt::AlignLeft | Qt::AlignTop);
+    Avis->setWordWrap(true);
+    Apercu = MakeButton(this, "&Aperçu", {8, kButtonsTop, 81, 24}, XiColorScheme::csNeoGrass,
                         "Voir toutes les planches avant de les imprimer (Alt+A)");
-    Reglage =
-        MakeButton(this, "&Réglage de l'imprimante", {96, 704, 177, 25}, XiColorScheme::csNeoGrass,
-                   "Régler le décalage et l'échelle d'une imprimante (Alt+R)");
+    Reglage = MakeButton(this, "&Réglage de l'imprimante", {95, kButtonsTop, 177, 24},
+                         XiColorScheme::csNeoGrass,
+                         "Régler le décalage et l'échelle d'une imprimante (Alt+R)");
+    // Beside the two buttons, on two lines of the small face.
+    Fichier = MakeLabel(this, "", {278, kButtonsTop, 111, 24},
+                        PixelFont(QStringLiteral("MS Sans Serif"), 11), kNavy,
+                        Qt::AlignLeft | Qt::AlignVCenter);
+    PlaceNotes();
+}
+
+void TFmarges::PlaceNotes() {
+    const int effect = LFoyer->text().isEmpty() ? 0 : LFoyer->heightForWidth(381);
+    const int shown = std::min(effect, kNotesHeight);
+    LFoyer->setGeometry(8, kNotesTop, 381, shown);
+    Avis->setGeometry(8, kNotesTop + shown, 381, kNotesHeight - shown);
 }
 
 void TFmarges::NameControlsForScreenReaders() {
@@ -341,7 +364,7 @@ void TFmarges::SetKeyboardOrder() {
     QWidget* order[] = {MG,        MD,   MH,      MB,        UpDown3, UpDown4,   UpDown5,
                         UpDown6,   EL,   UpDown1, EH,        UpDown2, XiButton1, P2,
                         P3,        AL2,  AL3,     Bal,       IM,      XiButton2, XiButton3,
-                        XiButton5, Pimp, CFoyer,  CCivilite, Apercu,  Reglage};
+                        XiButton5, Pimp, CFoyer,  CCivilite, COrdre,  Apercu,    Reglage};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
@@ -375,6 +398,7 @@ void TFmarges::ConnectHandlers() {
     ConnectGuarded(Pimp, &QAbstractButton::clicked, this, dialogs_, [this] { PimpClick(); });
     ConnectGuarded(CFoyer, &QAbstractButton::clicked, this, dialogs_, [this] { CFoyerClick(); });
     ConnectGuarded(CCivilite, &QAbstractButton::clicked, this, dialogs_, [this] { CFoyerClick(); });
+    ConnectGuarded(COrdre, &QAbstractButton::clicked, this, dialogs_, [this] { CFoyerClick(); });
 }
 
 int TFmarges::ShowModal() {
@@ -406,7 +430,12 @@ void TFmarges::FormShow() {
     const Selection selection = selection_.Ticks();
     PreviewPerson = ChoosePreviewPerson(extraction, selection);
     const std::string name = FileName();
-    Fichier->setText(name.empty() ? QString() : Utf8("Fichier : " + name));
+    // A long name is cut in its middle, where two of a school's files
+    // differ least; the whole of it is the tooltip.
+    const QString shown =
+        Fichier->fontMetrics().elidedText(Utf8(name), Qt::ElideMiddle, Fichier->width());
+    Fichier->setText(name.empty() ? QString() : Utf8("Fichier :\n") + shown);
+    Fichier->setToolTip(Utf8(name));
     DrawPreview();
 }
 
@@ -426,6 +455,7 @@ void TFmarges::ShowHouseholdEffect(const LabelPlan& labels) {
         text += (text.empty() ? "" : "\n") + sentence;
     }
     LFoyer->setText(Utf8(text));
+    PlaceNotes();
 }
 
 void TFmarges::ELChange() {
@@ -533,7 +563,7 @@ void TFmarges::XiButton2Click() {
     if (!path) {
         return;
     }
-    KeepProfileFolder(*path);
+    KeepProfileFolder(*path, {kProfileFolderKey});
     const ProfileSettings settings = LoadProfile(*path, Setup.Lines.LineFont);
     // A slip of the mouse onto a file that is no profile must not lose the
     // set-up the user has made.
@@ -554,7 +584,7 @@ void TFmarges::XiButton2Click() {
 
 void TFmarges::XiButton3Click() {
     const std::optional<std::string> path =
-        dialogs_.SaveFile(this, ProfileRequest(ProfileFolderNow(), "pst"));
+        dialogs_.SaveFile(this, ProfileRequest(SaveFolderNow(), "pst"));
     if (!path) {
         return;
     }
@@ -563,8 +593,8 @@ void TFmarges::XiButton3Click() {
             return;
         }
     }
-    KeepProfileFolder(*path);
     SaveSetupProfile(*path, CurrentSetUp());
+    KeepProfileFolder(*path, {kProfileFolderKey, kSaveFolderKey});
     dialogs_.ShowMessage(this, "Profil d'impression sauvegardé");
 }
 
@@ -631,6 +661,7 @@ void TFmarges::RestoreSetUp(const SetupChange& change) {
     AL3->setChecked(setup.Lines.ShowLine3);
     CFoyer->setChecked(setup.Households.ByHousehold);
     CCivilite->setChecked(setup.Households.WithCivility);
+    COrdre->setChecked(setup.Households.WomenFirst);
     Setup = setup;
     Setup.Layout = LayoutOfControls();
     for (std::size_t line = 0; line < 3; ++line) {
@@ -661,13 +692,22 @@ std::string TFmarges::ProfileFolderNow() const {
     return ProfileFolder();
 }
 
-void TFmarges::KeepProfileFolder(const std::string& path) {
+std::string TFmarges::SaveFolderNow() const {
+    return SaveFolder(kept_ != nullptr ? kept_->Value(kSaveFolderKey).value_or("") : "");
+}
+
+void TFmarges::KeepProfileFolder(const std::string& path, std::initializer_list<const char*> keys) {
     if (kept_ == nullptr) {
         return;
     }
     const QString file = QFile::decodeName(QByteArray::fromStdString(path));
+    const std::string folder = QFileInfo(file).absolutePath().toStdString();
+    KeptEntries entries;
+    for (const char* key : keys) {
+        entries[key] = folder;
+    }
     try {
-        kept_->Keep({{kProfileFolderKey, QFileInfo(file).absolutePath().toStdString()}});
+        kept_->Keep(entries);
     } catch (const UserError& error) {
         dialogs_.ShowMessage(this, error.what());
     }
@@ -701,7 +741,7 @@ void TFmarges::ReadControls() {
     Setup.Layout = LayoutOfControls();
     Setup.Lines.ShowLine2 = AL2->isChecked();
     Setup.Lines.ShowLine3 = AL3->isChecked();
-    Setup.Households = {CFoyer->isChecked(), CCivilite->isChecked()};
+    Setup.Households = {CFoyer->isChecked(), CCivilite->isChecked(), COrdre->isChecked()};
 }
 
 void TFmarges::Apply(const SetupChange& change) {
@@ -709,6 +749,7 @@ void TFmarges::Apply(const SetupChange& change) {
     if (change.Note) {
         SheetCursor = Setup.StartLabel;
         Avis->setText(Utf8(*change.Note));
+        PlaceNotes();
     }
 }
 
@@ -730,8 +771,7 @@ void TFmarges::ShowSummary(const LabelPlan& labels) {
     }
     if (labels.Persons == 0) {
         const bool classes = selection_.ShownView() == SelectionView::Classes;
-        Resume->setText(Utf8(std::string("Rien à imprimer : rien n'est coché dans la vue "
-                                         "imprimée (") +
+        Resume->setText(Utf8(std::string("Rien à imprimer : rien n'est coché (vue ") +
                              (classes ? "CLASSES" : "NOMS") + ")."));
         return;
     }

@@ -18,6 +18,8 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -36,6 +38,7 @@ class QFrame;
 class QGroupBox;
 class QLabel;
 class Dialogs;
+class TCheckBox;
 class TEdit;
 class TImage;
 class TSpeedButton;
@@ -138,11 +141,12 @@ public:
     QLabel* Fichier;
     // What changed the start label without the user choosing it.
     QLabel* Avis;
-    // Below the label preview: the options of a guardians' mailing and what
-    // they do with the persons ticked.
-    QGroupBox* GroupBox4;
-    QCheckBox* CFoyer;
-    QCheckBox* CCivilite;
+    // Below the label preview: the band of options, each a check box in one
+    // row, then what the guardians' options do with the persons ticked.
+    QWidget* Options;
+    TCheckBox* CFoyer;
+    TCheckBox* CCivilite;
+    TCheckBox* COrdre; // a couple written "Mme et M."
     QLabel* LFoyer;
 
     // The whole set-up: the sheet as the settings read last took it from
@@ -168,6 +172,9 @@ private:
     void BuildButtons();
     void BuildGuardiansOptions();
     void BuildJobSummary();
+    // The household effect, then the note on the start label right below it,
+    // in the two lines they share.
+    void PlaceNotes();
     void NameControlsForScreenReaders();
     void SetKeyboardOrder();
     void ConnectHandlers();
@@ -193,8 +200,11 @@ private:
     void RestoreSetUp(const SetupChange& change);
     void KeepSetUp();
     // The folder the profile dialogs open in, and keeping the one chosen.
+    // The folder the load dialog opens in, and the one "Sauver" offers.
     std::string ProfileFolderNow() const;
-    void KeepProfileFolder(const std::string& path);
+    std::string SaveFolderNow() const;
+    // The folder of path kept under each of keys.
+    void KeepProfileFolder(const std::string& path, std::initializer_list<const char*> keys);
     // The extraction's file name, without its folder; UTF-8.
     std::string FileName() const;
 

@@ -207,13 +207,11 @@ std::optional<int32_t> PrintSession::AskNextFreeLabel(const LabelJob& job) {
     if (!next) {
         return std::nullopt;
     }
-    if (!dialogs_.Ask(&window_, NextFreeLabelQuestion(*next),
-                      "Oui, commencer à l'étiquette " + std::to_string(*next + 1),
-                      "Non, garder l'étiquette " +
-                          std::to_string(job.Settings().StartLabel + 1))) {
-        return std::nullopt;
-    }
-    return next;
+    // The labels up to next are used now: either answer moves the start
+    // label off them.
+    const NextFreeLabelQuestionText question = NextFreeLabelQuestion(*next);
+    return dialogs_.Choose(&window_, question.Question, question.GoOn, question.NewSheet) ? *next
+                                                                                          : 0;
 }
 
 void PrintSession::Calibrate(const LabelLayoutRecord& layout) {

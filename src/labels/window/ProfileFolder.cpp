@@ -17,6 +17,28 @@ std::string ProfileFolder() {
     return data.toStdString();
 }
 
+std::string SaveFolder(const std::string& saved) {
+    if (!saved.empty() && QFileInfo(QString::fromStdString(saved)).isDir() &&
+        !IsProgramsOwnFolder(saved)) {
+        return saved;
+    }
+    return ProfileFolder();
+}
+
+bool IsProgramsOwnFolder(const std::string& folder) {
+    const QString path =
+        QDir::cleanPath(QFileInfo(QString::fromStdString(folder)).absoluteFilePath());
+    const auto within = [&path](const QString& own) {
+        if (own.isEmpty()) {
+            return false;
+        }
+        const QString clean = QDir::cleanPath(own);
+        return path == clean || path.startsWith(clean + QLatin1Char('/'));
+    };
+    return within(QCoreApplication::applicationDirPath()) ||
+           within(QString::fromStdString(ShippedSheetsFolder()));
+}
+
 std::string ShippedSheetsFolder() {
     return ShippedSheetsFolderFor(QCoreApplication::applicationDirPath());
 }

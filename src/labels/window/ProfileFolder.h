@@ -20,5 +20,15 @@ std::string ProfileFolder();
 std::string ShippedSheetsFolder();
 std::string ShippedSheetsFolderFor(const QString& programFolder);
 
+// The folder "Sauver" opens in: saved, the last one the user saved a profile
+// in, while it is a folder and none the program was installed or built in
+// (a shipped sheet loaded must not lead a save into the program's own
+// files); else ProfileFolder().
+std::string SaveFolder(const std::string& saved);
+
+// Whether folder is, or is inside, the folder of the program or of its
+// shipped sheets.
+bool IsProgramsOwnFolder(const std::string& folder);
+
 // Whether folder holds a profile (a file named *.pst, in any case).
 bool HoldsProfile(const std::string& folder);

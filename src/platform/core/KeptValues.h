@@ -38,9 +38,11 @@ public:
 };
 
 // The keys of the folders the file dialogs open in: the last one an
-// extraction, or a profile, was chosen in (UTF-8).
+// extraction, or a profile, was chosen in, and the last one a profile was
+// saved in (UTF-8).
 inline constexpr const char* kExtractionFolderKey = "dossiers/extractions";
 inline constexpr const char* kProfileFolderKey = "dossiers/profils";
+inline constexpr const char* kSaveFolderKey = "dossiers/sauvegardes";
 
 // Values kept for the run alone, for the tests and where none may be written.
 class KeptInMemory final : public KeptValues {

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/core/Text.h"
@@ -44,6 +45,11 @@ public:
 
     // Known once the first line has been read.
     virtual SourceEncoding Encoding() const { return {}; }
+
+    // The first bytes of the source as they stand, before any line is split
+    // or converted (at most 8), once the first line has been read: what
+    // tells a file that is no text at all.
+    virtual std::string LeadingBytes() const { return {}; }
 
     // Where, in the line that ReadLine served last, stand the characters that
     // came from a UTF-8 text and are served as "?"; in ascending order.

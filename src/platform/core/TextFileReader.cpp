@@ -111,6 +111,7 @@ void LineSplitter::ReadText() {
                 break;
             }
         }
+        leadingBytes_ = bytes.substr(0, 8);
         // A byte-order mark says nothing of the lines that follow it: a
         // Windows-1252 text may carry one, put there by an editor.
         const bool marked =

@@ -33,6 +33,7 @@ public:
     Text ReadLine() override;
     bool SkipEndOfFileMark() override;
     SourceEncoding Encoding() const override { return encoding_; }
+    std::string LeadingBytes() const override { return leadingBytes_; }
     std::vector<std::size_t> ReplacedInLastLine() const override { return replacedInLastLine_; }
     bool LastLineFromCp1252() const override { return lastLineFromCp1252_; }
     bool LastLineFromUtf8() const override { return lastLineFromUtf8_; }
@@ -62,6 +63,7 @@ private:
     std::size_t position_ = 0;
     bool read_ = false;
     SourceEncoding encoding_;
+    std::string leadingBytes_;
     std::vector<std::size_t> replacedAt_;
     // Where the lines read in the other encoding than the text around them
     // start in text_.

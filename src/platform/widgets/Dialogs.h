@@ -67,6 +67,12 @@ public:
     virtual bool Ask(QWidget* parent, const std::string& text, const std::string& goOn,
                      const std::string& goBack) = 0;
 
+    // A question whose two buttons each say what they do, the first the
+    // default (Enter); true when the user chose first, false for second or
+    // when the box was closed.
+    virtual bool Choose(QWidget* parent, const std::string& text, const std::string& first,
+                        const std::string& second) = 0;
+
     // The print dialog on printer, with the "Réglage" tab; the answer when the
     // user confirmed, and the printer then carries the choice made there.
     virtual std::optional<PrintSetUpAnswer> SetUpPrinter(QWidget* parent, QPrinter& printer,

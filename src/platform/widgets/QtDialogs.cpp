@@ -261,20 +261,36 @@ std::optional<FontDescription> QtDialogs::ChooseFont(QWidget* parent,
     return RunFontColorDialog(parent, initial);
 }
 
-bool QtDialogs::Ask(QWidget* parent, const std::string& text, const std::string& goOn,
-                    const std::string& goBack) {
+namespace {
+
+// A box of text with two buttons, the default one and the one Escape and
+// closing take; true when the user clicked first.
+bool AskWithButtons(QWidget* parent, const std::string& text, const std::string& first,
+                    const std::string& second, bool firstIsDefault) {
     CentredMessageBox box(parent);
     box.setWindowTitle(Utf8("Pastillon"));
     box.setText(Utf8(text));
     box.setTextFormat(Qt::PlainText);
     box.setIcon(QMessageBox::NoIcon);
-    QPushButton* onward = box.addButton(Utf8(goOn), QMessageBox::AcceptRole);
-    QPushButton* back = box.addButton(Utf8(goBack), QMessageBox::RejectRole);
-    // Enter goes back: printing what will not read is the choice to make on purpose.
-    box.setDefaultButton(back);
-    box.setEscapeButton(back);
+    QPushButton* one = box.addButton(Utf8(first), QMessageBox::AcceptRole);
+    QPushButton* other = box.addButton(Utf8(second), QMessageBox::RejectRole);
+    box.setDefaultButton(firstIsDefault ? one : other);
+    box.setEscapeButton(other);
     box.exec();
-    return box.clickedButton() == onward;
+    return box.clickedButton() == one;
+}
+
+} // namespace
+
+bool QtDialogs::Ask(QWidget* parent, const std::string& text, const std::string& goOn,
+                    const std::string& goBack) {
+    // Enter goes back: printing what will not read is the choice to make on purpose.
+    return AskWithButtons(parent, text, goOn, goBack, false);
+}
+
+bool QtDialogs::Choose(QWidget* parent, const std::string& text, const std::string& first,
+                       const std::string& second) {
+    return AskWithButtons(parent, text, first, second, true);
 }
 
 std::optional<PrintSetUpAnswer> QtDialogs::SetUpPrinter(QWidget* parent, QPrinter& printer,

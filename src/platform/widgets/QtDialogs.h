@@ -18,6 +18,8 @@ public:
                                               const FontDescription& initial) override;
     bool Ask(QWidget* parent, const std::string& text, const std::string& goOn,
              const std::string& goBack) override;
+    bool Choose(QWidget* parent, const std::string& text, const std::string& first,
+                const std::string& second) override;
     std::optional<PrintSetUpAnswer> SetUpPrinter(QWidget* parent, QPrinter& printer,
                                                  const PrintSetUpRequest& request) override;
     std::optional<PrintSetUpAnswer> CalibratePrinter(QWidget* parent, QPrinter& printer,

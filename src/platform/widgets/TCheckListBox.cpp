@@ -2,9 +2,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/TCheckListBox.h"
 
+#include <utility>
+
 #include <QApplication>
 #include <QByteArray>
 #include <QListWidgetItem>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyledItemDelegate>
@@ -120,6 +123,84 @@ void TCheckListBox::SetShown(int32_t index, bool shown) {
     if (index >= 0 && index < count() && isRowHidden(index) == shown) {
         setRowHidden(index, !shown);
     }
+    const int32_t current = currentRow();
+    if (!shown && current == index) {
+        int32_t next = ShownFrom(current, 1);
+        next = next >= 0 ? next : ShownFrom(current, -1);
+        setCurrentIndex(next >= 0 ? model()->index(next, 0) : QModelIndex());
+    }
+}
+
+int32_t TCheckListBox::ShownFrom(int32_t row, int32_t step) const {
+    for (; row >= 0 && row < count(); row += step) {
+        if (!isRowHidden(row)) {
+            return row;
+        }
+    }
+    return -1;
+}
+
+QModelIndex TCheckListBox::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    const int32_t current = currentRow();
+    int32_t row = -1;
+    switch (action) {
+    case MoveHome:
+        row = ShownFrom(0, 1);
+        break;
+    case MoveEnd:
+        row = ShownFrom(count() - 1, -1);
+        break;
+    case MoveUp:
+    case MovePrevious:
+        row = current < 0 ? ShownFrom(0, 1) : ShownFrom(current - 1, -1);
+        break;
+    case MoveDown:
+    case MoveNext:
+        row = ShownFrom(current + 1, 1);
+        break;
+    default: {
+        row = QListWidget::moveCursor(action, modifiers).row();
+        if (row >= 0 && isRowHidden(row)) {
+            const int32_t after = ShownFrom(row, 1);
+            row = after >= 0 ? after : ShownFrom(row, -1);
+        }
+        break;
+    }
+    }
+    if (row < 0) {
+        row = current >= 0 && !isRowHidden(current) ? current : -1;
+    }
+    return row >= 0 ? model()->index(row, 0) : QModelIndex();
+}
+
+void TCheckListBox::Toggle(int32_t index) {
+    SetChecked(index, !Checked(index));
+}
+
+void TCheckListBox::mousePressEvent(QMouseEvent* event) {
+    pressedRow_ = indexAt(event->position().toPoint()).row();
+    QListWidget::mousePressEvent(event);
+}
+
+// The list toggles a tick itself, wherever on the entry the click is, and
+// the entry's box does not toggle it a second time.
+void TCheckListBox::mouseReleaseEvent(QMouseEvent* event) {
+    const int32_t row = indexAt(event->position().toPoint()).row();
+    const bool doubleClick = std::exchange(releaseOfDoubleClick_, false);
+    if (event->button() != Qt::LeftButton || row < 0 || row != pressedRow_) {
+        QListWidget::mouseReleaseEvent(event);
+        return;
+    }
+    if (!doubleClick) {
+        Toggle(row);
+    }
+    event->accept();
+}
+
+void TCheckListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    releaseOfDoubleClick_ = event->button() == Qt::LeftButton;
+    pressedRow_ = indexAt(event->position().toPoint()).row();
+    event->accept();
 }
 
 bool TCheckListBox::Shown(int32_t index) const {

@@ -3,10 +3,13 @@
 #pragma once
 
 // A list of entries with tick boxes, entries 13 pixels high, kept in the order
-// they were added (never sorted). A click on an entry's box toggles its tick.
-// Entry texts are Windows-1252 and read back byte for byte. An entry may carry
-// a note, shown in grey at its right end and never part of its text, and may
-// be hidden while keeping its place, text and tick.
+// they were added (never sorted). A click on an entry, on its box or its
+// text, toggles its tick, a double-click once. Entry texts are Windows-1252
+// and read back byte for byte. An entry may carry a note, shown in grey at
+// its right end and never part of its text, and may be hidden while keeping
+// its place, text and tick; the keyboard goes from shown entry to shown entry
+// and the current entry is always a shown one, so that Space never ticks an
+// entry the user cannot see.
 
 #include <cstdint>
 
@@ -30,4 +33,19 @@ public:
     Text Note(int32_t index) const;
     void SetShown(int32_t index, bool shown);
     bool Shown(int32_t index) const;
+
+protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    // The first shown row from row on, going by step; -1 when none.
+    int32_t ShownFrom(int32_t row, int32_t step) const;
+    void Toggle(int32_t index);
+
+    int32_t pressedRow_ = -1;
+    // The release that ends a double-click: its first click has toggled.
+    bool releaseOfDoubleClick_ = false;
 };

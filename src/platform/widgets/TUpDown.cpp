@@ -3,7 +3,6 @@
 #include "platform/widgets/TUpDown.h"
 
 #include <QKeyEvent>
-#include <QPainter>
 
 #include "platform/core/UpDownReading.h"
 #include "platform/qt/QtText.h"
@@ -19,33 +18,13 @@ QToolButton* MakeArrow(QWidget* parent, Qt::ArrowType arrow) {
     return button;
 }
 
-// The mark is drawn over the arrows, which cover the whole control; the
-// mouse goes through it to them.
-class FocusFrame final : public QWidget {
-public:
-    explicit FocusFrame(TUpDown& upDown) : QWidget(&upDown), upDown_(upDown) {
-        setAttribute(Qt::WA_TransparentForMouseEvents);
-    }
-
-protected:
-    void paintEvent(QPaintEvent*) override {
-        if (upDown_.ShowsFocusMark()) {
-            QPainter painter(this);
-            DrawFocusMark(painter, rect().adjusted(1, 1, -1, -1),
-                          palette().color(QPalette::WindowText));
-        }
-    }
-
-private:
-    TUpDown& upDown_;
-};
-
 } // namespace
 
 TUpDown::TUpDown(QWidget* parent)
-    : QWidget(parent), Up(MakeArrow(this, Qt::UpArrow)), Down(MakeArrow(this, Qt::DownArrow)),
-      focusFrame_(new FocusFrame(*this)) {
-    setFocusPolicy(Qt::TabFocus);
+    : QWidget(parent), Up(MakeArrow(this, Qt::UpArrow)), Down(MakeArrow(this, Qt::DownArrow)) {
+    // The arrows are no stop of the keyboard order: the edit's own Up and
+    // Down keys step.
+    setFocusPolicy(Qt::NoFocus);
     connect(Up, &QToolButton::clicked, this, &TUpDown::StepUp);
     connect(Down, &QToolButton::clicked, this, &TUpDown::StepDown);
     resize(20, 24);
@@ -110,31 +89,8 @@ bool TUpDown::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void TUpDown::keyPressEvent(QKeyEvent* event) {
-    focusCue_.KeyPressed(*this);
-    focusFrame_->update();
-    if (event->key() == Qt::Key_Up || event->key() == Qt::Key_Down) {
-        Step(event->key() == Qt::Key_Up ? 1 : -1);
-        return;
-    }
-    QWidget::keyPressEvent(event);
-}
-
 void TUpDown::resizeEvent(QResizeEvent*) {
     const int upper = height() / 2;
     Up->setGeometry(0, 0, width(), upper);
     Down->setGeometry(0, upper, width(), height() - upper);
-    focusFrame_->setGeometry(rect());
-    focusFrame_->raise();
-}
-
-void TUpDown::focusInEvent(QFocusEvent* event) {
-    focusCue_.FocusIn(*event);
-    focusFrame_->update();
-    QWidget::focusInEvent(event);
-}
-
-void TUpDown::focusOutEvent(QFocusEvent* event) {
-    focusFrame_->update();
-    QWidget::focusOutEvent(event);
 }

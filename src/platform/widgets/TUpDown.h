@@ -6,17 +6,14 @@
 // The position is read from the edit's text whenever it is asked for (a
 // whole number within the range, else the last position), stepping moves it
 // by one without wrapping, and every step or setting writes it back into the
-// edit, which then reports its own text change. It takes the focus by Tab
-// alone; then its Up and Down keys step and, while the keyboard is in use
-// (FocusCue), a mark runs round both arrows. Placing the control beside its
-// edit is left to the window.
+// edit, which then reports its own text change. It never takes the focus:
+// the keyboard steps by the edit's Up and Down keys. Placing the control
+// beside its edit is left to the window.
 
 #include <cstdint>
 
 #include <QToolButton>
 #include <QWidget>
-
-#include "platform/widgets/FocusMark.h"
 
 class TEdit;
 
@@ -38,15 +35,9 @@ public:
     QToolButton* Up;
     QToolButton* Down;
 
-    // Whether the focus mark shows now.
-    bool ShowsFocusMark() const { return focusCue_.Shows(*this); }
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     void Step(int32_t delta);
@@ -56,6 +47,4 @@ private:
     int32_t min_ = 0;
     int32_t max_ = 100;
     int32_t position_ = 0;
-    FocusCue focusCue_;
-    QWidget* focusFrame_;
 };

@@ -7,6 +7,8 @@
 #include <QHideEvent>
 #include <QKeyEvent>
 
+#include "platform/widgets/TCheckBox.h"
+
 ToolkitButton::ToolkitButton(QWidget* parent) : QAbstractButton(parent) {
     setCursor(Qt::PointingHandCursor);
     setFocusPolicy(Qt::NoFocus);
@@ -48,4 +50,11 @@ void ToolkitButton::keyPressEvent(QKeyEvent* event) {
     if (!event->isAutoRepeat()) {
         click();
     }
+}
+
+// The toolkit shows a mnemonic's click as a press held a tenth of a second
+// before the click comes: the window would wait that long to act. An
+// ambiguous mnemonic still only moves the focus, as the toolkit does.
+bool ToolkitButton::event(QEvent* event) {
+    return ClickOnShortcut(*this, event) || QAbstractButton::event(event);
 }

@@ -6,7 +6,8 @@
 // keyboard focus unless their window gives them a place in its keyboard order
 // (a focus policy), know whether the pointer is over them, and, with the
 // focus, know when to show the focus mark (FocusCue) and are clicked by
-// Return and Enter as by Space. How a button looks is left to each kind
+// Return and Enter as by Space. Their Alt+letter clicks at once, not after
+// the toolkit's animated press. How a button looks is left to each kind
 // (TXiButton, TSpeedButton).
 
 #include <QAbstractButton>
@@ -29,6 +30,7 @@ protected:
     void hideEvent(QHideEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool event(QEvent* event) override;
 
 private:
     bool hovered_ = false;
