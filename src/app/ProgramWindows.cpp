@@ -4,7 +4,10 @@
 #include "app/Form4.h"
 #include "extraction/window/Fouverture.h"
 #include "labels/window/Fmarges.h"
+#include "labels/KeptSetup.h"
+#include "labels/Profile.h"
 #include "platform/core/KeptValues.h"
+#include "platform/qt/FontPresence.h"
 #include "platform/qt/SettingsFile.h"
 
 TFouverture* Fouverture = nullptr;
@@ -29,11 +32,33 @@ private:
     const Extraction none_;
 };
 
+// What the start tells of the kept set-up: the settings file that did not
+// read, and the kept fonts that are not installed.
+std::string StartNoteOf(const KeptValues& values, const std::string& fileNote) {
+    std::vector<std::string> notes;
+    if (!fileNote.empty()) {
+        notes.push_back(fileNote);
+    }
+    for (const std::string& font : MissingFontNotes(ReadKeptSetup(values).Fonts, FaceDrawnInstead)) {
+        notes.push_back("Dans les réglages gardés, " + font + ".");
+    }
+    std::string note;
+    for (const std::string& each : notes) {
+        note += (note.empty() ? "" : "\n\n") + each;
+    }
+    return note;
+}
+
 } // namespace
 
 ProgramWindows::ProgramWindows(Dialogs& dialogs, MailLink& mailLink, KeptValues* kept)
-    : ownKept_(kept == nullptr ? std::make_unique<SettingsFileValues>() : nullptr),
-      selection_(std::make_unique<SelectionWindowSource>(fouverture_)) {
+    : selection_(std::make_unique<SelectionWindowSource>(fouverture_)) {
+    std::string fileNote;
+    if (kept == nullptr) {
+        std::unique_ptr<KeptFile> file = ReadSettingsFile();
+        fileNote = file->StartNote();
+        ownKept_ = std::move(file);
+    }
     form1_ = std::make_unique<TForm1>(dialogs);
     Form1 = form1_.get();
     // The other three are dialogs of the main window: the window manager keeps
@@ -48,6 +73,7 @@ ProgramWindows::ProgramWindows(Dialogs& dialogs, MailLink& mailLink, KeptValues*
     KeptValues& values = kept != nullptr ? *kept : *ownKept_;
     fmarges_->KeepSetUpIn(values);
     fouverture_->KeepFoldersIn(values);
+    startNote_ = StartNoteOf(values, fileNote);
 }
 
 ProgramWindows::~ProgramWindows() {

@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include <QSettings>
+#include <QString>
 
 #include "labels/Calibration.h"
 #include "platform/qt/SettingsFile.h"
@@ -14,12 +14,12 @@ namespace {
 // percent-encoded, and the settings file escapes the rest itself. An empty
 // name, which would stand for every printer's group, is a lone "%", which no
 // encoded name can be.
-QString Group(const std::string& printer) {
-    QString name = QString::fromStdString(printer);
-    name.replace(u'%', QStringLiteral("%25"))
-        .replace(u'/', QStringLiteral("%2F"))
-        .replace(u'\\', QStringLiteral("%5C"));
-    return QStringLiteral("reglage/") + (name.isEmpty() ? QStringLiteral("%") : name);
+std::string Group(const std::string& printer) {
+    std::string name;
+    for (const char c : printer) {
+        name += c == '%' ? "%25" : c == '/' ? "%2F" : c == '\\' ? "%5C" : std::string(1, c);
+    }
+    return "reglage/" + (name.empty() ? std::string("%") : name) + "/";
 }
 
 struct Key {
@@ -38,15 +38,15 @@ constexpr Key kKeys[] = {
 } // namespace
 
 PrinterCalibration StoredCalibration(const std::string& printer) {
-    const std::unique_ptr<QSettings> owned = OpenSettingsFile();
-    QSettings& settings = *owned;
-    settings.beginGroup(Group(printer));
+    const std::unique_ptr<KeptFile> settings = ReadSettingsFile();
     PrinterCalibration calibration;
     // A hand-edited value that does not read as a number gives the default,
     // one outside its range the nearest bound.
     for (const Key& key : kKeys) {
         bool ok = false;
-        const double value = settings.value(QString::fromLatin1(key.name)).toString().toDouble(&ok);
+        const double value =
+            QString::fromStdString(settings->Value(Group(printer) + key.name).value_or(""))
+                .toDouble(&ok);
         if (ok) {
             calibration.*key.field = TenthsWithin(value, calibration.*key.field, key.min, key.max);
         }
@@ -58,16 +58,13 @@ void StoreCalibration(const std::string& printer, const PrinterCalibration& cali
     if (StoredCalibration(printer) == calibration) {
         return;
     }
-    const std::unique_ptr<QSettings> owned = OpenSettingsFile();
-    QSettings& settings = *owned;
-    settings.remove(Group(printer));
+    KeptEntries entries;
     if (!IsUncalibrated(calibration)) {
-        settings.beginGroup(Group(printer));
         for (const Key& key : kKeys) {
-            settings.setValue(QString::fromLatin1(key.name),
-                              QString::number(calibration.*key.field / 10.0, 'f', 1));
+            entries[Group(printer) + key.name] =
+                QString::number(calibration.*key.field / 10.0, 'f', 1).toStdString();
         }
-        settings.endGroup();
     }
-    WriteSettingsFile(settings, "Le réglage de l'imprimante « " + printer + " »");
+    ReadSettingsFile()->Keep(entries, {Group(printer)},
+                             "Le réglage de l'imprimante « " + printer + " »");
 }

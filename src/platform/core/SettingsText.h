@@ -1,0 +1,32 @@
+#pragma once
+
+// How a kept value and its key stand in the settings file, written the way
+// the files of earlier versions were, so that those files read as they were
+// kept and the files written now read the same in them. A key "a/b/c" is the
+// entry "b\c" of the section "a" (a key with no "/", of the section
+// "General"); letters, digits, "_", "-" and "." stand as they are, any other
+// character as "%XX" or "%UXXXX". A value is UTF-8, its "\" and '"' and
+// control characters escaped, in double quotes when it holds ";", "," or
+// "=" or begins or ends with a blank. What the values mean is the callers'.
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct SettingsPlace {
+    std::string section;
+    std::string key;
+};
+
+SettingsPlace PlaceOfKey(std::string_view key);
+
+// The kept key of an entry; nothing for a section or key name that does not
+// read (a "%" not followed by its digits, a name that is not UTF-8).
+std::optional<std::string> KeyOfPlace(std::string_view section, std::string_view key);
+
+std::string WrittenSettingsValue(std::string_view value);
+
+// The value that written stands for; nothing when it does not read whole: a
+// quote left open, an escape that means nothing, a list of several values, a
+// NUL byte, bytes that are not UTF-8, or a typed value other than a text.
+std::optional<std::string> ReadSettingsValue(std::string_view written);
