@@ -56,6 +56,16 @@ Text HouseholdLine(const std::vector<NameParts>& persons, const Text& line1, boo
         !surname.empty() && std::all_of(parts.begin(), parts.end(), [&](const Trimmed& p) {
             return LooseKey(p.Name) == surname && !p.FirstName.empty();
         });
+    // A cell that names a couple already stands for the whole household.
+    const auto couple = std::find_if(parts.begin(), parts.end(),
+                                     [](const Trimmed& p) { return IsCoupleCivility(p.Civility); });
+    if (oneSurname && couple != parts.end()) {
+        std::vector<Text> firstNames;
+        for (const Trimmed& p : parts) {
+            firstNames.push_back(p.FirstName);
+        }
+        return couple->Civility + " " + parts.front().Name + " " + FrenchList(firstNames);
+    }
     const bool everyCivility = std::all_of(parts.begin(), parts.end(),
                                            [](const Trimmed& p) { return !p.Civility.empty(); });
     const bool noCivility = std::all_of(parts.begin(), parts.end(),
@@ -123,9 +133,11 @@ std::vector<HouseholdPerson> HouseholdPersons(const Extraction& extraction,
                         FieldAt(record, map.NameColumn), FieldAt(record, map.FirstNameColumn)};
         person.Lines = LabelTexts(extraction, row);
         if (guardians) {
-            person.Address =
-                AddressKey(FieldAt(record, map.Line2Column), FieldAt(record, map.Line3Column),
-                           FieldAt(record, map.Line3SuffixColumn));
+            const Text& street = FieldAt(record, map.Line2Column);
+            const Text& postcode = FieldAt(record, map.Line3Column);
+            const Text& town = FieldAt(record, map.Line3SuffixColumn);
+            person.Address = AddressKey(street, postcode, town);
+            person.PartialAddress = IsPartialAddress(street, postcode, town);
         }
     }
     return persons;
@@ -143,12 +155,30 @@ HouseholdLabel HouseholdOf(const Extraction& extraction, const std::vector<int32
     return ComposeHouseholds(HouseholdPersons(extraction, {row}), options).front();
 }
 
-std::string HouseholdSavingMessage(int32_t saved) {
-    if (saved <= 0) {
-        return "Aucune étiquette en moins : aucune adresse commune.";
+std::string HouseholdSavingMessage(int32_t saved, int32_t keptApart) {
+    std::string message = saved <= 0 ? "Aucune étiquette en moins : aucune adresse commune."
+                                     : std::to_string(saved) +
+                                           (saved > 1 ? " étiquettes" : " étiquette") +
+                                           " en moins : même adresse";
+    if (keptApart > 0) {
+        const bool several = keptApart > 1;
+        message += std::string(saved <= 0 ? " " : ". ") + std::to_string(keptApart) +
+                   (several ? " personnes" : " personne") +
+                   " à l'adresse incomplète (sans rue, ou sans code postal ni commune) " +
+                   (several ? "gardées" : "gardée") + " à part.";
     }
-    return std::to_string(saved) + (saved > 1 ? " étiquettes" : " étiquette") +
-           " en moins : même adresse";
+    return message;
+}
+
+int32_t PartialAddressCount(const std::vector<HouseholdPerson>& persons) {
+    return static_cast<int32_t>(std::count_if(persons.begin(), persons.end(),
+                                              [](const HouseholdPerson& p) { return p.PartialAddress; }));
+}
+
+bool IsCoupleCivility(const Text& civility) {
+    const Text key = " " + LooseKey(civility) + " ";
+    return civility.find('&') != Text::npos || key.find(" ET ") != Text::npos ||
+           key == " MM " || key == " MMES " || key == " MESSIEURS " || key == " MESDAMES ";
 }
 
 std::vector<std::string> HouseholdOptionsUnused(const Extraction& extraction,

@@ -66,12 +66,15 @@ void PrintListing(const Extraction& extraction, const std::vector<int32_t>& rows
 }
 
 // Why an option given does nothing, and how many labels the households saved.
-void TellHouseholds(const Extraction& extraction, HouseholdOptions households, int32_t saved) {
+void TellHouseholds(const Extraction& extraction, HouseholdOptions households, int32_t saved,
+                    const std::vector<int32_t>& rows) {
     for (const std::string& unused : HouseholdOptionsUnused(extraction, households)) {
         std::fprintf(stderr, "pastillon-pdf : attention : %s\n", unused.c_str());
     }
     if (households.ByHousehold && extraction.ExtractionKind == kGuardians) {
-        std::fprintf(stderr, "pastillon-pdf : %s\n", HouseholdSavingMessage(saved).c_str());
+        const int32_t keptApart = PartialAddressCount(HouseholdPersons(extraction, rows));
+        std::fprintf(stderr, "pastillon-pdf : %s\n",
+                     HouseholdSavingMessage(saved, keptApart).c_str());
     }
 }
 
@@ -298,7 +301,8 @@ int PrintPdf(const Extraction& extraction, const PdfOptions& options) {
     // are measured on the printer that then prints them.
     PdfBufferPrinter device(options.resolution, title);
     const LabelJob job = PrepareLabelJob(extraction, selection, settings, device);
-    TellHouseholds(extraction, setUp.households, job.LabelsSaved());
+    TellHouseholds(extraction, setUp.households, job.LabelsSaved(),
+                   SelectedRows(extraction, selection));
     if (const std::optional<std::string> unreadable = UnreadableLabelsMessage(job.Unreadable())) {
         std::fprintf(stderr, "pastillon-pdf : attention : %s\n", unreadable->c_str());
     }
@@ -350,7 +354,7 @@ int RunCommand(const QStringList& arguments) {
                 ComposeHouseholds(HouseholdPersons(extraction, rows), setUp.households);
             PrintListing(extraction, rows, labels, setUp.households);
             TellHouseholds(extraction, setUp.households,
-                           static_cast<int32_t>(rows.size() - labels.size()));
+                           static_cast<int32_t>(rows.size() - labels.size()), rows);
             std::fprintf(stderr, "%s\n",
                          LoadSummary(extraction.Report, extraction.ExtractionKind).c_str());
             return kDone;

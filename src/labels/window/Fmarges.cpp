@@ -418,10 +418,11 @@ void TFmarges::ShowHouseholdEffect() {
     std::vector<std::string> effect = HouseholdOptionsUnused(extraction, options);
     if (options.ByHousehold && extraction.ExtractionKind == kGuardians) {
         const std::vector<int32_t> rows = SelectedRows(extraction, selection_.CurrentSelection());
-        const int32_t labels = static_cast<int32_t>(
-            ComposeHouseholds(HouseholdPersons(extraction, rows), options).size());
+        const std::vector<HouseholdPerson> persons = HouseholdPersons(extraction, rows);
+        const int32_t labels = static_cast<int32_t>(ComposeHouseholds(persons, options).size());
         effect.insert(effect.begin(),
-                      HouseholdSavingMessage(static_cast<int32_t>(rows.size()) - labels));
+                      HouseholdSavingMessage(static_cast<int32_t>(rows.size()) - labels,
+                                             PartialAddressCount(persons)));
     }
     std::string text;
     for (const std::string& sentence : effect) {
