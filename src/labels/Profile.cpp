@@ -21,6 +21,8 @@ constexpr std::size_t kMaxFaceLength = 31;
 constexpr const char* kOptions = "Responsables";
 constexpr const char* kByHousehold = "UneEtiquetteParFoyer";
 constexpr const char* kWithCivility = "Civilit\xE9";
+// The same key typed without its accent, as a keyboard may leave it.
+constexpr const char* kWithCivilityUnaccented = "Civilite";
 
 // A file that holds none of the profile's entries is no profile, whatever
 // else it holds.
@@ -32,7 +34,7 @@ bool HoldsAProfileEntry(const IniDocument& document) {
     };
     return anyOf(kMargins, {"gauche", "droite", "haut", "bas"}) ||
            anyOf(kLabels, {"Horizontales", "Verticales"}) ||
-           anyOf(kOptions, {kByHousehold, kWithCivility}) ||
+           anyOf(kOptions, {kByHousehold, kWithCivility, kWithCivilityUnaccented}) ||
            std::any_of(std::begin(kFontSections), std::end(kFontSections), [&](const char* font) {
                return anyOf(
                    font, {"Nom", "Taille", "Gras", "Italique", kUnderline, kStrikeOut, "Couleur"});
@@ -199,8 +201,12 @@ ProfileSettings ReadProfile(const IniDocument& document, const LineFonts& curren
                           " est imprimée en noir");
         }
     }
-    s.Options.ByHousehold = document.ReadInteger(kOptions, kByHousehold, 0) != 0;
-    s.Options.WithCivility = document.ReadInteger(kOptions, kWithCivility, 0) != 0;
+    s.Options.ByHousehold = read.Integer(kOptions, kByHousehold, 0) != 0;
+    s.Options.WithCivility =
+        read.Integer(kOptions,
+                     document.Read(kOptions, kWithCivility) ? kWithCivility
+                                                            : kWithCivilityUnaccented,
+                     0) != 0;
     s.Read = HoldsAProfileEntry(document);
     s.Notes = s.Read ? std::move(read).Notes() : std::vector<std::string>{};
     return s;
