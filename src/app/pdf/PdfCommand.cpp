@@ -87,12 +87,25 @@ std::string ClassNames(const Extraction& extraction) {
 }
 
 // A class that the list of classes could not hold: the file has more
-// classes than are kept, and this one came after them.
+// classes than are kept, and this one came after them. A guardian's are
+// those of the children.
 bool IsClassOfSomePerson(const Extraction& extraction, const Text& className) {
+    if (extraction.HasChildClasses()) {
+        return std::any_of(extraction.ChildClasses.begin(), extraction.ChildClasses.end(),
+                           [&](const std::vector<Text>& classes) {
+                               return std::find(classes.begin(), classes.end(), className) !=
+                                      classes.end();
+                           });
+    }
     return std::any_of(extraction.PersonTable.begin(), extraction.PersonTable.end(),
                        [&](const Record& person) {
                            return FieldAt(person, extraction.ColumnMap.Line3Column) == className;
                        });
+}
+
+bool NamesSomeClass(const Extraction& extraction) {
+    return std::any_of(extraction.ClassList.begin(), extraction.ClassList.end(),
+                       [](const Text& name) { return !TrimControlsAndBlanks(name).empty(); });
 }
 
 Selection ChooseSelection(const Extraction& extraction, const PdfOptions& options) {
@@ -111,6 +124,11 @@ Selection ChooseSelection(const Extraction& extraction, const PdfOptions& option
     if (extraction.ExtractionKind != kPupils && extraction.ExtractionKind != kGuardians) {
         throw Unusable("--classe : " + Quoted(options.input) +
                        " n'est pas une extraction d'élèves et ne compte aucune classe.");
+    }
+    if (!NamesSomeClass(extraction)) {
+        throw Unusable("--classe : " + Quoted(options.input) +
+                       " ne nomme aucune classe : les cellules de classe de toutes ses personnes "
+                       "sont vides.");
     }
     selection.ClassesMode = true;
     for (const Text& className : extraction.ClassList) {
@@ -132,10 +150,12 @@ Selection ChooseSelection(const Extraction& extraction, const PdfOptions& option
         }
         if (!found && IsClassOfSomePerson(extraction, wanted)) {
             throw Unusable("--classe : " + Quoted(name) + " est au-delà des " +
-                           std::to_string(kMaxClasses) +
-                           " classes gardées : ses élèves ne peuvent pas être choisis par leur "
-                           "classe. Classes gardées : " +
-                           ClassNames(extraction) + ".");
+                           std::to_string(kMaxClasses) + " classes gardées : " +
+                           (extraction.HasChildClasses()
+                                ? "les responsables de ses élèves ne peuvent pas être choisis "
+                                  "par sa classe"
+                                : "ses élèves ne peuvent pas être choisis par leur classe") +
+                           ". Classes gardées : " + ClassNames(extraction) + ".");
         }
         if (!found) {
             throw Unusable("--classe : classe inconnue " + Quoted(name) +
@@ -322,11 +342,7 @@ int CheckStandardOutput(int status) {
     if (error == 0 && !std::ferror(stdout)) {
         return status;
     }
-    PrintError("la sortie standard n'a pas pu être écrite" +
-               (error == EBADF ? std::string(" : elle est fermée")
-                : error != 0   ? " : " + ErrorInWords(error)
-                               : std::string()) +
-               ".");
+    PrintError(StandardOutputNotWritten(error) + ".");
     return status == kDone ? kUnusable : status;
 }
 

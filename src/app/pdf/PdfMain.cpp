@@ -1,3 +1,4 @@
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -31,6 +32,9 @@ static void FillClosedStandardStreams() {
 
 int main(int argc, char** argv) {
     FillClosedStandardStreams();
+    // A reader of the output that goes away ("| head") makes the write fail,
+    // which is told and ends with status 1, instead of a silent end by signal.
+    std::signal(SIGPIPE, SIG_IGN);
     qInstallMessageHandler(ShowCriticalOnly);
     // The tool draws into a PDF and needs fonts, never a screen: it never
     // reaches for a display, even one named by the environment that cannot

@@ -19,13 +19,30 @@ namespace {
 constexpr int kMinResolution = 72;
 constexpr int kMaxResolution = 2400;
 
-int ParseNumber(const QString& text, const char* what) {
+// A whole number; range says, in words, where it must lie, for one too large
+// to be read.
+int ParseNumber(const QString& text, const char* what, const std::string& range) {
     bool ok = false;
     const int value = text.toInt(&ok);
     if (!ok) {
-        throw Unusable(std::string(what) + " : " + Quoted(text) + " n'est pas un nombre entier.");
+        static const QRegularExpression whole(QStringLiteral(R"(^\s*[+-]?\d+\s*$)"));
+        throw Unusable(std::string(what) + " : " + Quoted(text) +
+                       (whole.match(text).hasMatch()
+                            ? " est hors des bornes : la valeur doit être comprise " + range + "."
+                            : std::string(" n'est pas un nombre entier.")));
     }
     return value;
+}
+
+// The same class given twice is told: the second one adds nothing.
+void WarnOfClassesGivenTwice(const QStringList& classes) {
+    for (qsizetype i = 0; i < classes.size(); ++i) {
+        if (classes.indexOf(classes[i]) == i && classes.count(classes[i]) > 1) {
+            PrintWarning("--classe " + Quoted(classes[i]) + " est donnée " +
+                         std::to_string(classes.count(classes[i])) +
+                         " fois : elle ne compte qu'une fois.");
+        }
+    }
 }
 
 // A number with at most one decimal, "1.5", "-2", "+0.3", in tenths.
@@ -96,11 +113,13 @@ void WarnOfOptionsThatDoNothing(
                  modeName + ".");
 }
 
+// repeatable: the option whose every value counts.
 void WarnOfRepeatedValues(const QCommandLineParser& parser,
-                          const std::vector<std::pair<QCommandLineOption, const char*>>& named) {
+                          const std::vector<std::pair<QCommandLineOption, const char*>>& named,
+                          std::string_view repeatable) {
     for (const auto& [option, name] : named) {
         const QStringList values = parser.values(option);
-        if (!option.valueName().isEmpty() && values.size() > 1) {
+        if (!option.valueName().isEmpty() && values.size() > 1 && name != repeatable) {
             PrintWarning(std::string(name) + " est donnée " + std::to_string(values.size()) +
                          " fois : seule la dernière valeur, " + Quoted(values.back()) +
                          ", est prise.");
@@ -125,6 +144,12 @@ void PrintWarning(const std::string& message) {
 }
 
 std::string Quoted(const QString& text) {
+    // Cut as the names in the messages are, so that a value pasted by
+    // mistake does not fill the terminal.
+    constexpr qsizetype kShownAtMost = 60;
+    if (text.size() > kShownAtMost) {
+        return "« " + ArgumentBytes(text.first(kShownAtMost)) + "… »";
+    }
     return "« " + ArgumentBytes(text) + " »";
 }
 
@@ -222,7 +247,8 @@ ParsedCommandLine ParsePdfCommandLine(const QStringList& arguments) {
         {noLine3, "--sans-ligne3"},   {resolution, "--resolution"}, {list, "--liste"},
         {offset, "--decalage"},       {scale, "--echelle"},         {replace, "--remplacer"},
         {byHousehold, "--par-foyer"}, {withCivility, "--civilite"}};
-    WarnOfRepeatedValues(parser, named);
+    WarnOfRepeatedValues(parser, named, "--classe");
+    WarnOfClassesGivenTwice(parser.values(classOption));
     if (pageOnly) {
         WarnOfOptionsThatDoNothing(parser, named, calibrationPage, "--page-reglage",
                                    {"--liste", "--classe", "--depart", "--alignement",
@@ -253,7 +279,8 @@ ParsedCommandLine ParsePdfCommandLine(const QStringList& arguments) {
     }
     options.classes = parser.values(classOption);
     if (parser.isSet(start)) {
-        options.start = ParseNumber(parser.value(start), "--depart");
+        options.start = ParseNumber(parser.value(start), "--depart",
+                                    "entre 1 et le nombre d'étiquettes d'une planche");
     }
     if (parser.isSet(alignment)) {
         const QString value = parser.value(alignment);
@@ -273,7 +300,10 @@ ParsedCommandLine ParsePdfCommandLine(const QStringList& arguments) {
     options.byHousehold = parser.isSet(byHousehold);
     options.withCivility = parser.isSet(withCivility);
     if (parser.isSet(resolution)) {
-        options.resolution = ParseNumber(parser.value(resolution), "--resolution");
+        options.resolution =
+            ParseNumber(parser.value(resolution), "--resolution",
+                        "entre " + std::to_string(kMinResolution) + " et " +
+                            std::to_string(kMaxResolution) + " points par pouce");
         if (options.resolution < kMinResolution || options.resolution > kMaxResolution) {
             throw Unusable("--resolution : la résolution doit être comprise entre " +
                            std::to_string(kMinResolution) + " et " +
