@@ -79,17 +79,24 @@ TEST_F(KeptFileTest, ADamagedFileIsSetAsideAndWhatReadIsKept) {
         std::string bytes;
         std::string told;
     } cases[] = {
-        {"an unbalanced quote", "[configuration]\npolice1_nom=\"Liberation Serif\n" + kKeptFile,
+        {"an unbalanced quote",
+         "[configuration]\npolice1_nom=\"Liberation Serif\n" + kKeptFile.substr(16),
          "la ligne 2 (« police1_nom=\"Liberation Serif ») ne se lit pas"},
         {"NUL bytes at the start", std::string(6, '\0') + "\n" + kKeptFile,
          "la ligne 1 (« ?????? ») ne se lit pas"},
         {"a line that is no entry", kKeptFile + "ceci n'est pas un réglage\n",
          "la ligne 11 (« ceci n'est pas un réglage ») ne se lit pas"},
         {"an escape that means nothing",
-         kKeptFile + "[dossiers]\nprofils=C:\\Users\\moi\n",
-         "la ligne 12 (« profils=C:\\Users\\moi ») ne se lit pas"},
+         kKeptFile + "profils=C:\\Users\\moi\n",
+         "la ligne 11 (« profils=C:\\Users\\moi ») ne se lit pas"},
+        {"a section written twice", kKeptFile + "[Configuration]\nlignes=3\n",
+         "la ligne 11 (« [Configuration] ») et la ligne 12 (« lignes=3 ») ne se lisent pas"},
+        {"an entry before any section", "colonnes=3\n" + kKeptFile,
+         "la ligne 1 (« colonnes=3 ») ne se lit pas"},
+        {"a key spelt otherwise than it is written", kKeptFile + "Bureau/x=1\n",
+         "la ligne 11 (« Bureau/x=1 ») ne se lit pas"},
         {"a section left open", "[configuration\ncolonnes=3\n" + kKeptFile,
-         "la ligne 1 (« [configuration ») ne se lit pas"},
+         "la ligne 1 (« [configuration ») et la ligne 2 (« colonnes=3 ») ne se lisent pas"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

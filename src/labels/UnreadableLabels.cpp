@@ -48,7 +48,7 @@ std::string HouseholdInWords(const UnreadableLabel& label) {
 
 std::optional<UnreadableLabel> UnreadableLines(int32_t row, const Text& name,
                                                const LabelOutcome& outcome) {
-    UnreadableLabel label{row, outcome, name};
+    UnreadableLabel label{row, outcome, name, {}, 1, 0};
     bool reads = true;
     for (LineOutcome& line : label.Lines) {
         if (Reads(line)) {

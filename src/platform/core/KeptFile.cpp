@@ -6,12 +6,10 @@
 #include <filesystem>
 #include <sys/stat.h>
 
-#include "platform/core/Cp1252.h"
 #include "platform/core/IniDocument.h"
 #include "platform/core/IoError.h"
 #include "platform/core/ReadFile.h"
 #include "platform/core/SettingsText.h"
-#include "platform/core/Utf8Check.h"
 
 namespace {
 
@@ -39,65 +37,6 @@ std::string NotARegularFile(const struct stat& info) {
         return "une prise de communication";
     }
     return "un périphérique";
-}
-
-// A line as the user may look for it in the file: UTF-8, control bytes as
-// "?", cut after 60 characters.
-std::string ShownLine(const std::string& text) {
-    std::string shown = IsWellFormedUtf8(text) ? text : Cp1252ToUtf8(text);
-    for (char& c : shown) {
-        if (static_cast<unsigned char>(c) < 0x20) {
-            c = '?';
-        }
-    }
-    std::size_t characters = 0;
-    for (std::size_t i = 0; i < shown.size(); ++i) {
-        if ((static_cast<unsigned char>(shown[i]) & 0xC0) != 0x80 && ++characters > 60) {
-            return shown.substr(0, i) + "…";
-        }
-    }
-    return shown;
-}
-
-struct ParsedSettings {
-    KeptEntries entries;
-    std::vector<std::string> unreadable; // "la ligne 4 (« … »)"
-};
-
-// Every entry that reads, the first of a key counting; a line starting with
-// "#" is a note, as ";" is.
-ParsedSettings ParseSettings(const std::string& bytes) {
-    ParsedSettings parsed;
-    for (const IniDocument::ReadLine& line : IniDocument(bytes).Lines()) {
-        bool read = true;
-        switch (line.kind) {
-        case IniDocument::Kind::Blank:
-        case IniDocument::Kind::Comment:
-            break;
-        case IniDocument::Kind::Section:
-            read = line.closed;
-            break;
-        case IniDocument::Kind::Other: {
-            const std::size_t first = line.text.find_first_not_of(" \t");
-            read = line.text[first] == '#';
-            break;
-        }
-        case IniDocument::Kind::Entry: {
-            const std::optional<std::string> key = KeyOfPlace(line.section, line.key);
-            const std::optional<std::string> value = ReadSettingsValue(line.written);
-            read = key && value;
-            if (read) {
-                parsed.entries.emplace(*key, *value);
-            }
-            break;
-        }
-        }
-        if (!read) {
-            parsed.unreadable.push_back("la ligne " + std::to_string(line.number) + " (« " +
-                                        ShownLine(line.text) + " »)");
-        }
-    }
-    return parsed;
 }
 
 std::string ListInWords(const std::vector<std::string>& items) {
@@ -135,13 +74,6 @@ std::string AsidePath(const std::string& path) {
 
 std::string FileName(const std::string& path) {
     return std::filesystem::path(path).filename().string();
-}
-
-void WriteEntries(IniDocument& document, const KeptEntries& entries) {
-    for (const auto& [key, value] : entries) {
-        const SettingsPlace place = PlaceOfKey(key);
-        document.WriteAsWritten(place.section, place.key, WrittenSettingsValue(value));
-    }
 }
 
 // Writes document to path, its folder made first; throws the sentence of a
@@ -187,7 +119,7 @@ std::unique_ptr<KeptFile> KeptFile::Read(const std::string& path) {
         file->reason_ = ReasonOf(error);
         return file;
     }
-    ParsedSettings parsed = ParseSettings(bytes);
+    SettingsRead parsed = ReadSettingsText(bytes);
     file->bytes_ = std::move(bytes);
     file->entries_ = std::move(parsed.entries);
     file->state_ = parsed.unreadable.empty() ? State::Whole : State::Damaged;
@@ -251,7 +183,7 @@ void KeptFile::Keep(const KeptEntries& entries, const std::vector<std::string>& 
         return;
     }
     IniDocument document(now->bytes_);
-    WriteEntries(document, changed);
+    WriteSettingsEntries(document, changed);
     for (const std::string& key : gone) {
         const SettingsPlace place = PlaceOfKey(key);
         document.Remove(place.section, place.key);
@@ -295,7 +227,7 @@ std::string KeptFile::StartNote() {
     std::string note = damaged + "Il est gardé tel quel dans « " + FileName(aside) +
                        " » ; ce qui s'y lisait est repris, le reste part des réglages par défaut.";
     IniDocument document;
-    WriteEntries(document, entries_);
+    WriteSettingsEntries(document, entries_);
     try {
         SaveSettings(document, path_, "Ce qui s'y lisait");
     } catch (const UserError& error) {

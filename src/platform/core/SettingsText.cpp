@@ -1,8 +1,10 @@
 #include "platform/core/SettingsText.h"
 
 #include <cstdint>
+#include <set>
 #include <vector>
 
+#include "platform/core/Cp1252.h"
 #include "platform/core/Utf8Check.h"
 
 namespace {
@@ -172,6 +174,24 @@ std::optional<std::string> ReadName(std::string_view written) {
     return name;
 }
 
+// A line as the user may look for it in the file: UTF-8, control bytes as
+// "?", cut after 60 characters.
+std::string ShownLine(const std::string& text) {
+    std::string shown = IsWellFormedUtf8(text) ? text : Cp1252ToUtf8(text);
+    for (char& c : shown) {
+        if (static_cast<unsigned char>(c) < 0x20) {
+            c = '?';
+        }
+    }
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        if ((static_cast<unsigned char>(shown[i]) & 0xC0) != 0x80 && ++characters > 60) {
+            return shown.substr(0, i) + "…";
+        }
+    }
+    return shown;
+}
+
 } // namespace
 
 SettingsPlace PlaceOfKey(std::string_view key) {
@@ -316,4 +336,68 @@ std::optional<std::string> ReadSettingsValue(std::string_view written) {
         return std::nullopt;
     }
     return value;
+}
+
+// Every entry that reads, the first of a key counting; a line starting with
+// "#" is a note, as ";" is.
+SettingsRead ReadSettingsText(const std::string& bytes) {
+    SettingsRead parsed;
+    // Names as the document matches them, so that an update lands on the
+    // entry that was read: an entry read must stand where its key is
+    // written, and be the only one of its section and name, in a section met
+    // once. Neither can happen in a file written by the program.
+    const auto folded = [](std::string_view name) {
+        std::string upper(name);
+        for (char& c : upper) {
+            c = c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c;
+        }
+        return upper;
+    };
+    std::set<std::string> sections;
+    std::set<std::string> places;
+    bool inSection = false;
+    for (const IniDocument::ReadLine& line : IniDocument(bytes).Lines()) {
+        bool read = true;
+        switch (line.kind) {
+        case IniDocument::Kind::Blank:
+        case IniDocument::Kind::Comment:
+            break;
+        case IniDocument::Kind::Section:
+            read = line.closed && sections.insert(folded(line.section)).second;
+            inSection = read;
+            break;
+        case IniDocument::Kind::Other: {
+            const std::size_t first = line.text.find_first_not_of(" \t");
+            read = line.text[first] == '#';
+            break;
+        }
+        case IniDocument::Kind::Entry: {
+            const std::optional<std::string> key =
+                inSection ? KeyOfPlace(line.section, line.key) : std::nullopt;
+            const std::optional<std::string> value = ReadSettingsValue(line.written);
+            read = key && value;
+            if (read) {
+                const SettingsPlace place = PlaceOfKey(*key);
+                read = place.section == line.section && place.key == line.key &&
+                       places.insert(folded(place.section) + "\n" + folded(place.key)).second;
+            }
+            if (read) {
+                parsed.entries.emplace(*key, *value);
+            }
+            break;
+        }
+        }
+        if (!read) {
+            parsed.unreadable.push_back("la ligne " + std::to_string(line.number) + " (« " +
+                                        ShownLine(line.text) + " »)");
+        }
+    }
+    return parsed;
+}
+
+void WriteSettingsEntries(IniDocument& document, const KeptEntries& entries) {
+    for (const auto& [key, value] : entries) {
+        const SettingsPlace place = PlaceOfKey(key);
+        document.WriteAsWritten(place.section, place.key, WrittenSettingsValue(value));
+    }
 }

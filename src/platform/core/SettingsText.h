@@ -12,6 +12,10 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
+
+#include "platform/core/IniDocument.h"
+#include "platform/core/KeptValues.h"
 
 struct SettingsPlace {
     std::string section;
@@ -30,3 +34,15 @@ std::string WrittenSettingsValue(std::string_view value);
 // quote left open, an escape that means nothing, a list of several values, a
 // NUL byte, bytes that are not UTF-8, or a typed value other than a text.
 std::optional<std::string> ReadSettingsValue(std::string_view written);
+
+// The entries of a settings file's bytes that read, the first of a key
+// counting, and the lines that do not, in words ("la ligne 4 (« … »)"). A
+// line starting with "#" is a note, as one starting with ";" is.
+struct SettingsRead {
+    KeptEntries entries;
+    std::vector<std::string> unreadable;
+};
+SettingsRead ReadSettingsText(const std::string& bytes);
+
+// Writes each entry into document, in place of the value it had.
+void WriteSettingsEntries(IniDocument& document, const KeptEntries& entries);
