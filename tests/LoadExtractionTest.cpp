@@ -738,6 +738,54 @@ TEST_F(Reader, EndOfRecordsIsReported) {
     }
 }
 
+// A mark in the header is on line 1; a line that marks cut counts once
+// among the lines not read, whatever holds something.
+TEST_F(Reader, MarksAreToldWhereTheyStandAndLinesCountedOnce) {
+    const struct {
+        const char* name;
+        std::string file;
+        int32_t endLine, linesAfterEnd;
+        bool restNotRead;
+    } cases[] = {
+        {"MarkInsideTheHeader", "Nom responsable;Pr\xE9nom\x1A;x\nA;a\nB;b\n", 1, 2, true},
+        {"MarkEndingTheHeader", "Nom responsable;Pr\xE9nom\x1A\nA;a\nB;b\n", 1, 2, false},
+        {"TwoMarksInALineAfterTheEnd",
+         kGuardianHeader + "\nA;a\n\nB;b\x1A;c\x1A;d\nC;c\n", 3, 2, false},
+        {"TwoMarksInTheLineThatEnds", kGuardianHeader + "\nA;a\x1A;x\x1A;y\nB;b\n", 2, 1, true},
+        {"APartAfterABlankPart", kGuardianHeader + "\nA;a\n\n \x1A;d\n", 3, 1, false},
+    };
+    for (const auto& c : cases) {
+        const LoadReport report = Load(c.file);
+        EXPECT_EQ(report.endLine, c.endLine) << c.name;
+        EXPECT_TRUE(report.endedByMark || c.endLine == 3) << c.name;
+        EXPECT_EQ(report.linesAfterEnd, c.linesAfterEnd) << c.name;
+        EXPECT_EQ(report.restOfLineNotRead, c.restNotRead) << c.name;
+    }
+}
+
+// Past the bound, a record whose cell spans lines counts once, as the
+// records read do.
+TEST_F(Reader, RecordsNotReadAreCountedAsTheRecordsRead) {
+    std::string lines = kPupilHeader + "\n";
+    for (int i = 0; i < 600; ++i) {
+        lines += "N" + std::to_string(1000 + i) + ";p;CP;C\n";
+    }
+    const struct {
+        const char* name;
+        std::string after;
+        int32_t notRead;
+    } cases[] = {
+        {"OneLine", "X;x;CP;C\n", 1},
+        {"ACellOfThreeLines", "X;\"x\ny\nz\";CP;C\n", 1},
+        {"TwoRecordsOfTwoLines", "X;\"x\ny\";CP;C\nY;\"x\ny\";CP;C\n", 2},
+    };
+    for (const auto& c : cases) {
+        const LoadReport report = Load(lines + c.after);
+        EXPECT_EQ(report.linesRead, 600) << c.name;
+        EXPECT_EQ(report.linesNotRead, c.notRead) << c.name;
+    }
+}
+
 TEST_F(Reader, DuplicatesAreCounted) {
     const LoadReport report =
         Keep(LoadExtraction(std::string(PASTILLON_EXAMPLES "/responsables.csv")));

@@ -173,14 +173,22 @@ private:
 
 // Counts the lines after the one that ended the records that are not of its
 // kind, past any end of file mark: lines that the user may have expected to
-// be read.
-int32_t LinesAfterTheEnd(LineSource& source) {
+// be read. A line that a mark cuts counts once, whichever of its parts holds
+// something; continuing: the source stands inside such a line, counted
+// already when counted.
+int32_t LinesAfterTheEnd(LineSource& source, bool continuing = false, bool counted = false) {
     int32_t lines = 0;
     do {
         while (!source.AtEnd()) {
-            if (!EndsRecords(TrimControlsAndBlanks(source.ReadLine()))) {
-                ++lines;
+            const bool blank = EndsRecords(TrimControlsAndBlanks(source.ReadLine()));
+            if (!continuing) {
+                counted = false;
             }
+            if (!blank && !counted) {
+                ++lines;
+                counted = true;
+            }
+            continuing = source.LastLineCutByMark();
         }
     } while (source.SkipEndOfFileMark());
     return lines;
@@ -301,7 +309,8 @@ void EndAtMarkInsideLine(LineSource& source, int32_t number, LoadReport& report)
     report.markInsideLine = true;
     source.SkipEndOfFileMark();
     report.restOfLineNotRead = !EndsRecords(TrimControlsAndBlanks(source.ReadLine()));
-    report.linesAfterEnd = LinesAfterTheEnd(source);
+    report.linesAfterEnd =
+        LinesAfterTheEnd(source, source.LastLineCutByMark(), report.restOfLineNotRead);
 }
 
 void NoteEncoding(const SourceLine& line, LoadReport& report) {
@@ -343,9 +352,12 @@ std::vector<int32_t> ReadRecords(LineSource& source, std::size_t width, Extracti
             break;
         }
         if (static_cast<int>(extraction.RawTable.size()) == kMaxRecords) {
+            // A record not read counts once, whatever lines its cells span.
+            const std::vector<SourceLine> taken =
+                RecordText(lines, std::move(first), text, replaced);
             ++report.linesNotRead;
-            if (first.cutByMark) {
-                EndAtMarkInsideLine(source, first.number, report);
+            if (taken.back().cutByMark) {
+                EndAtMarkInsideLine(source, taken.back().number, report);
                 break;
             }
             continue;
@@ -493,6 +505,10 @@ Extraction LoadExtraction(LineSource& source, const KindListener& kindRecognised
     }
     LoadReport& report = extraction.Report;
     NoteEncoding(headerLine, report);
+    // A mark inside the header ends the file on its first line.
+    if (source.LastLineCutByMark()) {
+        EndAtMarkInsideLine(source, 1, report);
+    }
     report.missingTitles = MissingLabelTitles(extraction);
     report.headerColumns = static_cast<int32_t>(std::count(header.begin(), header.end(), ';'));
     for (const int32_t column : LabelColumns(extraction.ColumnMap)) {
