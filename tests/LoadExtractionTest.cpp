@@ -8,6 +8,7 @@
 #include "FailingLineSource.h"
 #include "extraction/Extraction.h"
 #include "extraction/LoadReport.h"
+#include "extraction/Selection.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/IoError.h"
 #include "platform/core/TextFileReader.h"
@@ -784,6 +785,72 @@ TEST_F(Reader, RecordsNotReadAreCountedAsTheRecordsRead) {
         EXPECT_EQ(report.linesRead, 600) << c.name;
         EXPECT_EQ(report.linesNotRead, c.notRead) << c.name;
     }
+}
+
+// An exact title (trimmed, in any case) always wins; a title that matches
+// only once its accents are set aside is read when no exact one is there,
+// and said.
+TEST_F(Reader, TitlesOfOtherAccentsAreReadOnlyWithoutAnExactOne) {
+    using ReadAs = std::vector<std::pair<std::string, std::string>>;
+    const struct {
+        const char* name;
+        std::string header;
+        int32_t kind;
+        Columns columns;
+        ReadAs readAs;
+    } cases[] = {
+        {"NearMissesAlone", "Nom El\xE9ve;Pr\xE9nom \xE9l\xE8ve;Niv\xE9\x61u;Class\xE9", 2,
+         {0, 1, 2, 3, -1},
+         {{"Nom Eléve", "Nom élève"}, {"Nivéau", "Niveau"}, {"Classé", "Classe"}}},
+        {"ExactBesideNearMisses",
+         "Nom \xE9l\xE8ve;Pr\xE9nom \xE9l\xE8ve;Niveau;Niv\xE9\x61u;Classe;Class\xE9", 2,
+         {0, 1, 2, 4, -1}, {}},
+        {"ExactNameAfterANearOne", "Nom El\xE9ve;Nom \xE9l\xE8ve;Pr\xE9nom \xE9l\xE8ve", 2,
+         {1, 2, -1, -1, -1}, {}},
+        {"ExactFirstNameLeftOfANearOne",
+         "Nom responsable;Pr\xE9nom responsable;Pr\xE9nom R\xE9sponsable", 1,
+         {0, 1, -1, -1, -1}, {}},
+        {"AnExactKindBeforeANearOne", "Nom R\xE8sponsable;Nom \xE9l\xE8ve", 2,
+         {1, -1, -1, -1, -1}, {}},
+        {"TheDatabasesOwnSpellingIsExact", "NOM R\xC9SPONSABLE;Pr\xE9nom responsable", 1,
+         {0, 1, -1, -1, -1}, {}},
+    };
+    for (const auto& c : cases) {
+        const LoadReport report = Load(c.header + "\r\n");
+        EXPECT_EQ(ExtractionKind, c.kind) << c.name;
+        EXPECT_EQ(ColumnsOf(ColumnMap), c.columns) << c.name;
+        EXPECT_EQ(report.titlesReadAs, c.readAs) << c.name;
+    }
+    const LoadReport report = Load("Nom \xE9l\xE8ve;Pr\xE9nom \xE9l\xE8ve;Niv\xE9\x61u\r\n");
+    const std::vector<std::string> warnings = LoadWarnings(report);
+    EXPECT_NE(std::find(warnings.begin(), warnings.end(),
+                        "Le titre « Nivéau » a été lu comme « Niveau », dont il n'a pas les "
+                        "accents."),
+              warnings.end());
+}
+
+// A class between no-break spaces is the class without them, for the list
+// and the choice by class; the report says which titles and classes lost
+// them.
+TEST_F(Reader, NoBreakSpacesAroundClassesAndTitlesAreTakenOffAndSaid) {
+    const LoadReport report =
+        Load("Nom \xE9l\xE8ve;Pr\xE9nom \xE9l\xE8ve;Niveau;Classe\xA0\r\n"
+             "A;a;CM2;\xA0" "CM2\xA0\r\nB;b;CM2;CM2\r\nC;c;CP; CP\r\n");
+    EXPECT_EQ(Classes(), (std::vector<std::string>{"CM2", "CP"}));
+    for (int32_t row = 0; row < 2; ++row) {
+        EXPECT_TRUE(RowIsInClass(loaded, row, "CM2")) << row;
+    }
+    EXPECT_TRUE(RowIsInClass(loaded, 2, "CP"));
+    EXPECT_EQ(report.noBreakSpacesTrimmed,
+              (std::vector<std::string>{"le titre « Classe »", "la classe « CM2 »"}));
+    const std::vector<std::string> warnings = LoadWarnings(report);
+    EXPECT_NE(std::find(warnings.begin(), warnings.end(),
+                        "Des espaces insécables entouraient le titre « Classe » et la classe « "
+                        "CM2 » : ils ont été ôtés."),
+              warnings.end());
+
+    Load(kGuardianHeader + ";Nom \xE9l\xE8ve;Classe\r\nA;a;1 rue;59000;L;Z;\xA0" "CE1\r\n");
+    EXPECT_EQ(Classes(), (std::vector<std::string>{"CE1"}));
 }
 
 TEST_F(Reader, DuplicatesAreCounted) {

@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "extraction/DuplicateReport.h"
@@ -42,6 +43,12 @@ struct LoadReport {
     int32_t firstLineBadlyQuoted = 0;
     int32_t nulBytesDropped = 0; // bytes 00 inside the fields, dropped
     int32_t fieldsCut = 0;       // label fields longer than kMaxLabelFieldLength, cut
+    // Titles read as a label title they match only once their accents are
+    // set aside (as written, and the title they were read as), in UTF-8.
+    std::vector<std::pair<std::string, std::string>> titlesReadAs;
+    // The titles and classes that stood between no-break spaces, as they read
+    // once those are taken off ("le titre « Classe »", "la classe « CM2 »").
+    std::vector<std::string> noBreakSpacesTrimmed;
     // Every line dropped as a duplicate, in file order.
     std::vector<DroppedDuplicate> duplicates;
 };

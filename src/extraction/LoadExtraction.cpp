@@ -4,10 +4,12 @@
 #include <utility>
 #include <vector>
 
+#include "extraction/CellEnds.h"
 #include "extraction/ChildClasses.h"
 #include "extraction/DuplicateReport.h"
 #include "extraction/ExtractionTables.h"
 #include "extraction/HeaderScan.h"
+#include "platform/core/Cp1252.h"
 #include "platform/core/FrenchCollation.h"
 #include "platform/core/TextFileReader.h"
 
@@ -313,6 +315,18 @@ void EndAtMarkInsideLine(LineSource& source, int32_t number, LoadReport& report)
         LinesAfterTheEnd(source, source.LastLineCutByMark(), report.restOfLineNotRead);
 }
 
+// A class between no-break spaces is told, once a class.
+void NoteClassCell(const Text& cell, LoadReport& report) {
+    if (!NoBreakSpaceAtEnds(cell)) {
+        return;
+    }
+    const std::string named = "la classe « " + Cp1252ToUtf8(TrimmedCell(cell)) + " »";
+    std::vector<std::string>& trimmed = report.noBreakSpacesTrimmed;
+    if (std::find(trimmed.begin(), trimmed.end(), named) == trimmed.end()) {
+        trimmed.push_back(named);
+    }
+}
+
 void NoteEncoding(const SourceLine& line, LoadReport& report) {
     report.linesFromCp1252 += line.fromCp1252 ? 1 : 0;
     report.linesFromUtf8 += line.fromUtf8 ? 1 : 0;
@@ -375,8 +389,13 @@ std::vector<int32_t> ReadRecords(LineSource& source, std::size_t width, Extracti
         report.nulBytesDropped += notes.nulBytes;
         report.fieldsCut += notes.fieldsCut;
         if (extraction.ExtractionKind == kPupils) {
-            classes.Add(FieldAt(record, extraction.ColumnMap.Line3Column), report);
+            const Text& cell = FieldAt(record, extraction.ColumnMap.Line3Column);
+            NoteClassCell(cell, report);
+            classes.Add(TrimmedCell(cell), report);
         } else if (extraction.HasChildClasses()) {
+            for (const int32_t column : extraction.ChildClassColumns) {
+                NoteClassCell(FieldAt(record, column), report);
+            }
             std::vector<Text> children;
             AddChildClasses(record, extraction.ChildClassColumns, children);
             for (const Text& className : children) {

@@ -1,5 +1,7 @@
 #include "extraction/LoadReport.h"
 
+#include <algorithm>
+
 #include "extraction/DuplicateReport.h"
 #include "extraction/ExtractionTables.h"
 
@@ -44,6 +46,42 @@ std::string SomeLines(int32_t lines, int32_t first, const char* one, const char*
     }
     return std::to_string(lines) + " lignes " + many + " (la première est la ligne n° " +
            std::to_string(first) + ")";
+}
+
+// "a", "a et b", "a, b et c"; past three, "a, b, c et 2 autres".
+std::string FrenchList(const std::vector<std::string>& items) {
+    constexpr std::size_t kNamed = 3;
+    std::string list;
+    const std::size_t named = std::min(items.size(), kNamed);
+    for (std::size_t i = 0; i < named; ++i) {
+        list += (i == 0 ? "" : i + 1 == named && items.size() <= kNamed ? " et " : ", ") + items[i];
+    }
+    if (items.size() > kNamed) {
+        list += " et " + std::to_string(items.size() - kNamed) + " autres";
+    }
+    return list;
+}
+
+// What was read otherwise than written: titles read for the label title
+// they come near, titles and classes taken out of their no-break spaces.
+void AddTitlesAndClassesRead(const LoadReport& report, std::vector<std::string>& warnings) {
+    if (!report.titlesReadAs.empty()) {
+        std::vector<std::string> written;
+        std::vector<std::string> as;
+        for (const auto& [title, known] : report.titlesReadAs) {
+            written.push_back("« " + title + " »");
+            as.push_back("« " + known + " »");
+        }
+        const bool one = written.size() == 1;
+        warnings.push_back((one ? "Le titre " : "Les titres ") + FrenchList(written) +
+                           (one ? " a été lu comme " : " ont été lus comme ") + FrenchList(as) +
+                           (one ? ", dont il n'a pas les accents." : ", dont ils n'ont pas les "
+                                                                    "accents."));
+    }
+    if (!report.noBreakSpacesTrimmed.empty()) {
+        warnings.push_back("Des espaces insécables entouraient " +
+                           FrenchList(report.noBreakSpacesTrimmed) + " : ils ont été ôtés.");
+    }
 }
 
 } // namespace
@@ -127,6 +165,7 @@ std::vector<std::string> LoadWarnings(const LoadReport& report) {
                            " : " + (report.fieldsCut > 1 ? "champs coupés" : "champ coupé") +
                            " à " + std::to_string(kMaxLabelFieldLength) + " caractères.");
     }
+    AddTitlesAndClassesRead(report, warnings);
     if (report.charactersReplaced > 0) {
         warnings.push_back(report.charactersReplaced > 1
                                ? std::to_string(report.charactersReplaced) +

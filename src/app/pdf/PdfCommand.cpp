@@ -11,6 +11,7 @@
 
 #include "app/pdf/PdfOptions.h"
 #include "app/pdf/PdfOutput.h"
+#include "extraction/CellEnds.h"
 #include "extraction/ExtractionTables.h"
 #include "extraction/LoadExtraction.h"
 #include "extraction/LoadReport.h"
@@ -99,7 +100,8 @@ bool IsClassOfSomePerson(const Extraction& extraction, const Text& className) {
     }
     return std::any_of(extraction.PersonTable.begin(), extraction.PersonTable.end(),
                        [&](const Record& person) {
-                           return FieldAt(person, extraction.ColumnMap.Line3Column) == className;
+                           return TrimmedCell(FieldAt(person, extraction.ColumnMap.Line3Column)) ==
+                                  className;
                        });
 }
 
