@@ -240,6 +240,7 @@ TEST_F(Reader, AQuotedFieldGoesOnOverTheLinesThatCloseIt) {
         // its quote, as the text after the last ";" does.
         std::vector<std::string> addresses;
         int32_t endLine, badlyQuoted;
+        std::pair<int32_t, int32_t> longCell{0, 0}; // the lines of a cell too long
     } cases[] = {
         {"TwoLines",
          "DUPONT;Jean;\"12 rue du Port\r\nB\xE2t. B\";75001;PARIS\r\nMARTIN;L\xE9"
@@ -257,6 +258,13 @@ TEST_F(Reader, AQuotedFieldGoesOnOverTheLinesThatCloseIt) {
          0},
         {"NoLineClosesIt",
          "DUPONT;Jean;\"12 rue\nA;a;1;2;3\nB;b;1;2;3\nC;c;1;2;3\nD;d;1;2;3\nE;e;1;2;3\nF\";f\n\n",
+         {"A a", "B b", "C c", "D d", "DUPONT Jean", "E e", "F f"},
+         {"1", "1", "1", "1", "\"12 rue", "1", ""},
+         9,
+         0,
+         {2, 8}},
+        {"NoLineEverClosesIt",
+         "DUPONT;Jean;\"12 rue\nA;a;1;2;3\nB;b;1;2;3\nC;c;1;2;3\nD;d;1;2;3\nE;e;1;2;3\nF;f\n\n",
          {"A a", "B b", "C c", "D d", "DUPONT Jean", "E e", "F f"},
          {"1", "1", "1", "1", "\"12 rue", "1", ""},
          9,
@@ -278,6 +286,17 @@ TEST_F(Reader, AQuotedFieldGoesOnOverTheLinesThatCloseIt) {
         EXPECT_EQ(addresses, c.addresses) << c.name;
         EXPECT_EQ(report.endLine, c.endLine) << c.name;
         EXPECT_EQ(report.linesBadlyQuoted, c.badlyQuoted) << c.name;
+        EXPECT_EQ(report.firstLongCell, c.longCell) << c.name;
+        if (c.longCell.first > 0) {
+            const std::vector<std::string> warnings = LoadWarnings(report);
+            EXPECT_NE(std::find(warnings.begin(), warnings.end(),
+                                "La ligne n° 2 ouvre un champ entre guillemets qui ne se ferme "
+                                "qu'à la ligne n° 8 : une cellule de plus de 5 lignes n'est pas "
+                                "lue comme une seule, et les lignes n° 2 à 8 ont été lues "
+                                "chacune comme une personne."),
+                      warnings.end())
+                << c.name;
+        }
     }
     Load(kGuardianHeader + "\nDUPONT;Jean;\"12 rue\r\nB\xE2t. B\";75001;PARIS\r\n");
     EXPECT_EQ(PersonTable[0][3], "75001");

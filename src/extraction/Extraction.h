@@ -49,6 +49,10 @@ struct LoadReport {
     // The titles and classes that stood between no-break spaces, as they read
     // once those are taken off ("le titre « Classe »", "la classe « CM2 »").
     std::vector<std::string> noBreakSpacesTrimmed;
+    // Quoted cells closed only past kMaxQuotedFieldLines lines, whose lines
+    // were each read as a record, and the first one's first and last lines.
+    int32_t longCells = 0;
+    std::pair<int32_t, int32_t> firstLongCell{0, 0};
     // Every line dropped as a duplicate, in file order.
     std::vector<DroppedDuplicate> duplicates;
 };

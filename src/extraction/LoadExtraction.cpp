@@ -254,12 +254,43 @@ std::size_t LeadingBlanks(const Text& text) {
         text.begin());
 }
 
+// The number of the line, past those taken, that closes the field text
+// leaves open, looking no further than kLongCellLookAhead lines and never
+// past the end of the records; 0 when none does. The lines looked at are
+// taken too, to be put back.
+constexpr int kLongCellLookAhead = 100;
+int32_t LineClosingTheField(LineQueue& lines, Text text, std::vector<SourceLine>& taken) {
+    for (int looked = 0; looked < kLongCellLookAhead && !lines.AtEnd(); ++looked) {
+        SourceLine next = lines.Next();
+        if (EndsRecords(TrimControlsAndBlanks(next.text))) {
+            lines.PutBack({std::move(next)});
+            return 0;
+        }
+        text += ' ';
+        text += TrimControlsAndBlanks(next.text);
+        const bool cut = next.cutByMark;
+        const int32_t number = next.number;
+        taken.push_back(std::move(next));
+        if (!LeavesQuoteOpen(text)) {
+            return number;
+        }
+        if (cut) {
+            return 0;
+        }
+    }
+    return 0;
+}
+
 // A record's text: first, trimmed, and, when it leaves a quoted field open
 // that one of the next lines closes (a cell of a spreadsheet holding a line
 // break), those lines joined to it with a blank each. The positions of the
-// characters read as "?" follow the text. Returns the lines taken.
+// characters read as "?" follow the text. Returns the lines taken. A field
+// that only a line past the first kMaxQuotedFieldLines closes is no cell:
+// the line is a record of its own, and closedAt the number of the line that
+// closes it.
 std::vector<SourceLine> RecordText(LineQueue& lines, SourceLine first, Text& text,
-                                   std::vector<std::size_t>& replaced) {
+                                   std::vector<std::size_t>& replaced,
+                                   int32_t* closedAt = nullptr) {
     const auto append = [&](const SourceLine& line) {
         const std::size_t lead = LeadingBlanks(line.text);
         const std::size_t base = text.size();
@@ -294,7 +325,12 @@ std::vector<SourceLine> RecordText(LineQueue& lines, SourceLine first, Text& tex
             break;
         }
     }
-    // No line closes the field: the first line is a record of its own.
+    // No line closes the field: the first line is a record of its own. One
+    // further on may, which is told.
+    if (closedAt != nullptr && static_cast<int>(taken.size()) == kMaxQuotedFieldLines &&
+        !taken.back().cutByMark) {
+        *closedAt = LineClosingTheField(lines, text, taken);
+    }
     text = alone;
     replaced = aloneReplaced;
     lines.PutBack(std::vector<SourceLine>(std::make_move_iterator(taken.begin() + 1),
@@ -376,14 +412,20 @@ std::vector<int32_t> ReadRecords(LineSource& source, std::size_t width, Extracti
             }
             continue;
         }
-        const std::vector<SourceLine> taken = RecordText(lines, std::move(first), text, replaced);
+        int32_t closedAt = 0;
+        const std::vector<SourceLine> taken =
+            RecordText(lines, std::move(first), text, replaced, &closedAt);
+        if (closedAt > 0 && report.longCells++ == 0) {
+            report.firstLongCell = {taken.front().number, closedAt};
+        }
         for (const SourceLine& line : taken) {
             NoteEncoding(line, report);
         }
         Record& record = extraction.RawTable.emplace_back(0);
         const SplitNotes notes = SplitRecord(text, record, width, replaced, columns);
         replacedInRecord.push_back(notes.replacedInColumns);
-        if (notes.badlyQuoted && report.linesBadlyQuoted++ == 0) {
+        // A cell of too many lines is told as such, not as a quote left open.
+        if (notes.badlyQuoted && closedAt == 0 && report.linesBadlyQuoted++ == 0) {
             report.firstLineBadlyQuoted = taken.front().number;
         }
         report.nulBytesDropped += notes.nulBytes;

@@ -78,6 +78,21 @@ void AddTitlesAndClassesRead(const LoadReport& report, std::vector<std::string>&
                            (one ? ", dont il n'a pas les accents." : ", dont ils n'ont pas les "
                                                                     "accents."));
     }
+    if (report.longCells > 0) {
+        const auto [from, to] = report.firstLongCell;
+        std::string cell = "La ligne n° " + std::to_string(from) +
+                           " ouvre un champ entre guillemets qui ne se ferme qu'à la ligne n° " +
+                           std::to_string(to) + " : une cellule de plus de " +
+                           std::to_string(kMaxQuotedFieldLines) +
+                           " lignes n'est pas lue comme une seule, et les lignes n° " +
+                           std::to_string(from) + " à " + std::to_string(to) +
+                           " ont été lues chacune comme une personne.";
+        if (report.longCells > 1) {
+            cell += " " + Count(report.longCells - 1, "autre champ est", "autres champs sont") +
+                    " dans ce cas.";
+        }
+        warnings.push_back(cell);
+    }
     if (!report.noBreakSpacesTrimmed.empty()) {
         warnings.push_back("Des espaces insécables entouraient " +
                            FrenchList(report.noBreakSpacesTrimmed) + " : ils ont été ôtés.");
