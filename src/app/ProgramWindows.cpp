@@ -39,8 +39,12 @@ std::string StartNoteOf(const KeptValues& values, const std::string& fileNote) {
     if (!fileNote.empty()) {
         notes.push_back(fileNote);
     }
-    for (const std::string& font : MissingFontNotes(ReadKeptSetup(values).Fonts, FaceDrawnInstead)) {
-        notes.push_back("Dans les réglages gardés, " + font + ".");
+    // Only fonts the user chose: the initial ones are the program's to mind.
+    const LineFonts fonts = ReadKeptSetup(values).Fonts;
+    if (fonts != KeptSetup{}.Fonts) {
+        for (const std::string& font : MissingFontNotes(fonts, FaceDrawnInstead)) {
+            notes.push_back("Dans les réglages gardés, " + font + ".");
+        }
     }
     std::string note;
     for (const std::string& each : notes) {
