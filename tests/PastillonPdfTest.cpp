@@ -371,10 +371,11 @@ TEST_F(PastillonPdf, ErrorsSayWhatAndWhereWithTheirStatus) {
               (std::vector<std::string>{"aucun.csv", "binaire.bin", "titres.csv", "vide.csv"}));
 }
 
-// What the command line is told of classes and values says what happened:
-// every class given counts, a class past the kept ones is named so for
-// guardians as for pupils, a file without classes says so, a number too
-// large gives its range, and a long value is cut.
+// What the command line is told of classes, households and values says what
+// happened: every class given counts, a class past the kept ones is named so
+// for guardians as for pupils, a file without classes says so, persons
+// without a street are kept apart and counted, a couple's civility is not
+// repeated, a number too large gives its range, and a long value is cut.
 TEST_F(PastillonPdf, ClassesAndValuesAreToldAsTheyAre) {
     Write("sans-classe.csv", "Nom élève;Prénom élève;Niveau;Classe\r\nDUPONT;Jean;CP;\r\n"
                              "MARTIN;Léa;CE1; \r\n");
@@ -385,6 +386,11 @@ TEST_F(PastillonPdf, ClassesAndValuesAreToldAsTheyAre) {
                        std::to_string(100 + i) + "\r\n";
     }
     Write("classes.csv", manyClasses);
+    Write("sans-rue.csv", "Civilit\xE9 responsable;Nom responsable;Pr\xE9nom responsable;"
+                          "Adresse responsable;CP responsable;Commune responsable\r\n"
+                          "Mme;DURAND;Sophie;;59000;LILLE\r\nM.;MARTIN;Jean;;59000;LILLE\r\n"
+                          "Mme;BERNARD;Lucie;1 rue Neuve;59000;LILLE\r\n"
+                          "M. et Mme;BERNARD;Paul;1 rue Neuve;59000;LILLE\r\n");
     const std::string longValue(100000, 'x');
     const struct {
         std::vector<std::string> arguments;
@@ -418,6 +424,15 @@ TEST_F(PastillonPdf, ClassesAndValuesAreToldAsTheyAre) {
          "--resolution : « -99999999999 » est hors des bornes : la valeur doit être comprise "
          "entre 72 et 2400 points par pouce.",
          "nombre entier"},
+        {{"--liste", "--par-foyer", "--civilite", "sans-rue.csv"},
+         0,
+         "pastillon-pdf : 1 étiquette en moins : même adresse. 2 personnes à l'adresse "
+         "incomplète (sans rue, ou sans code postal ni commune) gardées à part.",
+         "DURAND Sophie et"},
+        {{"--liste", "--par-foyer", "--civilite", "sans-rue.csv"},
+         0,
+         "M. et Mme BERNARD Lucie et Paul\t1 rue Neuve",
+         "Mme et M. et Mme"},
         {{"-a", longValue, pupils},
          1,
          "--alignement : « " + longValue.substr(0, 60) + "… » n'est pas gauche, centre ou droite.",
