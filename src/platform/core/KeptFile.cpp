@@ -231,7 +231,10 @@ std::string KeptFile::StartNote() {
     try {
         SaveSettings(document, path_, "Ce qui s'y lisait");
     } catch (const UserError& error) {
-        note += std::string(" ") + error.what();
+        // What read is only in memory now: written later over nothing, the
+        // calibration would be lost from the file the next run reads.
+        note += std::string(" ") + error.what() + " Rien ne sera gardé pour la prochaine fois.";
+        keepsNothing_ = true;
     }
     state_ = State::Whole;
     return note;
