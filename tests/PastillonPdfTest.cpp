@@ -435,8 +435,8 @@ TEST_F(PastillonPdf, ClassesAndValuesAreToldAsTheyAre) {
          "Mme et M. et Mme"},
         {{"-a", longValue, pupils},
          1,
-         "--alignement : « " + longValue.substr(0, 60) + "… » n'est pas gauche, centre ou droite.",
-         longValue.substr(0, 61)},
+         "--alignement : « " + longValue.substr(0, 250) + "… » n'est pas gauche, centre ou droite.",
+         longValue.substr(0, 251)},
     };
     for (const auto& c : cases) {
         const ProcessResult r = Run(c.arguments);

@@ -144,9 +144,9 @@ void PrintWarning(const std::string& message) {
 }
 
 std::string Quoted(const QString& text) {
-    // Cut as the names in the messages are, so that a value pasted by
-    // mistake does not fill the terminal.
-    constexpr qsizetype kShownAtMost = 60;
+    // Cut, as the names in the messages are, so that a value pasted by
+    // mistake does not fill the terminal; long enough for any path typed.
+    constexpr qsizetype kShownAtMost = 250;
     if (text.size() > kShownAtMost) {
         return "« " + ArgumentBytes(text.first(kShownAtMost)) + "… »";
     }
