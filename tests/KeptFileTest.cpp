@@ -197,9 +197,9 @@ TEST_F(KeptFileTest, AFileDamagedSinceTheStartIsNotWrittenOverAndAWriteFailureIs
     }
 }
 
-TEST_F(KeptFileTest, KeysUnderAPrefixAreForgotten) {
+TEST_F(KeptFileTest, KeysForgottenGoAndTheOthersStay) {
     Write(path, kKeptFile);
-    KeptFile::Read(path)->Keep({}, {"reglage/Bureau/"}, "Le réglage");
+    KeptFile::Read(path)->Change({{}, {"reglage/Bureau/decalage_x_mm"}, "Le réglage"});
     const std::unique_ptr<KeptFile> kept = KeptFile::Read(path);
     EXPECT_EQ(kept->Value("reglage/Bureau/decalage_x_mm"), std::nullopt);
     EXPECT_EQ(kept->Value("reglage/Imprimer dans un fichier (PDF)/echelle_y_pourcent"), "100.2");

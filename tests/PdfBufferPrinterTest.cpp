@@ -30,7 +30,7 @@ protected:
     // The job of the five pupils on a sheet of one column and four rows,
     // measured on measuring.
     LabelJob Job(Printer& measuring) const {
-        JobSettings settings;
+        PrintSetup settings;
         settings.Layout = MakeLabelLayout(10, 10, 10, 10, 1, 4);
         return PrepareLabelJob(extraction, {0, 1, 2, 3, 4}, settings, measuring);
     }
@@ -50,7 +50,7 @@ TEST_F(PdfBuffer, TheDocumentIsAWholePdfInMemory) {
     PdfBufferPrinter printer(600, QStringLiteral("Étiquettes – essai"));
     EXPECT_EQ(printer.DeviceCaps(DeviceValue::LogPixelsX), 600);
     EXPECT_EQ(printer.DeviceCaps(DeviceValue::PhysicalOffsetY), 0);
-    ASSERT_TRUE(Job(printer).Print(printer));
+    Job(printer).Print(printer);
     const QByteArray& bytes = printer.Bytes();
     EXPECT_TRUE(IsWholePdf(bytes));
     const std::string path = Saved(bytes);
@@ -72,7 +72,7 @@ TEST_F(PdfBuffer, TheDocumentIsAWholePdfInMemory) {
 // than a few once written.
 TEST_F(PdfBuffer, WritingAPdfKeepsNoMemoryOnceDone) {
     PdfBufferPrinter printer(600, QStringLiteral("Étiquettes"));
-    ASSERT_TRUE(Job(printer).Print(printer));
+    Job(printer).Print(printer);
     const QByteArray pdf = printer.Bytes();
     for (int warmUp = 0; warmUp < 3; ++warmUp) {
         WithoutPrintScaling(pdf);
@@ -104,7 +104,7 @@ TEST_F(PdfBuffer, AnAbortedDocumentLeavesNoBytes) {
 TEST_F(PdfBuffer, AJobMeasuredFirstPrintsAsOnANewPrinter) {
     const LabelLayoutRecord layout = MakeLabelLayout(10, 10, 10, 10, 1, 4);
     const auto printed = [&](PdfBufferPrinter& printer, const LabelJob& job) {
-        EXPECT_TRUE(job.Print(printer));
+        job.Print(printer);
         return printer.Bytes();
     };
     PdfBufferPrinter measured(600, QStringLiteral("essai"));

@@ -3,9 +3,10 @@
 #include "app/Form1.h"
 #include "app/Form4.h"
 #include "extraction/window/Fouverture.h"
-#include "labels/window/Fmarges.h"
-#include "labels/KeptSetup.h"
+#include "labels/PrintSetup.h"
+#include "labels/PrintSetupKept.h"
 #include "labels/Profile.h"
+#include "labels/window/Fmarges.h"
 #include "platform/core/KeptValues.h"
 #include "platform/qt/FontPresence.h"
 #include "platform/qt/SettingsFile.h"
@@ -15,23 +16,6 @@ TFmarges* Fmarges = nullptr;
 
 namespace {
 
-// What the selection window holds, asked of it each time; before it exists,
-// no extraction and nothing ticked.
-class SelectionWindowSource final : public SelectionSource {
-public:
-    explicit SelectionWindowSource(const std::unique_ptr<TFouverture>& window) : window_(window) {}
-    const Extraction& CurrentExtraction() const override {
-        return window_ ? window_->CurrentExtraction() : none_;
-    }
-    Selection CurrentSelection() const override {
-        return window_ ? window_->CurrentSelection() : Selection{};
-    }
-
-private:
-    const std::unique_ptr<TFouverture>& window_;
-    const Extraction none_;
-};
-
 // What the start tells of the kept set-up: the settings file that did not
 // read, and the kept fonts that are not installed.
 std::string StartNoteOf(const KeptValues& values, const std::string& fileNote) {
@@ -40,8 +24,8 @@ std::string StartNoteOf(const KeptValues& values, const std::string& fileNote) {
         notes.push_back(fileNote);
     }
     // Only fonts the user chose: the initial ones are the program's to mind.
-    const LineFonts fonts = ReadKeptSetup(values).Fonts;
-    if (fonts != KeptSetup{}.Fonts) {
+    const LineFonts fonts = ReadKeptSetup(values).Lines.LineFont;
+    if (fonts != PrintSetup{}.Lines.LineFont) {
         for (const std::string& font : MissingFontNotes(fonts, FaceDrawnInstead)) {
             notes.push_back("Dans les réglages gardés, " + font + ".");
         }
@@ -55,21 +39,20 @@ std::string StartNoteOf(const KeptValues& values, const std::string& fileNote) {
 
 } // namespace
 
-ProgramWindows::ProgramWindows(Dialogs& dialogs, MailLink& mailLink, KeptValues* kept)
-    : selection_(std::make_unique<SelectionWindowSource>(fouverture_)) {
+ProgramWindows::ProgramWindows(Dialogs& dialogs, MailLink& mailLink, KeptValues* kept) {
     std::string fileNote;
     if (kept == nullptr) {
         std::unique_ptr<KeptFile> file = ReadSettingsFile();
         fileNote = file->StartNote();
         ownKept_ = std::move(file);
     }
-    form1_ = std::make_unique<TForm1>(dialogs);
+    form1_ = std::make_unique<TForm1>(dialogs, selection_);
     Form1 = form1_.get();
     // The other three are dialogs of the main window: the window manager keeps
     // them above it and never minimises one without it.
-    fmarges_ = std::make_unique<TFmarges>(dialogs, *selection_, form1_.get());
+    fmarges_ = std::make_unique<TFmarges>(dialogs, selection_, form1_.get());
     Fmarges = fmarges_.get();
-    fouverture_ = std::make_unique<TFouverture>(dialogs, form1_.get());
+    fouverture_ = std::make_unique<TFouverture>(dialogs, selection_, form1_.get());
     Fouverture = fouverture_.get();
     form4_ = std::make_unique<TForm4>(dialogs, mailLink, form1_.get());
     Form4 = form4_.get();

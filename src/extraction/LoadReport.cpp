@@ -48,6 +48,108 @@ std::string SomeLines(int32_t lines, int32_t first, const char* one, const char*
            std::to_string(first) + ")";
 }
 
+// What the header lacks, or holds beyond the columns read.
+void AddHeaderWarnings(const LoadReport& report, std::vector<std::string>& warnings) {
+    if (!report.missingTitles.empty()) {
+        warnings.push_back(
+            std::string("L'en-tête n'a pas ") +
+            (report.missingTitles.size() > 1 ? "les colonnes " : "la colonne ") +
+            QuotedList(report.missingTitles) + " : " +
+            (report.missingTitles.size() > 1 ? "elles restent vides" : "elle reste vide") +
+            " sur les étiquettes.");
+    }
+    if (report.columnsBeyondLimit > 0) {
+        warnings.push_back("L'en-tête compte " + std::to_string(report.headerColumns) +
+                           " colonnes et Pastillon n'en lit que " +
+                           std::to_string(kMaxFieldsPerRecord) + " : " +
+                           Count(report.columnsBeyondLimit,
+                                 "colonne utile aux étiquettes est au-delà et reste vide.",
+                                 "colonnes utiles aux étiquettes sont au-delà et restent vides."));
+    }
+}
+
+// The lines not read: after the end of the records, beyond the limit, the
+// duplicates; and the classes beyond the list.
+void AddOmissionWarnings(const LoadReport& report, std::vector<std::string>& warnings) {
+    if (report.linesAfterEnd > 0 || report.restOfLineNotRead) {
+        warnings.push_back(EndOfReading(report));
+    }
+    if (report.linesNotRead > 0) {
+        warnings.push_back("Le fichier dépasse " + std::to_string(kMaxRecords) + " lignes : " +
+                           Count(report.linesRead, "ligne lue", "lignes lues") + ", " +
+                           Count(report.linesNotRead, "ligne non lue", "lignes non lues") + " ; " +
+                           Count(report.personsKept, "personne retenue", "personnes retenues") +
+                           " après suppression des doublons.");
+    }
+    if (report.duplicatesRemoved > 0) {
+        warnings.push_back(DuplicatesMessage(report.duplicatesRemoved, report.duplicates));
+    }
+    if (report.classesNotListed > 0) {
+        warnings.push_back(Count(report.classesNotListed, "classe n'a pas été listée",
+                                 "classes n'ont pas été listées") +
+                           " : le fichier compte plus de " + std::to_string(kMaxClasses) +
+                           " classes.");
+    }
+}
+
+// The lines read in another code page than the rest of the file.
+void AddCodePageWarnings(const LoadReport& report, std::vector<std::string>& warnings) {
+    if (report.linesFromCp1252 > 0) {
+        warnings.push_back(Count(report.linesFromCp1252, "ligne n'est pas écrite en UTF-8",
+                                 "lignes ne sont pas écrites en UTF-8") +
+                           " comme le reste du fichier : " +
+                           (report.linesFromCp1252 > 1 ? "elles ont été lues" : "elle a été lue") +
+                           " en Windows-1252.");
+    }
+    if (report.linesFromUtf8 > 0) {
+        warnings.push_back(Count(report.linesFromUtf8, "ligne est écrite en UTF-8",
+                                 "lignes sont écrites en UTF-8") +
+                           " alors que le reste du fichier est en Windows-1252 : " +
+                           (report.linesFromUtf8 > 1 ? "elles ont été lues" : "elle a été lue") +
+                           " en UTF-8.");
+    }
+    if (report.linesAlsoUtf8 > 0) {
+        warnings.push_back(SomeLines(report.linesAlsoUtf8, report.firstLineAlsoUtf8,
+                                     "se lirait aussi en UTF-8", "se liraient aussi en UTF-8") +
+                           ", avec des caractères que Pastillon ne sait pas imprimer : " +
+                           (report.linesAlsoUtf8 > 1 ? "elles ont été lues" : "elle a été lue") +
+                           " en Windows-1252, comme le reste du fichier.");
+    }
+}
+
+// What was changed inside the fields read.
+void AddFieldWarnings(const LoadReport& report, std::vector<std::string>& warnings) {
+    if (report.linesBadlyQuoted > 0) {
+        warnings.push_back(
+            SomeLines(report.linesBadlyQuoted, report.firstLineBadlyQuoted,
+                      "a un champ entre guillemets", "ont un champ entre guillemets") +
+            " qui n'est pas fermé, ou dont le guillemet fermant est suivi d'autre chose qu'un "
+            "« ; » : " +
+            (report.linesBadlyQuoted > 1 ? "ces champs ont été lus" : "ce champ a été lu") +
+            " sans tenir compte des guillemets.");
+    }
+    if (report.nulBytesDropped > 0) {
+        warnings.push_back(report.nulBytesDropped > 1
+                               ? std::to_string(report.nulBytesDropped) +
+                                     " octets nuls (00) dans les champs ont été ignorés."
+                               : std::string("1 octet nul (00) dans un champ a été ignoré."));
+    }
+    if (report.fieldsCut > 0) {
+        warnings.push_back(Count(report.fieldsCut, "champ utile aux étiquettes était trop long",
+                                 "champs utiles aux étiquettes étaient trop longs") +
+                           " : " + (report.fieldsCut > 1 ? "champs coupés" : "champ coupé") +
+                           " à " + std::to_string(kMaxLabelFieldLength) + " caractères.");
+    }
+    if (report.charactersReplaced > 0) {
+        warnings.push_back(report.charactersReplaced > 1
+                               ? std::to_string(report.charactersReplaced) +
+                                     " caractères ne peuvent pas être imprimés : ils ont été "
+                                     "remplacés par « ? »."
+                               : std::string("1 caractère ne peut pas être imprimé : il a été "
+                                             "remplacé par « ? »."));
+    }
+}
+
 // "a", "a et b", "a, b et c"; past three, "a, b, c et 2 autres".
 std::string FrenchList(const std::vector<std::string>& items) {
     constexpr std::size_t kNamed = 3;
@@ -103,92 +205,11 @@ void AddTitlesAndClassesRead(const LoadReport& report, std::vector<std::string>&
 
 std::vector<std::string> LoadWarnings(const LoadReport& report) {
     std::vector<std::string> warnings;
-    if (!report.missingTitles.empty()) {
-        warnings.push_back(
-            std::string("L'en-tête n'a pas ") +
-            (report.missingTitles.size() > 1 ? "les colonnes " : "la colonne ") +
-            QuotedList(report.missingTitles) + " : " +
-            (report.missingTitles.size() > 1 ? "elles restent vides" : "elle reste vide") +
-            " sur les étiquettes.");
-    }
-    if (report.columnsBeyondLimit > 0) {
-        warnings.push_back("L'en-tête compte " + std::to_string(report.headerColumns) +
-                           " colonnes et Pastillon n'en lit que " +
-                           std::to_string(kMaxFieldsPerRecord) + " : " +
-                           Count(report.columnsBeyondLimit,
-                                 "colonne utile aux étiquettes est au-delà et reste vide.",
-                                 "colonnes utiles aux étiquettes sont au-delà et restent vides."));
-    }
-    if (report.linesAfterEnd > 0 || report.restOfLineNotRead) {
-        warnings.push_back(EndOfReading(report));
-    }
-    if (report.linesNotRead > 0) {
-        warnings.push_back("Le fichier dépasse " + std::to_string(kMaxRecords) + " lignes : " +
-                           Count(report.linesRead, "ligne lue", "lignes lues") + ", " +
-                           Count(report.linesNotRead, "ligne non lue", "lignes non lues") + " ; " +
-                           Count(report.personsKept, "personne retenue", "personnes retenues") +
-                           " après suppression des doublons.");
-    }
-    if (report.duplicatesRemoved > 0) {
-        warnings.push_back(DuplicatesMessage(report.duplicatesRemoved, report.duplicates));
-    }
-    if (report.classesNotListed > 0) {
-        warnings.push_back(Count(report.classesNotListed, "classe n'a pas été listée",
-                                 "classes n'ont pas été listées") +
-                           " : le fichier compte plus de " + std::to_string(kMaxClasses) +
-                           " classes.");
-    }
-    if (report.linesFromCp1252 > 0) {
-        warnings.push_back(Count(report.linesFromCp1252, "ligne n'est pas écrite en UTF-8",
-                                 "lignes ne sont pas écrites en UTF-8") +
-                           " comme le reste du fichier : " +
-                           (report.linesFromCp1252 > 1 ? "elles ont été lues" : "elle a été lue") +
-                           " en Windows-1252.");
-    }
-    if (report.linesFromUtf8 > 0) {
-        warnings.push_back(Count(report.linesFromUtf8, "ligne est écrite en UTF-8",
-                                 "lignes sont écrites en UTF-8") +
-                           " alors que le reste du fichier est en Windows-1252 : " +
-                           (report.linesFromUtf8 > 1 ? "elles ont été lues" : "elle a été lue") +
-                           " en UTF-8.");
-    }
-    if (report.linesAlsoUtf8 > 0) {
-        warnings.push_back(SomeLines(report.linesAlsoUtf8, report.firstLineAlsoUtf8,
-                                     "se lirait aussi en UTF-8", "se liraient aussi en UTF-8") +
-                           ", avec des caractères que Pastillon ne sait pas imprimer : " +
-                           (report.linesAlsoUtf8 > 1 ? "elles ont été lues" : "elle a été lue") +
-                           " en Windows-1252, comme le reste du fichier.");
-    }
-    if (report.linesBadlyQuoted > 0) {
-        warnings.push_back(
-            SomeLines(report.linesBadlyQuoted, report.firstLineBadlyQuoted,
-                      "a un champ entre guillemets", "ont un champ entre guillemets") +
-            " qui n'est pas fermé, ou dont le guillemet fermant est suivi d'autre chose qu'un "
-            "« ; » : " +
-            (report.linesBadlyQuoted > 1 ? "ces champs ont été lus" : "ce champ a été lu") +
-            " sans tenir compte des guillemets.");
-    }
-    if (report.nulBytesDropped > 0) {
-        warnings.push_back(report.nulBytesDropped > 1
-                               ? std::to_string(report.nulBytesDropped) +
-                                     " octets nuls (00) dans les champs ont été ignorés."
-                               : std::string("1 octet nul (00) dans un champ a été ignoré."));
-    }
-    if (report.fieldsCut > 0) {
-        warnings.push_back(Count(report.fieldsCut, "champ utile aux étiquettes était trop long",
-                                 "champs utiles aux étiquettes étaient trop longs") +
-                           " : " + (report.fieldsCut > 1 ? "champs coupés" : "champ coupé") +
-                           " à " + std::to_string(kMaxLabelFieldLength) + " caractères.");
-    }
+    AddHeaderWarnings(report, warnings);
+    AddOmissionWarnings(report, warnings);
+    AddCodePageWarnings(report, warnings);
+    AddFieldWarnings(report, warnings);
     AddTitlesAndClassesRead(report, warnings);
-    if (report.charactersReplaced > 0) {
-        warnings.push_back(report.charactersReplaced > 1
-                               ? std::to_string(report.charactersReplaced) +
-                                     " caractères ne peuvent pas être imprimés : ils ont été "
-                                     "remplacés par « ? »."
-                               : std::string("1 caractère ne peut pas être imprimé : il a été "
-                                             "remplacé par « ? »."));
-    }
     return warnings;
 }
 

@@ -46,9 +46,9 @@ std::string HouseholdInWords(const UnreadableLabel& label) {
 
 } // namespace
 
-std::optional<UnreadableLabel> UnreadableLines(int32_t row, const Text& name,
+std::optional<UnreadableLabel> UnreadableLines(const PlacedLabel& place, const Text& name,
                                                const LabelOutcome& outcome) {
-    UnreadableLabel label{row, outcome, name, {}, 1, 0};
+    UnreadableLabel label{place, outcome, name, {}, 1, 0};
     bool reads = true;
     for (LineOutcome& line : label.Lines) {
         if (Reads(line)) {

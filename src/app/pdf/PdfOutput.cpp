@@ -70,7 +70,7 @@ std::string StandardOutputNotWritten(int error) {
     }
 }
 
-PdfOutput::PdfOutput(const PdfOptions& options) : name_(ArgumentBytes(options.output)) {
+PdfOutput::PdfOutput(const PdfOptions& options) : name_(options.output) {
     if (options.output != kStandardOutputName) {
         pending_.emplace(name_);
         RefuseToReplaceWhatIsNoPdf(options, pending_->ResolvedTarget());

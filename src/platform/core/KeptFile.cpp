@@ -137,12 +137,9 @@ std::optional<std::string> KeptFile::Value(const std::string& key) const {
     return found == entries_.end() ? std::nullopt : std::optional(found->second);
 }
 
-void KeptFile::Keep(const KeptEntries& entries) {
-    Keep(entries, {}, "Ce qui est gardé pour la prochaine fois");
-}
-
-void KeptFile::Keep(const KeptEntries& entries, const std::vector<std::string>& forget,
-                    const std::string& what) {
+void KeptFile::Change(const KeptChange& change) {
+    const KeptEntries& entries = change.Kept;
+    const std::string& what = change.What;
     if (keepsNothing_) {
         return; // said once, at the start
     }
@@ -171,11 +168,9 @@ void KeptFile::Keep(const KeptEntries& entries, const std::vector<std::string>& 
         }
     }
     std::vector<std::string> gone;
-    for (const std::string& prefix : forget) {
-        for (const auto& entry : now->entries_) {
-            if (entry.first.rfind(prefix, 0) == 0 && !entries.contains(entry.first)) {
-                gone.push_back(entry.first);
-            }
+    for (const std::string& key : change.Forgotten) {
+        if (now->entries_.contains(key) && !entries.contains(key)) {
+            gone.push_back(key);
         }
     }
     if (changed.empty() && gone.empty()) {

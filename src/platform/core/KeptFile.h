@@ -21,11 +21,9 @@ public:
     static std::unique_ptr<KeptFile> Read(const std::string& path);
 
     std::optional<std::string> Value(const std::string& key) const override;
-    void Keep(const KeptEntries& entries) override;
-    // Keeps entries and takes out the keys that begin with each of forget;
-    // what names what is kept in the message of a failure.
-    void Keep(const KeptEntries& entries, const std::vector<std::string>& forget,
-              const std::string& what);
+    // Reads the file again first, for what another run kept meanwhile; one
+    // that no longer reads whole is not written over.
+    void Change(const KeptChange& change) override;
 
     // Once, at the program's start: sets a damaged file aside and writes
     // what it held readable again. The one sentence to tell the user, empty
