@@ -118,6 +118,22 @@ TEST_F(KeptFileTest, ADamagedFileIsSetAsideAndWhatReadIsKept) {
     }
 }
 
+// A link to a file that is no settings file is set aside as the link: the
+// file it points to is never written.
+TEST_F(KeptFileTest, ALinkToAnotherFileIsSetAsideAndThatFileLeftAlone) {
+    const std::string other = (folder / "notes.txt").string();
+    Write(other, "Liste des courses\n- pain\n");
+    fs::create_symlink(other, path);
+    const std::unique_ptr<KeptFile> kept = KeptFile::Read(path);
+    const std::string note = kept->StartNote();
+    EXPECT_NE(note.find("la ligne 1 (« Liste des courses »)"), std::string::npos) << note;
+    EXPECT_TRUE(fs::is_symlink(path + ".illisible"));
+    EXPECT_FALSE(fs::is_symlink(path));
+    kept->Keep({{"configuration/colonnes", "3"}});
+    EXPECT_EQ(Content(other), "Liste des courses\n- pain\n");
+    EXPECT_EQ(KeptFile::Read(path)->Value("configuration/colonnes"), "3");
+}
+
 TEST_F(KeptFileTest, ASecondDamagedFileIsSetAsideUnderTheDate) {
     Write(path + ".illisible", "la première");
     Write(path, "pas un réglage\n");
