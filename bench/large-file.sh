@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The read of a file near the 64 Mio bound made of short rows, in ASCII, in
 # Windows-1252 with accents and in UTF-8: `pastillon-pdf --liste` reads the
 # 600 first records and counts the others. Prints the wall time and the peak

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Merges households out of arbitrary guardians: civilities (couples, blanks,
 // any bytes), names and addresses, some written twice in other hands. The
 // input is cut into persons by FuzzedDataProvider. For each of the four

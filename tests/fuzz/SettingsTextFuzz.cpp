@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads arbitrary bytes as the settings file, as the program reads it at its
 // start. What reads is written into a new file, which reads back whole with
 // the same entries; updated with entries of any UTF-8 keys and values, a file

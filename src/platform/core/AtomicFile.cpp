@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/core/AtomicFile.h"
 
 #include <algorithm>
@@ -248,8 +250,8 @@ void PendingFile::Commit() {
     // back (root writing a user's file); otherwise it is ours, as it would
     // have been had we written it anew. Before the mode, which a change of
     // owner may clear in part.
-    if (keepOwner_) {
-        static_cast<void>(::fchown(descriptor_, owner_, group_));
+    if (keepOwner_ && ::fchown(descriptor_, owner_, group_) != 0) {
+        // Refused: the file stays ours, which is no failure of the write.
     }
     if (::fchmod(descriptor_, mode_) != 0) {
         Fail(errno);

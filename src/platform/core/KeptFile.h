@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The kept values in an INI file of their own (SettingsText.h says how they

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // How a kept value and its key stand in the settings file, written the way
