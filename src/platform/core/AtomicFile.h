@@ -55,8 +55,8 @@ private:
     FileCalls calls_;
     int descriptor_ = -1;
     unsigned mode_ = 0;
-    uid_t owner_ = 0;
-    gid_t group_ = 0;
+    unsigned owner_ = 0;
+    unsigned group_ = 0;
     bool keepOwner_ = false;
 };
 
