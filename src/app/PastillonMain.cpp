@@ -8,6 +8,7 @@
 #include "app/cli/ArgumentBytes.h"
 #include "app/cli/FrenchParserTexts.h"
 #include "platform/core/AtomicFile.h"
+#include "platform/qt/FontTwins.h"
 #include "platform/widgets/QtDialogs.h"
 #include "platform/widgets/ToolkitFrench.h"
 
@@ -52,8 +53,10 @@ int main(int argc, char** argv) {
     // options ("-reverse").
     int toolkitArgc = 1;
     DisplayConnectionGuard connecting;
+    PointToShippedFonts();
     QApplication application(toolkitArgc, argv);
     connecting.End();
+    AddShippedFonts();
     // Without the system's Qt translations the toolkit's own dialogs stay in
     // English; the program's texts are French either way.
     InstallToolkitFrench(application);

@@ -141,13 +141,21 @@ component qt6-base "$qt_version" "$qt_configure" build_qt
 
 # zlib and libjpeg-turbo, for qpdf
 zlib_version=$(source_version zlib1g-dev)
-zlib_configure="cmake -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON"
+zlib_configure="cmake -DCMAKE_BUILD_TYPE=Release, static libz.a"
+# Static, linked into qpdf's DLL: Debian's source leaves out the win32/
+# folder that the DLL's version resource comes from.
 build_zlib() {
     src=$(fetch zlib "$zlib_version") || return 1
     cmake -S "$src" -B "$cache/build/zlib" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DCMAKE_INSTALL_PREFIX="$prefix" $zlib_configure -DCMAKE_PREFIX_PATH="$prefix" &&
-        cmake --build "$cache/build/zlib" --parallel "$jobs" &&
-        cmake --install "$cache/build/zlib"
+        -DCMAKE_BUILD_TYPE=Release &&
+        cmake --build "$cache/build/zlib" --parallel "$jobs" --target zlibstatic &&
+        mkdir -p "$prefix/include" "$prefix/lib/pkgconfig" &&
+        cp "$src/zlib.h" "$cache/build/zlib/zconf.h" "$prefix/include/" &&
+        cp "$cache/build/zlib/libzlibstatic.a" "$prefix/lib/libz.a" &&
+        printf '%s\n' "prefix=$prefix" 'libdir=${prefix}/lib' 'includedir=${prefix}/include' '' \
+            'Name: zlib' 'Description: zlib compression library' \
+            "Version: ${zlib_version#*:}" 'Libs: -L${libdir} -lz' 'Cflags: -I${includedir}' \
+            >"$prefix/lib/pkgconfig/zlib.pc"
 }
 component zlib "$zlib_version" "$zlib_configure" build_zlib
 zlib_prefix=$prefix

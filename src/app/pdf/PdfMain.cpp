@@ -1,6 +1,5 @@
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 
 #include <QGuiApplication>
 
@@ -8,6 +7,8 @@
 #include "app/pdf/PdfCommand.h"
 #include "app/pdf/PdfOptions.h"
 #include "platform/core/AtomicFile.h"
+#include "platform/core/SystemFiles.h"
+#include "platform/qt/FontTwins.h"
 
 // Qt's own notes about the environment (no runtime folder, no session) are no
 // concern of the user's; only its critical failures are shown.
@@ -17,20 +18,8 @@ static void ShowCriticalOnly(QtMsgType type, const QMessageLogContext&, const QS
     }
 }
 
-// A standard stream that the caller closed takes /dev/null, so that no file
-// the tool opens takes its number and receives what was meant for it; an
-// output opened for reading only makes every write to it fail, as a closed
-// one does, and that failure is told.
-static void FillClosedStandardStreams() {
-    for (const int stream : {0, 1, 2}) {
-        if (::fcntl(stream, F_GETFD) == -1) {
-            ::open("/dev/null", stream == 2 ? O_WRONLY : O_RDONLY);
-        }
-    }
-}
-
 int main(int argc, char** argv) {
-    FillClosedStandardStreams();
+    PrepareStandardStreams();
     qInstallMessageHandler(ShowCriticalOnly);
     // The tool draws into a PDF and needs fonts, never a screen: it never
     // reaches for a display, even one named by the environment that cannot
@@ -46,7 +35,9 @@ int main(int argc, char** argv) {
     // that a file name that is not UTF-8 names the same file.
     const QStringList arguments = ArgumentsOf(argc, argv);
     int qtArgc = 1;
+    PointToShippedFonts();
     QGuiApplication application(qtArgc, argv);
+    AddShippedFonts();
     QGuiApplication::setApplicationName(QStringLiteral("pastillon-pdf"));
     QGuiApplication::setApplicationVersion(QStringLiteral(PASTILLON_VERSION));
     FrenchParserTexts french;

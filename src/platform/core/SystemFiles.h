@@ -31,8 +31,10 @@ int OpenReadOnly(const std::string& path);
 long long ReadSome(int descriptor, void* buffer, std::size_t size);
 long long WriteSome(int descriptor, const void* data, std::size_t size);
 int CloseDescriptor(int descriptor);
+bool IsTerminal(int descriptor);
 
 // A standard stream (0, 1, 2) that the program's caller closed takes the
-// null device, so that no file the program opens takes its number; the
-// standard output carries bytes as they are written (binary on Windows).
-void FillClosedStandardStreams();
+// null device, so that no file the program opens takes its number. On
+// Windows, the standard output also carries bytes as they are written (no
+// CR added), and the console shows the UTF-8 the programs write.
+void PrepareStandardStreams();

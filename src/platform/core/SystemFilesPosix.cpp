@@ -49,7 +49,11 @@ int CloseDescriptor(int descriptor) {
     return ::close(descriptor);
 }
 
-void FillClosedStandardStreams() {
+bool IsTerminal(int descriptor) {
+    return ::isatty(descriptor) != 0;
+}
+
+void PrepareStandardStreams() {
     // An output opened for reading only makes every write to it fail, as a
     // closed one does, and that failure is told.
     for (const int stream : {0, 1, 2}) {

@@ -109,12 +109,17 @@ int CloseDescriptor(int descriptor) {
     return ::_close(descriptor);
 }
 
-void FillClosedStandardStreams() {
+bool IsTerminal(int descriptor) {
+    return ::_isatty(descriptor) != 0;
+}
+
+void PrepareStandardStreams() {
     for (const int stream : {0, 1, 2}) {
         if (::_get_osfhandle(stream) == -1) {
             ::_wopen(L"NUL", (stream == 2 ? _O_WRONLY : _O_RDONLY) | _O_BINARY);
         }
     }
-    // The standard output carries a PDF's bytes as they are.
     ::_setmode(1, _O_BINARY);
+    ::_setmode(2, _O_BINARY);
+    SetConsoleOutputCP(CP_UTF8);
 }

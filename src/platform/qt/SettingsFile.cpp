@@ -12,7 +12,14 @@ public:
 } // namespace
 
 std::unique_ptr<QSettings> OpenSettingsFile() {
-    return std::make_unique<QSettings>(QSettings::NativeFormat, QSettings::UserScope,
+    // A file on every system: Qt's native form on Windows is the registry;
+    // its INI form there is %APPDATA%\Pastillon\Pastillon.ini.
+#ifdef Q_OS_WIN
+    constexpr QSettings::Format kFormat = QSettings::IniFormat;
+#else
+    constexpr QSettings::Format kFormat = QSettings::NativeFormat;
+#endif
+    return std::make_unique<QSettings>(kFormat, QSettings::UserScope,
                                        QStringLiteral("Pastillon"), QStringLiteral("Pastillon"));
 }
 

@@ -1,0 +1,20 @@
+#pragma once
+
+// Which installed families stand for a face, as the system's fonts are set
+// up: through the font configuration on Linux, through the table of metric
+// twins and the fonts shipped beside the program on Windows. Telling the user
+// is left to FontPresence.
+
+#include <vector>
+
+#include <QString>
+
+// The face itself and the families drawn for it as its own (metric twins).
+std::vector<QString> FamiliesTakenFor(const QString& face);
+
+// The fonts the program ships, where the system does not find them itself:
+// PointToShippedFonts before the application object is made (the platform
+// without a display reads its fonts from a folder), AddShippedFonts after it
+// (the windowed platform), which also draws a missing face with its twin.
+void PointToShippedFonts();
+void AddShippedFonts();
