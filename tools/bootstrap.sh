@@ -1,7 +1,8 @@
 #!/bin/sh
 # Sets up a Debian 12 or 13 machine for Pastillon, builds it, and then either starts
 # the program, or without a display prints the example's labels to a PDF
-# ("run"), or runs every test ("test").
+# ("run"), or runs every test ("test"), or builds the Windows programs and
+# their installer and tests them under Wine ("windows").
 set -eu
 
 mode=${1:-run}
@@ -69,6 +70,10 @@ if [ "$mode" = test ]; then
     for arch in arm64 i386; do
         packages="$packages libicu-dev:$arch libboost-dev:$arch libgtest-dev:$arch libgmock-dev:$arch"
     done
+elif [ "$mode" = windows ]; then
+    # The Linux programs, whose PDFs the Windows ones must match, and the
+    # Windows build and its tests (<pkg.pastillon.windows>).
+    packages="build-essential $(control_packages "nocheck pkg.pastillon.windows")"
 else
     # The programs alone: no test and no tool of theirs.
     packages="build-essential $(control_packages nocheck)"
@@ -157,8 +162,17 @@ test)
     sh tools/cross-check.sh arm64 "$top/build-arm64"
     sh tools/cross-check.sh i386 "$top/build-i386"
     ;;
+windows)
+    # The libraries from Debian's sources (built once, then from the cache),
+    # the programs, the installer, then the tests under Wine.
+    start=$(date +%s)
+    sh tools/windows/build.sh "$top/build-windows"
+    sh tools/windows/wine-tests.sh "$top/build-windows" "$top/build"
+    echo "Installateur : $(ls "$top"/build-windows/pastillon-*-setup.exe)"
+    echo "Durée : $(($(date +%s) - start)) s"
+    ;;
 *)
-    echo "usage : $0 run|test" >&2
+    echo "usage : $0 run|test|windows" >&2
     exit 2
     ;;
 esac

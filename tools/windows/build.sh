@@ -72,9 +72,18 @@ find "$stage" -name '*.exe' -o -name '*.dll' | xargs $host-strip --strip-unneede
 
 cp /usr/share/qt6/translations/qtbase_fr.qm "$stage/translations/"
 cp /usr/share/fonts/truetype/liberation/Liberation*.ttf "$stage/fonts/"
+sed 's/$/\r/' /usr/share/doc/fonts-liberation/copyright >"$stage/fonts/LICENCE-Liberation.txt"
 cp "$top"/planches/*.pst "$stage/planches/"
 cp "$top"/examples/*.csv "$top"/examples/*.pst "$stage/exemples/"
 # Windows' own line ends, for Notepad.
 sed 's/$/\r/' "$top/tools/windows/LISEZMOI.txt" >"$stage/LISEZMOI.txt"
 sed 's/$/\r/' "$top/LICENSE" >"$stage/LICENCE.txt"
-echo "Programmes Windows : $stage"
+
+# The installer, with fixed times where the tools allow.
+version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$top" log -1 --format=%ct 2>/dev/null || echo 0)}
+export SOURCE_DATE_EPOCH
+setup=$build/pastillon-$version-setup.exe
+makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DOUTFILE="$setup" \
+    -DICON="$build/src/app/pastillon.ico" "$top/tools/windows/pastillon.nsi"
+echo "Installateur : $setup"

@@ -179,7 +179,7 @@ build_qpdf() {
     src=$(fetch qpdf "$qpdf_version") || return 1
     # The library's CMake asks for "Advapi32": on a case-sensitive file
     # system, mingw's import library is libadvapi32.a.
-    sed -i 's/Advapi32/advapi32/g' "$src/libqpdf/CMakeLists.txt"
+    sed -i 's/Advapi32/advapi32/g' "$src/CMakeLists.txt" "$src/libqpdf/CMakeLists.txt"
     # Only the cross prefixes' zlib and jpeg, never the host's.
     PKG_CONFIG_LIBDIR="$zlib_prefix/lib/pkgconfig:$zlib_prefix/share/pkgconfig:$jpeg_prefix/lib/pkgconfig" \
         cmake -S "$src" -B "$cache/build/qpdf" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
@@ -193,21 +193,31 @@ component qpdf "$qpdf_version" "$qpdf_configure" build_qpdf
 
 # ICU, with the data the program uses
 icu_version=$(source_version libicu-dev)
-icu_filter=$top/tools/windows/icu-data-filter.json
-icu_configure="configure --enable-shared --disable-static --disable-tests --disable-samples --disable-extras --disable-tools --disable-layoutex --with-data-packaging=library filter=$(sha256sum "$icu_filter" | cut -c1-16)"
+icu_keep=$top/tools/windows/icu-data-keep.txt
+icu_configure="configure --enable-shared --disable-static --disable-tests --disable-samples --disable-extras --disable-tools --disable-layoutex --with-data-packaging=library keep=$(sha256sum "$icu_keep" | cut -c1-16)"
 build_icu() {
     src=$(fetch icu "$icu_version") || return 1
+    data=$(ls "$src"/source/data/in/icudt*l.dat | head -n 1)
+    [ -f "$data.full" ] || cp "$data" "$data.full"
     # The data tools run on the host: a host build of ICU makes them.
     mkdir -p "$cache/build/icu/host" "$cache/build/icu/cross" &&
         (cd "$cache/build/icu/host" && "$src/source/configure" --disable-tests --disable-samples \
-            --disable-extras --disable-layoutex && make -j"$jobs") &&
-        (cd "$cache/build/icu/cross" &&
-            ICU_DATA_FILTER_FILE="$icu_filter" "$src/source/configure" --host=$host \
-                --with-cross-build="$cache/build/icu/host" --prefix="$prefix" \
-                CC=$host-gcc-posix CXX=$host-g++-posix \
-                --enable-shared --disable-static --disable-tests --disable-samples \
-                --disable-extras --disable-tools --disable-layoutex --with-data-packaging=library &&
-            make -j"$jobs" && make install)
+            --disable-extras --disable-layoutex && make -j"$jobs") || return 1
+    # Debian's source carries the data prebuilt, not as sources that ICU's
+    # data filter could subset: the items not kept are removed from it.
+    icupkg=$cache/build/icu/host/bin/icupkg
+    LD_LIBRARY_PATH=$cache/build/icu/host/lib "$icupkg" -l "$data.full" | sort >"$cache/build/icu/items" &&
+        grep -v '^#' "$icu_keep" | sort >"$cache/build/icu/keep" &&
+        comm -23 "$cache/build/icu/items" "$cache/build/icu/keep" >"$cache/build/icu/remove" &&
+        LD_LIBRARY_PATH=$cache/build/icu/host/lib "$icupkg" -r "$cache/build/icu/remove" \
+            "$data.full" "$data" || return 1
+    (cd "$cache/build/icu/cross" &&
+        "$src/source/configure" --host=$host \
+            --with-cross-build="$cache/build/icu/host" --prefix="$prefix" \
+            CC=$host-gcc-posix CXX=$host-g++-posix \
+            --enable-shared --disable-static --disable-tests --disable-samples \
+            --disable-extras --disable-tools --disable-layoutex --with-data-packaging=library &&
+        make -j"$jobs" && make install)
 }
 component icu "$icu_version" "$icu_configure" build_icu
 
