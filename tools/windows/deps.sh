@@ -64,10 +64,15 @@ fi
 # be the same version as the Qt built, and the other libraries follow the
 # machine's own.
 source_version() {
-    dpkg-query -W -f='${source:Version}' "$1"
+    dpkg-query -W -f='${source:Version}\n' "$1" | head -n 1
+}
+# The version of an installed package (of one architecture, where several
+# are installed).
+package_version() {
+    dpkg-query -W -f='${Version}\n' "$1" | head -n 1
 }
 compiler=$($host-g++-posix --version | head -n 1)
-compiler_package=$(dpkg-query -W -f='${Version}' g++-mingw-w64-x86-64-posix)
+compiler_package=$(package_version g++-mingw-w64-x86-64-posix)
 toolchain_sum=$(sha256sum "$toolchain" | cut -c1-16)
 
 # Unpacks Debian source package $1 at version $2 into $cache/src and prints
@@ -186,8 +191,12 @@ build_qpdf() {
         -DCMAKE_INSTALL_PREFIX="$prefix" -DCMAKE_PREFIX_PATH="$zlib_prefix;$jpeg_prefix" \
         $qpdf_configure &&
         cmake --build "$cache/build/qpdf" --parallel "$jobs" --target libqpdf &&
-        cmake --install "$cache/build/qpdf" --component lib &&
-        cmake --install "$cache/build/qpdf" --component dev
+        # The library's own install rule also wants the runtime DLLs of the
+        # tools, which are not built: the DLL and its import library are
+        # copied.
+        cmake --install "$cache/build/qpdf" --component dev &&
+        mkdir -p "$prefix/bin" && cp "$cache/build/qpdf/libqpdf"/*.dll "$prefix/bin/" &&
+        cp "$cache/build/qpdf/libqpdf"/*.dll.a "$prefix/lib/"
 }
 component qpdf "$qpdf_version" "$qpdf_configure" build_qpdf
 
@@ -198,7 +207,9 @@ icu_configure="configure --enable-shared --disable-static --disable-tests --disa
 build_icu() {
     src=$(fetch icu "$icu_version") || return 1
     data=$(ls "$src"/source/data/in/icudt*l.dat | head -n 1)
-    [ -f "$data.full" ] || cp "$data" "$data.full"
+    # The whole data is kept aside, under its own name, which icupkg reads.
+    full=$src/full-data/$(basename "$data")
+    [ -f "$full" ] || { mkdir -p "$src/full-data" && cp "$data" "$full"; }
     # The data tools run on the host: a host build of ICU makes them.
     mkdir -p "$cache/build/icu/host" "$cache/build/icu/cross" &&
         (cd "$cache/build/icu/host" && "$src/source/configure" --disable-tests --disable-samples \
@@ -206,11 +217,11 @@ build_icu() {
     # Debian's source carries the data prebuilt, not as sources that ICU's
     # data filter could subset: the items not kept are removed from it.
     icupkg=$cache/build/icu/host/bin/icupkg
-    LD_LIBRARY_PATH=$cache/build/icu/host/lib "$icupkg" -l "$data.full" | sort >"$cache/build/icu/items" &&
+    LD_LIBRARY_PATH=$cache/build/icu/host/lib "$icupkg" -l "$full" | sort >"$cache/build/icu/items" &&
         grep -v '^#' "$icu_keep" | sort >"$cache/build/icu/keep" &&
         comm -23 "$cache/build/icu/items" "$cache/build/icu/keep" >"$cache/build/icu/remove" &&
         LD_LIBRARY_PATH=$cache/build/icu/host/lib "$icupkg" -r "$cache/build/icu/remove" \
-            "$data.full" "$data" || return 1
+            "$full" "$data" || return 1
     (cd "$cache/build/icu/cross" &&
         "$src/source/configure" --host=$host \
             --with-cross-build="$cache/build/icu/host" --prefix="$prefix" \
@@ -222,7 +233,7 @@ build_icu() {
 component icu "$icu_version" "$icu_configure" build_icu
 
 # GoogleTest, for the tests run under Wine
-gtest_version=$(dpkg-query -W -f='${Version}' googletest)
+gtest_version=$(package_version googletest)
 gtest_configure="cmake -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=OFF -Dgtest_disable_pthreads=OFF"
 build_gtest() {
     cmake -S /usr/src/googletest -B "$cache/build/googletest" -G Ninja \
@@ -235,7 +246,7 @@ component googletest "$gtest_version" "$gtest_configure" build_gtest
 # Boost's headers, which the label core includes
 # They are the machine's own (header-only, the same for every target), seen
 # through a prefix of their own so that no other host header is.
-boost_version=$(dpkg-query -W -f='${Version}' libboost-dev)
+boost_version=$(package_version libboost-dev)
 build_boost() {
     mkdir -p "$prefix/include" "$prefix/lib/cmake/Boost" &&
         ln -s /usr/include/boost "$prefix/include/boost" &&
@@ -252,5 +263,14 @@ CONFIG
             >"$prefix/lib/cmake/Boost/BoostConfigVersion.cmake"
 }
 component boost "$boost_version" "headers" build_boost
+
+# What an older version or configure line left is of no further use.
+for old in "$cache"/*-*; do
+    [ -f "$old/.complete" ] || continue
+    case " $prefixes " in
+    *" $old "*) ;;
+    *) say "ancienne construction retirée : $old"; rm -rf "$old" ;;
+    esac
+done
 
 printf '%s\n' $prefixes >"$out"
