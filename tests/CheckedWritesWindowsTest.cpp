@@ -6,7 +6,9 @@
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <gtest/gtest.h>
+#include <io.h>
 #include <string>
 #include <vector>
 
@@ -99,8 +101,13 @@ TEST_F(CheckedWrites, AFailedCallLeavesTheOldFileAndNoTemporary) {
     write.write = failing(ENOSPC);
     FileCalls flush;
     flush.fsync = failing(ENOSPC);
+    // A close that fails has released the descriptor all the same.
     FileCalls close;
-    close.close = failing(EIO);
+    close.close = [](int descriptor) {
+        ::_close(descriptor);
+        errno = EIO;
+        return -1;
+    };
     FileCalls rename;
     rename.rename = failing(EACCES);
     const struct {

@@ -169,10 +169,10 @@ jpeg_version=$(source_version libjpeg62-turbo-dev)
 jpeg_configure="cmake -DCMAKE_BUILD_TYPE=Release -DENABLE_SHARED=ON -DENABLE_STATIC=OFF -DWITH_SIMD=OFF -DWITH_TURBOJPEG=OFF"
 build_jpeg() {
     src=$(fetch libjpeg-turbo "$jpeg_version") || return 1
-    cmake -S "$src" -B "$cache/build/jpeg" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+    cmake -S "$src" -B "$cache/build/libjpeg-turbo" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_INSTALL_PREFIX="$prefix" $jpeg_configure &&
-        cmake --build "$cache/build/jpeg" --parallel "$jobs" &&
-        cmake --install "$cache/build/jpeg"
+        cmake --build "$cache/build/libjpeg-turbo" --parallel "$jobs" &&
+        cmake --install "$cache/build/libjpeg-turbo"
 }
 component libjpeg-turbo "$jpeg_version" "$jpeg_configure" build_jpeg
 jpeg_prefix=$prefix
@@ -192,11 +192,11 @@ build_qpdf() {
         $qpdf_configure &&
         cmake --build "$cache/build/qpdf" --parallel "$jobs" --target libqpdf &&
         # The library's own install rule also wants the runtime DLLs of the
-        # tools, which are not built: the DLL and its import library are
+        # tools, which are not built: the DLL and its import library (libqpdf.a) are
         # copied.
         cmake --install "$cache/build/qpdf" --component dev &&
         mkdir -p "$prefix/bin" && cp "$cache/build/qpdf/libqpdf"/*.dll "$prefix/bin/" &&
-        cp "$cache/build/qpdf/libqpdf"/*.dll.a "$prefix/lib/"
+        cp "$cache/build/qpdf/libqpdf/libqpdf.a" "$prefix/lib/"
 }
 component qpdf "$qpdf_version" "$qpdf_configure" build_qpdf
 
@@ -215,12 +215,13 @@ build_icu() {
         (cd "$cache/build/icu/host" && "$src/source/configure" --disable-tests --disable-samples \
             --disable-extras --disable-layoutex && make -j"$jobs") || return 1
     # Debian's source carries the data prebuilt, not as sources that ICU's
-    # data filter could subset: the items not kept are removed from it.
+    # data filter could subset: the items not kept are removed from it
+    # (icupkg takes a list of items from a file named .txt).
     icupkg=$cache/build/icu/host/bin/icupkg
     LD_LIBRARY_PATH=$cache/build/icu/host/lib "$icupkg" -l "$full" | sort >"$cache/build/icu/items" &&
         grep -v '^#' "$icu_keep" | sort >"$cache/build/icu/keep" &&
-        comm -23 "$cache/build/icu/items" "$cache/build/icu/keep" >"$cache/build/icu/remove" &&
-        LD_LIBRARY_PATH=$cache/build/icu/host/lib "$icupkg" -r "$cache/build/icu/remove" \
+        comm -23 "$cache/build/icu/items" "$cache/build/icu/keep" >"$cache/build/icu/remove.txt" &&
+        LD_LIBRARY_PATH=$cache/build/icu/host/lib "$icupkg" -r "$cache/build/icu/remove.txt" \
             "$full" "$data" || return 1
     (cd "$cache/build/icu/cross" &&
         "$src/source/configure" --host=$host \
@@ -264,7 +265,9 @@ CONFIG
 }
 component boost "$boost_version" "headers" build_boost
 
-# What an older version or configure line left is of no further use.
+# What an older version or configure line left, or a failed build, is of
+# no further use.
+rm -rf "$cache/build"
 for old in "$cache"/*-*; do
     [ -f "$old/.complete" ] || continue
     case " $prefixes " in

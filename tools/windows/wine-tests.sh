@@ -48,21 +48,25 @@ if [ ! -x "$linux/src/app/pastillon-pdf" ]; then
     cmake --build "$linux" --parallel "$jobs" --target pastillon-pdf pastillon
 fi
 mkdir -p "$out/linux" "$out/windows"
-# The README's examples, with the examples' own relative paths.
+# The README's examples, with the examples' own relative paths, into $1 (as
+# the program names it) and $2 (as this shell does).
 examples() {
-    "$@" -o "$dir/responsables.pdf" examples/responsables.csv
-    "$@" -o "$dir/eleves-cp.pdf" -c "CP Mme Bécourt" -d 5 examples/eleves.csv
-    "$@" -o "$dir/planche-centre.pdf" -p examples/planche-3x8.pst -a centre examples/responsables.csv
-    "$@" -p planches/70x37-3x8.pst --page-reglage -o "$dir/reglage.pdf"
-    "$@" -o "$dir/decalage.pdf" --decalage 1.5,-2 --echelle 100,99 examples/responsables.csv
-    "$@" --liste examples/eleves.csv >"$dir/liste-eleves.txt"
-    "$@" --liste --par-foyer --civilite tests/data/responsables-export.csv >"$dir/liste-foyers.txt"
+    dir=$1 here=$2
+    shift 2
+    {
+        "$@" -o "$dir/responsables.pdf" examples/responsables.csv
+        "$@" -o "$dir/eleves-cp.pdf" -c "CP Mme Bécourt" -d 5 examples/eleves.csv
+        "$@" -o "$dir/planche-centre.pdf" -p examples/planche-3x8.pst -a centre examples/responsables.csv
+        "$@" -p planches/70x37-3x8.pst --page-reglage -o "$dir/reglage.pdf"
+        "$@" -o "$dir/decalage.pdf" --decalage 1.5,-2 --echelle 100,99 examples/responsables.csv
+    } >"$here/messages.txt" 2>&1
+    "$@" --liste examples/eleves.csv >"$here/liste-eleves.txt" 2>/dev/null
+    "$@" --liste --par-foyer --civilite tests/data/responsables-export.csv \
+        >"$here/liste-foyers.txt" 2>/dev/null
 }
 cd "$top"
-dir=$out/linux
-examples "$linux/src/app/pastillon-pdf"
-dir=$(winepath -w "$out/windows")
-examples wine "$stage/pastillon-pdf.exe"
+examples "$out/linux" "$out/linux" "$linux/src/app/pastillon-pdf"
+examples "$(winepath -w "$out/windows")" "$out/windows" wine "$stage/pastillon-pdf.exe"
 for pdf in "$out"/linux/*.pdf; do
     name=$(basename "$pdf")
     if ! pdffonts "$out/windows/$name" | grep -q Liberation; then
