@@ -31,8 +31,14 @@ done
 main_window() {
     tries=0
     while [ $tries -lt 600 ]; do
-        id=$(xwininfo -root -children 2>/dev/null | sed -n 's/^ *\(0x[0-9a-f]*\) "Pastillon".*/\1/p' | head -n 1)
-        if [ -n "$id" ] && xwininfo -id "$id" | grep -q 'IsViewable'; then
+        # Toolkits also make small unmapped windows of the same name.
+        for id in $(xwininfo -root -children 2>/dev/null |
+            sed -n 's/^ *\(0x[0-9a-f]*\) "Pastillon".* \([0-9]*\)x[0-9]*+.*/\1 \2/p' |
+            awk '$2 > 10 { print $1 }'); do
+            xwininfo -id "$id" | grep -q 'IsViewable' && break
+            id=""
+        done
+        if [ -n "${id:-}" ]; then
             # Drawn once mapped: a moment for the first paint.
             sleep 2
             echo "$id"
@@ -53,13 +59,20 @@ wait $program 2>/dev/null || true
 
 wine "$stage/pastillon.exe" >"$out/windows.log" 2>&1 &
 program=$!
-if ! id=$(main_window); then
-    echo "La fenêtre de pastillon.exe n'est pas apparue"
-    xwininfo -root -tree >"$out/fenetres.txt" 2>&1 || true
-    wineserver -k || true
-    exit 1
-fi
-xwd -silent -id "$id" >"$out/windows.xwd"
+# Wine may make the window anew as its styles are set: the picture is
+# taken of the window found last.
+attempt=0
+while :; do
+    if ! id=$(main_window); then
+        echo "La fenêtre de pastillon.exe n'est pas apparue"
+        xwininfo -root -tree >"$out/fenetres.txt" 2>&1 || true
+        wineserver -k || true
+        exit 1
+    fi
+    xwd -silent -id "$id" >"$out/windows.xwd" 2>/dev/null && [ -s "$out/windows.xwd" ] && break
+    attempt=$((attempt + 1))
+    [ $attempt -lt 5 ] || { echo "La fenêtre de pastillon.exe ne se laisse pas saisir"; exit 1; }
+done
 wineserver -k || true
 wait $program 2>/dev/null || true
 

@@ -74,6 +74,17 @@ for pdf in "$out"/linux/*.pdf; do
     fi
     python3 "$top/tools/windows/compare-pdfs.py" "$pdf" "$out/windows/$name" || fail "$name"
 done
+# The same warnings, word for word, the folder named aside.
+windows_dir=$(winepath -w "$out/windows")
+sed "s|$out/linux|DOSSIER|g" "$out/linux/messages.txt" >"$out/messages-linux.txt"
+DIR=$windows_dir awk '{ dir = ENVIRON["DIR"]; while ((i = index($0, dir)) > 0) $0 = substr($0, 1, i - 1) "DOSSIER" substr($0, i + length(dir)); print }' \
+    "$out/windows/messages.txt" >"$out/messages-windows.txt"
+if cmp -s "$out/messages-linux.txt" "$out/messages-windows.txt"; then
+    echo "messages : les mêmes que sous Linux ($(wc -l <"$out/messages-linux.txt") lignes)"
+else
+    diff "$out/messages-linux.txt" "$out/messages-windows.txt" | head -n 10
+    fail "messages de pastillon-pdf : ils diffèrent de ceux de Linux"
+fi
 for list in liste-eleves.txt liste-foyers.txt; do
     if cmp -s "$out/linux/$list" "$out/windows/$list"; then
         echo "$list : même ordre des noms que sous Linux ($(wc -l <"$out/linux/$list") lignes)"
