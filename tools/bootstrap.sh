@@ -166,6 +166,7 @@ windows)
     # The libraries from Debian's sources (built once, then from the cache),
     # the programs, the installer, then the tests under Wine.
     start=$(date +%s)
+    export PASTILLON_JOBS="$jobs"
     sh tools/windows/build.sh "$top/build-windows"
     sh tools/windows/wine-tests.sh "$top/build-windows" "$top/build"
     echo "Installateur : $(ls "$top"/build-windows/pastillon-*-setup.exe)"

@@ -8,7 +8,7 @@
 set -eu
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$top/build-windows}
-jobs=${PASTILLON_JOBS:-4}
+jobs=${PASTILLON_JOBS:-$(nproc 2>/dev/null || echo 2)}
 host=x86_64-w64-mingw32
 mkdir -p "$build"
 

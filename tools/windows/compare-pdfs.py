@@ -63,7 +63,7 @@ def main(linux, windows):
     for fault in faults:
         print(f"{Path(windows).name} : {fault}")
     if not faults:
-        print(f"{Path(windows).name} : identique à Linux ({len(a)} pages, {count} mots)")
+        print(f"{Path(windows).name} : comme sous Linux ({len(a)} pages, {count} mots aux mêmes places, même rendu)")
     return 1 if faults else 0
 
 

@@ -14,7 +14,7 @@ set -eu
 
 top=$(cd "$(dirname "$0")/../.." && pwd)
 cache=${XDG_CACHE_HOME:-$HOME/.cache}/pastillon/windows
-jobs=${PASTILLON_JOBS:-6}
+jobs=${PASTILLON_JOBS:-$(nproc 2>/dev/null || echo 2)}
 toolchain=$top/cmake/x86_64-w64-mingw32.cmake
 host=x86_64-w64-mingw32
 out=${1:-/dev/stdout}

@@ -11,7 +11,7 @@ set -eu
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$top/build-windows}
 linux=${2:-$top/build}
-jobs=${PASTILLON_JOBS:-4}
+jobs=${PASTILLON_JOBS:-$(nproc 2>/dev/null || echo 2)}
 stage=$build/Pastillon
 out=$build/wine-tests
 rm -rf "$out"
@@ -24,6 +24,10 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     wineboot --init >/dev/null 2>&1
 fi
 wineserver -w
+# One Wine server for the whole stage, started before the tests start many
+# programs at once.
+wineserver -p
+wine cmd /c exit >/dev/null 2>&1
 # The DLLs of the staged folder serve the test programs as well.
 WINEPATH=$(winepath -w "$stage")
 export WINEPATH
@@ -35,7 +39,10 @@ fail() {
 }
 
 echo "== Tests des cœurs sous Wine"
-if ! ctest --test-dir "$build" --output-on-failure --parallel "$jobs" >"$out/ctest.log" 2>&1; then
+# A test that fails is run once more: Wine now and then fails to start a
+# program ("ShellExecuteEx failed") when many start together.
+if ! ctest --test-dir "$build" --output-on-failure --parallel "$jobs" --repeat until-pass:2 \
+    >"$out/ctest.log" 2>&1; then
     tail -n 40 "$out/ctest.log"
     fail "tests des cœurs (journal : $out/ctest.log)"
 fi

@@ -7,7 +7,17 @@
 
 #include <vector>
 
+#include <QFont>
 #include <QString>
+
+// The hinting of the labels' fonts: the glyphs' own widths, which the font
+// configuration gives on Linux (slight hinting) and Qt's other font engines
+// give only when asked, so that a line is as long on both systems.
+#ifdef Q_OS_WIN
+inline constexpr QFont::HintingPreference kLabelHinting = QFont::PreferVerticalHinting;
+#else
+inline constexpr QFont::HintingPreference kLabelHinting = QFont::PreferDefaultHinting;
+#endif
 
 // The face itself and the families drawn for it as its own (metric twins).
 std::vector<QString> FamiliesTakenFor(const QString& face);
