@@ -181,36 +181,6 @@ PendingFile::~PendingFile() {
     }
 }
 
-void PendingFile::Write(std::string_view bytes) {
-    if (temporary_.empty()) {
-        MakeTemporary();
-    }
-    while (!bytes.empty()) {
-        const ssize_t n = calls_.write ? calls_.write(descriptor_, bytes.data(), bytes.size())
-                                       : ::write(descriptor_, bytes.data(), bytes.size());
-        if (n < 0) {
-            if (errno == EINTR) {
-                continue;
-            }
-            Fail(errno);
-        }
-        if (n == 0) {
-            // A regular file takes at least one byte or says why not.
-            Fail(EIO);
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-}
-
-void PendingFile::CloseDescriptor() {
-    const int descriptor = descriptor_;
-    descriptor_ = -1;
-    // Some file systems report a full disk only at the close.
-    if ((calls_.close ? calls_.close(descriptor) : ::close(descriptor)) != 0) {
-        Fail(errno);
-    }
-}
-
 void PendingFile::Commit() {
     if (temporary_.empty()) {
         MakeTemporary();

@@ -135,33 +135,6 @@ PendingFile::~PendingFile() {
     }
 }
 
-void PendingFile::Write(std::string_view bytes) {
-    if (temporary_.empty()) {
-        MakeTemporary();
-    }
-    while (!bytes.empty()) {
-        const unsigned size =
-            static_cast<unsigned>(std::min<std::size_t>(bytes.size(), 1u << 30));
-        const long long n = calls_.write ? calls_.write(descriptor_, bytes.data(), size)
-                                         : ::_write(descriptor_, bytes.data(), size);
-        if (n < 0) {
-            Fail(errno);
-        }
-        if (n == 0) {
-            Fail(EIO);
-        }
-        bytes.remove_prefix(static_cast<std::size_t>(n));
-    }
-}
-
-void PendingFile::CloseDescriptor() {
-    const int descriptor = descriptor_;
-    descriptor_ = -1;
-    if ((calls_.close ? calls_.close(descriptor) : ::_close(descriptor)) != 0) {
-        Fail(errno);
-    }
-}
-
 void PendingFile::Commit() {
     if (temporary_.empty()) {
         MakeTemporary();
