@@ -68,6 +68,9 @@ while [ -n "$pending" ]; do
     done
     pending=$next
 done
+# strip and makensis write the time of the last commit where a time goes.
+SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$top" log -1 --format=%ct 2>/dev/null || echo 0)}
+export SOURCE_DATE_EPOCH
 find "$stage" -name '*.exe' -o -name '*.dll' | xargs $host-strip --strip-unneeded
 
 cp /usr/share/qt6/translations/qtbase_fr.qm "$stage/translations/"
@@ -81,8 +84,6 @@ sed 's/$/\r/' "$top/LICENSE" >"$stage/LICENCE.txt"
 
 # The installer, with fixed times where the tools allow.
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
-SOURCE_DATE_EPOCH=${SOURCE_DATE_EPOCH:-$(git -C "$top" log -1 --format=%ct 2>/dev/null || echo 0)}
-export SOURCE_DATE_EPOCH
 setup=$build/pastillon-$version-setup.exe
 makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DOUTFILE="$setup" \
     -DICON="$build/src/app/pastillon.ico" "$top/tools/windows/pastillon.nsi"
