@@ -8,6 +8,7 @@
 #include "app/cli/ArgumentBytes.h"
 #include "app/cli/FrenchParserTexts.h"
 #include "platform/core/AtomicFile.h"
+#include "platform/core/SystemFiles.h"
 #include "platform/qt/FontTwins.h"
 #include "platform/widgets/QtDialogs.h"
 #include "platform/widgets/ToolkitFrench.h"
@@ -39,6 +40,7 @@ ProgramCommandLine ReadCommandLine(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    UseCallersConsole();
     toolkitHandler = qInstallMessageHandler(DropRuntimeFolderNotes);
     const ProgramCommandLine commandLine = ReadCommandLine(argc, argv);
     if (commandLine.exitStatus) {

@@ -38,3 +38,8 @@ bool IsTerminal(int descriptor);
 // Windows, the standard output also carries bytes as they are written (no
 // CR added), and the console shows the UTF-8 the programs write.
 void PrepareStandardStreams();
+
+// On Windows, a windowed program has no console of its own: started from
+// one, it writes its answers (--help, --version, errors) there. Nothing to
+// do elsewhere.
+void UseCallersConsole();

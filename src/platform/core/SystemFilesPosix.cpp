@@ -53,6 +53,8 @@ bool IsTerminal(int descriptor) {
     return ::isatty(descriptor) != 0;
 }
 
+void UseCallersConsole() {}
+
 void PrepareStandardStreams() {
     // An output opened for reading only makes every write to it fail, as a
     // closed one does, and that failure is told.

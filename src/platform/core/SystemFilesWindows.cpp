@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstdio>
 #include <fcntl.h>
 #include <io.h>
 #include <sys/stat.h>
@@ -111,6 +112,14 @@ int CloseDescriptor(int descriptor) {
 
 bool IsTerminal(int descriptor) {
     return ::_isatty(descriptor) != 0;
+}
+
+void UseCallersConsole() {
+    if (::_get_osfhandle(1) == -1 && AttachConsole(ATTACH_PARENT_PROCESS)) {
+        std::freopen("CONOUT$", "w", stdout);
+        std::freopen("CONOUT$", "w", stderr);
+        SetConsoleOutputCP(CP_UTF8);
+    }
 }
 
 void PrepareStandardStreams() {
