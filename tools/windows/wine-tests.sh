@@ -6,7 +6,8 @@
 # the installer, installed and uninstalled silently for the user and for the
 # machine.
 #   sh tools/windows/wine-tests.sh [BUILD] [LINUX-BUILD]
-# (defaults: build-windows and build, whose programs are built if missing).
+# (defaults: build-windows and build, whose two programs are brought up to
+# date).
 set -eu
 top=$(cd "$(dirname "$0")/../.." && pwd)
 build=${1:-$top/build-windows}
@@ -49,11 +50,10 @@ fi
 grep -E 'tests passed|tests failed' "$out/ctest.log" || true
 
 echo "== Les PDF de l'exemple, sous Linux et sous Windows"
-if [ ! -x "$linux/src/app/pastillon-pdf" ]; then
-    [ -f "$linux/CMakeCache.txt" ] ||
-        cmake -S "$top" -B "$linux" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPASTILLON_TESTS=OFF >/dev/null
-    cmake --build "$linux" --parallel "$jobs" --target pastillon-pdf pastillon
-fi
+# The Linux programs of the same sources, built (or brought up to date) here.
+[ -f "$linux/CMakeCache.txt" ] ||
+    cmake -S "$top" -B "$linux" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPASTILLON_TESTS=OFF >/dev/null
+cmake --build "$linux" --parallel "$jobs" --target pastillon-pdf pastillon >"$out/linux-build.log"
 mkdir -p "$out/linux" "$out/windows"
 # The README's examples, with the examples' own relative paths, into $1 (as
 # the program names it) and $2 (as this shell does).
