@@ -25,9 +25,9 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     wineboot --init >/dev/null 2>&1
 fi
 wineserver -w
-# One Wine server for the whole stage, started before the tests start many
-# programs at once.
-wineserver -p
+# A Wine server that outlives each program a little, started before the
+# tests start many programs at once; wineserver -w waits for it to end.
+wineserver -p5
 wine cmd /c exit >/dev/null 2>&1
 # The DLLs of the staged folder serve the test programs as well.
 WINEPATH=$(winepath -w "$stage")
