@@ -53,7 +53,7 @@ echo "== Les PDF de l'exemple, sous Linux et sous Windows"
 # The Linux programs of the same sources, built (or brought up to date) here.
 [ -f "$linux/CMakeCache.txt" ] ||
     cmake -S "$top" -B "$linux" -G Ninja -DCMAKE_BUILD_TYPE=Release -DPASTILLON_TESTS=OFF >/dev/null
-cmake --build "$linux" --parallel "$jobs" --target pastillon-pdf pastillon >"$out/linux-build.log"
+cmake --build "$linux" --parallel "$jobs" --target pastillon-pdf pastillon >"$out/linux-build.log" 2>&1
 mkdir -p "$out/linux" "$out/windows"
 # The README's examples, with the examples' own relative paths, into $1 (as
 # the program names it) and $2 (as this shell does).
