@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print configuration window's redraw: DrawPreview whole (settings read,
 // sheet preview, label preview with three lines) for the initial settings and
 // for the extremes of the margins and grid, and one keystroke in a margin edit

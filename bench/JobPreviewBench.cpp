@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole-job preview of the 600-label job (bench/data, 15 sheets of 4 x
 // 10): from "Aperçu" to its first sheet on screen (the job laid out once,
 // the window made, the sheet drawn), and one turn of a sheet up to its paint.

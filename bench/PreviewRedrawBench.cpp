@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One redraw of the magnified label preview: a 326 x 190 image cleared and
 // the three lines of one person fitted and drawn. Target: under 5 ms.
 

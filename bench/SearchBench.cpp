@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One keystroke in the selection window's search box over 600 guardians
 // (bench/data): the list filtered, the count said, and the list painted.
 // Target: within a frame (16 ms).

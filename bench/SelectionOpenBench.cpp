@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a 600-pupil extraction through the selection window: the file
 // dialog's answer, the load, both lists filled and the window drawn.
 

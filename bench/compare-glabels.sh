@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The 600-label run of pastillon-pdf against glabels-3-batch on the same
 # persons and the same grid, alternated in one run; prints the median wall
 # time and the peak memory of each, and their ratio.

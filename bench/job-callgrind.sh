@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Instructions of the 600-label job of pastillon-pdf and of its floor
 # (`--liste` on the same file) under callgrind: a count that the other work
 # on the machine does not disturb. Keeps the profiles for callgrind_annotate.

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The 600-label job of pastillon-pdf (4 x 10, three fitted lines, PDF at
 # 600 dpi) against its own floor, `pastillon-pdf --liste` on the same file
 # (process start, fonts, the read, no PDF), alternated in one run; prints the

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program's start, from its launch to its main window mapped on the
 # display ($DISPLAY, with a window manager), for two builds alternated; the
 # medians in milliseconds. Usage: start-to-window.sh RUNS PROGRAM OTHER-PROGRAM

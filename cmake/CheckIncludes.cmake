@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Refuses an include that runs against the layers of cmake/Layers.cmake: a
 # file under src/ may include only its own folder and the folders its row
 # names, a project header only in quotes by its path from src/, and a folder

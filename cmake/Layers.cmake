@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The layers under src/, written once. The include check reads them, the
 # configure step proves that each library links only within its floor and
 # that CONTRIBUTING.md's table says the same (cmake/LayersAgree.cmake).

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Proves, when the build is configured, that the libraries and
 # CONTRIBUTING.md's table of the layers say what cmake/Layers.cmake says:
 # every library and program built under src/ has its row, links no library

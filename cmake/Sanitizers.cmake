@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
 # AddressSanitizer and UndefinedBehaviorSanitizer over everything built, and
 # the libFuzzer targets, for the clang build that the test command adds next
 # to the ordinary one. A sanitizer report ends the program: no fault passes

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds for arm64 with Debian's cross compiler, against the arm64
 # libraries installed beside the machine's own (multiarch), and runs what
 # was built through qemu-user: the cores and their tests (tools/cross-check.sh).

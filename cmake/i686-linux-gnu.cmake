@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds for i686 (Debian's i386) with Debian's cross compiler, against
 # the i386 libraries installed beside the machine's own (multiarch); an x86-64
 # machine runs what was built as it is (tools/cross-check.sh). The compiler's

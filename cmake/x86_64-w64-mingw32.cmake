@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds for 64-bit Windows with Debian's mingw-w64 (the posix-threads
 # compilers, whose C++ runtime has std::thread), against the libraries that
 # tools/windows/deps.sh builds from Debian's sources. The programs and tests

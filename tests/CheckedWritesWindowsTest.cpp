@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The checked writes and the byte reads on Windows: what the POSIX tests
 // prove with pipes, links and modes, proved here with what Windows has
 // (binary bytes, UTF-16 names, the read-only attribute, a replace that must

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print path on a real print queue: a QPrinter on the private test
 // scheduler's PostScript queue, the job printed through QtPrinter, and the
 // file the queue writes read back as PDF.

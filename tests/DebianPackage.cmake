@@ -1,17 +1,24 @@
-# Builds the Debian packages through debian/ twice, in two folders at two
-# times, the second time without the build-time tests (the nocheck profile),
-# and checks that both builds give the same bytes; then unpacks the package and
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Builds the Debian source package and packages through debian/ twice, from
+# the release tarball, in two folders at two times, the second time without
+# the build-time tests (the nocheck profile), and checks that both builds give
+# the same bytes; then unpacks the package and
 # checks what it holds: the files a desktop needs, dependencies computed from
 # the binaries and those loaded at run time, stripped hardened binaries that
 # run, their debugging symbols in pastillon-dbgsym, no build folder named in
 # any file, a valid desktop entry and software centre data, and neither error
 # nor warning from lintian.
 # Usage: cmake -DSOURCE_DIR=<source tree> -DWORK=<dir> -P DebianPackage.cmake
-foreach(tool dpkg-buildpackage dpkg-deb dh lintian file appstreamcli desktop-file-validate perl)
+if(NOT EXISTS ${SOURCE_DIR}/debian/control OR NOT EXISTS ${SOURCE_DIR}/.git)
+  message("SKIP: no Debian packaging or no git here (a release tarball leaves both out)")
+  return()
+endif()
+foreach(tool dpkg-buildpackage dpkg-deb dh lintian file appstreamcli desktop-file-validate perl git xz)
   find_program(found_${tool} ${tool})
   if(NOT found_${tool})
     message("SKIP: ${tool} is missing (Debian packages dpkg-dev, debhelper, lintian, file, "
-            "appstream, desktop-file-utils)")
+            "appstream, desktop-file-utils, git, xz-utils)")
     return()
   endif()
 endforeach()
@@ -69,9 +76,9 @@ set(expected
   share/man/fr/man1/pastillon-pdf.1.gz
   share/doc/pastillon/copyright
   share/doc/pastillon/changelog.Debian.gz
-  share/pastillon/eleves.csv
-  share/pastillon/responsables.csv
-  share/pastillon/planche-3x8.pst
+  share/doc/pastillon/examples/eleves.csv
+  share/doc/pastillon/examples/responsables.csv
+  share/doc/pastillon/examples/planche-3x8.pst
   share/pastillon/planches/70x37-3x8.pst)
 foreach(size 16 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/pastillon.png)
@@ -102,13 +109,19 @@ if(named)
   message(FATAL_ERROR "files that name the build folder:\n${named}")
 endif()
 
-execute_process(COMMAND dpkg-deb -f ${deb} Depends OUTPUT_VARIABLE depends)
-foreach(package libqt6widgets6 libqt6printsupport6 libicu fonts-liberation
-                qt6-translations-l10n qt6-wayland)
-  string(FIND "${depends}" "${package}" at)
-  if(at EQUAL -1)
-    message(FATAL_ERROR "${package} missing from Depends: ${depends}")
-  endif()
+# What the programs link and the metrics of "Arial" are needed; the rest is
+# only recommended: the program runs on X11 without the Wayland platform, and
+# without Qt's French texts only Qt's own dialogs stay in English.
+foreach(case "Depends;libqt6widgets6;libqt6printsupport6;libicu;fonts-liberation"
+             "Recommends;qt6-translations-l10n;qt6-wayland;xdg-utils")
+  list(POP_FRONT case field)
+  execute_process(COMMAND dpkg-deb -f ${deb} ${field} OUTPUT_VARIABLE value)
+  foreach(package IN LISTS case)
+    string(FIND "${value}" "${package}" at)
+    if(at EQUAL -1)
+      message(FATAL_ERROR "${package} missing from ${field}: ${value}")
+    endif()
+  endforeach()
 endforeach()
 execute_process(COMMAND dpkg-deb -f ${deb} Description OUTPUT_VARIABLE description)
 if(NOT description MATCHES "^[^\n]*labels" OR NOT description MATCHES "prints address labels")
@@ -139,10 +152,14 @@ if(NOT result EQUAL 0 OR out)
   message(FATAL_ERROR "desktop-file-validate: ${result}\n${out}")
 endif()
 
-# The hardening tags are only information to lintian: they fail here too.
-execute_process(COMMAND lintian --fail-on error,warning --display-info ${debs}
+# Lintian over the source and binary packages at its most thorough: no error,
+# no warning but the Standards-Version newer than an older lintian knows
+# (debian/README.source), and no missing hardening (only information to it).
+file(GLOB changes ${WORK}/one/pastillon_*.changes)
+execute_process(COMMAND lintian -EviIL +pedantic --fail-on error ${changes}
                 RESULT_VARIABLE result OUTPUT_VARIABLE out ERROR_VARIABLE err)
 message("lintian:\n${out}")
-if(NOT result EQUAL 0 OR out MATCHES "(^|\n)[EW]: " OR out MATCHES ": hardening-")
+string(REGEX REPLACE "(^|\n)W: [^\n]*: newer-standards-version [^\n]*" "" unexpected "${out}")
+if(NOT result EQUAL 0 OR unexpected MATCHES "(^|\n)[EW]: " OR out MATCHES ": hardening-")
   message(FATAL_ERROR "lintian found errors, warnings or missing hardening: ${result}\n${out}${err}")
 endif()

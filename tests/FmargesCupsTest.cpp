@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Printing from the print configuration window on a real print queue: the
 // queue chosen by name in the print dialog, the job handed to the private
 // test scheduler, and the PostScript it writes read back.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The print configuration window on a desktop scaled by 2, as on a
 // high-resolution laptop: its previews are drawn at the screen's device pixel
 // ratio, by the same rules in window pixels, and the window fits the screen.

@@ -1,6 +1,9 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "labels/window/Fmarges.h"
 
 #include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -105,6 +108,41 @@ std::string FirstDifference(const QImage& shown, const QImage& expected) {
     return "none";
 }
 
+// How far a label preview may stray from its picture, in a colour channel of
+// any pixel. The antialiasing of the glyphs' edges differs between Qt
+// versions (6.4 and 6.8: at most 39 of 255), while a label drawn one pixel
+// off moves some pixels by far more (shifting these pictures by one pixel:
+// 195 to 255, in over a hundred pixels each), and so do a pixel of ink
+// missing or too many, a wrong colour or another font size.
+constexpr int kGlyphEdgeTolerance = 48;
+
+// The largest difference of a colour channel between two images, and the
+// first pixel where it is; -1 when their sizes differ.
+struct ImageDifference {
+    int largest = -1;
+    QPoint at;
+};
+ImageDifference LargestDifference(const QImage& shown, const QImage& expected) {
+    ImageDifference difference;
+    if (shown.size() != expected.size()) {
+        return difference;
+    }
+    difference.largest = 0;
+    for (int y = 0; y < shown.height(); ++y) {
+        for (int x = 0; x < shown.width(); ++x) {
+            const QColor a = shown.pixelColor(x, y);
+            const QColor b = expected.pixelColor(x, y);
+            const int channel =
+                std::max({std::abs(a.red() - b.red()), std::abs(a.green() - b.green()),
+                          std::abs(a.blue() - b.blue())});
+            if (channel > difference.largest) {
+                difference = {channel, QPoint(x, y)};
+            }
+        }
+    }
+    return difference;
+}
+
 // A label preview as the window showed it once, with the Liberation fonts
 // the build installs, and as it was checked by eye (tests/data/apercu). A
 // deliberate change to the label drawing makes these pictures again, and
@@ -165,8 +203,11 @@ protected:
     void ExpectLabelPreview(const char* name) {
         const QImage expected = ExpectedLabel(name);
         ASSERT_FALSE(expected.isNull()) << name;
-        const QImage shown = Rgb(window->MET->Picture());
-        EXPECT_EQ(shown, expected) << name << ": " << FirstDifference(shown, expected);
+        const ImageDifference difference = LargestDifference(Rgb(window->MET->Picture()), expected);
+        EXPECT_GE(difference.largest, 0) << name << ": sizes differ";
+        EXPECT_LE(difference.largest, kGlyphEdgeTolerance)
+            << name << ": " << difference.largest << " at " << difference.at.x() << ", "
+            << difference.at.y();
     }
 
     ScriptedDialogs dialogs;

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The include check lets a tree along the layers through, and refuses each way
 # of running against them, naming the file and the fault.
 # Usage: cmake -DCHECK=<CheckIncludes.cmake> -DWORK=<folder> -P IncludeFloors.cmake

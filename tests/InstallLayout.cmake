@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into an empty prefix and checks that every file of the
 # desktop integration is where the desktop looks for it.
 file(REMOVE_RECURSE ${PREFIX})
@@ -17,9 +19,9 @@ set(expected
   share/man/fr/man1/pastillon.1.gz
   share/man/fr/man1/pastillon-pdf.1.gz
   share/icons/hicolor/scalable/apps/pastillon.svg
-  share/pastillon/eleves.csv
-  share/pastillon/responsables.csv
-  share/pastillon/planche-3x8.pst
+  share/doc/pastillon/examples/eleves.csv
+  share/doc/pastillon/examples/responsables.csv
+  share/doc/pastillon/examples/planche-3x8.pst
   share/pastillon/planches/70x37-3x8.pst
   share/pastillon/planches/105x42.3-2x7.pst)
 foreach(size 16 32 48 64 128 256)
@@ -36,10 +38,11 @@ file(STRINGS ${PREFIX}/share/applications/pastillon.desktop icon_line REGEX "^Ic
 if(NOT icon_line STREQUAL "Icon=pastillon")
   message(FATAL_ERROR "unexpected icon entry: ${icon_line}")
 endif()
-# A file manager's "Ouvrir avec" hands the entry one extraction.
+# A file manager's "Ouvrir avec" hands the entry one extraction; the entry
+# claims no file type, as most CSV files are no extraction.
 file(READ ${PREFIX}/share/applications/pastillon.desktop entry)
-if(NOT entry MATCHES "\nExec=pastillon %f\n" OR NOT entry MATCHES "\nMimeType=text/csv;\n")
-  message(FATAL_ERROR "the entry does not take a CSV file:\n${entry}")
+if(NOT entry MATCHES "\nExec=pastillon %f\n" OR entry MATCHES "\nMimeType=")
+  message(FATAL_ERROR "the entry does not take one file, or claims a file type:\n${entry}")
 endif()
 
 # The untranslated defaults are English, with French for a French desktop or

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numbers of the labels over a table of sheets, margins, resolutions,
 // calibrations, measures of the calibration page, printable areas and texts,
 // compared line by line with those an x86 machine

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Each program's manual pages, English and French, name every option of its
 # --help and are read by man without a warning. Usage: cmake -DPROGRAM=<pastillon>
 # -DPDF_PROGRAM=<pastillon-pdf> -DPAGES=<dir> -P ManPages.cmake

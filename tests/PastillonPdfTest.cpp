@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+// SPDX-License-Identifier: GPL-3.0-or-later
 // pastillon-pdf end to end: the program run as a user runs it.
 
 #include <cmath>
@@ -5,6 +7,7 @@
 #include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
+#include <regex>
 #include <sstream>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -191,16 +194,15 @@ TEST_F(PastillonPdf, ClassesStartLabelAlignmentAndLineSwitches) {
 // address written two ways, VARNIER Christiane twice with two addresses.
 const std::string kExport = PASTILLON_TEST_DATA "/responsables-export.csv";
 
-// The PDF's bytes without what changes from one second to the next.
-std::string PdfWithoutDates(const std::string& path) {
-    std::string bytes = ReadText(path);
-    for (const std::string start : {"/CreationDate (", "/ID ["}) {
-        const std::size_t at = bytes.find(start);
-        if (at != std::string::npos) {
-            bytes.erase(at, bytes.find(start.back() == '(' ? ')' : ']', at) - at);
-        }
-    }
-    return bytes;
+// The PDF's bytes without what changes from one run to the next: the dates,
+// the file identifier, and the document and instance ids of the XMP metadata
+// (random uuids from Qt 6.8 on). Everything else, to the byte.
+std::string PdfWithoutDatesAndIds(const std::string& path) {
+    static const std::regex changing(
+        R"(/(CreationDate|ModDate) \([^)]*\)|/ID \[[^\]]*\])"
+        R"(|(xmpMM:DocumentID|xmpMM:InstanceID|xmp:CreateDate|xmp:ModifyDate|xmp:MetadataDate))"
+        R"((>[^<]*|="[^"]*"))");
+    return std::regex_replace(ReadText(path), changing, "$1$2");
 }
 
 TEST_F(PastillonPdf, GuardiansOfAClassThroughTheirChildren) {
@@ -256,7 +258,7 @@ TEST_F(PastillonPdf, OneLabelPerHouseholdWithTheCivilityFromTheCommandLineOrTheP
 
 TEST_F(PastillonPdf, OptionsThatDoNothingSaySoAndPrintAsWithout) {
     // A guardians file without a civility column, a pupils file: the labels
-    // as without the options, to the byte.
+    // as without the options, to the byte but for the dates and ids.
     for (const std::string& input : {guardians, pupils}) {
         ASSERT_EQ(Run({"-o", "sans.pdf", input}).status, 0);
         const ProcessResult r = Run({"--civilite", "-o", "avec.pdf", input});
@@ -264,13 +266,14 @@ TEST_F(PastillonPdf, OptionsThatDoNothingSaySoAndPrintAsWithout) {
         EXPECT_NE(r.err.find("pastillon-pdf : attention : Civilité : sans effet"),
                   std::string::npos)
             << r.err;
-        EXPECT_EQ(PdfWithoutDates(In("avec.pdf")), PdfWithoutDates(In("sans.pdf"))) << input;
+        EXPECT_EQ(PdfWithoutDatesAndIds(In("avec.pdf")), PdfWithoutDatesAndIds(In("sans.pdf")))
+            << input;
     }
     const ProcessResult r = Run({"--par-foyer", "-o", "avec.pdf", pupils});
     EXPECT_NE(r.err.find("Une étiquette par foyer : sans effet sur une extraction d'élèves."),
               std::string::npos)
         << r.err;
-    EXPECT_EQ(PdfWithoutDates(In("avec.pdf")), PdfWithoutDates(In("sans.pdf")));
+    EXPECT_EQ(PdfWithoutDatesAndIds(In("avec.pdf")), PdfWithoutDatesAndIds(In("sans.pdf")));
 }
 
 TEST_F(PastillonPdf, AProfileSetsTheSheet) {

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole road of a use of the program, once, from start to "X": open a
 // pupils extraction, tick two classes, set up the sheet and print to a PDF.
 

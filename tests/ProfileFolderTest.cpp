@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "labels/window/ProfileFolder.h"
 
 #include <gtest/gtest.h>

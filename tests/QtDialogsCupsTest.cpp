@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real print and file dialogs on a desktop scaled by 2, as on a small
 // laptop screen, with the private test scheduler's queues: every dialog stays
 // whole within the screen, its buttons in sight, and the print dialog and the

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tests of a desktop scaled by 2: a widgets application as the other
 // window tests have it, with the scale set before it starts.
 

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tests over Qt need an application object for fonts and printing, on the
 // offscreen platform whatever the developer's desktop is.
 

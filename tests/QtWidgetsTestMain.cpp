@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The window tests need a widgets application, on the offscreen platform
 // whatever the developer's desktop is, with a pinned locale.
 

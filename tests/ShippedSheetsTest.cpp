@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet profiles that ship with the program: every label of each, as the
 // print job places it, lies within 0.6 mm of the sheet's own label.
 

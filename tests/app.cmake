@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The program as a whole: its desktop entry and what an installation puts in
 # place.
 find_program(DESKTOP_FILE_VALIDATE desktop-file-validate REQUIRED)
@@ -57,3 +59,12 @@ add_test(NAME DebianPackage
                  -DWORK=${CMAKE_CURRENT_BINARY_DIR}/debian-package
                  -P ${CMAKE_CURRENT_SOURCE_DIR}/DebianPackage.cmake)
 set_tests_properties(DebianPackage PROPERTIES SKIP_REGULAR_EXPRESSION "SKIP: " TIMEOUT 3600)
+
+# One version in the programs, the manual pages, the software centre data,
+# NEWS and the Debian changelog.
+add_test(NAME ReleaseVersion
+         COMMAND ${CMAKE_COMMAND} -DVERSION=${PROJECT_VERSION} -DSOURCE_DIR=${CMAKE_SOURCE_DIR}
+                 -DMETAINFO=${CMAKE_BINARY_DIR}/src/app/org.example.pastillon.metainfo.xml
+                 -DPAGES=${CMAKE_BINARY_DIR}/src/app/man
+                 "-DPROGRAMS=$<TARGET_FILE:pastillon>$<SEMICOLON>$<TARGET_FILE:pastillon-pdf>"
+                 -P ${CMAKE_CURRENT_SOURCE_DIR}/ReleaseVersion.cmake)

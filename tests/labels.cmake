@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
 pastillon_core_test(LabelLayoutTest)
 target_link_libraries(LabelLayoutTest PRIVATE labels_core)
 pastillon_core_test(LabelRuleTest)

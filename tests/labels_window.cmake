@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The print configuration window, driven on the offscreen platform; its PDF
 # pages are compared with those of pastillon-pdf. The window tests hand it a
 # selection model loaded as the selection window loads it.

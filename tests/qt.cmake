@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Tests over Qt run on the offscreen platform (their main sets it) with a
 # pinned locale.
 function(pastillon_qt_test name)

@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Window tests: the real windows on the offscreen platform, a widgets
 # application (its main sets the platform), scripted dialogs
 # (ScriptedDialogs.h) and a pinned locale.

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a Debian 12 or 13 machine for Pastillon, builds it, and then either starts
 # the program, or without a display prints the example's labels to a PDF
 # ("run"), or runs every test ("test"), or builds the Windows programs and
@@ -9,13 +11,13 @@ mode=${1:-run}
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 
-# What to install comes from debian/control, the one list: the source's
-# Build-Depends, taken with the build profiles given, and the binary
-# package's Depends and Recommends (what the programs load at run time: the
-# fonts whose metrics "Arial" takes, Qt's French texts, the Wayland platform,
-# xdg-utils for the mail link). A first alternative is taken, versions and
-# the names debhelper fills in are left out, and build-essential, which every
-# Debian build assumes, is added.
+# What to install: the source's Build-Depends in debian/control, taken with
+# the build profiles given, and the binary package's Depends and Recommends
+# (what the programs load at run time: the fonts whose metrics "Arial" takes,
+# Qt's French texts, the Wayland platform, xdg-utils for the mail link); for
+# "test", also the tools of tools/test-packages. A first alternative is
+# taken, versions and the names debhelper fills in are left out, and
+# build-essential, which every Debian build assumes, is added.
 control_packages() {
     awk -v profiles=" $1 " '
         function wanted(item,    groups, n, i, terms, m, j, ok, t) {
@@ -58,22 +60,12 @@ control_packages() {
     ' "$top/debian/control"
 }
 if [ "$mode" = test ]; then
-    # Everything: the tests' GoogleTest, and the tools of the full test run
-    # (<pkg.pastillon.alltests>): the print scheduler the tests start
-    # themselves, poppler and Ghostscript to read back what was printed, the
-    # checkers of the desktop entry, software centre data, manual pages and
-    # Debian packages, clang with its sanitizer runtimes for the sanitizer
-    # and fuzz build.
-    packages="build-essential $(control_packages pkg.pastillon.alltests)"
-    # The cores cross-built for arm64 and i386 and tested there link these
-    # Build-Depends of those architectures, installed beside the machine's own.
-    for arch in arm64 i386; do
-        packages="$packages libicu-dev:$arch libboost-dev:$arch libgtest-dev:$arch libgmock-dev:$arch"
-    done
+    # Everything: the tests' GoogleTest, and the tools of the full test run.
+    packages="build-essential $(control_packages "") $(sed 's/#.*//' "$top/tools/test-packages")"
 elif [ "$mode" = windows ]; then
     # The Linux programs, whose PDFs the Windows ones must match, and the
-    # Windows build and its tests (<pkg.pastillon.windows>).
-    packages="build-essential $(control_packages "nocheck pkg.pastillon.windows")"
+    # Windows build and its tests (tools/windows-packages).
+    packages="build-essential $(control_packages nocheck) $(sed 's/#.*//' "$top/tools/windows-packages")"
 else
     # The programs alone: no test and no tool of theirs.
     packages="build-essential $(control_packages nocheck)"
@@ -142,25 +134,57 @@ run)
     echo "  $top/build/src/app/pastillon"
     ;;
 test)
+    # Each stage runs whatever the others gave, and each one's result is said
+    # at the end: a failure early on hides nothing that comes after it.
+    results=""
+    passed=0
+    failed=0
+    stage() {
+        name=$1
+        shift
+        echo "=== $name"
+        if "$@"; then
+            results="$results
+  $name : réussi"
+            passed=$((passed + 1))
+        else
+            results="$results
+  $name : ÉCHEC"
+            failed=$((failed + 1))
+        fi
+    }
     # The cores alone first, with no toolkit in the build, then everything.
-    cmake -S . -B build-core -G Ninja -DPASTILLON_CORE_ONLY=ON -DPASTILLON_TESTS=ON
-    cmake --build build-core --parallel "$jobs"
-    ctest --test-dir build-core --output-on-failure --parallel "$jobs"
-    cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DPASTILLON_TESTS=ON
-    cmake --build build --parallel "$jobs"
-    QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --parallel "$jobs"
+    cores() {
+        cmake -S . -B build-core -G Ninja -DPASTILLON_CORE_ONLY=ON -DPASTILLON_TESTS=ON &&
+            cmake --build build-core --parallel "$jobs" &&
+            ctest --test-dir build-core --output-on-failure --parallel "$jobs"
+    }
+    everything() {
+        cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=Release -DPASTILLON_TESTS=ON &&
+            cmake --build build --parallel "$jobs" &&
+            QT_QPA_PLATFORM=offscreen ctest --test-dir build --output-on-failure --parallel "$jobs"
+    }
     # The cores and their tests again, built by clang with AddressSanitizer and
     # UndefinedBehaviorSanitizer, and each fuzz target over its seeds and a
     # fixed number of new inputs (tests/fuzz).
-    CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DPASTILLON_CORE_ONLY=ON \
-        -DPASTILLON_SANITIZE=ON -DPASTILLON_FUZZ=ON -DPASTILLON_TESTS=ON
-    cmake --build build-asan --parallel "$jobs"
-    ctest --test-dir build-asan --output-on-failure --parallel "$jobs"
+    sanitizers() {
+        CC=clang CXX=clang++ cmake -S . -B build-asan -G Ninja -DPASTILLON_CORE_ONLY=ON \
+            -DPASTILLON_SANITIZE=ON -DPASTILLON_FUZZ=ON -DPASTILLON_TESTS=ON &&
+            cmake --build build-asan --parallel "$jobs" &&
+            ctest --test-dir build-asan --output-on-failure --parallel "$jobs"
+    }
+    stage "cœurs seuls" cores
+    stage "tout le programme" everything
+    stage "sanitizers et fuzzing" sanitizers
     # The cores cross-built for arm64, where long double is not the x87
     # format, their tests run under qemu-user, and for i686, which carries
     # float arithmetic wider: the same label numbers.
-    sh tools/cross-check.sh arm64 "$top/build-arm64"
-    sh tools/cross-check.sh i386 "$top/build-i386"
+    stage "cœurs pour arm64" sh tools/cross-check.sh arm64 "$top/build-arm64"
+    stage "cœurs pour i686" sh tools/cross-check.sh i386 "$top/build-i386"
+    echo "Étapes :$results"
+    # The closing line in the form that test runners share.
+    echo "étapes: $passed passed, $failed failed"
+    [ "$failed" -eq 0 ]
     ;;
 windows)
     # The libraries from Debian's sources (built once, then from the cache),

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-builds the cores for another architecture with Debian's cross
 # compiler and runs their tests there: arm64, where long double is not the
 # x87 format, under qemu-user; i386, whose i686 code carries float arithmetic
@@ -22,11 +24,6 @@ jobs=${PASTILLON_JOBS:-$(nproc 2>/dev/null || echo 2)}
 cmake -S "$top" -B "$build" -G Ninja --toolchain "$top/cmake/$toolchain.cmake" \
     -DPASTILLON_CORE_ONLY=ON -DPASTILLON_TESTS=ON
 cmake --build "$build" --parallel "$jobs"
-# Left out under qemu-user, as what they check is the emulator's and not the
-# program's: the size qemu gives /proc/self/maps (a file the kernel says is
-# empty), and a memory limit that applies to the emulator's own address space.
-skip='^$'
-if [ "$arch" = arm64 ]; then
-    skip='AFileLargerThanTheBoundIsRefusedNamingItsSize|AFileTooLargeForTheMemoryIsAReadFailure'
-fi
-ctest --test-dir "$build" --output-on-failure --parallel "$jobs" -E "$skip"
+# Under qemu-user the tests leave out what checks the emulator itself
+# (tests/CMakeLists.txt).
+ctest --test-dir "$build" --output-on-failure --parallel "$jobs"

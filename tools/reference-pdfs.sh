@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Writes the PDFs a change must leave the same: the README's examples, the
 # 600-label job, a households-and-civility job, a class selection of
 # guardians, a calibration page and a 300 dpi right-aligned job from label 7.

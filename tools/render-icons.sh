@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Renders the application icon's PNGs from its SVG. The PNGs are committed, so
 # building needs no SVG renderer; run this after changing the picture
 # (rsvg-convert comes with the Debian package librsvg2-bin).

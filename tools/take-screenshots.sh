@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the software centre's screenshots (src/app/desktop/screenshots): the
 # main window, and the print configuration window over the pupils example,
 # each cropped to its window, under Xvfb with openbox for the window frames.

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The print set-up kept from one run to the next, as the entries of the kept

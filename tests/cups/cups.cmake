@@ -1,3 +1,5 @@
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
 # A private print scheduler for the tests that print on a real queue: one
 # fixture starts it before the first of them and stops it after the last.
 # Those tests print one at a time, since the queue has one output file.

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts and stops a private print scheduler for the tests, with one
 # PostScript queue "pastillon-test" that prints into a file, the default
 # one, and a second, "pastillon-letter", whose paper is Letter by default.

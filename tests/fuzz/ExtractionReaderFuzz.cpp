@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads arbitrary bytes as extraction files, two in a row, the second with a
 // read failure injected, and checks the person tables after each load: at
 // most one person per record read, persons in the French order of their sort

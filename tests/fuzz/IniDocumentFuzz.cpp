@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Parses arbitrary bytes as an INI document, writes a few entries into it,
 // and parses the written bytes again. A parse keeps every byte, a leading
 // byte-order mark included, which stays first and is no part of a line; a written

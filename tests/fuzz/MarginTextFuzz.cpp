@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reads arbitrary bytes as the text of a margin edit and checks the
 // whole-number reading against the standard library's: a text that is
 // blanks, a sign, a prefix and digits and nothing else gives the number with

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loads arbitrary bytes as a print profile: the loaded settings, once brought
 // into the spin controls' ranges, give a usable sheet; saving them, into an
 // empty file or over the file they came from, and loading again gives the same

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes arbitrary bytes as a file that may be UTF-8: it is taken as UTF-8
 // exactly when ICU finds it well formed and it holds a byte above 7F; its
 // conversion succeeds and counts no more replaced characters than its

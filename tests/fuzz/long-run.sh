@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The longer fuzz run: every target of the fuzz build for the same time (ten
 # minutes unless told otherwise), at most four at a time, each growing its own
 # corpus in WORK from its seeds. Ends with one line per target: the inputs

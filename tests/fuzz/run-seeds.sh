@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Runs a fuzz target over its seeds, then over a fixed number of new inputs
 # drawn from a fixed random seed, so that a fault found once is found on every
 # run. New inputs and crash files go to WORK, never into the seed folders.

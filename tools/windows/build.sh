@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Windows programs and the cores' tests from this tree with the
 # libraries of deps.sh, then stages the folder the installer ships: the two
 # programs, the DLLs they load (found with objdump), Qt's plugins and French

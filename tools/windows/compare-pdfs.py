@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Compares two PDFs of the same labels: the same words in the same order,
 each at the same place to 0.1 mm, and the same rendered pages (a pixel may
 differ by a few grey levels where two rasterisers round an edge apart).

@@ -1,4 +1,6 @@
 #!/usr/bin/env python3
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Compares the pictures of the Linux and the Windows main window (X window
 dumps): the same size, and the same pixels but for a small share, since the
 two toolkit styles draw text and frames a little apart. Writes both as PNG

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libraries the Windows programs link, for x86_64-w64-mingw32, from
 # Debian's own sources: Qt's base modules, ICU (with the data the program
 # uses), qpdf with zlib and libjpeg-turbo, and GoogleTest for the tests.
@@ -73,7 +75,8 @@ package_version() {
 }
 compiler=$($host-g++-posix --version | head -n 1)
 compiler_package=$(package_version g++-mingw-w64-x86-64-posix)
-toolchain_sum=$(sha256sum "$toolchain" | cut -c1-16)
+# The keys take the files' settings, not their comments.
+toolchain_sum=$(grep -v '^#' "$toolchain" | sha256sum | cut -c1-16)
 
 # Unpacks Debian source package $1 at version $2 into $cache/src and prints
 # the folder. Debian's patches are applied unless $3 is "skip-patches".
@@ -203,7 +206,7 @@ component qpdf "$qpdf_version" "$qpdf_configure" build_qpdf
 # ICU, with the data the program uses
 icu_version=$(source_version libicu-dev)
 icu_keep=$top/tools/windows/icu-data-keep.txt
-icu_configure="configure --enable-shared --disable-static --disable-tests --disable-samples --disable-extras --disable-tools --disable-layoutex --with-data-packaging=library keep=$(sha256sum "$icu_keep" | cut -c1-16)"
+icu_configure="configure --enable-shared --disable-static --disable-tests --disable-samples --disable-extras --disable-tools --disable-layoutex --with-data-packaging=library keep=$(grep -v '^#' "$icu_keep" | sha256sum | cut -c1-16)"
 build_icu() {
     src=$(fetch icu "$icu_version") || return 1
     data=$(ls "$src"/source/data/in/icudt*l.dat | head -n 1)

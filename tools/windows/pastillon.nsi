@@ -1,3 +1,5 @@
+; SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+; SPDX-License-Identifier: GPL-3.0-or-later
 ; The installer of Pastillon for 64-bit Windows. makensis is given VERSION,
 ; STAGE (the folder tools/windows/build.sh stages) and OUTFILE.
 ; Installs for all users (Program Files, with the rights Windows asks for) or

@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Starts the Linux and the Windows program in turn on a private Xvfb, finds
 # each one's main window, takes its picture and compares the two
 # (tools/windows/compare-windows.py): the same size, the same controls at the

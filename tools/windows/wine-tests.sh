@@ -1,4 +1,6 @@
 #!/bin/sh
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows stage of the tests, under Wine, in a Wine prefix of its own
 # (BUILD/wine): the cores' tests; the README's example PDFs and the name
 # lists written by pastillon-pdf.exe, against those of the Linux program;

@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/core/ReadFile.h"
 
 #include <cerrno>
@@ -41,11 +43,17 @@ std::string SizeInWords(uint64_t bytes) {
 }
 
 std::string ExactSizeInWords(uint64_t bytes) {
-    std::string digits = std::to_string(bytes);
-    for (std::size_t at = digits.size(); at > 3; at -= 3) {
-        digits.insert(at - 3, " ");
+    // Grouped by three as the digits are copied: inserting the blanks makes
+    // gcc 12 warn of overlapping copies that cannot happen.
+    const std::string digits = std::to_string(bytes);
+    std::string grouped;
+    for (std::size_t at = 0; at < digits.size(); ++at) {
+        if (at > 0 && (digits.size() - at) % 3 == 0) {
+            grouped += ' ';
+        }
+        grouped += digits[at];
     }
-    return digits + (bytes > 1 ? " octets" : " octet");
+    return grouped + (bytes > 1 ? " octets" : " octet");
 }
 
 void RefuseLargerThan(const std::string& path, uint64_t size, std::size_t maxBytes) {

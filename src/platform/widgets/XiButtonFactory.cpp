@@ -1,3 +1,5 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/widgets/XiButtonFactory.h"
 
 TXiButton* MakeXiButton(QWidget* parent, const XiButtonDesign& design) {
