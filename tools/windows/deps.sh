@@ -135,10 +135,14 @@ qt_version=$(source_version qt6-base-dev-tools)
 qt_configure="cmake -DCMAKE_BUILD_TYPE=Release -DBUILD_SHARED_LIBS=ON -DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DFEATURE_dbus=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_concurrent=OFF -DFEATURE_xml=OFF -DFEATURE_vulkan=OFF -DFEATURE_zstd=OFF -DFEATURE_icu=OFF -DFEATURE_tabletevent=OFF -DINPUT_opengl=no -DFEATURE_system_zlib=OFF -DFEATURE_system_png=OFF -DFEATURE_system_jpeg=OFF -DFEATURE_system_freetype=OFF -DFEATURE_system_harfbuzz=OFF -DFEATURE_system_pcre2=OFF -DFEATURE_system_doubleconversion=OFF"
 build_qt() {
     src=$(fetch qt6-base "$qt_version" skip-patches) || return 1
-    # Debian's security fixes, not its packaging's build changes.
-    for patch in $(grep -i 'cve' "$src/debian/patches/series" || true); do
-        patch -d "$src" -p1 -N <"$src/debian/patches/$patch" || return 1
-    done
+    # Debian's security fixes, not its packaging's build changes; once, as
+    # the unpacked source is kept.
+    if [ ! -f "$src/.security-fixes" ]; then
+        for patch in $(grep -i 'cve' "$src/debian/patches/series" || true); do
+            patch -d "$src" -p1 -N <"$src/debian/patches/$patch" || return 1
+        done
+        touch "$src/.security-fixes"
+    fi
     cmake -S "$src" -B "$cache/build/qt6-base" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
         -DCMAKE_INSTALL_PREFIX="$prefix" -DQT_HOST_PATH=/usr \
         -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake $qt_configure &&
