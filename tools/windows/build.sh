@@ -22,6 +22,11 @@ for prefix in $(cat "$build/prefixes"); do
     pkg_path="$pkg_path${pkg_path:+:}$prefix/lib/pkgconfig:$prefix/share/pkgconfig"
 done
 
+# A build folder configured against other prefixes (a dependency rebuilt)
+# keeps their paths in its cache: it is configured anew.
+if ! cmp -s "$build/prefixes" "$build/prefixes.configured" 2>/dev/null; then
+    rm -f "$build/CMakeCache.txt"
+fi
 # Only the cross prefixes' packages, never the host's.
 PKG_CONFIG_LIBDIR=$pkg_path cmake -S "$top" -B "$build" -G Ninja \
     -DCMAKE_TOOLCHAIN_FILE="$top/cmake/x86_64-w64-mingw32.cmake" \
@@ -29,6 +34,7 @@ PKG_CONFIG_LIBDIR=$pkg_path cmake -S "$top" -B "$build" -G Ninja \
     -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
     -DCMAKE_BUILD_TYPE=Release -DPASTILLON_TESTS=ON -DPASTILLON_TOOLKIT_TESTS=OFF \
     -DCMAKE_GTEST_DISCOVER_TESTS_DISCOVERY_MODE=PRE_TEST >"$build/configure.log"
+cp "$build/prefixes" "$build/prefixes.configured"
 cmake --build "$build" --parallel "$jobs"
 
 # Where the DLLs come from: the prefixes and the compiler's runtime.
