@@ -93,6 +93,7 @@ sed 's/$/\r/' "$top/LICENSE" >"$stage/LICENCE.txt"
 # The installer, with fixed times where the tools allow.
 version=$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")
 setup=$build/pastillon-$version-setup.exe
+rm -f "$build"/pastillon-*-setup.exe
 makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DOUTFILE="$setup" \
     -DICON="$build/src/app/pastillon.ico" "$top/tools/windows/pastillon.nsi"
 echo "Installateur : $setup"

@@ -133,7 +133,7 @@ if ! sh "$top/tools/windows/window-check.sh" "$stage" "$linux" "$out/fenetre"; t
 fi
 
 echo "== L'installateur, installé et désinstallé sans questions"
-setup=$(ls "$build"/pastillon-*-setup.exe)
+setup=$build/pastillon-$(sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$build/CMakeCache.txt")-setup.exe
 for mode in CurrentUser AllUsers; do
     wine "$setup" /S /$mode
     wineserver -w
