@@ -3,7 +3,8 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up a Debian 12 or 13 machine for Pastillon, builds it, and then either starts
 # the program, or without a display prints the example's labels to a PDF
-# ("run"), or runs every test ("test").
+# ("run"), or runs every test ("test"), or builds the Windows programs and
+# their installer and tests them under Wine ("windows").
 set -eu
 
 mode=${1:-run}
@@ -61,6 +62,10 @@ control_packages() {
 if [ "$mode" = test ]; then
     # Everything: the tests' GoogleTest, and the tools of the full test run.
     packages="build-essential $(control_packages "") $(sed 's/#.*//' "$top/tools/test-packages")"
+elif [ "$mode" = windows ]; then
+    # The Linux programs, whose PDFs the Windows ones must match, and the
+    # Windows build and its tests (tools/windows-packages).
+    packages="build-essential $(control_packages nocheck) $(sed 's/#.*//' "$top/tools/windows-packages")"
 else
     # The programs alone: no test and no tool of theirs.
     packages="build-essential $(control_packages nocheck)"
@@ -181,8 +186,18 @@ test)
     echo "étapes: $passed passed, $failed failed"
     [ "$failed" -eq 0 ]
     ;;
+windows)
+    # The libraries from Debian's sources (built once, then from the cache),
+    # the programs, the installer, then the tests under Wine.
+    start=$(date +%s)
+    export PASTILLON_JOBS="$jobs"
+    sh tools/windows/build.sh "$top/build-windows"
+    sh tools/windows/wine-tests.sh "$top/build-windows" "$top/build"
+    echo "Installateur : $(ls "$top"/build-windows/pastillon-*-setup.exe)"
+    echo "Durée : $(($(date +%s) - start)) s"
+    ;;
 *)
-    echo "usage : $0 run|test" >&2
+    echo "usage : $0 run|test|windows" >&2
     exit 2
     ;;
 esac

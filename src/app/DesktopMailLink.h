@@ -2,9 +2,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The mail link of a freedesktop desktop: xdg-open is started on its own with
-// the URI as its one argument, without a shell, and left to run. Whether it
-// could be started, and what it then does, is not examined.
+// The mail link of the desktop: on Linux xdg-open is started on its own with
+// the URI as its one argument, without a shell, and left to run; on Windows
+// the shell opens it. Whether it could be started, and what it then does, is
+// not examined.
 
 #include "app/MailLink.h"
 

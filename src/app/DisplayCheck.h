@@ -29,6 +29,13 @@ std::optional<std::string> ChoosePlatform(const std::string& requested,
 // DISPLAY): a connection to the compositor's or the local X server's socket.
 DisplayProbes EnvironmentProbes();
 
+// On Windows, a session with a desktop is the one check: the toolkit shows
+// its windows there, and the platform choice is left to it.
+
+// Says in French on standard error that no display was found and how to
+// print from the command line instead.
+void TellNoDisplay();
+
 // Sets QT_QPA_PLATFORM to the choice, or says in French on standard error
 // that no display was found and how to print from the command line instead,
 // and returns false.

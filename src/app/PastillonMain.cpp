@@ -11,6 +11,8 @@
 #include "app/cli/ArgumentBytes.h"
 #include "app/cli/FrenchParserTexts.h"
 #include "platform/core/AtomicFile.h"
+#include "platform/core/SystemFiles.h"
+#include "platform/qt/FontTwins.h"
 #include "platform/widgets/QtDialogs.h"
 #include "platform/widgets/ToolkitFrench.h"
 
@@ -41,6 +43,7 @@ ProgramCommandLine ReadCommandLine(int argc, char** argv) {
 } // namespace
 
 int main(int argc, char** argv) {
+    UseCallersConsole();
     toolkitHandler = qInstallMessageHandler(DropRuntimeFolderNotes);
     const ProgramCommandLine commandLine = ReadCommandLine(argc, argv);
     if (commandLine.exitStatus) {
@@ -55,9 +58,11 @@ int main(int argc, char** argv) {
     // options ("-reverse").
     int toolkitArgc = 1;
     DisplayConnectionGuard connecting;
+    PointToShippedFonts();
     QApplication application(toolkitArgc, argv);
     connecting.End();
     FirstPaintStamp firstPaint(application);
+    AddShippedFonts();
     // Without the system's Qt translations the toolkit's own dialogs stay in
     // English; the program's texts are French either way.
     InstallToolkitFrench(application);

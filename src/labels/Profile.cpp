@@ -5,11 +5,11 @@
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
-#include <sys/stat.h>
 
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/IoError.h"
+#include "platform/core/SystemFiles.h"
 
 namespace {
 
@@ -254,8 +254,8 @@ std::string ProfileNotLoaded(const std::string& path) {
 }
 
 std::optional<std::string> ProfileReplaceQuestion(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    FileStatus info;
+    if (!StatusOfPath(path, info) || info.kind != FileKind::Regular) {
         return std::nullopt;
     }
     return "Le profil « " + path +

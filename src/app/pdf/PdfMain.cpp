@@ -3,7 +3,6 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
-#include <fcntl.h>
 
 #include <QGuiApplication>
 
@@ -11,6 +10,8 @@
 #include "app/pdf/PdfCommand.h"
 #include "app/pdf/PdfOptions.h"
 #include "platform/core/AtomicFile.h"
+#include "platform/core/SystemFiles.h"
+#include "platform/qt/FontTwins.h"
 
 // Qt's own notes about the environment (no runtime folder, no session) are no
 // concern of the user's; only its critical failures are shown.
@@ -20,23 +21,13 @@ static void ShowCriticalOnly(QtMsgType type, const QMessageLogContext&, const QS
     }
 }
 
-// A standard stream that the caller closed takes /dev/null, so that no file
-// the tool opens takes its number and receives what was meant for it; an
-// output opened for reading only makes every write to it fail, as a closed
-// one does, and that failure is told.
-static void FillClosedStandardStreams() {
-    for (const int stream : {0, 1, 2}) {
-        if (::fcntl(stream, F_GETFD) == -1) {
-            ::open("/dev/null", stream == 2 ? O_WRONLY : O_RDONLY);
-        }
-    }
-}
-
 int main(int argc, char** argv) {
-    FillClosedStandardStreams();
+    PrepareStandardStreams();
+#ifdef SIGPIPE
     // A reader of the output that goes away ("| head") makes the write fail,
     // which is told and ends with status 1, instead of a silent end by signal.
     std::signal(SIGPIPE, SIG_IGN);
+#endif
     qInstallMessageHandler(ShowCriticalOnly);
     // The tool draws into a PDF and needs fonts, never a screen: it never
     // reaches for a display, even one named by the environment that cannot
@@ -52,7 +43,9 @@ int main(int argc, char** argv) {
     // that a file name that is not UTF-8 names the same file.
     const QStringList arguments = ArgumentsOf(argc, argv);
     int qtArgc = 1;
+    PointToShippedFonts();
     QGuiApplication application(qtArgc, argv);
+    AddShippedFonts();
     QGuiApplication::setApplicationName(QStringLiteral("pastillon-pdf"));
     QGuiApplication::setApplicationVersion(QStringLiteral(PASTILLON_VERSION));
     FrenchParserTexts french;

@@ -4,39 +4,39 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <fcntl.h>
 #include <string_view>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/core/IoError.h"
+#include "platform/core/SystemFiles.h"
 #include "platform/qt/PdfBufferPrinter.h"
 
 namespace {
 
+constexpr int kStandardOutput = 1;
+
 // "-o planche.pst" typed for "-p planche.pst": an existing file that is not
 // a PDF, and not empty, is kept unless the user says to replace it.
 void RefuseToReplaceWhatIsNoPdf(const PdfOptions& options, const std::string& target) {
-    struct stat info {};
-    if (options.replace || ::stat(target.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    FileStatus info;
+    if (options.replace || !StatusOfPath(target, info) || info.kind != FileKind::Regular) {
         return;
     }
     const std::string advice = " : il ne sera pas remplacé. Ajoutez --remplacer pour le "
                                "remplacer quand même.";
-    const int descriptor = ::open(target.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    const int descriptor = OpenReadOnly(target);
     if (descriptor < 0) {
         throw Unusable("--sortie : " + Quoted(options.output) +
                        " existe et ne peut pas être lu pour savoir si c'est un PDF (" +
                        ErrorInWords(errno) + ")" + advice);
     }
     char start[5] = {};
-    const ssize_t n = ::read(descriptor, start, sizeof start);
-    ::close(descriptor);
+    const long long n = ReadSome(descriptor, start, sizeof start);
+    CloseDescriptor(descriptor);
     // An empty file holds nothing to keep.
     if (n == 0) {
         return;
     }
-    if (n != static_cast<ssize_t>(sizeof start) || std::string(start, sizeof start) != "%PDF-") {
+    if (n != static_cast<long long>(sizeof start) || std::string(start, sizeof start) != "%PDF-") {
         throw Unusable("--sortie : " + Quoted(options.output) + " existe et n'est pas un PDF" +
                        advice);
     }
@@ -44,7 +44,7 @@ void RefuseToReplaceWhatIsNoPdf(const PdfOptions& options, const std::string& ta
 
 void WriteStandardOutput(std::string_view bytes) {
     while (!bytes.empty()) {
-        const ssize_t n = ::write(STDOUT_FILENO, bytes.data(), bytes.size());
+        const long long n = WriteSome(kStandardOutput, bytes.data(), bytes.size());
         if (n < 0 && errno == EINTR) {
             continue;
         }
@@ -79,7 +79,7 @@ PdfOutput::PdfOutput(const PdfOptions& options) : name_(options.output) {
         return;
     }
     // A PDF in a terminal is a screenful of bytes, never what was meant.
-    if (::isatty(STDOUT_FILENO)) {
+    if (IsTerminal(kStandardOutput)) {
         throw Unusable("--sortie - : la sortie standard est un terminal : le PDF n'y est pas "
                        "écrit. Redirigez-la vers un fichier ou un programme (… > "
                        "etiquettes.pdf), ou donnez à --sortie le nom du fichier à écrire.");

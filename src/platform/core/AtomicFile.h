@@ -33,6 +33,11 @@ struct FileCalls {
 // file with a write permission, and keeps its permissions and, where the
 // system allows, its owner; a folder, a device or a pipe is refused before
 // anything is written.
+//
+// On Windows (AtomicFileWindows.cpp) the paths are UTF-8 turned UTF-16, the
+// data is flushed to the disk, and the move over the target replaces it in
+// one step; a read-only file or a folder is refused before anything is
+// written, and the new file takes the rights of its folder.
 class PendingFile {
 public:
     explicit PendingFile(const std::string& target, const FileCalls& calls = {});
@@ -57,8 +62,8 @@ private:
     FileCalls calls_;
     int descriptor_ = -1;
     unsigned mode_ = 0;
-    uid_t owner_ = 0;
-    gid_t group_ = 0;
+    unsigned owner_ = 0;
+    unsigned group_ = 0;
     bool keepOwner_ = false;
 };
 

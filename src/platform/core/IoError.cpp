@@ -11,8 +11,10 @@ std::string ErrorInWords(int error) {
         return "support en lecture seule";
     case ENOSPC:
         return "disque plein";
+#ifdef EDQUOT
     case EDQUOT:
         return "quota de disque dépassé";
+#endif
     case EFBIG:
         return "fichier trop grand : la limite de taille des fichiers est atteinte";
     case ENOENT:

@@ -3,20 +3,18 @@
 #include "platform/core/ReadFile.h"
 
 #include <cerrno>
-#include <fcntl.h>
 #include <new>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/core/IoError.h"
+#include "platform/core/SystemFiles.h"
 
 namespace {
 
-void RefuseUnlessRegular(const std::string& path, const struct stat& info) {
-    if (S_ISDIR(info.st_mode)) {
+void RefuseUnlessRegular(const std::string& path, const FileStatus& info) {
+    if (info.kind == FileKind::Folder) {
         throw IoError::Reading(path, EISDIR);
     }
-    if (!S_ISREG(info.st_mode)) {
+    if (info.kind != FileKind::Regular) {
         throw IoError("« " + path +
                       " » n'est pas un fichier ordinaire mais un périphérique ou un tube : "
                       "il n'a pas été lu.");
@@ -78,23 +76,23 @@ void RefuseGrownPast(const std::string& path, std::size_t maxBytes) {
 }
 
 int OpenForReading(const std::string& path) {
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
+    FileStatus info;
+    if (!StatusOfPath(path, info)) {
         throw IoError::Reading(path, errno);
     }
     RefuseUnlessRegular(path, info);
     // Without waiting, in case the path has meanwhile become a pipe.
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+    const int descriptor = OpenReadOnly(path);
     if (descriptor < 0) {
         throw IoError::Reading(path, errno);
     }
     try {
-        if (::fstat(descriptor, &info) != 0) {
+        if (!StatusOfDescriptor(descriptor, info)) {
             throw IoError::Reading(path, errno);
         }
         RefuseUnlessRegular(path, info);
     } catch (...) {
-        ::close(descriptor);
+        CloseDescriptor(descriptor);
         throw;
     }
     return descriptor;
@@ -111,29 +109,29 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::size_t maxB
         throw;
     }
     bytes.clear();
-    struct stat info {};
-    if (::fstat(descriptor, &info) != 0 || static_cast<uint64_t>(info.st_size) > maxBytes) {
+    FileStatus info;
+    if (!StatusOfDescriptor(descriptor, info) || info.size > maxBytes) {
         const int error = errno;
-        ::close(descriptor);
-        if (static_cast<uint64_t>(info.st_size) > maxBytes) {
-            RefuseLargerThan(path, static_cast<uint64_t>(info.st_size), maxBytes);
+        CloseDescriptor(descriptor);
+        if (info.size > maxBytes) {
+            RefuseLargerThan(path, info.size, maxBytes);
         }
         throw IoError::Reading(path, error);
     }
     char buffer[16 * 1024];
     for (;;) {
         if (bytes.size() > maxBytes) {
-            ::close(descriptor);
+            CloseDescriptor(descriptor);
             bytes.clear();
             RefuseGrownPast(path, maxBytes);
         }
-        const ssize_t n = ::read(descriptor, buffer, sizeof buffer);
+        const long long n = ReadSome(descriptor, buffer, sizeof buffer);
         if (n < 0) {
             if (errno == EINTR) {
                 continue;
             }
             const int error = errno;
-            ::close(descriptor);
+            CloseDescriptor(descriptor);
             throw IoError::Reading(path, error);
         }
         if (n == 0) {
@@ -142,11 +140,11 @@ bool ReadWholeFile(const std::string& path, std::string& bytes, std::size_t maxB
         try {
             bytes.append(buffer, static_cast<std::size_t>(n));
         } catch (const std::bad_alloc&) {
-            ::close(descriptor);
+            CloseDescriptor(descriptor);
             bytes.clear();
             throw IoError::Reading(path, ENOMEM);
         }
     }
-    ::close(descriptor);
+    CloseDescriptor(descriptor);
     return true;
 }

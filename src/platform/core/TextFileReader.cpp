@@ -6,12 +6,11 @@
 #include <cerrno>
 #include <cstring>
 #include <new>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "platform/core/Cp1252.h"
 #include "platform/core/IoError.h"
 #include "platform/core/ReadFile.h"
+#include "platform/core/SystemFiles.h"
 #include "platform/core/Utf8Check.h"
 
 namespace {
@@ -301,28 +300,28 @@ void LineSplitter::NoteLine(std::size_t start, std::size_t end) {
 
 TextFileReader::TextFileReader(const std::string& path, std::size_t maxBytes)
     : LineSplitter(path, maxBytes), descriptor_(OpenForReading(path)) {
-    struct stat info {};
-    if (::fstat(descriptor_, &info) != 0) {
+    FileStatus info;
+    if (!StatusOfDescriptor(descriptor_, info)) {
         const int error = errno;
-        ::close(descriptor_);
+        CloseDescriptor(descriptor_);
         throw IoError::Reading(path, error);
     }
-    if (static_cast<uint64_t>(info.st_size) > maxBytes) {
-        ::close(descriptor_);
-        RefuseLargerThan(path, static_cast<uint64_t>(info.st_size), maxBytes);
+    if (info.size > maxBytes) {
+        CloseDescriptor(descriptor_);
+        RefuseLargerThan(path, info.size, maxBytes);
     }
     size_ = static_cast<std::size_t>(info.st_size);
 }
 
 TextFileReader::~TextFileReader() {
     if (descriptor_ >= 0) {
-        ::close(descriptor_);
+        CloseDescriptor(descriptor_);
     }
 }
 
 std::size_t TextFileReader::ReadBytes(char* buffer, std::size_t size) {
     for (;;) {
-        const ssize_t n = ::read(descriptor_, buffer, size);
+        const long long n = ReadSome(descriptor_, buffer, size);
         if (n >= 0) {
             return static_cast<std::size_t>(n);
         }
@@ -335,7 +334,7 @@ std::size_t TextFileReader::ReadBytes(char* buffer, std::size_t size) {
 void TextFileReader::Close() {
     const int descriptor = descriptor_;
     descriptor_ = -1;
-    if (descriptor >= 0 && ::close(descriptor) != 0) {
+    if (descriptor >= 0 && CloseDescriptor(descriptor) != 0) {
         throw IoError::Reading(Name(), errno);
     }
 }

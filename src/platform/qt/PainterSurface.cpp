@@ -6,6 +6,7 @@
 #include <QFontMetricsF>
 #include <QTextOption>
 
+#include "platform/qt/FontTwins.h"
 #include "platform/qt/QtText.h"
 
 QColor ToQColor(int32_t color) {
@@ -20,6 +21,7 @@ QFont ToQFont(const FontDescription& font) {
     result.setItalic(font.italic);
     result.setUnderline(font.underline);
     result.setStrikeOut(font.strikeOut);
+    result.setHintingPreference(kLabelHinting);
     return result;
 }
 

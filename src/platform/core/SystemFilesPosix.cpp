@@ -1,0 +1,68 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/core/SystemFiles.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace {
+
+void Fill(const struct stat& info, FileStatus& status) {
+    status.kind = S_ISREG(info.st_mode)   ? FileKind::Regular
+                  : S_ISDIR(info.st_mode) ? FileKind::Folder
+                                          : FileKind::Other;
+    status.size = static_cast<uint64_t>(info.st_size);
+}
+
+} // namespace
+
+bool StatusOfPath(const std::string& path, FileStatus& status) {
+    struct stat info {};
+    if (::stat(path.c_str(), &info) != 0) {
+        return false;
+    }
+    Fill(info, status);
+    return true;
+}
+
+bool StatusOfDescriptor(int descriptor, FileStatus& status) {
+    struct stat info {};
+    if (::fstat(descriptor, &info) != 0) {
+        return false;
+    }
+    Fill(info, status);
+    return true;
+}
+
+int OpenReadOnly(const std::string& path) {
+    return ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
+}
+
+long long ReadSome(int descriptor, void* buffer, std::size_t size) {
+    return ::read(descriptor, buffer, size);
+}
+
+long long WriteSome(int descriptor, const void* data, std::size_t size) {
+    return ::write(descriptor, data, size);
+}
+
+int CloseDescriptor(int descriptor) {
+    return ::close(descriptor);
+}
+
+bool IsTerminal(int descriptor) {
+    return ::isatty(descriptor) != 0;
+}
+
+void UseCallersConsole() {}
+
+void PrepareStandardStreams() {
+    // An output opened for reading only makes every write to it fail, as a
+    // closed one does, and that failure is told.
+    for (const int stream : {0, 1, 2}) {
+        if (::fcntl(stream, F_GETFD) == -1) {
+            ::open("/dev/null", stream == 2 ? O_WRONLY : O_RDONLY);
+        }
+    }
+}

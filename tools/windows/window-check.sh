@@ -1,0 +1,81 @@
+#!/bin/sh
+# SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Starts the Linux and the Windows program in turn on a private Xvfb, finds
+# each one's main window, takes its picture and compares the two
+# (tools/windows/compare-windows.py): the same size, the same controls at the
+# same places.
+#   sh tools/windows/window-check.sh STAGE LINUX-BUILD OUT
+set -eu
+top=$(cd "$(dirname "$0")/../.." && pwd)
+stage=$1
+linux=$2
+out=$3
+mkdir -p "$out"
+
+number=90
+while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do
+    number=$((number + 1))
+done
+Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
+xvfb=$!
+trap 'kill $xvfb 2>/dev/null || true' EXIT
+export DISPLAY=":$number"
+tries=0
+until xwininfo -root >/dev/null 2>&1; do
+    tries=$((tries + 1))
+    [ $tries -lt 100 ] || { echo "Xvfb ne répond pas"; exit 1; }
+    sleep 0.1
+done
+
+# The id of the top-level window whose title is exactly "Pastillon", once it
+# is mapped; waits up to 60 s (a first Wine start is slow).
+main_window() {
+    tries=0
+    while [ $tries -lt 600 ]; do
+        # Toolkits also make small unmapped windows of the same name.
+        for id in $(xwininfo -root -children 2>/dev/null |
+            sed -n 's/^ *\(0x[0-9a-f]*\) "Pastillon".* \([0-9]*\)x[0-9]*+.*/\1 \2/p' |
+            awk '$2 > 10 { print $1 }'); do
+            xwininfo -id "$id" | grep -q 'IsViewable' && break
+            id=""
+        done
+        if [ -n "${id:-}" ]; then
+            # Drawn once mapped: a moment for the first paint.
+            sleep 2
+            echo "$id"
+            return 0
+        fi
+        tries=$((tries + 1))
+        sleep 0.1
+    done
+    return 1
+}
+
+QT_QPA_PLATFORM=xcb "$linux/src/app/pastillon" >"$out/linux.log" 2>&1 &
+program=$!
+id=$(main_window) || { echo "La fenêtre de Pastillon (Linux) n'est pas apparue"; kill $program; exit 1; }
+xwd -silent -id "$id" >"$out/linux.xwd"
+kill $program
+wait $program 2>/dev/null || true
+
+wine "$stage/pastillon.exe" >"$out/windows.log" 2>&1 &
+program=$!
+# Wine may make the window anew as its styles are set: the picture is
+# taken of the window found last.
+attempt=0
+while :; do
+    if ! id=$(main_window); then
+        echo "La fenêtre de pastillon.exe n'est pas apparue"
+        xwininfo -root -tree >"$out/fenetres.txt" 2>&1 || true
+        wineserver -k || true
+        exit 1
+    fi
+    xwd -silent -id "$id" >"$out/windows.xwd" 2>/dev/null && [ -s "$out/windows.xwd" ] && break
+    attempt=$((attempt + 1))
+    [ $attempt -lt 5 ] || { echo "La fenêtre de pastillon.exe ne se laisse pas saisir"; exit 1; }
+done
+wineserver -k || true
+wait $program 2>/dev/null || true
+
+python3 "$top/tools/windows/compare-windows.py" "$out/linux.xwd" "$out/windows.xwd" "$out"
