@@ -446,13 +446,13 @@ TEST_F(Window, MarginTextsAreReadAsWholeNumbersAndKeptAsTyped) {
     window->StartLabel = 7;
     window->MG->setText(QStringLiteral("12a"));
     EXPECT_EQ(window->StartLabel, 7); // a margin uses no label
-    EXPECT_EQ(window->LabelLayout.MarginLeft, 12);
+    EXPECT_EQ(window->LabelLayout.MarginLeft, Length::Mm(12));
     window->MD->setText(QStringLiteral("$1F"));
     window->MH->setText(QStringLiteral("-5a"));
     window->MB->setText(QString());
-    EXPECT_EQ(window->LabelLayout.MarginRight, 31);
-    EXPECT_EQ(window->LabelLayout.MarginTop, 5);
-    EXPECT_EQ(window->LabelLayout.MarginBottom, 0);
+    EXPECT_EQ(window->LabelLayout.MarginRight, Length::Mm(31));
+    EXPECT_EQ(window->LabelLayout.MarginTop, Length::Mm(5));
+    EXPECT_EQ(window->LabelLayout.MarginBottom, Length::Mm(0));
     EXPECT_EQ(window->MG->text(), QStringLiteral("12a"));
     EXPECT_EQ(window->LabelLayout.LabelWidth, static_cast<float>(167.0L / 4));
     // The sheet follows: the first column now starts at 12.
@@ -477,7 +477,7 @@ TEST_F(Window, SteppingStopsAtTheEndsOfTheRange) {
     window->MG->setText(QStringLiteral("100"));
     QTest::mouseClick(window->UpDown3->Up, Qt::LeftButton);
     EXPECT_EQ(window->MG->text(), QStringLiteral("100"));
-    EXPECT_EQ(window->LabelLayout.MarginLeft, 100);
+    EXPECT_EQ(window->LabelLayout.MarginLeft, Length::Mm(100));
     window->EL->setText(QStringLiteral("1"));
     QTest::mouseClick(window->UpDown1->Down, Qt::LeftButton);
     EXPECT_EQ(window->EL->text(), QStringLiteral("1"));
@@ -897,7 +897,7 @@ TEST_F(Profiles, AProfileThatCannotBeReadKeepsTheSettingsAndIsNamedOnce) {
                                            " » n'a pas pu être lu : les réglages actuels sont "
                                            "gardés."});
         EXPECT_EQ(window->MG->text(), QStringLiteral("20"));
-        EXPECT_EQ(window->LabelLayout.MarginLeft, 20);
+        EXPECT_EQ(window->LabelLayout.MarginLeft, Length::Mm(20));
         EXPECT_TRUE(window->LineFont[0].bold);
         EXPECT_EQ(window->StartLabel, start);
         EXPECT_EQ(Sheet(), sheet);
@@ -974,7 +974,7 @@ TEST_F(Profiles, AFailedSaveNamesTheFileAndKeepsTheSettings) {
     ASSERT_EQ(dialogs.Messages().size(), 1u);
     EXPECT_NE(dialogs.Messages()[0].find(path), std::string::npos) << dialogs.Messages()[0];
     EXPECT_EQ(window->MG->text(), QStringLiteral("15"));
-    EXPECT_EQ(window->LabelLayout.MarginLeft, 15);
+    EXPECT_EQ(window->LabelLayout.MarginLeft, Length::Mm(15));
 
     // Cancelled dialogs do nothing.
     dialogs.ExpectSave(std::nullopt);

@@ -162,8 +162,8 @@ TEST_F(Profile, MissingFileAndMissingEntriesGiveTheDefaults) {
     EXPECT_EQ(s.MarginRight, -5);
     EXPECT_EQ(s.MarginTop, 10);
     const LabelLayoutRecord layout = ClampedLayout(s);
-    EXPECT_EQ(layout.MarginLeft, 100);
-    EXPECT_EQ(layout.MarginRight, 0);
+    EXPECT_EQ(layout.MarginLeft, Length::Mm(100));
+    EXPECT_EQ(layout.MarginRight, Length::Mm(0));
     EXPECT_EQ(layout.Columns, 1);
     EXPECT_EQ(layout.Rows, 20);
     EXPECT_EQ(s.Fonts[0].face, "Courier"); // an empty name keeps the typeface

@@ -67,10 +67,14 @@ TEST(ShippedSheets, EveryLabelLiesOnItsSheetsOwn) {
     }
 }
 
-// No other file lies in the folder untested.
+// No other file lies in the folder untested; the catalogue of references
+// has its own folder and tests (SheetCatalogueTest.cpp).
 TEST(ShippedSheets, TheFolderHoldsTheseSheetsOnly) {
     std::size_t files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(PASTILLON_PLANCHES_DIR)) {
+        if (entry.path().filename() == "catalogue") {
+            continue;
+        }
         bool known = false;
         for (const Sheet& sheet : kSheets) {
             known = known || entry.path().filename() == sheet.file;

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 
+#include "labels/LengthText.h"
 #include "platform/core/Cp1252.h"
 
 namespace {
@@ -11,6 +12,12 @@ namespace {
 const char* const kNumberKeys[6] = {"configuration/marge_gauche", "configuration/marge_droite",
                                     "configuration/marge_haut",   "configuration/marge_bas",
                                     "configuration/colonnes",     "configuration/lignes"};
+
+const char* const kPreciseKeys[6] = {
+    "configuration/planche_gauche",  "configuration/planche_droite",
+    "configuration/planche_haut",    "configuration/planche_bas",
+    "configuration/planche_espace_x", "configuration/planche_espace_y"};
+const char* const kReferenceKey = "configuration/planche_reference";
 
 std::string FontKey(std::size_t line, const char* field) {
     return "configuration/police" + std::to_string(line + 1) + "_" + field;
@@ -39,6 +46,29 @@ std::string FlagText(bool value) {
     return value ? "1" : "0";
 }
 
+// The sheet to the hundredth, when every length reads, each within its
+// range, and the margins agree with the whole ones kept.
+std::optional<PreciseSheet> ReadKeptSheet(const KeptValues& kept,
+                                          const std::array<int32_t, 6>& numbers) {
+    Length lengths[6];
+    for (std::size_t i = 0; i < 6; ++i) {
+        const std::optional<std::string> text = kept.Value(kPreciseKeys[i]);
+        const std::optional<Length> length = text ? ParseLength(*text) : std::nullopt;
+        if (!length || *length < Length{} || *length > (i < 4 ? kMostMargin : kMostGap)) {
+            return std::nullopt;
+        }
+        lengths[i] = *length;
+    }
+    PreciseSheet sheet{{lengths[0], lengths[1], lengths[2], lengths[3]},
+                       lengths[4],
+                       lengths[5],
+                       kept.Value(kReferenceKey).value_or("")};
+    if (!AgreesWith(sheet, {numbers[0], numbers[1], numbers[2], numbers[3]})) {
+        return std::nullopt;
+    }
+    return sheet;
+}
+
 } // namespace
 
 KeptEntries KeptSetupEntries(const KeptSetup& setup) {
@@ -46,6 +76,16 @@ KeptEntries KeptSetupEntries(const KeptSetup& setup) {
     for (std::size_t i = 0; i < 6; ++i) {
         entries[kNumberKeys[i]] = std::to_string(setup.Numbers[i]);
     }
+    // Empty values where the whole millimetres tell it all, so that none is
+    // left from a sheet kept before.
+    const PreciseSheet sheet = setup.Sheet.value_or(PreciseSheet{});
+    const bool precise = setup.Sheet && NeedsPreciseEntries(sheet);
+    const Length lengths[6] = {sheet.Margins[0], sheet.Margins[1], sheet.Margins[2],
+                               sheet.Margins[3], sheet.GapX,       sheet.GapY};
+    for (std::size_t i = 0; i < 6; ++i) {
+        entries[kPreciseKeys[i]] = precise ? LengthText(lengths[i], '.') : "";
+    }
+    entries[kReferenceKey] = precise ? sheet.Reference : "";
     for (std::size_t line = 0; line < 3; ++line) {
         const FontDescription& font = setup.Fonts[line];
         entries[FontKey(line, "nom")] = Cp1252ToUtf8(font.face);
@@ -73,6 +113,7 @@ KeptSetup ReadKeptSetup(const KeptValues& kept) {
             setup.Numbers[i] = kSheetNumbers[i].Range.Clamp(*value);
         }
     }
+    setup.Sheet = ReadKeptSheet(kept, setup.Numbers);
     for (std::size_t line = 0; line < 3; ++line) {
         FontDescription& font = setup.Fonts[line];
         const std::optional<std::string> face = kept.Value(FontKey(line, "nom"));

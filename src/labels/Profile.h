@@ -14,6 +14,7 @@
 
 #include "labels/HouseholdOptions.h"
 #include "labels/LabelLayout.h"
+#include "labels/PreciseSheet.h"
 #include "platform/core/Font.h"
 #include "platform/core/IniDocument.h"
 #include "platform/core/UpDownReading.h"
@@ -35,8 +36,8 @@ using LineFonts = std::array<FontDescription, 3>;
 // larger file (or one that grows while it is read) is not read.
 constexpr std::size_t kMaxProfileBytes = 1u << 20;
 
-// What a load gives: the six numbers as the file holds them (not clamped) and
-// the three fonts.
+// What a load gives: the six numbers as the file holds them (not clamped),
+// the sheet to the hundredth where the file holds it, and the three fonts.
 struct ProfileSettings {
     int32_t MarginLeft = kInitialMargin;
     int32_t MarginRight = kInitialMargin;
@@ -44,6 +45,10 @@ struct ProfileSettings {
     int32_t MarginBottom = kInitialMargin;
     int32_t Columns = kInitialColumns;
     int32_t Rows = kInitialRows;
+    // The margins to the hundredth, the gaps and the reference of section
+    // [Planche], when the file holds them and they agree with the whole
+    // margins; their reference is not checked against the catalogue here.
+    std::optional<PreciseSheet> Sheet;
     LineFonts Fonts;
     HouseholdOptions Options; // both off in a profile that does not hold them
     // False when there was no profile to read: the file is missing, cannot
@@ -56,33 +61,35 @@ struct ProfileSettings {
     std::vector<std::string> Notes;
 };
 
-// Each of the six numbers of a sheet set-up: where a load puts it, where the
-// layout keeps it, and the range it is brought into. In the order margins
-// left, right, top, bottom, then columns and rows.
+// Each of the six whole numbers of a sheet set-up: where a load puts it and
+// the range it is brought into. In the order margins left, right, top,
+// bottom, then columns and rows.
 struct SheetNumber {
     int32_t ProfileSettings::*Setting;
-    int32_t LabelLayoutRecord::*Field;
     SpinRange Range;
 };
 constexpr std::array<SheetNumber, 6> kSheetNumbers{{
-    {&ProfileSettings::MarginLeft, &LabelLayoutRecord::MarginLeft, kMarginRange},
-    {&ProfileSettings::MarginRight, &LabelLayoutRecord::MarginRight, kMarginRange},
-    {&ProfileSettings::MarginTop, &LabelLayoutRecord::MarginTop, kMarginRange},
-    {&ProfileSettings::MarginBottom, &LabelLayoutRecord::MarginBottom, kMarginRange},
-    {&ProfileSettings::Columns, &LabelLayoutRecord::Columns, kColumnsRange},
-    {&ProfileSettings::Rows, &LabelLayoutRecord::Rows, kRowsRange},
+    {&ProfileSettings::MarginLeft, kMarginRange},
+    {&ProfileSettings::MarginRight, kMarginRange},
+    {&ProfileSettings::MarginTop, kMarginRange},
+    {&ProfileSettings::MarginBottom, kMarginRange},
+    {&ProfileSettings::Columns, kColumnsRange},
+    {&ProfileSettings::Rows, kRowsRange},
 }};
 
-// Writes the 27 entries of the sheet set-up into document, keeping
-// everything else it holds; then the household options in a section of
-// their own, "Responsables", when one of them is on or the document holds
-// that section already: a set-up without them writes what it always wrote.
+// Writes the 27 entries of the sheet set-up into document, the margins to
+// the nearest whole millimetre, keeping everything else it holds; then the
+// sheet to the hundredth with its gaps and reference in section "Planche"
+// when the whole millimetres do not tell it or the document holds that
+// section already; then the household options in a section of their own,
+// "Responsables", when one of them is on or the document holds that section
+// already: a set-up of today writes what it always wrote.
 void WriteProfile(IniDocument& document, const LabelLayoutRecord& layout, const LineFonts& fonts,
-                  const HouseholdOptions& options = {});
+                  const HouseholdOptions& options = {}, const std::string& reference = {});
 
 // Updates the file at path in place, or creates it; atomic. Throws IoError.
 void SaveProfile(const std::string& path, const LabelLayoutRecord& layout, const LineFonts& fonts,
-                 const HouseholdOptions& options = {});
+                 const HouseholdOptions& options = {}, const std::string& reference = {});
 
 // Never fails: each entry that is missing or does not read falls back on its
 // own default. current gives what an empty typeface and the character sets
