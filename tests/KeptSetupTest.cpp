@@ -64,3 +64,30 @@ TEST(KeptSetup, WhatDoesNotReadComesBackAsAtAFirstStart) {
 }
 
 } // namespace
+
+namespace {
+
+TEST(KeptSetup, TheSheetToTheHundredthComesBackWhereItAgrees) {
+    KeptSetup setup;
+    setup.Numbers = {7, 7, 15, 15, 3, 7};
+    setup.Sheet = PreciseSheet{{Length{720}, Length{722}, Length{1515}, Length{1515}},
+                               Length{254},
+                               Length{},
+                               "Avery L7160"};
+    KeptInMemory kept;
+    kept.Keep(KeptSetupEntries(setup));
+    EXPECT_EQ(*kept.Value("configuration/planche_gauche"), "7.2");
+    EXPECT_EQ(*kept.Value("configuration/planche_reference"), "Avery L7160");
+    EXPECT_EQ(ReadKeptSetup(kept), setup);
+
+    // A whole margin kept since by a program without the sheet's keys.
+    kept.Keep({{"configuration/marge_gauche", "9"}});
+    EXPECT_FALSE(ReadKeptSetup(kept).Sheet);
+
+    // A sheet the whole millimetres tell leaves the keys empty.
+    kept.Keep(KeptSetupEntries(KeptSetup{}));
+    EXPECT_EQ(*kept.Value("configuration/planche_gauche"), "");
+    EXPECT_EQ(ReadKeptSetup(kept), KeptSetup{});
+}
+
+} // namespace

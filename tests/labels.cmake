@@ -35,3 +35,11 @@ pastillon_core_test(KeptSetupTest)
 target_link_libraries(KeptSetupTest PRIVATE labels_core)
 pastillon_core_test(HouseholdsTest)
 target_link_libraries(HouseholdsTest PRIVATE labels_core)
+pastillon_core_test(SheetCatalogueTest)
+target_link_libraries(SheetCatalogueTest PRIVATE labels_core)
+target_compile_definitions(SheetCatalogueTest PRIVATE
+  PASTILLON_CATALOGUE_DIR="${PROJECT_SOURCE_DIR}/planches/catalogue")
+pastillon_core_test(SheetSearchTest)
+target_link_libraries(SheetSearchTest PRIVATE labels_core)
+target_compile_definitions(SheetSearchTest PRIVATE
+  PASTILLON_CATALOGUE_DIR="${PROJECT_SOURCE_DIR}/planches/catalogue")

@@ -178,7 +178,7 @@ public:
         if (!length) {
             Note(kSheet, key, *value,
                  "qui n'est pas une longueur en mm (par exemple 7.2) : " + instead +
-                     " est pris à la place");
+                     " à la place");
             return fallback;
         }
         if (*length < Length{} || *length > most) {
@@ -222,14 +222,23 @@ std::optional<PreciseSheet> ReadPreciseSheet(const IniDocument& document,
         held = held || document.Read(kSheet, kPreciseMargins[i]);
         const Length fallback = Length::Mm(kMarginRange.Clamp(whole[i]));
         sheet.Margins[i] = read.Mm(kPreciseMargins[i], fallback, kMostMargin,
-                                   "la marge de [Marges], " + LengthText(fallback, ',') + " mm,");
+                                   "la marge de [Marges], " + LengthText(fallback, ',') +
+                                       " mm, est prise");
     }
     if (!held) {
         return std::nullopt;
     }
-    sheet.GapX = read.Mm(kGapX, {}, kMostGap, "0");
-    sheet.GapY = read.Mm(kGapY, {}, kMostGap, "0");
+    sheet.GapX = read.Mm(kGapX, {}, kMostGap, "0 est pris");
+    sheet.GapY = read.Mm(kGapY, {}, kMostGap, "0 est pris");
     sheet.Reference = Cp1252ToUtf8(document.ReadString(kSheet, kReference, {}));
+    if (!LabelsHaveSize(LayoutOfPrecise(sheet, kColumnsRange.Clamp(settings.Columns),
+                                        kRowsRange.Clamp(settings.Rows)))) {
+        read.Clause("les espaces entre les étiquettes de [Planche] (" +
+                    LengthText(sheet.GapX, ',') + " et " + LengthText(sheet.GapY, ',') +
+                    " mm) ne leur laissent pas de place : les étiquettes sont prises sans espace");
+        sheet.GapX = {};
+        sheet.GapY = {};
+    }
     std::array<int32_t, 4> clamped{};
     for (std::size_t i = 0; i < 4; ++i) {
         clamped[i] = kMarginRange.Clamp(whole[i]);

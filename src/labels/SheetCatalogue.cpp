@@ -22,7 +22,7 @@ class SheetFile {
 public:
     SheetFile(const std::string& bytes, const std::string& fileName)
         : document_(bytes), fileName_(fileName) {
-        if (!IsUtf8Text(bytes)) {
+        if (!IsWellFormedUtf8(bytes)) {
             Fail("il n'est pas écrit en UTF-8");
         }
     }
