@@ -72,7 +72,8 @@ set(expected
   share/pastillon/eleves.csv
   share/pastillon/responsables.csv
   share/pastillon/planche-3x8.pst
-  share/pastillon/planches/70x37-3x8.pst)
+  share/pastillon/planches/70x37-3x8.pst
+  share/pastillon/planches/catalogue/avery-l7160.planche)
 foreach(size 16 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/pastillon.png)
 endforeach()

@@ -315,7 +315,7 @@ ProfileSettings LoadProfile(const std::string& path, const LineFonts& current) {
 
 bool HoldsAProfileSection(const IniDocument& document) {
     if (document.HasSection(kMargins) || document.HasSection(kLabels) ||
-        document.HasSection(kOptions)) {
+        document.HasSection(kOptions) || document.HasSection(kSheet)) {
         return true;
     }
     for (const char* section : kFontSections) {

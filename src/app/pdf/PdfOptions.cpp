@@ -142,6 +142,18 @@ ParsedCommandLine ParsePdfCommandLine(const QStringList& arguments) {
         {QStringLiteral("p"), QStringLiteral("profil")},
         QStringLiteral("Un profil d'impression (marges, planche, polices)."),
         QStringLiteral("FICHIER.pst"));
+    const QCommandLineOption sheet(
+        QStringLiteral("planche"),
+        QStringLiteral("Une planche du catalogue, par sa référence ou une partie de celle-ci "
+                       "(\"Avery L7160\", \"7160\", \"01273\") ; elle prend la place de la "
+                       "planche du profil."),
+        QStringLiteral("REFERENCE"));
+    const QCommandLineOption sheets(
+        QStringLiteral("planches"),
+        QStringLiteral("--planches [TEXTE] affiche les planches du catalogue, ou celles que "
+                       "TEXTE trouve (une référence, un nombre d'étiquettes, une taille : "
+                       "\"24\", \"63,5\", \"70 x 37\"), une par ligne ; aucune extraction "
+                       "n'est lue."));
     const QCommandLineOption classOption(
         {QStringLiteral("c"), QStringLiteral("classe")},
         QStringLiteral("N'imprime que les élèves de cette classe, ou les responsables d'un "
@@ -189,7 +201,7 @@ ParsedCommandLine ParsePdfCommandLine(const QStringList& arguments) {
         QStringLiteral("page-reglage"),
         QStringLiteral("Écrit la page de réglage de la planche (contours des étiquettes, croix, "
                        "règles) au lieu des étiquettes ; aucune extraction n'est lue."));
-    parser.addOptions({output, profile, classOption, start, alignment, noLine2, noLine3,
+    parser.addOptions({output, profile, sheet, sheets, classOption, start, alignment, noLine2, noLine3,
                        byHousehold, withCivility, resolution, list, offset, scale, calibrationPage,
                        replace});
     parser.addPositionalArgument(QStringLiteral("EXTRACTION.csv"),
@@ -203,10 +215,29 @@ ParsedCommandLine ParsePdfCommandLine(const QStringList& arguments) {
     if (AnswerStandardOptions(parser, standard, program)) {
         return {std::nullopt, kDone};
     }
+    const std::vector<std::pair<QCommandLineOption, const char*>> named{
+        {output, "--sortie"},         {profile, "--profil"},        {sheet, "--planche"},
+        {classOption, "--classe"},    {start, "--depart"},          {alignment, "--alignement"},
+        {noLine2, "--sans-ligne2"},   {noLine3, "--sans-ligne3"},   {resolution, "--resolution"},
+        {list, "--liste"},            {offset, "--decalage"},       {scale, "--echelle"},
+        {replace, "--remplacer"},     {byHousehold, "--par-foyer"}, {withCivility, "--civilite"},
+        {calibrationPage, "--page-reglage"}};
+    if (parser.isSet(sheets)) {
+        // Only the catalogue is read: every other option is told to do nothing.
+        std::vector<const char*> others;
+        for (const auto& [option, name] : named) {
+            others.push_back(name);
+        }
+        WarnOfOptionsThatDoNothing(parser, named, sheets, "--planches", others);
+        PdfOptions options;
+        options.listSheets = true;
+        options.sheetsText = parser.positionalArguments().join(u' ');
+        return {options, kDone};
+    }
     const bool pageOnly = parser.isSet(calibrationPage);
     if (pageOnly && !parser.positionalArguments().isEmpty()) {
         PrintUsageError(program, "--page-reglage : la page de réglage ne lit aucune extraction ; "
-                                 "donnez le profil de la planche avec --profil.");
+                                 "donnez la planche avec --planche ou --profil.");
         return {std::nullopt, kUsage};
     }
     if (!pageOnly && parser.positionalArguments().size() != 1) {
@@ -216,12 +247,6 @@ ParsedCommandLine ParsePdfCommandLine(const QStringList& arguments) {
         return {std::nullopt, kUsage};
     }
 
-    const std::vector<std::pair<QCommandLineOption, const char*>> named{
-        {output, "--sortie"},         {profile, "--profil"},        {classOption, "--classe"},
-        {start, "--depart"},          {alignment, "--alignement"},  {noLine2, "--sans-ligne2"},
-        {noLine3, "--sans-ligne3"},   {resolution, "--resolution"}, {list, "--liste"},
-        {offset, "--decalage"},       {scale, "--echelle"},         {replace, "--remplacer"},
-        {byHousehold, "--par-foyer"}, {withCivility, "--civilite"}};
     WarnOfRepeatedValues(parser, named);
     if (pageOnly) {
         WarnOfOptionsThatDoNothing(parser, named, calibrationPage, "--page-reglage",
@@ -229,9 +254,9 @@ ParsedCommandLine ParsePdfCommandLine(const QStringList& arguments) {
                                     "--sans-ligne2", "--sans-ligne3", "--par-foyer", "--civilite"});
     } else {
         WarnOfOptionsThatDoNothing(parser, named, list, "--liste",
-                                   {"--sortie", "--depart", "--alignement", "--sans-ligne2",
-                                    "--sans-ligne3", "--resolution", "--decalage", "--echelle",
-                                    "--remplacer"});
+                                   {"--sortie", "--planche", "--depart", "--alignement",
+                                    "--sans-ligne2", "--sans-ligne3", "--resolution",
+                                    "--decalage", "--echelle", "--remplacer"});
     }
 
     PdfOptions options;
@@ -250,6 +275,12 @@ ParsedCommandLine ParsePdfCommandLine(const QStringList& arguments) {
     options.profile = parser.value(profile);
     if (parser.isSet(profile) && options.profile.isEmpty()) {
         throw Unusable("--profil : indiquez le nom du profil d'impression à lire.");
+    }
+    options.sheet = parser.value(sheet);
+    if (parser.isSet(sheet) && options.sheet.trimmed().isEmpty()) {
+        PrintUsageError(program, "--planche : indiquez la référence de la planche (par exemple "
+                                 "« Avery L7160 ») ; pastillon-pdf --planches liste le catalogue.");
+        return {std::nullopt, kUsage};
     }
     options.classes = parser.values(classOption);
     if (parser.isSet(start)) {

@@ -34,6 +34,13 @@ struct PdfOptions {
     QString input;
     QString output = QStringLiteral("etiquettes.pdf"); // kStandardOutputName: standard output
     QString profile;
+    // A sheet of the catalogue, as typed: it takes the place of the
+    // profile's sheet.
+    QString sheet;
+    std::optional<SheetLabels> chosenSheet; // what sheet names, once it is looked up
+    // List the catalogue's sheets that sheetsText finds (all for none).
+    bool listSheets = false;
+    QString sheetsText;
     QStringList classes;
     int start = 1;
     int32_t alignment = kAlignLeft;
