@@ -19,6 +19,7 @@
 #include "labels/JobSummary.h"
 #include "labels/LabelJob.h"
 #include "labels/Profile.h"
+#include "labels/SheetCaption.h"
 #include "labels/SheetCatalogue.h"
 #include "labels/SheetSearch.h"
 #include "labels/UnreadableLabels.h"
@@ -294,8 +295,7 @@ SheetSetUp ReadProfileSetUp(const PdfOptions& options) {
     // printed on.
     if (settings.Sheet && !settings.Sheet->Reference.empty() && options.sheet.isEmpty() &&
         !SheetNamed(CatalogueFound().Sheets, settings.Sheet->Reference)) {
-        setUp.notes.push_back("la planche « " + settings.Sheet->Reference +
-                              " » n'est pas au catalogue : les mesures du profil sont prises");
+        setUp.notes.push_back(UnknownReferenceNote(settings.Sheet->Reference));
     }
     setUp.fonts = settings.Fonts;
     setUp.notes.insert(setUp.notes.begin(), settings.Notes.begin(), settings.Notes.end());
