@@ -88,7 +88,7 @@ TEST(LabelLayout, MarginsToTheTenthShareTheRoomLeft) {
 }
 
 TEST(LabelLayout, NearestWholeMillimetreHalvesToEven) {
-    const std::pair<int32_t, int32_t> cases[] = {{720, 7},  {722, 7},   {750, 8},  {850, 8},
+    const std::pair<int32_t, int32_t> cases[] = {{720, 7},   {722, 7},   {750, 8},   {850, 8},
                                                  {1515, 15}, {1550, 16}, {-150, -2}, {0, 0}};
     for (const auto& [hundredths, whole] : cases) {
         EXPECT_EQ(NearestWholeMm(Length{hundredths}), whole) << hundredths;

@@ -4,12 +4,11 @@
 // however it carries single precision, must print the same labels to the bit.
 // With PASTILLON_WRITE_LABEL_NUMBERS=<file> the table is written there instead.
 
-#include <gtest/gtest.h>
-
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 #include <utility>
 #include <vector>
@@ -59,17 +58,18 @@ std::string Digest(const std::string& text) {
 }
 
 std::string FrameText(const TextFrame& f) {
-    return std::to_string(f.X0) + "," + std::to_string(f.Y0) + "," +
-           Hex(static_cast<double>(f.H)) + "," + std::to_string(f.HeightLimit) + "," +
-           std::to_string(f.WidthLimit) + "," + std::to_string(f.LeftX) + "," +
-           std::to_string(f.RightEdge) + "," + std::to_string(f.CentreWidth) + "," +
-           std::to_string(f.CellRight) + "," + std::to_string(f.CellBottom);
+    return std::to_string(f.X0) + "," + std::to_string(f.Y0) + "," + Hex(static_cast<double>(f.H)) +
+           "," + std::to_string(f.HeightLimit) + "," + std::to_string(f.WidthLimit) + "," +
+           std::to_string(f.LeftX) + "," + std::to_string(f.RightEdge) + "," +
+           std::to_string(f.CentreWidth) + "," + std::to_string(f.CellRight) + "," +
+           std::to_string(f.CellBottom);
 }
 
 std::string DrawnText(const FakeSurface& surface) {
     std::string text;
     for (const FakeSurface::Drawn& d : surface.drawn) {
-        text += std::to_string(d.x) + "," + std::to_string(d.y) + "," + std::to_string(d.size) + ";";
+        text +=
+            std::to_string(d.x) + "," + std::to_string(d.y) + "," + std::to_string(d.size) + ";";
     }
     return text;
 }
@@ -79,7 +79,10 @@ struct Sheet {
 };
 
 const LabelLines kTexts[] = {
-    {"DUPONT Jean", "12 rue des \xC9" "coles", "59000 LILLE"},
+    {"DUPONT Jean",
+     "12 rue des \xC9"
+     "coles",
+     "59000 LILLE"},
     {"DE LA ROCHEFOUCAULD-LIANCOURT Marie-Th\xE9r\xE8se", "CM2", "CM2 Mme Ru\xEBl"},
     {"I", "", "W"},
 };
@@ -87,8 +90,11 @@ const LabelLines kTexts[] = {
 std::vector<std::string> LabelNumbers() {
     std::vector<std::string> table;
     std::vector<Sheet> sheets;
-    const Sheet margins[] = {{0, 0, 0, 0, 0, 0},   {4, 4, 13, 13, 0, 0}, {10, 10, 10, 10, 0, 0},
-                             {7, 3, 5, 11, 0, 0}, {1, 2, 0, 1, 0, 0}};
+    const Sheet margins[] = {{0, 0, 0, 0, 0, 0},
+                             {4, 4, 13, 13, 0, 0},
+                             {10, 10, 10, 10, 0, 0},
+                             {7, 3, 5, 11, 0, 0},
+                             {1, 2, 0, 1, 0, 0}};
     const std::pair<int32_t, int32_t> grids[] = {{1, 1}, {2, 7},  {2, 8},  {3, 7},  {3, 8},
                                                  {3, 9}, {3, 11}, {4, 10}, {5, 13}, {7, 20}};
     for (const Sheet& m : margins) {
@@ -127,8 +133,9 @@ std::vector<std::string> LabelNumbers() {
 
         // The printed labels at each resolution: the job's values, the frames
         // of every position, and the lines drawn, fitted and placed.
-        const std::pair<int32_t, int32_t> resolutions[] = {
-            {72, 72}, {203, 203}, {300, 300}, {360, 360}, {600, 600}, {600, 300}, {1200, 1200}, {2400, 2400}};
+        const std::pair<int32_t, int32_t> resolutions[] = {{72, 72},     {203, 203},  {300, 300},
+                                                           {360, 360},   {600, 600},  {600, 300},
+                                                           {1200, 1200}, {2400, 2400}};
         for (const auto& [dpiX, dpiY] : resolutions) {
             const PrintWorkingValues v = WorkingValuesAt(dpiX, dpiY, layout);
             std::string frames;
@@ -149,13 +156,12 @@ std::vector<std::string> LabelNumbers() {
                     DrawLabel(surface, last, texts, lines);
                 }
             }
-            table.push_back(name + " at " + std::to_string(dpiX) + "x" + std::to_string(dpiY) +
-                            " values " + Hex(v.DotsPerMmX) + " " + Hex(v.DotsPerMmY) + " " +
-                            Hex(v.W) + " " + Hex(v.H) + " " + Hex(v.LeftMarginDots) + " " +
-                            Hex(v.TopMarginDots) +
-                            (pitches ? " " + Hex(v.PitchXDots) + " " + Hex(v.PitchYDots) : "") +
-                            " last " + FrameText(last) + " frames " +
-                            Digest(frames) + " lines " + DrawnText(surface));
+            table.push_back(
+                name + " at " + std::to_string(dpiX) + "x" + std::to_string(dpiY) + " values " +
+                Hex(v.DotsPerMmX) + " " + Hex(v.DotsPerMmY) + " " + Hex(v.W) + " " + Hex(v.H) +
+                " " + Hex(v.LeftMarginDots) + " " + Hex(v.TopMarginDots) +
+                (pitches ? " " + Hex(v.PitchXDots) + " " + Hex(v.PitchYDots) : "") + " last " +
+                FrameText(last) + " frames " + Digest(frames) + " lines " + DrawnText(surface));
         }
     };
     for (const Sheet& s : sheets) {

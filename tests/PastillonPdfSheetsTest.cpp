@@ -2,9 +2,8 @@
 // real rectangle, gaps left empty, whatever the resolution; listing and
 // choosing sheets; a profile that names one; the calibration page's outlines.
 
-#include <gtest/gtest.h>
-
 #include <fstream>
+#include <gtest/gtest.h>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -42,9 +41,10 @@ protected:
                           "CP responsable;Commune responsable\r\n";
         for (int i = 0; i < 21; ++i) {
             const std::string name = "NOM" + std::string(i < 10 ? "0" : "") + std::to_string(i);
-            const std::string street =
-                i == 4 ? "12 avenue du Mar\xE9" "chal de Lattre de Tassigny prolong\xE9" "e"
-                       : std::to_string(i + 1) + " rue de la Paix";
+            const std::string street = i == 4 ? "12 avenue du Mar\xE9"
+                                                "chal de Lattre de Tassigny prolong\xE9"
+                                                "e"
+                                              : std::to_string(i + 1) + " rue de la Paix";
             csv += name + ";Jean;" + street + ";59000;LILLE\r\n";
         }
         Write("vingt-et-un.csv", csv);
@@ -92,8 +92,8 @@ void ExpectWordsInsideTheirLabels(const std::string& pdf, const Sheet& sheet, in
         EXPECT_LT(y, top + sheet.height) << word.text;
         if (word.text.rfind("NOM", 0) == 0) {
             // Label i holds the i-th person, left-aligned at the inset.
-            EXPECT_EQ(word.text, "NOM" + std::string(labels < 10 ? "0" : "") +
-                                     std::to_string(labels));
+            EXPECT_EQ(word.text,
+                      "NOM" + std::string(labels < 10 ? "0" : "") + std::to_string(labels));
             EXPECT_EQ(column + row * sheet.columns, labels) << word.text;
             EXPECT_NEAR(x0, left + 5, tolerance) << word.text;
             ++labels;
@@ -106,7 +106,8 @@ TEST_F(PastillonPdfSheets, EachLabelsTextLiesInsideTheRealLabel) {
     for (const Sheet& sheet : {kL7160, k3474}) {
         for (int dpi : {300, 600}) {
             SCOPED_TRACE(std::string(sheet.reference) + " at " + std::to_string(dpi));
-            const std::string pdf = std::string(sheet.reference) + "-" + std::to_string(dpi) + ".pdf";
+            const std::string pdf =
+                std::string(sheet.reference) + "-" + std::to_string(dpi) + ".pdf";
             const ProcessResult r = Run({"--planche", sheet.reference, "-r", std::to_string(dpi),
                                          "-o", pdf, "vingt-et-un.csv"});
             ASSERT_EQ(r.status, 0) << r.err;
@@ -126,9 +127,9 @@ TEST_F(PastillonPdfSheets, ListsTheCatalogueOrWhatATextFinds) {
 
     const ProcessResult of24 = Run({"--planches", "24"});
     EXPECT_EQ(of24.status, 0);
-    for (const char* sheet : {"Avery L7159 – 24 étiquettes", "Avery Zweckform 3422 – 24 étiquettes",
-                              "Avery Zweckform 3474 – 24 étiquettes",
-                              "Avery Zweckform 3475 – 24 étiquettes"}) {
+    for (const char* sheet :
+         {"Avery L7159 – 24 étiquettes", "Avery Zweckform 3422 – 24 étiquettes",
+          "Avery Zweckform 3474 – 24 étiquettes", "Avery Zweckform 3475 – 24 étiquettes"}) {
         EXPECT_NE(("\n" + of24.out).find(std::string("\n") + sheet), std::string::npos) << sheet;
     }
     EXPECT_EQ(Run({"--planches", "63,5"}).out,
@@ -184,7 +185,8 @@ TEST_F(PastillonPdfSheets, AProfileOfACatalogueSheetPrintsOnIt) {
     // A reference the catalogue does not know: said, and the file's
     // measures print.
     Write("inconnue.pst", kL7160Profile + "Reference=Avery L9999\r\n");
-    const ProcessResult unknown = Run({"-p", "inconnue.pst", "-o", "inconnue.pdf", "vingt-et-un.csv"});
+    const ProcessResult unknown =
+        Run({"-p", "inconnue.pst", "-o", "inconnue.pdf", "vingt-et-un.csv"});
     ASSERT_EQ(unknown.status, 0);
     EXPECT_EQ(unknown.err, "pastillon-pdf : attention : Dans le profil « inconnue.pst », la "
                            "planche « Avery L9999 » n'est pas au catalogue : les mesures du "

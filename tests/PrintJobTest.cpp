@@ -154,7 +154,7 @@ TEST_F(Job, EachFrameIsItsLabelsOwnRectangleGapsLeftOut) {
         const TextFrame frame = PrintedLabelFrame(values, layout, 3 + c);
         EXPECT_EQ(frame.CellLeft, lefts[c]) << c;
         EXPECT_EQ(frame.CellRight, rights[c]) << c;
-        EXPECT_EQ(frame.CellTop, 1258); // 53.25 mm
+        EXPECT_EQ(frame.CellTop, 1258);    // 53.25 mm
         EXPECT_EQ(frame.CellBottom, 2158); // 91.35 mm: the next row's top
         // The insets of 5 mm are taken from the label, not from its pitch.
         EXPECT_EQ(frame.WidthLimit, 1264); // 1500 - 236
@@ -162,7 +162,8 @@ TEST_F(Job, EachFrameIsItsLabelsOwnRectangleGapsLeftOut) {
         EXPECT_EQ(frame.RightEdge, 1382);
     }
     EXPECT_EQ(PrintedLabelFrame(values, layout, 0).CellTop, 358); // 15.15 mm
-    EXPECT_EQ(PrintedLabelFrame(values, layout, 6).CellTop, PrintedLabelFrame(values, layout, 3).CellBottom);
+    EXPECT_EQ(PrintedLabelFrame(values, layout, 6).CellTop,
+              PrintedLabelFrame(values, layout, 3).CellBottom);
 }
 
 TEST_F(Job, ResolutionsAcrossAndDownMayDiffer) {

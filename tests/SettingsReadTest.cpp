@@ -69,10 +69,10 @@ INSTANTIATE_TEST_SUITE_P(
                     LengthCase{" 4,67", 467, true}, LengthCase{"-1,5", -150, true},
                     LengthCase{"-1,5a", 150, false}, // what follows drops the sign
                     LengthCase{"7,255", 725, false}, // a third decimal is not read
-                    LengthCase{"7,", 700, false},    LengthCase{"7,a", 700, false},
-                    LengthCase{",5", 0, false},      LengthCase{"12a", 1200, false},
-                    LengthCase{"$1F", 3100, true},   LengthCase{"$1,5", 100, false},
-                    LengthCase{"", 0, false},        LengthCase{"7 ", 700, false}));
+                    LengthCase{"7,", 700, false}, LengthCase{"7,a", 700, false},
+                    LengthCase{",5", 0, false}, LengthCase{"12a", 1200, false},
+                    LengthCase{"$1F", 3100, true}, LengthCase{"$1,5", 100, false},
+                    LengthCase{"", 0, false}, LengthCase{"7 ", 700, false}));
 
 TEST(SettingsRead, MarginsToTheTenthAndGaps) {
     const LabelLayoutRecord layout =

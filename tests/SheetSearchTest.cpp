@@ -34,8 +34,8 @@ TEST_P(SheetSearch, FindsTheSheetsOfWhatIsTyped) {
         << '"' << GetParam().text << '"';
 }
 
-const std::vector<std::string> kOf24{"Avery L7159", "Avery Zweckform 3422",
-                                     "Avery Zweckform 3474", "Avery Zweckform 3475"};
+const std::vector<std::string> kOf24{"Avery L7159", "Avery Zweckform 3422", "Avery Zweckform 3474",
+                                     "Avery Zweckform 3475"};
 const std::vector<std::string> kOf99{"Avery L7162", "Avery L7163", "Avery L7165", "Avery L7173"};
 
 INSTANTIATE_TEST_SUITE_P(
@@ -43,8 +43,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         // Part of a reference, whatever the case, of a maker's own or an equivalent.
         SearchCase{"7160", {"Avery L7160"}}, SearchCase{"l7160", {"Avery L7160"}},
-        SearchCase{" Avery  L7160 ", {"Avery L7160"}}, SearchCase{"01273", {"Avery Zweckform 3474"}},
-        SearchCase{"herma 4677", {"Avery L7160"}}, SearchCase{"J8163", {"Avery L7163"}},
+        SearchCase{" Avery  L7160 ", {"Avery L7160"}},
+        SearchCase{"01273", {"Avery Zweckform 3474"}}, SearchCase{"herma 4677", {"Avery L7160"}},
+        SearchCase{"J8163", {"Avery L7163"}},
         SearchCase{"L71",
                    {"Avery L7159", "Avery L7160", "Avery L7161", "Avery L7162", "Avery L7163",
                     "Avery L7165", "Avery L7173"}},
@@ -66,9 +67,9 @@ INSTANTIATE_TEST_SUITE_P(
         SearchCase{"33,9", {"Avery L7159", "Avery L7162"}},
         // Width by height, at the precision typed; or a grid.
         SearchCase{"70 x 37", {"Avery Zweckform 3474"}},
-        SearchCase{"70×37", {"Avery Zweckform 3474"}}, SearchCase{"70X37mm", {"Avery Zweckform 3474"}},
-        SearchCase{"70 x 37,0", {}}, SearchCase{"3 x 8", kOf24},
-        SearchCase{"52,5 × 29,7", {"Avery Zweckform 3651"}},
+        SearchCase{"70×37", {"Avery Zweckform 3474"}},
+        SearchCase{"70X37mm", {"Avery Zweckform 3474"}}, SearchCase{"70 x 37,0", {}},
+        SearchCase{"3 x 8", kOf24}, SearchCase{"52,5 × 29,7", {"Avery Zweckform 3651"}},
         SearchCase{"L7164", {}}, SearchCase{"étiquettes", {}}));
 
 TEST(SheetSearch, AnEmptyTextFindsEverySheet) {
@@ -82,10 +83,14 @@ TEST(SheetChoice, TheOneSheetATextNames) {
         const char* sheet; // nullptr: none
         std::size_t candidates;
     } cases[] = {
-        {"7160", "Avery L7160", 1},  {"Avery L7160", "Avery L7160", 1},
-        {"avery j8160", "Avery L7160", 1}, {"J8160", "Avery L7160", 1},
-        {"3474", "Avery Zweckform 3474", 1}, {"L71", nullptr, 7},
-        {"24", nullptr, 5},          {"L7164", nullptr, 0},
+        {"7160", "Avery L7160", 1},
+        {"Avery L7160", "Avery L7160", 1},
+        {"avery j8160", "Avery L7160", 1},
+        {"J8160", "Avery L7160", 1},
+        {"3474", "Avery Zweckform 3474", 1},
+        {"L71", nullptr, 7},
+        {"24", nullptr, 5},
+        {"L7164", nullptr, 0},
         {"", nullptr, 0},
     };
     for (const auto& c : cases) {

@@ -93,16 +93,20 @@ TEST(ShippedSheets, EachSaysTheCataloguedReferencesItFits) {
             ASSERT_EQ(labels.Rows, layout.Rows) << name;
             for (int32_t p = 0; p < LabelsPerSheet(layout); ++p) {
                 const TextFrame frame = PrintedLabelFrame(values, layout, p);
-                const double left = (labels.Left.Hundredths +
-                                     LabelColumn(layout, p) * labels.PitchX.Hundredths) / 100.0;
+                const double left =
+                    (labels.Left.Hundredths + LabelColumn(layout, p) * labels.PitchX.Hundredths) /
+                    100.0;
                 const double top =
-                    (labels.Top.Hundredths + LabelRow(layout, p) * labels.PitchY.Hundredths) / 100.0;
+                    (labels.Top.Hundredths + LabelRow(layout, p) * labels.PitchY.Hundredths) /
+                    100.0;
                 EXPECT_NEAR(frame.CellLeft / values.DotsPerMmX, left, kTolerance) << name;
                 EXPECT_NEAR(frame.CellRight / values.DotsPerMmX,
-                            left + labels.Width.Hundredths / 100.0, kTolerance) << name;
+                            left + labels.Width.Hundredths / 100.0, kTolerance)
+                    << name;
                 EXPECT_NEAR(frame.CellTop / values.DotsPerMmY, top, kTolerance) << name;
                 EXPECT_NEAR(frame.CellBottom / values.DotsPerMmY,
-                            top + labels.Height.Hundredths / 100.0, kTolerance) << name;
+                            top + labels.Height.Hundredths / 100.0, kTolerance)
+                    << name;
             }
         }
     }

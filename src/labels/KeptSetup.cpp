@@ -14,8 +14,8 @@ const char* const kNumberKeys[6] = {"configuration/marge_gauche", "configuration
                                     "configuration/colonnes",     "configuration/lignes"};
 
 const char* const kPreciseKeys[6] = {
-    "configuration/planche_gauche",  "configuration/planche_droite",
-    "configuration/planche_haut",    "configuration/planche_bas",
+    "configuration/planche_gauche",   "configuration/planche_droite",
+    "configuration/planche_haut",     "configuration/planche_bas",
     "configuration/planche_espace_x", "configuration/planche_espace_y"};
 const char* const kReferenceKey = "configuration/planche_reference";
 

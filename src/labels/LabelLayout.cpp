@@ -18,8 +18,8 @@ void Share(int64_t room, int32_t count, int32_t gap, float& size, float& pitch) 
 } // namespace
 
 void DeriveLabelSize(LabelLayoutRecord& layout) {
-    const int64_t width = int64_t{kSheetWidthMm} * 100 - layout.MarginLeft.Hundredths -
-                          layout.MarginRight.Hundredths;
+    const int64_t width =
+        int64_t{kSheetWidthMm} * 100 - layout.MarginLeft.Hundredths - layout.MarginRight.Hundredths;
     const int64_t height = int64_t{kSheetHeightMm} * 100 - layout.MarginTop.Hundredths -
                            layout.MarginBottom.Hundredths;
     Share(width, layout.Columns, layout.GapX.Hundredths, layout.LabelWidth, layout.PitchX);
@@ -43,8 +43,8 @@ LabelLayoutRecord MakeSheetLayout(Length left, Length right, Length top, Length 
 
 LabelLayoutRecord MakeLabelLayout(int32_t left, int32_t right, int32_t top, int32_t bottom,
                                   int32_t columns, int32_t rows) {
-    return MakeSheetLayout(Length::Mm(left), Length::Mm(right), Length::Mm(top),
-                           Length::Mm(bottom), columns, rows);
+    return MakeSheetLayout(Length::Mm(left), Length::Mm(right), Length::Mm(top), Length::Mm(bottom),
+                           columns, rows);
 }
 
 LabelLayoutRecord LayoutOfLabels(const SheetLabels& s) {

@@ -177,15 +177,14 @@ public:
         const std::optional<Length> length = ParseLength(*value);
         if (!length) {
             Note(kSheet, key, *value,
-                 "qui n'est pas une longueur en mm (par exemple 7.2) : " + instead +
-                     " à la place");
+                 "qui n'est pas une longueur en mm (par exemple 7.2) : " + instead + " à la place");
             return fallback;
         }
         if (*length < Length{} || *length > most) {
             const Length clamped = std::clamp(*length, Length{}, most);
             Note(kSheet, key, *value,
-                 "hors des bornes 0 à " + LengthText(most, ',') + " : " +
-                     LengthText(clamped, ',') + " est pris à la place");
+                 "hors des bornes 0 à " + LengthText(most, ',') + " : " + LengthText(clamped, ',') +
+                     " est pris à la place");
             return clamped;
         }
         return *length;
@@ -221,9 +220,9 @@ std::optional<PreciseSheet> ReadPreciseSheet(const IniDocument& document,
     for (std::size_t i = 0; i < 4; ++i) {
         held = held || document.Read(kSheet, kPreciseMargins[i]);
         const Length fallback = Length::Mm(kMarginRange.Clamp(whole[i]));
-        sheet.Margins[i] = read.Mm(kPreciseMargins[i], fallback, kMostMargin,
-                                   "la marge de [Marges], " + LengthText(fallback, ',') +
-                                       " mm, est prise");
+        sheet.Margins[i] =
+            read.Mm(kPreciseMargins[i], fallback, kMostMargin,
+                    "la marge de [Marges], " + LengthText(fallback, ',') + " mm, est prise");
     }
     if (!held) {
         return std::nullopt;

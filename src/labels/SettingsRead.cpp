@@ -32,8 +32,8 @@ MarginReading ReadMargin(std::string_view text, bool withDecimals) {
         digits = true;
         reading.whole = std::min(reading.whole * base + digit, kLargest);
     }
-    if (withDecimals && digits && base == 10 && i + 1 < text.size() && (text[i] == ',' || text[i] == '.') &&
-        DigitValue(text[i + 1], 10) >= 0) {
+    if (withDecimals && digits && base == 10 && i + 1 < text.size() &&
+        (text[i] == ',' || text[i] == '.') && DigitValue(text[i + 1], 10) >= 0) {
         ++i;
         for (int32_t scale = 10; scale > 0 && i < text.size(); scale /= 10, ++i) {
             const int digit = DigitValue(text[i], 10);
@@ -60,8 +60,8 @@ Length MarginLength(std::string_view text) {
     // Far beyond any sheet, yet within what hundredths hold.
     constexpr int64_t kFarthestMm = 20'000'000;
     const int64_t hundredths = std::min(reading.whole, kFarthestMm) * 100 + reading.decimals;
-    return Length{static_cast<int32_t>(reading.complete && reading.negative ? -hundredths
-                                                                            : hundredths)};
+    return Length{
+        static_cast<int32_t>(reading.complete && reading.negative ? -hundredths : hundredths)};
 }
 
 bool MarginReadWhole(std::string_view text) {

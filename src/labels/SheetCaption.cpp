@@ -12,8 +12,8 @@ std::string Mm(float size) {
 // "3 × 7 étiquettes de 63,5 × 38,1 mm, 2,54 mm entre les colonnes".
 std::string LabelsInWords(const LabelLayoutRecord& layout) {
     std::string words = std::to_string(layout.Columns) + " × " + std::to_string(layout.Rows) +
-                        " étiquettes de " + Mm(layout.LabelWidth) + " × " +
-                        Mm(layout.LabelHeight) + " mm";
+                        " étiquettes de " + Mm(layout.LabelWidth) + " × " + Mm(layout.LabelHeight) +
+                        " mm";
     const std::string across = LengthText(layout.GapX, ',') + " mm entre les colonnes";
     const std::string down = LengthText(layout.GapY, ',') + " mm entre les lignes";
     if (layout.GapX.Hundredths != 0 && layout.GapY.Hundredths != 0) {
@@ -55,6 +55,7 @@ std::string SheetCaption(const SheetCatalogue& catalogue, const std::string& ref
 }
 
 std::string UnknownReferenceNote(const std::string& reference) {
-    return "la planche « " + reference + " » n'est pas au catalogue : les mesures du profil "
-                                         "sont prises";
+    return "la planche « " + reference +
+           " » n'est pas au catalogue : les mesures du profil "
+           "sont prises";
 }

@@ -9,8 +9,8 @@
 #include "labels/Profile.h"
 #include "platform/core/IniDocument.h"
 #include "platform/core/ReadFile.h"
-#include "platform/core/Utf8Check.h"
 #include "platform/core/UserError.h"
+#include "platform/core/Utf8Check.h"
 
 namespace {
 
@@ -53,8 +53,8 @@ public:
     }
 
     [[noreturn]] void Fail(const std::string& why) const {
-        throw CatalogueError("La planche du fichier « " + fileName_ + " » ne peut pas être lue : " +
-                             why + ".");
+        throw CatalogueError("La planche du fichier « " + fileName_ +
+                             " » ne peut pas être lue : " + why + ".");
     }
 
 private:
@@ -161,9 +161,8 @@ std::string SheetLine(const CatalogueSheet& sheet) {
 
 const CatalogueSheet* SheetNamed(const SheetCatalogue& catalogue, const std::string& name) {
     for (const CatalogueSheet& sheet : catalogue) {
-        if (sheet.Name() == name ||
-            std::find(sheet.Equivalents.begin(), sheet.Equivalents.end(), name) !=
-                sheet.Equivalents.end()) {
+        if (sheet.Name() == name || std::find(sheet.Equivalents.begin(), sheet.Equivalents.end(),
+                                              name) != sheet.Equivalents.end()) {
             return &sheet;
         }
     }

@@ -103,9 +103,9 @@ std::string_view Rest(std::string_view text, std::size_t from) {
 
 // What a text asks of the sheets, beyond the references that contain it.
 struct Query {
-    std::optional<int64_t> count;  // labels on the sheet
-    std::optional<Typed> size;     // of a side
-    std::optional<Typed> width;    // "A x B"
+    std::optional<int64_t> count; // labels on the sheet
+    std::optional<Typed> size;    // of a side
+    std::optional<Typed> width;   // "A x B"
     std::optional<Typed> height;
     bool referencesToo = true;
 };
@@ -180,10 +180,9 @@ bool Finds(const CatalogueSheet& sheet, const Query& query, const std::string& t
     if (Folded(sheet.Name()).find(text) != std::string::npos) {
         return true;
     }
-    return std::any_of(sheet.Equivalents.begin(), sheet.Equivalents.end(),
-                       [&](const std::string& name) {
-                           return Folded(name).find(text) != std::string::npos;
-                       });
+    return std::any_of(
+        sheet.Equivalents.begin(), sheet.Equivalents.end(),
+        [&](const std::string& name) { return Folded(name).find(text) != std::string::npos; });
 }
 
 // Whether text is one of the sheet's references, with its maker or alone.

@@ -18,8 +18,8 @@ bool Under(int32_t mm, Length first, float pitch, float size, Length gap, int32_
         return false;
     }
     index = static_cast<int32_t>(quotient);
-    if (gap.Hundredths != 0 &&
-        distance - static_cast<Extended>(index) * pitch * 100 >= static_cast<Extended>(size) * 100) {
+    if (gap.Hundredths != 0 && distance - static_cast<Extended>(index) * pitch * 100 >=
+                                   static_cast<Extended>(size) * 100) {
         return false;
     }
     return true;

@@ -123,10 +123,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
                     Shown(margin) + " is not read as its whole number");
         }
     }
-    const int64_t width = 21000 - int64_t{layout.MarginLeft.Hundredths} -
-                          layout.MarginRight.Hundredths;
-    const int64_t height = 29700 - int64_t{layout.MarginTop.Hundredths} -
-                           layout.MarginBottom.Hundredths;
+    const int64_t width =
+        21000 - int64_t{layout.MarginLeft.Hundredths} - layout.MarginRight.Hundredths;
+    const int64_t height =
+        29700 - int64_t{layout.MarginTop.Hundredths} - layout.MarginBottom.Hundredths;
     Require(std::isfinite(layout.LabelWidth) && std::isfinite(layout.LabelHeight) &&
                 (layout.LabelWidth > 0) == (width > 0) && (layout.LabelHeight > 0) == (height > 0),
             "a label size of the wrong sign");

@@ -74,7 +74,8 @@ void CheckSaveThenLoad(IniDocument document, const LabelLayoutRecord& layout,
                 again.MarginRight == NearestWholeMm(layout.MarginRight) &&
                 again.MarginTop == NearestWholeMm(layout.MarginTop) &&
                 again.MarginBottom == NearestWholeMm(layout.MarginBottom) &&
-                again.Sheet.value_or(PreciseSheet{}).Reference == reference && again.Columns == layout.Columns && again.Rows == layout.Rows &&
+                again.Sheet.value_or(PreciseSheet{}).Reference == reference &&
+                again.Columns == layout.Columns && again.Rows == layout.Rows &&
                 SameLayout(layoutAgain, layout),
             std::string(where) + ": the sheet does not load as it was saved");
     for (std::size_t i = 0; i < fonts.size(); ++i) {

@@ -200,8 +200,8 @@ CatalogueSheet NamedCatalogueSheet(const PdfOptions& options) {
                             " ; « pastillon-pdf --planches » les liste toutes.");
     }
     throw SheetNotNamed("--planche : " + Quoted(options.sheet) + " désigne " +
-                        std::to_string(named.Candidates.size()) + " planches du catalogue : " +
-                        SheetNames(catalogue, named.Candidates) +
+                        std::to_string(named.Candidates.size()) +
+                        " planches du catalogue : " + SheetNames(catalogue, named.Candidates) +
                         ". Donnez la référence de l'une d'elles.");
 }
 

@@ -201,9 +201,9 @@ ParsedCommandLine ParsePdfCommandLine(const QStringList& arguments) {
         QStringLiteral("page-reglage"),
         QStringLiteral("Écrit la page de réglage de la planche (contours des étiquettes, croix, "
                        "règles) au lieu des étiquettes ; aucune extraction n'est lue."));
-    parser.addOptions({output, profile, sheet, sheets, classOption, start, alignment, noLine2, noLine3,
-                       byHousehold, withCivility, resolution, list, offset, scale, calibrationPage,
-                       replace});
+    parser.addOptions({output, profile, sheet, sheets, classOption, start, alignment, noLine2,
+                       noLine3, byHousehold, withCivility, resolution, list, offset, scale,
+                       calibrationPage, replace});
     parser.addPositionalArgument(QStringLiteral("EXTRACTION.csv"),
                                  QStringLiteral("L'extraction Base-Elèves (fichier .csv)."));
 
@@ -216,12 +216,14 @@ ParsedCommandLine ParsePdfCommandLine(const QStringList& arguments) {
         return {std::nullopt, kDone};
     }
     const std::vector<std::pair<QCommandLineOption, const char*>> named{
-        {output, "--sortie"},         {profile, "--profil"},        {sheet, "--planche"},
-        {classOption, "--classe"},    {start, "--depart"},          {alignment, "--alignement"},
-        {noLine2, "--sans-ligne2"},   {noLine3, "--sans-ligne3"},   {resolution, "--resolution"},
-        {list, "--liste"},            {offset, "--decalage"},       {scale, "--echelle"},
-        {replace, "--remplacer"},     {byHousehold, "--par-foyer"}, {withCivility, "--civilite"},
-        {calibrationPage, "--page-reglage"}};
+        {output, "--sortie"},         {profile, "--profil"},
+        {sheet, "--planche"},         {classOption, "--classe"},
+        {start, "--depart"},          {alignment, "--alignement"},
+        {noLine2, "--sans-ligne2"},   {noLine3, "--sans-ligne3"},
+        {resolution, "--resolution"}, {list, "--liste"},
+        {offset, "--decalage"},       {scale, "--echelle"},
+        {replace, "--remplacer"},     {byHousehold, "--par-foyer"},
+        {withCivility, "--civilite"}, {calibrationPage, "--page-reglage"}};
     if (parser.isSet(sheets)) {
         // Only the catalogue is read: every other option is told to do nothing.
         std::vector<const char*> others;
@@ -255,8 +257,8 @@ ParsedCommandLine ParsePdfCommandLine(const QStringList& arguments) {
     } else {
         WarnOfOptionsThatDoNothing(parser, named, list, "--liste",
                                    {"--sortie", "--planche", "--depart", "--alignement",
-                                    "--sans-ligne2", "--sans-ligne3", "--resolution",
-                                    "--decalage", "--echelle", "--remplacer"});
+                                    "--sans-ligne2", "--sans-ligne3", "--resolution", "--decalage",
+                                    "--echelle", "--remplacer"});
     }
 
     PdfOptions options;
