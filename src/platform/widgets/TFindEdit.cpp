@@ -1,0 +1,39 @@
+#include "platform/widgets/TFindEdit.h"
+
+#include <QAbstractItemView>
+#include <QAbstractProxyModel>
+#include <QCompleter>
+#include <QStringListModel>
+
+TFindEdit::TFindEdit(QWidget* parent)
+    : QLineEdit(parent), completer_(new QCompleter(this)), found_(new QStringListModel(this)) {
+    completer_->setModel(found_);
+    // The owner finds the entries: the list shows them all, unfiltered.
+    completer_->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+    completer_->setMaxVisibleItems(8);
+    completer_->setWidget(this);
+    connect(completer_, qOverload<const QModelIndex&>(&QCompleter::activated), this,
+            [this](const QModelIndex& index) {
+                const auto* proxy =
+                    qobject_cast<const QAbstractProxyModel*>(completer_->completionModel());
+                const QModelIndex entry = proxy ? proxy->mapToSource(index) : index;
+                setText(entry.data().toString());
+                emit Chosen(entry.row());
+            });
+}
+
+void TFindEdit::ShowFound(const QStringList& entries) {
+    found_->setStringList(entries);
+    if (entries.isEmpty()) {
+        completer_->popup()->hide();
+        return;
+    }
+    if (hasFocus()) {
+        completer_->complete(QRect(0, 0, width() * 3 / 2, height()));
+        completer_->popup()->setCurrentIndex(QModelIndex());
+    }
+}
+
+QAbstractItemView* TFindEdit::FoundList() const {
+    return completer_->popup();
+}
