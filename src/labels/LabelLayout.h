@@ -5,6 +5,7 @@
 // labels is left to LabelRule.h, choosing and keeping the settings to the
 // print configuration, the sheets sold by reference to SheetCatalogue.h.
 
+#include <compare>
 #include <cstdint>
 
 constexpr int32_t kSheetWidthMm = 210;
