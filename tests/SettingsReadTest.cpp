@@ -82,4 +82,20 @@ TEST(SettingsRead, MarginsToTheTenthAndGaps) {
     EXPECT_EQ(layout.LabelHeight, 38.1f);
 }
 
+TEST(SettingsRead, AMarginWithDecimalsStepsByAMillimetreKeepingThem) {
+    const struct {
+        const char* text;
+        int32_t delta;
+        std::optional<std::string> stepped;
+    } cases[] = {
+        {"7,2", 1, "8,2"},         {"7.2", -1, "6.2"},        {"15,15", 1, "16,15"},
+        {"0,5", -1, "0"},          {"99,5", 1, "100"},        {"7,20", 1, "8,2"},
+        {"7", 1, std::nullopt},    {"7,2a", 1, std::nullopt}, {"", 1, std::nullopt},
+        {"$1,5", 1, std::nullopt},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(SteppedMarginText(c.text, c.delta, 0, 100), c.stepped) << c.text;
+    }
+}
+
 } // namespace

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "labels/LengthText.h"
 #include "platform/core/NumberStart.h"
 
 namespace {
@@ -66,6 +67,17 @@ Length MarginLength(std::string_view text) {
 
 bool MarginReadWhole(std::string_view text) {
     return ReadMargin(text, true).complete;
+}
+
+std::optional<std::string> SteppedMarginText(std::string_view text, int32_t delta, int32_t minMm,
+                                             int32_t maxMm) {
+    const std::size_t decimal = text.find_first_of(",.");
+    if (decimal == std::string_view::npos || !MarginReadWhole(text)) {
+        return std::nullopt;
+    }
+    const int64_t stepped = int64_t{MarginLength(text).Hundredths} + int64_t{delta} * 100;
+    const int64_t kept = std::clamp<int64_t>(stepped, int64_t{minMm} * 100, int64_t{maxMm} * 100);
+    return LengthText(Length{static_cast<int32_t>(kept)}, text[decimal]);
 }
 
 LabelLayoutRecord ReadSettings(const std::array<Text, 4>& marginTexts, int32_t columns,

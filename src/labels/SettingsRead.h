@@ -7,6 +7,8 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "labels/LabelLayout.h"
@@ -27,6 +29,12 @@ Length MarginLength(std::string_view text);
 // Whether MarginLength takes the whole of text as it is written: a number
 // of at most two decimals and nothing after it.
 bool MarginReadWhole(std::string_view text);
+
+// The text of a margin typed with decimals ("7,2") a step of delta
+// millimetres on, kept within minMm to maxMm, with its decimals and its comma
+// or point; nothing for any other text, which steps as a whole number.
+std::optional<std::string> SteppedMarginText(std::string_view text, int32_t delta, int32_t minMm,
+                                             int32_t maxMm);
 
 // The layout of margin texts (left, right, top, bottom), the grid and the
 // gaps between labels.
