@@ -1,5 +1,6 @@
 // The numbers of the labels over a table of sheets, margins, resolutions,
-// calibrations and texts, compared line by line with those an x86 machine
+// calibrations, measures of the calibration page, printable areas and texts,
+// compared line by line with those an x86 machine
 // gave (expected/label-numbers.txt): every machine, whatever its long double and
 // however it carries single precision, must print the same labels to the bit.
 // With PASTILLON_WRITE_LABEL_NUMBERS=<file> the table is written there instead.
@@ -14,12 +15,15 @@
 #include <vector>
 
 #include "FakeSurface.h"
-#include "labels/Calibration.h"
+#include "labels/CalibrationPage.h"
+#include "labels/CalibrationRules.h"
 #include "labels/LabelLayout.h"
 #include "labels/LabelRule.h"
+#include "labels/PageGeometry.h"
 #include "labels/PreviewGeometry.h"
-#include "labels/PrintJob.h"
+#include "labels/PrintableArea.h"
 #include "labels/StartLabelClick.h"
+#include "platform/core/PrinterCalibration.h"
 
 namespace {
 
@@ -204,6 +208,34 @@ std::vector<std::string> LabelNumbers() {
                             Hex(t.ScaleX) + " " + Hex(t.ScaleY) + " " + Hex(t.DX) + " " +
                             Hex(t.DY) + " page " + Digest(page.rectangles) + " " +
                             Digest(DrawnText(page)));
+            // Where the corners of every label's cell fall on the paper, as
+            // the printable-area check sees them.
+            std::string corners;
+            for (int32_t p = 0; p < LabelsPerSheet(layout); ++p) {
+                const TextFrame f = PrintedLabelFrame(v, layout, p);
+                for (const PaperPoint& point : {PrintedOnPaper(t, v, f.CellLeft, f.CellTop),
+                                                PrintedOnPaper(t, v, f.CellRight, f.CellBottom)}) {
+                    corners += Hex(point.X) + "," + Hex(point.Y) + ";";
+                }
+            }
+            const PaperPoint last = PrintedOnPaper(t, v, 4961, 7016);
+            table.push_back("paper " + std::to_string(c.OffsetX) + "," + std::to_string(c.OffsetY) +
+                            "," + std::to_string(c.ScaleX) + "," + std::to_string(c.ScaleY) +
+                            " at " + std::to_string(dpi) + " " + Hex(last.X) + " " + Hex(last.Y) +
+                            " cells " + Digest(corners));
+        }
+    }
+
+    // The scale the "Réglage" tab computes from the two distances measured,
+    // ties of the rounding among them.
+    for (int32_t inForce : {980, 995, 1000, 1001, 1003, 1013, 1020}) {
+        for (double labels : {1.0, 63.5, 127.0, 176.35, 190.3}) {
+            std::string scales;
+            for (double crosses : {2.0, 63.4, 127.1, 176.4, 190.0, 203.2}) {
+                const std::optional<int32_t> scale = ScaleFromDistances(inForce, labels, crosses);
+                scales += (scale ? std::to_string(*scale) : "-") + ",";
+            }
+            table.push_back("scale " + std::to_string(inForce) + " " + Hex(labels) + " " + scales);
         }
     }
     return table;

@@ -6,7 +6,7 @@
 #include "FakeSurface.h"
 #include "OnePointRule.h"
 #include "labels/LabelLayout.h"
-#include "labels/Numbers.h"
+#include "platform/core/Numbers.h"
 
 namespace {
 

@@ -30,7 +30,7 @@ protected:
     }
     // The job laid out on a page of 600 dots per inch, as the printer's.
     LabelJob Job(int32_t alignment) {
-        JobSettings settings;
+        PrintSetup settings;
         settings.Layout = layout;
         settings.Lines.Alignment = alignment;
         return PrepareLabelJob(guardians, selected, settings, surface,
@@ -126,7 +126,7 @@ namespace {
 TEST_F(OutsideArea, AGappedSheetIsJudgedOnItsRealLabels) {
     const LabelLayoutRecord l7160 =
         LayoutOfLabels({3, 7, {6350}, {3810}, {720}, {1515}, {6604}, {3810}});
-    JobSettings settings;
+    PrintSetup settings;
     settings.Layout = l7160;
     settings.Lines.Alignment = kAlignRight;
     const LabelJob job =

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "FakeSurface.h"
-#include "labels/PrintJob.h"
+#include "labels/PageGeometry.h"
 #include "labels/Profile.h"
 #include "labels/SheetCatalogue.h"
 #include "platform/core/ReadFile.h"

@@ -1,6 +1,6 @@
 #include "labels/LabelLayout.h"
 
-#include "labels/Numbers.h"
+#include "platform/core/Numbers.h"
 
 namespace {
 

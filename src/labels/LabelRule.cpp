@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "labels/LabelLayout.h"
-#include "labels/Numbers.h"
+#include "platform/core/Numbers.h"
 
 LabelLines LabelTexts(const Extraction& extraction, int32_t row) {
     const ColumnMapRecord& columns = extraction.ColumnMap;

@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "extraction/Extraction.h"
-#include "labels/Numbers.h"
+#include "platform/core/Numbers.h"
 #include "platform/core/DrawingSurface.h"
 #include "platform/core/Font.h"
 #include "platform/core/Text.h"
@@ -26,6 +26,7 @@ struct LineSettings {
     bool ShowLine3 = true;
     int32_t Alignment = 0; // TextAlignment
     std::array<FontDescription, 3> LineFont;
+    bool operator==(const LineSettings&) const = default;
 };
 
 // The box the lines are laid out in, in the surface's units.

@@ -61,20 +61,27 @@ struct ProfileSettings {
     std::vector<std::string> Notes;
 };
 
-// Each of the six whole numbers of a sheet set-up: where a load puts it and
-// the range it is brought into. In the order margins left, right, top,
-// bottom, then columns and rows.
+// Each of the six whole numbers of a sheet set-up: where a load puts it, what
+// a layout holds of it (a margin to the nearest whole millimetre) and the
+// range it is brought into. In the order margins left, right, top, bottom,
+// then columns and rows.
 struct SheetNumber {
     int32_t ProfileSettings::*Setting;
+    int32_t (*Whole)(const LabelLayoutRecord& layout);
     SpinRange Range;
 };
 constexpr std::array<SheetNumber, 6> kSheetNumbers{{
-    {&ProfileSettings::MarginLeft, kMarginRange},
-    {&ProfileSettings::MarginRight, kMarginRange},
-    {&ProfileSettings::MarginTop, kMarginRange},
-    {&ProfileSettings::MarginBottom, kMarginRange},
-    {&ProfileSettings::Columns, kColumnsRange},
-    {&ProfileSettings::Rows, kRowsRange},
+    {&ProfileSettings::MarginLeft,
+     [](const LabelLayoutRecord& l) { return NearestWholeMm(l.MarginLeft); }, kMarginRange},
+    {&ProfileSettings::MarginRight,
+     [](const LabelLayoutRecord& l) { return NearestWholeMm(l.MarginRight); }, kMarginRange},
+    {&ProfileSettings::MarginTop,
+     [](const LabelLayoutRecord& l) { return NearestWholeMm(l.MarginTop); }, kMarginRange},
+    {&ProfileSettings::MarginBottom,
+     [](const LabelLayoutRecord& l) { return NearestWholeMm(l.MarginBottom); }, kMarginRange},
+    {&ProfileSettings::Columns, [](const LabelLayoutRecord& l) { return l.Columns; },
+     kColumnsRange},
+    {&ProfileSettings::Rows, [](const LabelLayoutRecord& l) { return l.Rows; }, kRowsRange},
 }};
 
 // Writes the 27 entries of the sheet set-up into document, the margins to

@@ -1,7 +1,7 @@
 #include "labels/SheetCaption.h"
 
 #include "labels/LengthText.h"
-#include "labels/Numbers.h"
+#include "platform/core/Numbers.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "labels/StartLabelClick.h"
 
-#include "labels/Numbers.h"
+#include "platform/core/Numbers.h"
 
 namespace {
 

@@ -14,10 +14,11 @@
 #include "extraction/ExtractionTables.h"
 #include "extraction/LoadExtraction.h"
 #include "extraction/LoadReport.h"
-#include "labels/Calibration.h"
+#include "labels/CalibrationPage.h"
 #include "labels/Households.h"
 #include "labels/JobSummary.h"
 #include "labels/LabelJob.h"
+#include "labels/LabelPlan.h"
 #include "labels/Profile.h"
 #include "labels/SheetCaption.h"
 #include "labels/SheetCatalogue.h"
@@ -48,8 +49,8 @@ std::string KindName(int32_t kind) {
 
 // The labels as they would print, one a line: the persons selected, or
 // with households one label an address after the count of both.
-void PrintListing(const Extraction& extraction, const std::vector<int32_t>& rows,
-                  const std::vector<HouseholdLabel>& labels, HouseholdOptions households) {
+void PrintListing(const Extraction& extraction, const LabelPlan& labels,
+                  HouseholdOptions households) {
     const ColumnMapRecord& columns = extraction.ColumnMap;
     std::printf("type: %s\n", KindName(extraction.ExtractionKind).c_str());
     std::printf("colonnes: %d %d %d %d %d\n", columns.NameColumn, columns.FirstNameColumn,
@@ -58,11 +59,11 @@ void PrintListing(const Extraction& extraction, const std::vector<int32_t>& rows
     for (const Text& className : extraction.ClassList) {
         std::printf("%s\n", Cp1252ToUtf8(className).c_str());
     }
-    std::printf("personnes: %zu\n", rows.size());
+    std::printf("personnes: %d\n", labels.Persons);
     if (households.ByHousehold && extraction.ExtractionKind == kGuardians) {
-        std::printf("étiquettes: %zu\n", labels.size());
+        std::printf("étiquettes: %d\n", labels.LabelCount());
     }
-    for (const HouseholdLabel& label : labels) {
+    for (const HouseholdLabel& label : labels.Labels) {
         const LabelLines& lines = label.Lines;
         std::printf("%s\t%s\t%s\n", Cp1252ToUtf8(lines[0]).c_str(), Cp1252ToUtf8(lines[1]).c_str(),
                     Cp1252ToUtf8(lines[2]).c_str());
@@ -189,7 +190,7 @@ std::string SheetNames(const SheetCatalogue& catalogue, const std::vector<std::s
 
 CatalogueSheet NamedCatalogueSheet(const PdfOptions& options) {
     const SheetCatalogue catalogue = ShippedCatalogue("--planche");
-    const std::string typed = ArgumentBytes(options.sheet);
+    const std::string& typed = options.sheet;
     const NamedSheet named = ChooseSheet(catalogue, typed);
     if (named.Sheet) {
         return *named.Sheet;
@@ -207,7 +208,7 @@ CatalogueSheet NamedCatalogueSheet(const PdfOptions& options) {
 
 int ListSheets(const PdfOptions& options) {
     const SheetCatalogue catalogue = ShippedCatalogue("--planches");
-    const std::vector<std::size_t> found = FindSheets(catalogue, ArgumentBytes(options.sheetsText));
+    const std::vector<std::size_t> found = FindSheets(catalogue, options.sheetsText);
     for (std::size_t i : found) {
         std::printf("%s\n", SheetLine(catalogue[i]).c_str());
     }
@@ -239,14 +240,14 @@ void TellMissingFonts(const SheetSetUp& setUp, const PdfOptions& options,
         }
     }
     notes.insert(notes.end(), fonts.begin(), fonts.end());
-    if (options.profile.isEmpty()) {
+    if (options.profile.empty()) {
         for (std::string note : notes) {
             note.front() =
                 static_cast<char>(std::toupper(static_cast<unsigned char>(note.front())));
             PrintWarning(note + ".");
         }
     } else if (const std::optional<std::string> message =
-                   ProfileNotesMessage(ArgumentBytes(options.profile), notes)) {
+                   ProfileNotesMessage(options.profile, notes)) {
         PrintWarning(*message);
     }
 }
@@ -263,11 +264,11 @@ SheetSetUp ReadSheetSetUp(const PdfOptions& options) {
 SheetSetUp ReadProfileSetUp(const PdfOptions& options) {
     SheetSetUp setUp;
     setUp.households = {options.byHousehold, options.withCivility};
-    if (options.profile.isEmpty()) {
+    if (options.profile.empty()) {
         return setUp;
     }
     std::string bytes;
-    const std::string path = ArgumentBytes(options.profile);
+    const std::string path = options.profile;
     try {
         if (!ReadWholeFile(path, bytes, kMaxProfileBytes)) {
             throw IoError::Reading(path, ENOENT);
@@ -293,7 +294,7 @@ SheetSetUp ReadProfileSetUp(const PdfOptions& options) {
     setUp.layout = ClampedLayout(settings);
     // The reference is looked up only when the profile's sheet is the one
     // printed on.
-    if (settings.Sheet && !settings.Sheet->Reference.empty() && options.sheet.isEmpty() &&
+    if (settings.Sheet && !settings.Sheet->Reference.empty() && options.sheet.empty() &&
         !SheetNamed(CatalogueFound().Sheets, settings.Sheet->Reference)) {
         setUp.notes.push_back(UnknownReferenceNote(settings.Sheet->Reference));
     }
@@ -306,7 +307,7 @@ SheetSetUp ReadProfileSetUp(const PdfOptions& options) {
 
 Extraction LoadInput(const PdfOptions& options) {
     try {
-        Extraction extraction = LoadExtraction(ArgumentBytes(options.input));
+        Extraction extraction = LoadExtraction(options.input);
         for (const std::string& warning : LoadWarnings(extraction.Report)) {
             std::fprintf(stderr, "pastillon-pdf : attention : %s\n", warning.c_str());
         }
@@ -326,12 +327,12 @@ void RefuseOutputOverInputs(const PdfOptions& options) {
     if (options.output == kStandardOutputName) {
         return;
     }
-    const std::string output = ArgumentBytes(options.output);
-    if (!options.input.isEmpty() && IsSameFile(output, ArgumentBytes(options.input))) {
+    const std::string& output = options.output;
+    if (!options.input.empty() && IsSameFile(output, options.input)) {
         throw Unusable("--sortie : " + Quoted(options.output) +
                        " est l'extraction à lire ; elle ne sera pas remplacée par le PDF.");
     }
-    if (!options.profile.isEmpty() && IsSameFile(output, ArgumentBytes(options.profile))) {
+    if (!options.profile.empty() && IsSameFile(output, options.profile)) {
         throw Unusable("--sortie : " + Quoted(options.output) +
                        " est le profil d'impression à lire ; il ne sera pas remplacé par le PDF.");
     }
@@ -360,7 +361,7 @@ int PrintPdf(const Extraction& extraction, const PdfOptions& options) {
     }
     const Selection selection = ChooseSelection(extraction, options);
 
-    JobSettings settings;
+    PrintSetup settings;
     settings.Layout = setUp.layout;
     settings.StartLabel = options.start - 1;
     settings.Lines.ShowLine2 = options.showLine2;
@@ -376,8 +377,11 @@ int PrintPdf(const Extraction& extraction, const PdfOptions& options) {
     // The output is checked before any work, and replaced only by a whole
     // PDF; the temporary file is made only once the PDF is drawn.
     PdfOutput output(options);
-    const QString title =
-        QString::fromStdString(JobTitle(QFileInfo(options.input).fileName().toStdString()));
+    // The file's name as the parser read it, the bytes that are no UTF-8
+    // included as they always were.
+    const char* const input[] = {options.input.c_str()};
+    const QString title = QString::fromStdString(
+        JobTitle(QFileInfo(ArgumentsOf(1, input).front()).fileName().toStdString()));
     // The labels that will not read are told, and printed all the same. They
     // are measured on the printer that then prints them.
     PdfBufferPrinter device(options.resolution, title);
@@ -419,7 +423,7 @@ int RunCommand(const QStringList& arguments) {
         PdfOptions options = *parsed.options;
         // A sheet that the catalogue does not name is refused before any
         // file is read.
-        if (!options.sheet.isEmpty()) {
+        if (!options.sheet.empty()) {
             options.chosenSheet = NamedCatalogueSheet(options).Labels;
         }
 
@@ -436,13 +440,11 @@ int RunCommand(const QStringList& arguments) {
         if (options.list) {
             // The labels listed are those the same options would print.
             const SheetSetUp setUp = ReadSheetSetUp(options);
-            const std::vector<int32_t> rows =
-                SelectedRows(extraction, ChooseSelection(extraction, options));
-            const std::vector<HouseholdLabel> labels =
-                ComposeHouseholds(HouseholdPersons(extraction, rows), setUp.households);
-            PrintListing(extraction, rows, labels, setUp.households);
-            TellHouseholds(extraction, setUp.households,
-                           static_cast<int32_t>(rows.size() - labels.size()));
+            const LabelPlan labels = PlanLabels(
+                extraction, SelectedRows(extraction, ChooseSelection(extraction, options)),
+                setUp.households, setUp.layout, options.start - 1);
+            PrintListing(extraction, labels, setUp.households);
+            TellHouseholds(extraction, setUp.households, labels.LabelsSaved());
             std::fprintf(stderr, "%s\n",
                          LoadSummary(extraction.Report, extraction.ExtractionKind).c_str());
             return kDone;

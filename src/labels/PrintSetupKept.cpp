@@ -1,5 +1,7 @@
-#include "labels/KeptSetup.h"
+#include "labels/PrintSetupKept.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <optional>
 #include <string>
@@ -9,10 +11,12 @@
 
 namespace {
 
+// In the order of kSheetNumbers.
 const char* const kNumberKeys[6] = {"configuration/marge_gauche", "configuration/marge_droite",
                                     "configuration/marge_haut",   "configuration/marge_bas",
                                     "configuration/colonnes",     "configuration/lignes"};
 
+// The sheet to the hundredth, where the whole millimetres do not tell it.
 const char* const kPreciseKeys[6] = {
     "configuration/planche_gauche",   "configuration/planche_droite",
     "configuration/planche_haut",     "configuration/planche_bas",
@@ -49,7 +53,7 @@ std::string FlagText(bool value) {
 // The sheet to the hundredth, when every length reads, each within its
 // range, and the margins agree with the whole ones kept.
 std::optional<PreciseSheet> ReadKeptSheet(const KeptValues& kept,
-                                          const std::array<int32_t, 6>& numbers) {
+                                          const std::array<int32_t, 4>& margins) {
     Length lengths[6];
     for (std::size_t i = 0; i < 6; ++i) {
         const std::optional<std::string> text = kept.Value(kPreciseKeys[i]);
@@ -63,7 +67,7 @@ std::optional<PreciseSheet> ReadKeptSheet(const KeptValues& kept,
                        lengths[4],
                        lengths[5],
                        kept.Value(kReferenceKey).value_or("")};
-    if (!AgreesWith(sheet, {numbers[0], numbers[1], numbers[2], numbers[3]})) {
+    if (!AgreesWith(sheet, margins)) {
         return std::nullopt;
     }
     return sheet;
@@ -71,15 +75,20 @@ std::optional<PreciseSheet> ReadKeptSheet(const KeptValues& kept,
 
 } // namespace
 
-KeptEntries KeptSetupEntries(const KeptSetup& setup) {
+KeptEntries KeptSetupEntries(const PrintSetup& setup) {
     KeptEntries entries;
     for (std::size_t i = 0; i < 6; ++i) {
-        entries[kNumberKeys[i]] = std::to_string(setup.Numbers[i]);
+        const SheetNumber& number = kSheetNumbers[i];
+        // A margin typed outside its range is kept at its nearest bound.
+        entries[kNumberKeys[i]] = std::to_string(number.Range.Clamp(number.Whole(setup.Layout)));
     }
     // Empty values where the whole millimetres tell it all, so that none is
     // left from a sheet kept before.
-    const PreciseSheet sheet = setup.Sheet.value_or(PreciseSheet{});
-    const bool precise = setup.Sheet && NeedsPreciseEntries(sheet);
+    PreciseSheet sheet = PreciseSheetOf(setup.Layout, setup.SheetReference);
+    for (Length& margin : sheet.Margins) {
+        margin = std::clamp(margin, Length{}, kMostMargin);
+    }
+    const bool precise = NeedsPreciseEntries(sheet);
     const Length lengths[6] = {sheet.Margins[0], sheet.Margins[1], sheet.Margins[2],
                                sheet.Margins[3], sheet.GapX,       sheet.GapY};
     for (std::size_t i = 0; i < 6; ++i) {
@@ -87,7 +96,7 @@ KeptEntries KeptSetupEntries(const KeptSetup& setup) {
     }
     entries[kReferenceKey] = precise ? sheet.Reference : "";
     for (std::size_t line = 0; line < 3; ++line) {
-        const FontDescription& font = setup.Fonts[line];
+        const FontDescription& font = setup.Lines.LineFont[line];
         entries[FontKey(line, "nom")] = Cp1252ToUtf8(font.face);
         entries[FontKey(line, "taille")] = std::to_string(font.size);
         entries[FontKey(line, "gras")] = FlagText(font.bold);
@@ -97,25 +106,34 @@ KeptEntries KeptSetupEntries(const KeptSetup& setup) {
         entries[FontKey(line, "couleur")] = std::to_string(font.color);
         entries[FontKey(line, "jeu")] = std::to_string(font.charset);
     }
-    entries["configuration/ligne2"] = FlagText(setup.ShowLine2);
-    entries["configuration/ligne3"] = FlagText(setup.ShowLine3);
-    entries["configuration/alignement"] = std::to_string(setup.Alignment);
+    entries["configuration/ligne2"] = FlagText(setup.Lines.ShowLine2);
+    entries["configuration/ligne3"] = FlagText(setup.Lines.ShowLine3);
+    entries["configuration/alignement"] = std::to_string(setup.Lines.Alignment);
     entries["configuration/par_foyer"] = FlagText(setup.Households.ByHousehold);
     entries["configuration/civilite"] = FlagText(setup.Households.WithCivility);
     entries["configuration/etiquette_depart"] = std::to_string(setup.StartLabel);
     return entries;
 }
 
-KeptSetup ReadKeptSetup(const KeptValues& kept) {
-    KeptSetup setup;
+PrintSetup ReadKeptSetup(const KeptValues& kept) {
+    PrintSetup setup;
+    std::array<int32_t, 6> numbers{kInitialMargin, kInitialMargin,  kInitialMargin,
+                                   kInitialMargin, kInitialColumns, kInitialRows};
     for (std::size_t i = 0; i < 6; ++i) {
         if (const std::optional<int32_t> value = Number(kept, kNumberKeys[i])) {
-            setup.Numbers[i] = kSheetNumbers[i].Range.Clamp(*value);
+            numbers[i] = kSheetNumbers[i].Range.Clamp(*value);
         }
     }
-    setup.Sheet = ReadKeptSheet(kept, setup.Numbers);
+    const std::array<int32_t, 4> margins{numbers[0], numbers[1], numbers[2], numbers[3]};
+    if (const std::optional<PreciseSheet> sheet = ReadKeptSheet(kept, margins)) {
+        setup.Layout = LayoutOfPrecise(*sheet, numbers[4], numbers[5]);
+        setup.SheetReference = sheet->Reference;
+    } else {
+        setup.Layout = MakeLabelLayout(numbers[0], numbers[1], numbers[2], numbers[3], numbers[4],
+                                       numbers[5]);
+    }
     for (std::size_t line = 0; line < 3; ++line) {
-        FontDescription& font = setup.Fonts[line];
+        FontDescription& font = setup.Lines.LineFont[line];
         const std::optional<std::string> face = kept.Value(FontKey(line, "nom"));
         if (!face || face->empty()) {
             continue;
@@ -132,16 +150,16 @@ KeptSetup ReadKeptSetup(const KeptValues& kept) {
         font.color = Number(kept, FontKey(line, "couleur")).value_or(0);
         font.charset = Number(kept, FontKey(line, "jeu")).value_or(kDefaultCharset);
     }
-    setup.ShowLine2 = Flag(kept, "configuration/ligne2", true);
-    setup.ShowLine3 = Flag(kept, "configuration/ligne3", true);
+    setup.Lines.ShowLine2 = Flag(kept, "configuration/ligne2", true);
+    setup.Lines.ShowLine3 = Flag(kept, "configuration/ligne3", true);
     setup.Households.ByHousehold = Flag(kept, "configuration/par_foyer", false);
     setup.Households.WithCivility = Flag(kept, "configuration/civilite", false);
     const std::optional<int32_t> alignment = Number(kept, "configuration/alignement");
     if (alignment && *alignment >= kAlignLeft && *alignment <= kAlignRight) {
-        setup.Alignment = *alignment;
+        setup.Lines.Alignment = *alignment;
     }
     const std::optional<int32_t> start = Number(kept, "configuration/etiquette_depart");
-    if (start && *start >= 0 && *start < setup.Numbers[4] * setup.Numbers[5]) {
+    if (start && *start >= 0 && *start < LabelsPerSheet(setup.Layout)) {
         setup.StartLabel = *start;
     }
     return setup;
