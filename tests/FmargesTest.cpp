@@ -42,6 +42,7 @@
 #include "platform/widgets/QtDialogs.h"
 #include "platform/widgets/TCheckListBox.h"
 #include "platform/widgets/TEdit.h"
+#include "platform/widgets/TFindEdit.h"
 #include "platform/widgets/TImage.h"
 #include "platform/widgets/TSpeedButton.h"
 #include "platform/widgets/TUpDown.h"
@@ -177,8 +178,8 @@ protected:
 TEST_F(Window, ControlsStandWhereTheyBelongWithTheirTextsAndFonts) {
     EXPECT_EQ(window->windowTitle(), Utf8("Configuration de l'impression"));
     // The design's 583 pixels, then below the label preview's band the
-    // guardians' options, what the job makes and two buttons.
-    EXPECT_EQ(window->size(), QSize(397, 735));
+    // guardians' options, the sheet, what the job makes and two buttons.
+    EXPECT_EQ(window->size(), QSize(397, 761));
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_EQ(window->font().pixelSize(), 11);
 
@@ -244,6 +245,12 @@ TEST_F(Window, ControlsStandWhereTheyBelongWithTheirTextsAndFonts) {
          "La ligne 1 commence par la civilité (M., Mme)",
          14},
         {w.LFoyer, {8, 43, 361, 26}, "", nullptr, 11},
+        {w.LPlanche, {8, 652, 73, 22}, "&Planche :", nullptr, 16},
+        {w.EPlanche,
+         {84, 651, 301, 24},
+         "4 × 10 étiquettes de 47,5 × 27,7 mm",
+         "Planche : 4 × 10 étiquettes de 47,5 × 27,7 mm",
+         13},
     };
     for (const Place& place : places) {
         const std::string name = place.control->metaObject()->className();
@@ -303,16 +310,17 @@ TEST_F(Window, TabGoesThroughTheBoxesAndButtonsInTheDesignsOrder) {
     const std::map<QWidget*, Tabs> tabs = {
         {&w,
          {{0, w.GroupBox1},
-          {3, w.IM},
+          {4, w.IM},
           {1, w.GroupBox2},
-          {2, w.GroupBox3},
-          {4, w.XiButton2},
-          {5, w.XiButton3},
-          {7, w.Pimp},
-          {6, w.XiButton5},
-          {8, w.GroupBox4},
-          {9, w.Apercu},
-          {10, w.Reglage}}},
+          {2, w.EPlanche}, // the sheet by its reference, after its own settings
+          {3, w.GroupBox3},
+          {5, w.XiButton2},
+          {6, w.XiButton3},
+          {8, w.Pimp},
+          {7, w.XiButton5},
+          {9, w.GroupBox4},
+          {10, w.Apercu},
+          {11, w.Reglage}}},
         {w.GroupBox1,
          {{0, w.MG},
           {4, w.UpDown3},

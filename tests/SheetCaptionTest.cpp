@@ -25,7 +25,7 @@ TEST(SheetCaption, TheSheetChosenChangedSinceOrWithoutAReference) {
          "Planche personnalisée (d'après Avery L7160) : 3 × 7 étiquettes de 63,4 × 38,1 mm, "
          "2,54 mm entre les colonnes"},
         {"Avery L9999", l7160,
-         "Planche « Avery L9999 », inconnue du catalogue : 3 × 7 étiquettes de 63,5 × 38,1 mm, "
+         "Planche : « Avery L9999 », inconnue du catalogue : 3 × 7 étiquettes de 63,5 × 38,1 mm, "
          "2,54 mm entre les colonnes"},
         {"", InitialLabelLayout(), "Planche : 4 × 10 étiquettes de 47,5 × 27,7 mm"},
         {"", MakeSheetLayout({500}, {500}, {1000}, {1000}, 2, 5, {}, {120}),
@@ -39,6 +39,11 @@ TEST(SheetCaption, TheSheetChosenChangedSinceOrWithoutAReference) {
     for (const auto& c : cases) {
         EXPECT_EQ(SheetCaption(catalogue, c.reference, c.layout), c.caption);
     }
+    // A field labelled "Planche :" shows what follows the word.
+    EXPECT_EQ(SheetFieldText(catalogue, "Avery L7160", l7160),
+              "Avery L7160 – 21 étiquettes 63,5 × 38,1 mm");
+    EXPECT_EQ(SheetFieldText(catalogue, "Avery L7160", nudged).rfind("personnalisée (d'après", 0),
+              0u);
     EXPECT_TRUE(IsCatalogueSheet(catalogue, "Avery L7160", l7160));
     EXPECT_FALSE(IsCatalogueSheet(catalogue, "Avery L7160", nudged));
     EXPECT_FALSE(IsCatalogueSheet(catalogue, "", l7160));

@@ -38,20 +38,26 @@ bool IsCatalogueSheet(const SheetCatalogue& catalogue, const std::string& refere
 
 std::string SheetCaption(const SheetCatalogue& catalogue, const std::string& reference,
                          const LabelLayoutRecord& layout) {
+    const std::string text = SheetFieldText(catalogue, reference, layout);
+    return "Planche" + std::string(text.rfind("personnalisée", 0) == 0 ? " " : " : ") + text;
+}
+
+std::string SheetFieldText(const SheetCatalogue& catalogue, const std::string& reference,
+                           const LabelLayoutRecord& layout) {
     if (!LabelsHaveSize(layout)) {
-        return "Planche : les marges ne laissent pas de place aux étiquettes.";
+        return "les marges ne laissent pas de place aux étiquettes.";
     }
     if (reference.empty()) {
-        return "Planche : " + LabelsInWords(layout);
+        return LabelsInWords(layout);
     }
     const CatalogueSheet* sheet = SheetNamed(catalogue, reference);
     if (!sheet) {
-        return "Planche « " + reference + " », inconnue du catalogue : " + LabelsInWords(layout);
+        return "« " + reference + " », inconnue du catalogue : " + LabelsInWords(layout);
     }
     if (LayoutOfLabels(sheet->Labels) == layout) {
-        return "Planche : " + SheetTitle(*sheet);
+        return SheetTitle(*sheet);
     }
-    return "Planche personnalisée (d'après " + sheet->Name() + ") : " + LabelsInWords(layout);
+    return "personnalisée (d'après " + sheet->Name() + ") : " + LabelsInWords(layout);
 }
 
 std::string UnknownReferenceNote(const std::string& reference) {

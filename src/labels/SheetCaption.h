@@ -21,6 +21,12 @@ bool IsCatalogueSheet(const SheetCatalogue& catalogue, const std::string& refere
 std::string SheetCaption(const SheetCatalogue& catalogue, const std::string& reference,
                          const LabelLayoutRecord& layout);
 
+// The same after the word that leads it, for a field labelled "Planche :":
+// "Avery L7160 – 21 étiquettes 63,5 × 38,1 mm", "personnalisée (d'après
+// Avery L7160) : 3 × 7 étiquettes de …".
+std::string SheetFieldText(const SheetCatalogue& catalogue, const std::string& reference,
+                           const LabelLayoutRecord& layout);
+
 // The note of a reference that the catalogue does not know, as a profile or
 // the kept set-up may name: its measures are taken.
 std::string UnknownReferenceNote(const std::string& reference);

@@ -19,6 +19,8 @@
 #include "labels/PreviewPerson.h"
 #include "labels/PrintSetupKept.h"
 #include "labels/Profile.h"
+#include "labels/SheetCaption.h"
+#include "labels/SheetSearch.h"
 #include "labels/SettingsRead.h"
 #include "labels/window/AlignmentPictures.h"
 #include "labels/window/ProfileFolder.h"
@@ -27,10 +29,12 @@
 #include "platform/qt/PainterSurface.h"
 #include "platform/qt/PdfBufferPrinter.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/ShippedSheets.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FrameMargins.h"
 #include "platform/widgets/HandlerGuard.h"
 #include "platform/widgets/TEdit.h"
+#include "platform/widgets/TFindEdit.h"
 #include "platform/widgets/TImage.h"
 #include "platform/widgets/TSpeedButton.h"
 #include "platform/widgets/TUpDown.h"
@@ -48,9 +52,11 @@ constexpr int32_t kBlack = 0;
 // Frame width counted a side where the platform reports none.
 constexpr int32_t kAssumedFrame = 3;
 constexpr int kSampleSize = 14; // points
-// The design's 583 pixels, the guardians' band of 70, and what the job makes
-// with two buttons.
-constexpr int kWindowHeight = 583 + 70 + 82;
+// The design's 583 pixels, the guardians' band of 70, the sheet chosen by
+// its reference, and what the job makes with two buttons.
+constexpr int kSheetBandTop = 651;
+constexpr int kSheetBand = 26;
+constexpr int kWindowHeight = 583 + 70 + kSheetBand + 82;
 
 const char* const kProfileFilter = "FIchiers étiquettes Base-Elèves|*.pst";
 
@@ -160,6 +166,7 @@ void TFmarges::BuildControls() {
     BuildLineSettings();
     BuildButtons();
     BuildGuardiansOptions();
+    BuildSheetChoice();
     BuildJobSummary();
     NameControlsForScreenReaders();
     SetKeyboardOrder();
@@ -283,18 +290,37 @@ void TFmarges::BuildGuardiansOptions() {
     LFoyer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+void TFmarges::BuildSheetChoice() {
+    LPlanche = MakeLabel(this, "&Planche :", {8, kSheetBandTop + 1, 73, 22}, CaptionFont(), kNavy,
+                         Qt::AlignLeft | Qt::AlignVCenter);
+    EPlanche = new TFindEdit(this);
+    EPlanche->setGeometry(84, kSheetBandTop, 301, 24);
+    EPlanche->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13));
+    EPlanche->setPlaceholderText(Utf8("référence, nombre ou taille : 7160, 24, 63,5, 70 x 37"));
+    LPlanche->setBuddy(EPlanche);
+    // Margins typed to the tenth step by a millimetre and keep their tenths.
+    for (TUpDown* upDown : {UpDown3, UpDown4, UpDown5, UpDown6}) {
+        upDown->SetTextStep([](const QString& text, int32_t delta) -> std::optional<QString> {
+            const std::optional<std::string> stepped =
+                SteppedMarginText(FromQString(text), delta, kMarginRange.Min, kMarginRange.Max);
+            return stepped ? std::optional<QString>(ToQString(*stepped)) : std::nullopt;
+        });
+    }
+}
+
 void TFmarges::BuildJobSummary() {
     const QFont summaryFont = PixelFont(QStringLiteral("Arial"), 13, true);
     Resume =
-        MakeLabel(this, "", {8, 655, 381, 17}, summaryFont, kNavy, Qt::AlignLeft | Qt::AlignTop);
-    Fichier = MakeLabel(this, "", {8, 672, 381, 16}, PixelFont(QStringLiteral("Arial"), 13), kNavy,
+        MakeLabel(this, "", {8, 655 + kSheetBand, 381, 17}, summaryFont, kNavy,
+                  Qt::AlignLeft | Qt::AlignTop);
+    Fichier = MakeLabel(this, "", {8, 672 + kSheetBand, 381, 16}, PixelFont(QStringLiteral("Arial"), 13), kNavy,
                         Qt::AlignLeft | Qt::AlignTop);
-    Avis = MakeLabel(this, "", {8, 688, 381, 15}, PixelFont(QStringLiteral("MS Sans Serif"), 11),
+    Avis = MakeLabel(this, "", {8, 688 + kSheetBand, 381, 15}, PixelFont(QStringLiteral("MS Sans Serif"), 11),
                      QColor(0xA0, 0, 0), Qt::AlignLeft | Qt::AlignTop);
-    Apercu = MakeButton(this, "&Aperçu", {8, 704, 81, 25}, XiColorScheme::csNeoGrass,
+    Apercu = MakeButton(this, "&Aperçu", {8, 704 + kSheetBand, 81, 25}, XiColorScheme::csNeoGrass,
                         "Voir toutes les planches avant de les imprimer (Alt+A)");
     Reglage =
-        MakeButton(this, "&Réglage de l'imprimante", {96, 704, 177, 25}, XiColorScheme::csNeoGrass,
+        MakeButton(this, "&Réglage de l'imprimante", {96, 704 + kSheetBand, 177, 25}, XiColorScheme::csNeoGrass,
                    "Régler le décalage et l'échelle d'une imprimante (Alt+R)");
 }
 
@@ -308,6 +334,7 @@ void TFmarges::NameControlsForScreenReaders() {
                  {MD, "Marge droite"},
                  {MH, "Marge haute"},
                  {MB, "Marge basse"},
+                 {EPlanche, "Planche"},
                  {UpDown3, "Marge gauche"},
                  {UpDown4, "Marge droite"},
                  {UpDown5, "Marge haute"},
@@ -337,10 +364,11 @@ void TFmarges::SetKeyboardOrder() {
     // boxes, the edits before their up-downs, and the alignment button after
     // the line switches, the sheet preview after the settings; the
     // guardians' options, and the two buttons below everything.
-    QWidget* order[] = {MG,        MD,   MH,      MB,        UpDown3, UpDown4,   UpDown5,
-                        UpDown6,   EL,   UpDown1, EH,        UpDown2, XiButton1, P2,
-                        P3,        AL2,  AL3,     Bal,       IM,      XiButton2, XiButton3,
-                        XiButton5, Pimp, CFoyer,  CCivilite, Apercu,  Reglage};
+    // The sheet field follows the sheet's own settings.
+    QWidget* order[] = {MG,        MD,        MH,   MB,      UpDown3,   UpDown4, UpDown5,
+                        UpDown6,   EL,        UpDown1, EH,   UpDown2,   EPlanche, XiButton1,
+                        P2,        P3,        AL2,  AL3,     Bal,       IM,      XiButton2,
+                        XiButton3, XiButton5, Pimp, CFoyer,  CCivilite, Apercu,  Reglage};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
@@ -356,6 +384,14 @@ void TFmarges::ConnectHandlers() {
     ConnectGuarded(IM, &TImage::KeyDown, this, dialogs_, [this](int key) { IMKeyDown(key); });
     ConnectGuarded(IM, &TImage::FocusChanged, this, dialogs_,
                    [this](bool focused) { IMFocusChange(focused); });
+    ConnectGuarded(EPlanche, &QLineEdit::textEdited, this, dialogs_,
+                   [this](const QString& text) { EPlancheChange(text); });
+    ConnectGuarded(EPlanche, &TFindEdit::Chosen, this, dialogs_,
+                   [this](int found) { EPlancheChoose(found); });
+    ConnectGuarded(EPlanche, &QLineEdit::returnPressed, this, dialogs_,
+                   [this] { EPlancheEnter(); });
+    ConnectGuarded(EPlanche, &QLineEdit::editingFinished, this, dialogs_,
+                   [this] { EPlancheExit(); });
     ConnectGuarded(Apercu, &QAbstractButton::clicked, this, dialogs_, [this] { ApercuClick(); });
     ConnectGuarded(Reglage, &QAbstractButton::clicked, this, dialogs_, [this] { ReglageClick(); });
     ConnectGuarded(XiButton1, &QAbstractButton::clicked, this, dialogs_,
@@ -396,6 +432,7 @@ void TFmarges::hideEvent(QHideEvent* event) {
 }
 
 void TFmarges::FormCreate() {
+    catalogue_ = LoadSheetCatalogue(SheetCatalogueFolder());
     Setup.Lines.LineFont.fill(FontDescription{});
     ReadControls();
 }
@@ -466,6 +503,61 @@ void TFmarges::IMKeyDown(int key) {
     Apply(result->Change);
     SheetCursor = result->Cursor;
     DrawPreview();
+}
+
+void TFmarges::EPlancheChange(const QString& text) {
+    typing_ = true;
+    // A shipped file that cannot be read is told once, when the catalogue
+    // is first searched.
+    if (!catalogueToldOf_ && !catalogue_.Problems.empty()) {
+        catalogueToldOf_ = true;
+        std::string problems;
+        for (const std::string& problem : catalogue_.Problems) {
+            problems += (problems.empty() ? "" : "\n") + problem;
+        }
+        dialogs_.ShowMessage(this, problems);
+    }
+    found_ = text.trimmed().isEmpty() ? std::vector<std::size_t>{}
+                                      : FindSheets(catalogue_.Sheets, text.toStdString());
+    QStringList entries;
+    for (std::size_t i : found_) {
+        entries.push_back(Utf8(SheetLine(catalogue_.Sheets[i])));
+    }
+    EPlanche->ShowFound(entries);
+}
+
+void TFmarges::EPlancheChoose(int found) {
+    if (found < 0 || static_cast<std::size_t>(found) >= found_.size()) {
+        return;
+    }
+    typing_ = false;
+    ReadControls();
+    RestoreSetUp(CatalogueSheetChosen(Setup, catalogue_.Sheets[found_[static_cast<std::size_t>(found)]]));
+    found_.clear();
+    DrawPreview();
+}
+
+void TFmarges::EPlancheEnter() {
+    // Return on a text that finds one sheet chooses it.
+    if (typing_ && found_.size() == 1) {
+        EPlancheChoose(0);
+    }
+}
+
+void TFmarges::EPlancheExit() {
+    typing_ = false;
+    ShowSheet();
+}
+
+void TFmarges::ShowSheet() {
+    const std::string caption = SheetCaption(catalogue_.Sheets, Setup.SheetReference, Setup.Layout);
+    EPlanche->setToolTip(Utf8(caption));
+    EPlanche->setAccessibleDescription(Utf8(caption));
+    if (!typing_) {
+        EPlanche->setText(
+            Utf8(SheetFieldText(catalogue_.Sheets, Setup.SheetReference, Setup.Layout)));
+        EPlanche->setCursorPosition(0);
+    }
 }
 
 void TFmarges::IMFocusChange(bool focused) {
@@ -544,6 +636,10 @@ void TFmarges::XiButton2Click() {
     RestoreSetUp(ProfileApplied(Setup, settings));
     DrawPreview();
     std::vector<std::string> notes = settings.Notes;
+    if (settings.Sheet && !settings.Sheet->Reference.empty() &&
+        !SheetNamed(catalogue_.Sheets, settings.Sheet->Reference)) {
+        notes.push_back(UnknownReferenceNote(settings.Sheet->Reference));
+    }
     const std::vector<std::string> fonts = MissingFontNotes(settings.Fonts, FaceDrawnInstead);
     notes.insert(notes.end(), fonts.begin(), fonts.end());
     if (const std::optional<std::string> message = ProfileNotesMessage(*path, notes)) {
@@ -726,6 +822,7 @@ void TFmarges::DrawPreview() {
     // What the ticks make with these settings, which the three below show.
     const LabelPlan labels = PlanLabels(selection_.CurrentExtraction(), selection_.SelectedRows(),
                                         Setup.Households, Setup.Layout, Setup.StartLabel);
+    ShowSheet();
     DrawSheetPreview();
     DrawLabelPreview(labels);
     ShowSummary(labels);
