@@ -40,7 +40,6 @@ TEST_F(FindEdit, TheArrowsAndReturnChooseAnEntry) {
     QTest::keyClick(edit->FoundList(), Qt::Key_Return);
     ASSERT_EQ(chosen.size(), 1);
     EXPECT_EQ(chosen[0][0].toInt(), 1);
-    EXPECT_EQ(edit->text(), QStringLiteral("Avery L7160"));
     EXPECT_FALSE(edit->FoundList()->isVisible());
 }
 
@@ -58,7 +57,6 @@ TEST_F(FindEdit, AClickChoosesAndEscapeChoosesNothing) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, third.center());
     ASSERT_EQ(chosen.size(), 1);
     EXPECT_EQ(chosen[0][0].toInt(), 2);
-    EXPECT_EQ(edit->text(), QStringLiteral("Avery L7161"));
 }
 
 TEST_F(FindEdit, NothingFoundShowsNoList) {

@@ -16,9 +16,7 @@ TFindEdit::TFindEdit(QWidget* parent)
             [this](const QModelIndex& index) {
                 const auto* proxy =
                     qobject_cast<const QAbstractProxyModel*>(completer_->completionModel());
-                const QModelIndex entry = proxy ? proxy->mapToSource(index) : index;
-                setText(entry.data().toString());
-                emit Chosen(entry.row());
+                emit Chosen((proxy ? proxy->mapToSource(index) : index).row());
             });
 }
 

@@ -2,9 +2,8 @@
 
 // A one-line edit that offers, in a list under it, the entries its owner
 // found for what is typed, and tells which one the user chose: by the arrow
-// keys and Return, or by a click. The chosen entry's text then stands in the
-// edit. Finding the entries, and what choosing one does, are left to the
-// owner.
+// keys and Return, or by a click. Finding the entries, what choosing one
+// does and what the edit shows then are left to the owner.
 
 #include <QLineEdit>
 #include <QStringList>
