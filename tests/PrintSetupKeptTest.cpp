@@ -25,9 +25,12 @@ PrintSetup Changed() {
 
 // The six numbers of the sheet, in the order of the kept entries.
 std::array<int32_t, 6> Numbers(const LabelLayoutRecord& layout) {
-    return {NearestWholeMm(layout.MarginLeft), NearestWholeMm(layout.MarginRight),
-            NearestWholeMm(layout.MarginTop),  NearestWholeMm(layout.MarginBottom),
-            layout.Columns,                    layout.Rows};
+    return {NearestWholeMm(layout.MarginLeft),
+            NearestWholeMm(layout.MarginRight),
+            NearestWholeMm(layout.MarginTop),
+            NearestWholeMm(layout.MarginBottom),
+            layout.Columns,
+            layout.Rows};
 }
 
 TEST(KeptSetup, AFirstStartGivesTheDefaults) {

@@ -129,8 +129,8 @@ PrintSetup ReadKeptSetup(const KeptValues& kept) {
         setup.Layout = LayoutOfPrecise(*sheet, numbers[4], numbers[5]);
         setup.SheetReference = sheet->Reference;
     } else {
-        setup.Layout = MakeLabelLayout(numbers[0], numbers[1], numbers[2], numbers[3], numbers[4],
-                                       numbers[5]);
+        setup.Layout =
+            MakeLabelLayout(numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5]);
     }
     for (std::size_t line = 0; line < 3; ++line) {
         FontDescription& font = setup.Lines.LineFont[line];

@@ -255,8 +255,8 @@ void WarnOfIdleOptions(const PdfParser& p) {
     } else {
         WarnOfOptionsThatDoNothing(p.parser, named, p.list, "--liste",
                                    {"--sortie", "--planche", "--depart", "--alignement",
-                                    "--sans-ligne2", "--sans-ligne3", "--resolution",
-                                    "--decalage", "--echelle", "--remplacer"});
+                                    "--sans-ligne2", "--sans-ligne3", "--resolution", "--decalage",
+                                    "--echelle", "--remplacer"});
     }
 }
 

@@ -13,15 +13,15 @@
 
 #include "labels/Households.h"
 #include "labels/JobSummary.h"
-#include "labels/LengthText.h"
 #include "labels/LabelPlan.h"
+#include "labels/LengthText.h"
 #include "labels/PreviewGeometry.h"
 #include "labels/PreviewPerson.h"
 #include "labels/PrintSetupKept.h"
 #include "labels/Profile.h"
+#include "labels/SettingsRead.h"
 #include "labels/SheetCaption.h"
 #include "labels/SheetSearch.h"
-#include "labels/SettingsRead.h"
 #include "labels/window/AlignmentPictures.h"
 #include "labels/window/ProfileFolder.h"
 #include "platform/core/UserError.h"
@@ -310,18 +310,19 @@ void TFmarges::BuildSheetChoice() {
 
 void TFmarges::BuildJobSummary() {
     const QFont summaryFont = PixelFont(QStringLiteral("Arial"), 13, true);
-    Resume =
-        MakeLabel(this, "", {8, 655 + kSheetBand, 381, 17}, summaryFont, kNavy,
-                  Qt::AlignLeft | Qt::AlignTop);
-    Fichier = MakeLabel(this, "", {8, 672 + kSheetBand, 381, 16}, PixelFont(QStringLiteral("Arial"), 13), kNavy,
-                        Qt::AlignLeft | Qt::AlignTop);
-    Avis = MakeLabel(this, "", {8, 688 + kSheetBand, 381, 15}, PixelFont(QStringLiteral("MS Sans Serif"), 11),
-                     QColor(0xA0, 0, 0), Qt::AlignLeft | Qt::AlignTop);
+    Resume = MakeLabel(this, "", {8, 655 + kSheetBand, 381, 17}, summaryFont, kNavy,
+                       Qt::AlignLeft | Qt::AlignTop);
+    Fichier =
+        MakeLabel(this, "", {8, 672 + kSheetBand, 381, 16}, PixelFont(QStringLiteral("Arial"), 13),
+                  kNavy, Qt::AlignLeft | Qt::AlignTop);
+    Avis = MakeLabel(this, "", {8, 688 + kSheetBand, 381, 15},
+                     PixelFont(QStringLiteral("MS Sans Serif"), 11), QColor(0xA0, 0, 0),
+                     Qt::AlignLeft | Qt::AlignTop);
     Apercu = MakeButton(this, "&Aperçu", {8, 704 + kSheetBand, 81, 25}, XiColorScheme::csNeoGrass,
                         "Voir toutes les planches avant de les imprimer (Alt+A)");
-    Reglage =
-        MakeButton(this, "&Réglage de l'imprimante", {96, 704 + kSheetBand, 177, 25}, XiColorScheme::csNeoGrass,
-                   "Régler le décalage et l'échelle d'une imprimante (Alt+R)");
+    Reglage = MakeButton(this, "&Réglage de l'imprimante", {96, 704 + kSheetBand, 177, 25},
+                         XiColorScheme::csNeoGrass,
+                         "Régler le décalage et l'échelle d'une imprimante (Alt+R)");
 }
 
 void TFmarges::NameControlsForScreenReaders() {
@@ -365,10 +366,10 @@ void TFmarges::SetKeyboardOrder() {
     // the line switches, the sheet preview after the settings; the
     // guardians' options, and the two buttons below everything.
     // The sheet field follows the sheet's own settings.
-    QWidget* order[] = {MG,        MD,        MH,   MB,      UpDown3,   UpDown4, UpDown5,
-                        UpDown6,   EL,        UpDown1, EH,   UpDown2,   EPlanche, XiButton1,
-                        P2,        P3,        AL2,  AL3,     Bal,       IM,      XiButton2,
-                        XiButton3, XiButton5, Pimp, CFoyer,  CCivilite, Apercu,  Reglage};
+    QWidget* order[] = {MG,        MD,        MH,      MB,     UpDown3,   UpDown4,  UpDown5,
+                        UpDown6,   EL,        UpDown1, EH,     UpDown2,   EPlanche, XiButton1,
+                        P2,        P3,        AL2,     AL3,    Bal,       IM,       XiButton2,
+                        XiButton3, XiButton5, Pimp,    CFoyer, CCivilite, Apercu,   Reglage};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
@@ -532,7 +533,8 @@ void TFmarges::EPlancheChoose(int found) {
     }
     typing_ = false;
     ReadControls();
-    RestoreSetUp(CatalogueSheetChosen(Setup, catalogue_.Sheets[found_[static_cast<std::size_t>(found)]]));
+    RestoreSetUp(
+        CatalogueSheetChosen(Setup, catalogue_.Sheets[found_[static_cast<std::size_t>(found)]]));
     found_.clear();
     DrawPreview();
 }
