@@ -53,7 +53,8 @@ PrintWorkingValues ComputeWorkingValues(Printer& printer, const LabelLayoutRecor
 // paper's corner.
 PrintWorkingValues WorkingValuesAt(int32_t dpiX, int32_t dpiY, const LabelLayoutRecord& layout);
 
-// The frame of the label at position on a sheet; its limits and line tops
-// are the same for every label of the job.
+// The frame of the label at position on a sheet, its cell the label's own
+// rectangle, gaps left out; its limits and line tops are the same for every
+// label of the job.
 TextFrame PrintedLabelFrame(const PrintWorkingValues& values, const LabelLayoutRecord& layout,
                             int32_t position);

@@ -433,7 +433,14 @@ void TFmarges::hideEvent(QHideEvent* event) {
 }
 
 void TFmarges::FormCreate() {
-    catalogue_ = LoadSheetCatalogue(SheetCatalogueFolder());
+    const std::string catalogue = SheetCatalogueFolder();
+    if (catalogue.empty()) {
+        catalogue_.Problems.push_back(
+            "Le catalogue des planches n'a pas été trouvé (le dossier planches/catalogue installé "
+            "avec Pastillon) : aucune planche ne peut être choisie par sa référence.");
+    } else {
+        catalogue_ = LoadSheetCatalogue(catalogue);
+    }
     Setup.Lines.LineFont.fill(FontDescription{});
     ReadControls();
 }
