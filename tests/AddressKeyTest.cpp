@@ -44,7 +44,29 @@ TEST(AddressKey, KeepsStreetPostcodeAndTownApart) {
     EXPECT_NE(AddressKey("18 rue du Disque", "75013", "Paris"),
               AddressKey("18 rue du Disque", "69003", "Lyon"));
     EXPECT_EQ(AddressKey("", " ", "-"), "");
-    EXPECT_NE(AddressKey("", "", "Paris"), "");
+    EXPECT_NE(LooseAddress("", "", "Paris"), "");
+}
+
+// A household's address names a street and at least its postcode or town;
+// any other is shared with nobody, and said to be partial when some of it
+// is written.
+TEST(AddressKey, OnlyAWholeAddressIsAHouseholds) {
+    const struct {
+        const char *street, *postcode, *town;
+        bool whole, partial;
+    } cases[] = {
+        {"18 rue du Disque", "75013", "Paris", true, false},
+        {"18 rue du Disque", "75013", "", true, false},
+        {"18 rue du Disque", "", "Paris", true, false},
+        {"", "75013", "Paris", false, true},
+        {"18 rue du Disque", " ", "-", false, true},
+        {"", "", "Paris", false, true},
+        {" ", "", "", false, false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(!AddressKey(c.street, c.postcode, c.town).empty(), c.whole) << c.street << c.town;
+        EXPECT_EQ(IsPartialAddress(c.street, c.postcode, c.town), c.partial) << c.street << c.town;
+    }
 }
 
 } // namespace

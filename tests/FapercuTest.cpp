@@ -9,6 +9,7 @@
 #include <QTest>
 
 #include "ScriptedDialogs.h"
+#include "platform/qt/QtText.h"
 #include "WhenModal.h"
 #include "platform/widgets/TImage.h"
 #include "platform/widgets/TXiButton.h"
@@ -123,6 +124,34 @@ TEST_F(JobPreviewTest, AJobOfOneSheetAndNothingUsed) {
     EXPECT_EQ(window.Planche->text(), QStringLiteral("Planche 1 sur 1"));
     EXPECT_FALSE(window.Suivante->isEnabled());
     EXPECT_FALSE(window.Legende->isVisibleTo(&window));
+}
+
+// The title line cuts a long file name in its middle, never across a word,
+// and the window keeps its width from sheet to sheet.
+TEST_F(JobPreviewTest, ALongFileNameIsCutInItsMiddleAndTheWidthStays) {
+    const std::string longName = "extraction_" + std::string(200, 'x') + "_fin.csv";
+    const struct {
+        std::string name;
+        bool cut;
+    } cases[] = {{"responsables.csv", false}, {longName, true}};
+    for (const auto& c : cases) {
+        JobPreview preview = Preview();
+        preview.FileName = c.name;
+        TFapercu window(dialogs, preview);
+        const QString resume = window.Resume->text();
+        EXPECT_EQ(resume.contains(QStringLiteral("…")), c.cut) << resume.toStdString();
+        EXPECT_TRUE(resume.endsWith(c.cut ? QStringLiteral("_fin.csv") : Utf8(c.name)))
+            << resume.toStdString();
+        const QString name = resume.mid(resume.indexOf(QStringLiteral("fichier ")) + 8);
+        EXPECT_LE(window.Resume->fontMetrics().horizontalAdvance(name), window.Resume->width());
+        std::vector<int> widths;
+        for (const int32_t page : {0, 1, 2, 14}) {
+            window.ShowPage(page);
+            window.adjustSize();
+            widths.push_back(window.width());
+        }
+        EXPECT_EQ(widths, std::vector<int>(widths.size(), widths.front())) << c.name;
+    }
 }
 
 } // namespace

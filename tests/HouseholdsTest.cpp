@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "ExtractionMaker.h"
 #include "extraction/AddressKey.h"
 
 namespace {
@@ -95,6 +96,20 @@ TEST(ComposeHouseholds, OneLabelPerAddressAtThePlaceOfTheFirst) {
         {"one person of a household selected",
          {{"", "AUBRIOT", kValerie, "18 rue du Disque", "75013", "PARIS"}},
          {{10, {10}, {"AUBRIOT " + kValerie, "18 rue du Disque", "75013 PARIS"}}}},
+        {"no street in one town: two families",
+         {{"Mme", "DURAND", "Sophie", "", "59000", "LILLE"},
+          {"M.", "MARTIN", "Jean", "", "59000", "LILLE"}},
+         {{10, {10}, {"DURAND Sophie", "", "59000 LILLE"}},
+          {11, {11}, {"MARTIN Jean", "", "59000 LILLE"}}}},
+        {"one street, no postcode nor town: two families",
+         {{"", "DURAND", "Sophie", "1 rue Neuve", "", ""},
+          {"", "MARTIN", "Jean", "1 rue Neuve", " ", ""}},
+         {{10, {10}, {"DURAND Sophie", "1 rue Neuve", " "}},
+          {11, {11}, {"MARTIN Jean", "1 rue Neuve", "  "}}}},
+        {"a street and its town without a postcode still make a household",
+         {{"", "DURAND", "Sophie", "1 rue Neuve", "", "LILLE"},
+          {"", "DURAND", "Paul", "1 rue neuve", "", "Lille"}},
+         {{10, {10, 11}, {"DURAND Sophie et Paul", "1 rue Neuve", " LILLE"}}}},
         {"no address at all is shared with nobody",
          {{"", "AUBRIOT", kMickael, "", "", ""}, {"", "ROCHARD", "Marc", " ", "", ""}},
          {{10, {10}, {"AUBRIOT " + kMickael, "", " "}}, {11, {11}, {"ROCHARD Marc", " ", " "}}}},
@@ -157,9 +172,10 @@ TEST(HouseholdLine, CivilityForms) {
          "M. et Mme AUBRIOT " + kMickael + " et " + kValerie},
         {{{"MLLE", "VARNIER", "Christiane"}}, true, "Mlle VARNIER Christiane"},
         {{{"Madame", "VARNIER", "Christiane"}}, true, "Mme VARNIER Christiane"},
+        // A civility that says neither a man nor a woman keeps the list's order.
         {{{"Dr", "VARNIER", "Christiane"}, {"M.", "VARNIER", "Paul"}},
          true,
-         "M. et Dr VARNIER Paul et Christiane"},
+         "Dr et M. VARNIER Christiane et Paul"},
         // A civility missing on one side: each name after its own.
         {{{"M.", "AUBRIOT", kMickael}, {"", "AUBRIOT", kValerie}},
          true,
@@ -170,6 +186,18 @@ TEST(HouseholdLine, CivilityForms) {
         // The surname is the same once case and accents are set aside; the
         // first one's spelling is printed.
         {{{"", "L\xC9GER", "Paul"}, {"", "Leger", "Anne"}}, false, "L\xC9GER Paul et Anne"},
+        // A cell that already names a couple stands for the household.
+        {{{"Mme", "BERNARD", "Lucie"}, {"M. et Mme", "BERNARD", "Paul"}},
+         true,
+         "M. et Mme BERNARD Lucie et Paul"},
+        {{{"M. et Mme", "BERNARD", "Paul"}, {"M. et Mme", "BERNARD", "Lucie"}},
+         true,
+         "M. et Mme BERNARD Paul et Lucie"},
+        {{{"M. & Mme", "BERNARD", "Paul"}, {"", "BERNARD", "Lucie"}},
+         true,
+         "M. & Mme BERNARD Paul et Lucie"},
+        {{{"MM.", "BERNARD", "Paul"}, {"M.", "BERNARD", "Luc"}}, true, "MM. BERNARD Paul et Luc"},
+        {{{"M. et Mme", "BERNARD", "Paul"}}, true, "M. et Mme BERNARD Paul"},
         // A person without a first name is named by the surname alone.
         {{{"", "AUBRIOT", kMickael}, {"", "AUBRIOT", ""}},
          false,
@@ -187,6 +215,24 @@ TEST(HouseholdSavingMessage, SaysHowManyLabelsTheMergeSaved) {
     EXPECT_EQ(HouseholdSavingMessage(3), "3 étiquettes en moins : même adresse");
     EXPECT_EQ(HouseholdSavingMessage(1), "1 étiquette en moins : même adresse");
     EXPECT_EQ(HouseholdSavingMessage(0), "Aucune étiquette en moins : aucune adresse commune.");
+    EXPECT_EQ(HouseholdSavingMessage(2, 3),
+              "2 étiquettes en moins : même adresse. 3 personnes à l'adresse incomplète (sans "
+              "rue, ou sans code postal ni commune) gardées à part.");
+    EXPECT_EQ(HouseholdSavingMessage(0, 1),
+              "Aucune étiquette en moins : aucune adresse commune. 1 personne à l'adresse "
+              "incomplète (sans rue, ou sans code postal ni commune) gardée à part.");
+}
+
+TEST(HouseholdPersons, PersonsWithAnAddressWrittenInPartAreCounted) {
+    const Extraction extraction = MakeExtraction({0, 1, 2, 3, 4},
+                                                 {{"DURAND", "Sophie", "", "59000", "LILLE"},
+                                                  {"MARTIN", "Jean", "", "59000", "LILLE"},
+                                                  {"AUBRIOT", "Marc", "2 rue Neuve", "", "LILLE"},
+                                                  {"ROCHARD", "Anne", "", "", ""}},
+                                                 kGuardians);
+    const std::vector<HouseholdPerson> persons = HouseholdPersons(extraction, {0, 1, 2, 3});
+    EXPECT_EQ(PartialAddressCount(persons), 2);
+    EXPECT_EQ(ComposeHouseholds(persons, {.ByHousehold = true}).size(), 4u);
 }
 
 } // namespace

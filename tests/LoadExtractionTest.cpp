@@ -10,6 +10,7 @@
 #include "FailingLineSource.h"
 #include "extraction/Extraction.h"
 #include "extraction/LoadReport.h"
+#include "extraction/Selection.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/IoError.h"
 #include "platform/core/TextFileReader.h"
@@ -241,6 +242,7 @@ TEST_F(Reader, AQuotedFieldGoesOnOverTheLinesThatCloseIt) {
         // its quote, as the text after the last ";" does.
         std::vector<std::string> addresses;
         int32_t endLine, badlyQuoted;
+        std::pair<int32_t, int32_t> longCell{0, 0}; // the lines of a cell too long
     } cases[] = {
         {"TwoLines",
          "DUPONT;Jean;\"12 rue du Port\r\nB\xE2t. B\";75001;PARIS\r\nMARTIN;L\xE9"
@@ -258,6 +260,13 @@ TEST_F(Reader, AQuotedFieldGoesOnOverTheLinesThatCloseIt) {
          0},
         {"NoLineClosesIt",
          "DUPONT;Jean;\"12 rue\nA;a;1;2;3\nB;b;1;2;3\nC;c;1;2;3\nD;d;1;2;3\nE;e;1;2;3\nF\";f\n\n",
+         {"A a", "B b", "C c", "D d", "DUPONT Jean", "E e", "F f"},
+         {"1", "1", "1", "1", "\"12 rue", "1", ""},
+         9,
+         0,
+         {2, 8}},
+        {"NoLineEverClosesIt",
+         "DUPONT;Jean;\"12 rue\nA;a;1;2;3\nB;b;1;2;3\nC;c;1;2;3\nD;d;1;2;3\nE;e;1;2;3\nF;f\n\n",
          {"A a", "B b", "C c", "D d", "DUPONT Jean", "E e", "F f"},
          {"1", "1", "1", "1", "\"12 rue", "1", ""},
          9,
@@ -279,6 +288,17 @@ TEST_F(Reader, AQuotedFieldGoesOnOverTheLinesThatCloseIt) {
         EXPECT_EQ(addresses, c.addresses) << c.name;
         EXPECT_EQ(report.endLine, c.endLine) << c.name;
         EXPECT_EQ(report.linesBadlyQuoted, c.badlyQuoted) << c.name;
+        EXPECT_EQ(report.firstLongCell, c.longCell) << c.name;
+        if (c.longCell.first > 0) {
+            const std::vector<std::string> warnings = LoadWarnings(report);
+            EXPECT_NE(std::find(warnings.begin(), warnings.end(),
+                                "La ligne n° 2 ouvre un champ entre guillemets qui ne se ferme "
+                                "qu'à la ligne n° 8 : une cellule de plus de 5 lignes n'est pas "
+                                "lue comme une seule, et les lignes n° 2 à 8 ont été lues "
+                                "chacune comme une personne."),
+                      warnings.end())
+                << c.name;
+        }
     }
     Load(kGuardianHeader + "\nDUPONT;Jean;\"12 rue\r\nB\xE2t. B\";75001;PARIS\r\n");
     EXPECT_EQ(PersonTable[0][3], "75001");
@@ -796,6 +816,120 @@ TEST_F(Reader, EndOfRecordsIsReported) {
         EXPECT_EQ(report.endedByMark, c.byMark) << c.name;
         EXPECT_EQ(report.restOfLineNotRead, c.restNotRead) << c.name;
     }
+}
+
+// A mark in the header is on line 1; a line that marks cut counts once
+// among the lines not read, whatever holds something.
+TEST_F(Reader, MarksAreToldWhereTheyStandAndLinesCountedOnce) {
+    const struct {
+        const char* name;
+        std::string file;
+        int32_t endLine, linesAfterEnd;
+        bool restNotRead;
+    } cases[] = {
+        {"MarkInsideTheHeader", "Nom responsable;Pr\xE9nom\x1A;x\nA;a\nB;b\n", 1, 2, true},
+        {"MarkEndingTheHeader", "Nom responsable;Pr\xE9nom\x1A\nA;a\nB;b\n", 1, 2, false},
+        {"TwoMarksInALineAfterTheEnd",
+         kGuardianHeader + "\nA;a\n\nB;b\x1A;c\x1A;d\nC;c\n", 3, 2, false},
+        {"TwoMarksInTheLineThatEnds", kGuardianHeader + "\nA;a\x1A;x\x1A;y\nB;b\n", 2, 1, true},
+        {"APartAfterABlankPart", kGuardianHeader + "\nA;a\n\n \x1A;d\n", 3, 1, false},
+    };
+    for (const auto& c : cases) {
+        const LoadReport report = Load(c.file);
+        EXPECT_EQ(report.endLine, c.endLine) << c.name;
+        EXPECT_TRUE(report.endedByMark || c.endLine == 3) << c.name;
+        EXPECT_EQ(report.linesAfterEnd, c.linesAfterEnd) << c.name;
+        EXPECT_EQ(report.restOfLineNotRead, c.restNotRead) << c.name;
+    }
+}
+
+// Past the bound, a record whose cell spans lines counts once, as the
+// records read do.
+TEST_F(Reader, RecordsNotReadAreCountedAsTheRecordsRead) {
+    std::string lines = kPupilHeader + "\n";
+    for (int i = 0; i < 600; ++i) {
+        lines += "N" + std::to_string(1000 + i) + ";p;CP;C\n";
+    }
+    const struct {
+        const char* name;
+        std::string after;
+        int32_t notRead;
+    } cases[] = {
+        {"OneLine", "X;x;CP;C\n", 1},
+        {"ACellOfThreeLines", "X;\"x\ny\nz\";CP;C\n", 1},
+        {"TwoRecordsOfTwoLines", "X;\"x\ny\";CP;C\nY;\"x\ny\";CP;C\n", 2},
+    };
+    for (const auto& c : cases) {
+        const LoadReport report = Load(lines + c.after);
+        EXPECT_EQ(report.linesRead, 600) << c.name;
+        EXPECT_EQ(report.linesNotRead, c.notRead) << c.name;
+    }
+}
+
+// An exact title (trimmed, in any case) always wins; a title that matches
+// only once its accents are set aside is read when no exact one is there,
+// and said.
+TEST_F(Reader, TitlesOfOtherAccentsAreReadOnlyWithoutAnExactOne) {
+    using ReadAs = std::vector<std::pair<std::string, std::string>>;
+    const struct {
+        const char* name;
+        std::string header;
+        int32_t kind;
+        Columns columns;
+        ReadAs readAs;
+    } cases[] = {
+        {"NearMissesAlone", "Nom El\xE9ve;Pr\xE9nom \xE9l\xE8ve;Niv\xE9\x61u;Class\xE9", 2,
+         {0, 1, 2, 3, -1},
+         {{"Nom Eléve", "Nom élève"}, {"Nivéau", "Niveau"}, {"Classé", "Classe"}}},
+        {"ExactBesideNearMisses",
+         "Nom \xE9l\xE8ve;Pr\xE9nom \xE9l\xE8ve;Niveau;Niv\xE9\x61u;Classe;Class\xE9", 2,
+         {0, 1, 2, 4, -1}, {}},
+        {"ExactNameAfterANearOne", "Nom El\xE9ve;Nom \xE9l\xE8ve;Pr\xE9nom \xE9l\xE8ve", 2,
+         {1, 2, -1, -1, -1}, {}},
+        {"ExactFirstNameLeftOfANearOne",
+         "Nom responsable;Pr\xE9nom responsable;Pr\xE9nom R\xE9sponsable", 1,
+         {0, 1, -1, -1, -1}, {}},
+        {"AnExactKindBeforeANearOne", "Nom R\xE8sponsable;Nom \xE9l\xE8ve", 2,
+         {1, -1, -1, -1, -1}, {}},
+        {"TheDatabasesOwnSpellingIsExact", "NOM R\xC9SPONSABLE;Pr\xE9nom responsable", 1,
+         {0, 1, -1, -1, -1}, {}},
+    };
+    for (const auto& c : cases) {
+        const LoadReport report = Load(c.header + "\r\n");
+        EXPECT_EQ(ExtractionKind, c.kind) << c.name;
+        EXPECT_EQ(ColumnsOf(ColumnMap), c.columns) << c.name;
+        EXPECT_EQ(report.titlesReadAs, c.readAs) << c.name;
+    }
+    const LoadReport report = Load("Nom \xE9l\xE8ve;Pr\xE9nom \xE9l\xE8ve;Niv\xE9\x61u\r\n");
+    const std::vector<std::string> warnings = LoadWarnings(report);
+    EXPECT_NE(std::find(warnings.begin(), warnings.end(),
+                        "Le titre « Nivéau » a été lu comme « Niveau », dont il n'a pas les "
+                        "accents."),
+              warnings.end());
+}
+
+// A class between no-break spaces is the class without them, for the list
+// and the choice by class; the report says which titles and classes lost
+// them.
+TEST_F(Reader, NoBreakSpacesAroundClassesAndTitlesAreTakenOffAndSaid) {
+    const LoadReport report =
+        Load("Nom \xE9l\xE8ve;Pr\xE9nom \xE9l\xE8ve;Niveau;Classe\xA0\r\n"
+             "A;a;CM2;\xA0" "CM2\xA0\r\nB;b;CM2;CM2\r\nC;c;CP; CP\r\n");
+    EXPECT_EQ(Classes(), (std::vector<std::string>{"CM2", "CP"}));
+    for (int32_t row = 0; row < 2; ++row) {
+        EXPECT_TRUE(RowIsInClass(loaded, row, "CM2")) << row;
+    }
+    EXPECT_TRUE(RowIsInClass(loaded, 2, "CP"));
+    EXPECT_EQ(report.noBreakSpacesTrimmed,
+              (std::vector<std::string>{"le titre « Classe »", "la classe « CM2 »"}));
+    const std::vector<std::string> warnings = LoadWarnings(report);
+    EXPECT_NE(std::find(warnings.begin(), warnings.end(),
+                        "Des espaces insécables entouraient le titre « Classe » et la classe « "
+                        "CM2 » : ils ont été ôtés."),
+              warnings.end());
+
+    Load(kGuardianHeader + ";Nom \xE9l\xE8ve;Classe\r\nA;a;1 rue;59000;L;Z;\xA0" "CE1\r\n");
+    EXPECT_EQ(Classes(), (std::vector<std::string>{"CE1"}));
 }
 
 TEST_F(Reader, DuplicatesAreCounted) {

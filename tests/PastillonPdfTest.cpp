@@ -405,6 +405,82 @@ TEST_F(PastillonPdf, ErrorsSayWhatAndWhereWithTheirStatus) {
               (std::vector<std::string>{"aucun.csv", "binaire.bin", "titres.csv", "vide.csv"}));
 }
 
+// What the command line is told of classes, households and values says what
+// happened: every class given counts, a class past the kept ones is named so
+// for guardians as for pupils, a file without classes says so, persons
+// without a street are kept apart and counted, a couple's civility is not
+// repeated, a number too large gives its range, and a long value is cut.
+TEST_F(PastillonPdf, ClassesAndValuesAreToldAsTheyAre) {
+    Write("sans-classe.csv", "Nom élève;Prénom élève;Niveau;Classe\r\nDUPONT;Jean;CP;\r\n"
+                             "MARTIN;Léa;CE1; \r\n");
+    std::string manyClasses = "Nom responsable;Prénom responsable;Adresse responsable;"
+                              "CP responsable;Commune responsable;Classes enfants\r\n";
+    for (int i = 1; i <= 33; ++i) {
+        manyClasses += "NOM" + std::to_string(i) + ";Jean;1 rue Neuve;59000;LILLE;C" +
+                       std::to_string(100 + i) + "\r\n";
+    }
+    Write("classes.csv", manyClasses);
+    Write("sans-rue.csv", "Civilit\xE9 responsable;Nom responsable;Pr\xE9nom responsable;"
+                          "Adresse responsable;CP responsable;Commune responsable\r\n"
+                          "Mme;DURAND;Sophie;;59000;LILLE\r\nM.;MARTIN;Jean;;59000;LILLE\r\n"
+                          "Mme;BERNARD;Lucie;1 rue Neuve;59000;LILLE\r\n"
+                          "M. et Mme;BERNARD;Paul;1 rue Neuve;59000;LILLE\r\n");
+    const std::string longValue(100000, 'x');
+    const struct {
+        std::vector<std::string> arguments;
+        int status;
+        std::string told;     // in the messages
+        std::string notTold;  // nowhere in them
+    } cases[] = {
+        {{"-c", "CP Mme Bécourt", "-c", "CM2 M. Gonçalves", "-o", "deux.pdf", pupils}, 0, "étiquettes",
+         "est donnée"},
+        {{"-c", "CM2 M. Gonçalves", "-c", "CM2 M. Gonçalves", "-o", "une.pdf", pupils},
+         0,
+         "attention : --classe « CM2 M. Gonçalves » est donnée 2 fois : elle ne compte qu'une fois.",
+         "seule la dernière"},
+        {{"-c", "C133", "classes.csv"},
+         1,
+         "--classe : « C133 » est au-delà des 31 classes gardées : les responsables de ses "
+         "élèves ne peuvent pas être choisis par sa classe.",
+         "classe inconnue"},
+        {{"-c", "CP", "sans-classe.csv"},
+         1,
+         "--classe : « sans-classe.csv » ne nomme aucune classe : les cellules de classe de "
+         "toutes ses personnes sont vides.",
+         "« »"},
+        {{"-d", "99999999999", pupils},
+         1,
+         "--depart : « 99999999999 » est hors des bornes : la valeur doit être comprise entre 1 "
+         "et le nombre d'étiquettes d'une planche.",
+         "nombre entier"},
+        {{"-r", "-99999999999", pupils},
+         1,
+         "--resolution : « -99999999999 » est hors des bornes : la valeur doit être comprise "
+         "entre 72 et 2400 points par pouce.",
+         "nombre entier"},
+        {{"--liste", "--par-foyer", "--civilite", "sans-rue.csv"},
+         0,
+         "pastillon-pdf : 1 étiquette en moins : même adresse. 2 personnes à l'adresse "
+         "incomplète (sans rue, ou sans code postal ni commune) gardées à part.",
+         "DURAND Sophie et"},
+        {{"--liste", "--par-foyer", "--civilite", "sans-rue.csv"},
+         0,
+         "M. et Mme BERNARD Lucie et Paul\t1 rue Neuve",
+         "Mme et M. et Mme"},
+        {{"-a", longValue, pupils},
+         1,
+         "--alignement : « " + longValue.substr(0, 250) + "… » n'est pas gauche, centre ou droite.",
+         longValue.substr(0, 251)},
+    };
+    for (const auto& c : cases) {
+        const ProcessResult r = Run(c.arguments);
+        const std::string call = c.arguments[0] + " " + c.arguments[1].substr(0, 20);
+        EXPECT_EQ(r.status, c.status) << call << "\n" << r.err;
+        EXPECT_NE((r.out + r.err).find(c.told), std::string::npos) << call << "\n" << r.err;
+        EXPECT_EQ((r.out + r.err).find(c.notTold), std::string::npos) << call << "\n" << r.err;
+    }
+}
+
 TEST_F(PastillonPdf, AFailedRunLeavesAnExistingPdfUntouched) {
     Write("etiquettes.pdf", "previous");
     EXPECT_EQ(Run({"-d", "99", pupils}).status, 1);
@@ -986,6 +1062,25 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          "",
          "pastillon-pdf : la sortie standard n'a pas pu être écrite : elle est fermée.",
          [&](const ProcessResult& r) { return endsWith(r.err, "elle est fermée.\n"); }},
+        {"-o - into a pipe whose reader went away",
+         [] {},
+         "sh",
+         {"-c", "(\"$0\" -o - \"$1\"; echo status=$? >&2) | true", pdf, pupils},
+         0,
+         "",
+         "pastillon-pdf : la sortie standard n'a pas pu être écrite : le programme qui la lisait "
+         "s'est arrêté avant la fin ; le PDF n'y est pas entier.",
+         [&](const ProcessResult& r) { return endsWith(r.err, "\nstatus=1\n"); }},
+        {"listing into a pipe whose reader went away",
+         [] {},
+         "sh",
+         {"-c", "(sleep 1; \"$0\" --liste \"$1\"; echo status=$? >&2) | true", pdf,
+          pupils},
+         0,
+         "",
+         "pastillon-pdf : la sortie standard n'a pas pu être écrite : le programme qui la lisait "
+         "s'est arrêté avant la fin.",
+         [&](const ProcessResult& r) { return endsWith(r.err, "\nstatus=1\n"); }},
         {"names that are not UTF-8",
          [&] { Write("\xE9l\xE8ves.csv", ReadText(pupils)); },
          "sh",

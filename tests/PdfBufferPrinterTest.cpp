@@ -3,6 +3,7 @@
 #include "platform/qt/PdfBufferPrinter.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -14,6 +15,7 @@
 #include "labels/LabelRule.h"
 #include "platform/core/IoError.h"
 #include "platform/core/TextFileReader.h"
+#include "platform/qt/PdfViewerPreferences.h"
 
 namespace {
 
@@ -66,6 +68,26 @@ TEST_F(PdfBuffer, TheDocumentIsAWholePdfInMemory) {
     }
     EXPECT_FALSE(IsWholePdf(QByteArray("%PDF-1.4\n%%EOF\n")));
     EXPECT_TRUE(IsWholePdf(bytes + "\r\n"));
+}
+
+// Each PDF written gives back all it took: a hundred of them hold no more
+// than a few once written.
+TEST_F(PdfBuffer, WritingAPdfKeepsNoMemoryOnceDone) {
+    PdfBufferPrinter printer(600, QStringLiteral("Étiquettes"));
+    Job(printer).Print(printer);
+    const QByteArray pdf = printer.Bytes();
+    for (int warmUp = 0; warmUp < 3; ++warmUp) {
+        WithoutPrintScaling(pdf);
+    }
+    const std::size_t before = mallinfo2().uordblks;
+    constexpr int kRewrites = 100;
+    for (int i = 0; i < kRewrites; ++i) {
+        WithoutPrintScaling(pdf);
+    }
+    const std::size_t after = mallinfo2().uordblks;
+    EXPECT_LT(after, before + static_cast<std::size_t>(pdf.size()) * 5)
+        << "held after " << kRewrites << " rewrites of " << pdf.size() << " bytes: "
+        << after - before;
 }
 
 TEST_F(PdfBuffer, AnAbortedDocumentLeavesNoBytes) {

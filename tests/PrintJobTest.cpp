@@ -259,10 +259,12 @@ TEST_F(HouseholdJob, OneLabelPerAddressTakesThePlacesOneAfterTheOther) {
     EXPECT_EQ(job.LabelsSaved(), 2);
 
     // The merged line is measured like any other: too long for the label
-    // at a size that reads, it is named as it would print.
+    // at a size that reads, it is named by its first person and address.
     ASSERT_EQ(job.Unreadable().size(), 1u);
     EXPECT_EQ(job.Unreadable()[0].Place, job.Labels()[0].Place);
-    EXPECT_EQ(job.Unreadable()[0].Name, job.Labels()[0].Texts[0]);
+    EXPECT_EQ(job.Unreadable()[0].Name, "AUBRIOT Micka\xEBl");
+    EXPECT_EQ(job.Unreadable()[0].Address, "12 rue des Lilas 75013 PARIS");
+    EXPECT_EQ(job.Unreadable()[0].Names, 3);
 }
 
 TEST_F(HouseholdJob, WithoutTheOptionsEachPersonPrintsAsBefore) {

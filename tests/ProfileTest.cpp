@@ -280,6 +280,16 @@ TEST_F(Profile, EntriesThatDoNotReadAsTheySayAreNamed) {
           "la place",
           "« Couleur » de [Police2] vaut « -1 », qui n'est pas une couleur : la ligne 2 est "
           "imprimée en noir"}},
+        {"[Responsables]\r\nUneEtiquetteParFoyer=oui\r\nCivilit\xE9=1.0\r\n",
+         {"« UneEtiquetteParFoyer » de [Responsables] vaut « oui », qui n'est pas un nombre "
+          "entier : 0 est pris à la place",
+          "« Civilité » de [Responsables] vaut « 1.0 », qui n'est pas un nombre entier : 0 est "
+          "pris à la place"}},
+        {"[Responsables]\r\nUneEtiquetteParFoyer=0.5\r\nCivilite=x\r\n",
+         {"« UneEtiquetteParFoyer » de [Responsables] vaut « 0.5 », qui n'est pas un nombre "
+          "entier : 0 est pris à la place",
+          "« Civilite » de [Responsables] vaut « x », qui n'est pas un nombre entier : 0 est "
+          "pris à la place"}},
         {"[Police3]\r\nNom=" + std::string(45, 'x') + "\r\n",
          {"« Nom » de [Police3] vaut « " + std::string(40, 'x') +
           "… », plus long que 31 caractères : seuls les 31 premiers sont pris"}},
@@ -288,6 +298,10 @@ TEST_F(Profile, EntriesThatDoNotReadAsTheySayAreNamed) {
         Write(c.entries);
         EXPECT_EQ(LoadProfile(path, fonts).Notes, c.notes) << c.entries;
     }
+    // The civility key typed without its accent is read as the option.
+    Write("[Responsables]\r\nCivilite=1\r\n");
+    EXPECT_TRUE(LoadProfile(path, fonts).Options.WithCivility);
+    EXPECT_TRUE(LoadProfile(path, fonts).Notes.empty());
     // A file that is no profile has no notes: it is not read at all.
     Write("[Autre]\r\ngauche=x\r\n");
     EXPECT_TRUE(LoadProfile(path, fonts).Notes.empty());

@@ -5,9 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
-#include <QFile>
-
-#include "platform/core/UserError.h"
+#include <QSettings>
 
 namespace {
 
@@ -15,42 +13,46 @@ QString ProgramFolder() {
     return qEnvironmentVariable("XDG_CONFIG_HOME") + QStringLiteral("/Pastillon");
 }
 
-TEST(SettingsFile, KeptValuesShareTheFileWithTheRestAndComeBackInAnyRun) {
-    {
-        const std::unique_ptr<QSettings> settings = OpenSettingsFile();
-        settings->setValue(QStringLiteral("reglage/Bureau/decalage_x_mm"), QStringLiteral("1.5"));
-    }
-    SettingsFileValues kept;
-    EXPECT_EQ(kept.Value("dossiers/extractions"), std::nullopt);
-    kept.Keep({{"dossiers/extractions", "/home/secr\xC3\xA9taire/Base"},
-               {"configuration/colonnes", "3"}});
-    // Another object, as at the next start, reads the same file.
-    EXPECT_EQ(SettingsFileValues().Value("dossiers/extractions"), "/home/secr\xC3\xA9taire/Base");
-    EXPECT_EQ(SettingsFileValues().Value("configuration/colonnes"), "3");
-    EXPECT_EQ(OpenSettingsFile()->value(QStringLiteral("reglage/Bureau/decalage_x_mm")).toString(),
-              QStringLiteral("1.5"));
-    ASSERT_TRUE(QDir(ProgramFolder()).removeRecursively());
+QSettings EarlierSettings() {
+    return QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Pastillon"),
+                     QStringLiteral("Pastillon"));
 }
 
-TEST(SettingsFile, AFileThatCannotBeWrittenIsSaidWithItsName) {
+// What the toolkit's settings class wrote in earlier versions reads the same,
+// and what is written now reads the same in it.
+TEST(SettingsFile, FilesOfEarlierVersionsReadAsTheyWereKeptBothWays) {
     ASSERT_TRUE(QDir(ProgramFolder()).removeRecursively());
-    QFile blocker(ProgramFolder());
-    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly)); // a file where the folder goes
-    blocker.close();
-    SettingsFileValues kept;
-    try {
-        kept.Keep({{"configuration/colonnes", "3"}});
-        ADD_FAILURE() << "nothing was said";
-    } catch (const UserError& error) {
-        EXPECT_EQ(std::string(error.what())
-                      .rfind("Ce qui est gardé pour la prochaine fois n'a "
-                             "pas pu être enregistré dans « " +
-                                 ProgramFolder().toStdString(),
-                             0),
-                  0u)
-            << error.what();
+    const std::pair<std::string, std::string> values[] = {
+        {"dossiers/extractions", "/home/secr\xC3\xA9taire/Base, 2024"},
+        {"configuration/police1_nom", "Liberation Serif"},
+        {"configuration/police2_nom", " blanc devant"},
+        {"reglage/Bureau%2F1er/decalage_x_mm", "1.5"},
+        {"reglage/Caf\xC3\xA9 (\xE2\x82\xAC)/echelle_x_pourcent", "99.5"},
+        {"dossiers/profils", "C:\\Users\\moi \"ici\"; =@"},
+        {"configuration/vide", ""},
+        {"configuration/arobase", "@moi"},
+    };
+    {
+        QSettings earlier = EarlierSettings();
+        for (const auto& [key, value] : values) {
+            earlier.setValue(QString::fromStdString(key), QString::fromStdString(value));
+        }
     }
-    QFile::remove(ProgramFolder());
+    EXPECT_EQ(SettingsFilePath(), (ProgramFolder() + QStringLiteral("/Pastillon.conf")).toStdString());
+    const std::unique_ptr<KeptFile> kept = ReadSettingsFile();
+    EXPECT_EQ(kept->StartNote(), "");
+    for (const auto& [key, value] : values) {
+        EXPECT_EQ(kept->Value(key), value) << key;
+    }
+    ASSERT_TRUE(QDir(ProgramFolder()).removeRecursively());
+    KeptEntries entries(std::begin(values), std::end(values));
+    ReadSettingsFile()->Keep(entries);
+    QSettings earlier = EarlierSettings();
+    for (const auto& [key, value] : values) {
+        EXPECT_EQ(earlier.value(QString::fromStdString(key)).toString().toStdString(), value)
+            << key;
+    }
+    ASSERT_TRUE(QDir(ProgramFolder()).removeRecursively());
 }
 
 } // namespace

@@ -8,7 +8,10 @@
 #include <vector>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QTimer>
+#include <sys/stat.h>
 
 #include "FakeMailLink.h"
 #include "ModalSteps.h"
@@ -17,6 +20,7 @@
 #include "app/Form4.h"
 #include "app/ProgramWindows.h"
 #include "extraction/window/Fouverture.h"
+#include "labels/window/CalibrationStore.h"
 #include "labels/window/Fmarges.h"
 #include "platform/widgets/TCheckListBox.h"
 
@@ -158,6 +162,62 @@ TEST_F(Startup, AnExtractionGivenAtStartOpensInTheSelectionWindow) {
         EXPECT_EQ(dialogs.Messages(), c.messages) << c.path;
         dialogs.ClearMessages();
     }
+}
+
+// What the kept set-up could not give is said once, over the main window,
+// before anything else; the calibration of every printer stays.
+TEST_F(Startup, WhatTheSettingsFileCouldNotGiveIsSaidOnceAtStart) {
+    const std::string folder = qEnvironmentVariable("XDG_CONFIG_HOME").toStdString() + "/Pastillon";
+    const std::string file = folder + "/Pastillon.conf";
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        std::vector<std::string> told;
+        int32_t offsetX; // the calibration read afterwards, in tenths of a millimetre
+    } cases[] = {
+        {"an unbalanced quote",
+         [&] {
+             QFile out(QString::fromStdString(file));
+             ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+             out.write("[configuration]\npolice1_nom=\"Liberation Serif\n"
+                       "[reglage]\nBureau\\decalage_x_mm=1.5\n");
+         },
+         {"la ligne 2 (« police1_nom=\"Liberation Serif ») ne se lit pas",
+          "« Pastillon.conf.illisible »"},
+         15},
+        {"a pipe", [&] { ASSERT_EQ(::mkfifo(file.c_str(), 0600), 0); },
+         {"est un tube, pas un fichier ordinaire"},
+         0},
+        {"a font that is not installed",
+         [&] {
+             QFile out(QString::fromStdString(file));
+             ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+             out.write("[configuration]\npolice2_nom=Police Introuvable\n");
+         },
+         {"Dans les réglages gardés, la police « Police Introuvable » n'est pas installée : "},
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDir(QString::fromStdString(folder)).removeRecursively();
+        QDir().mkpath(QString::fromStdString(folder));
+        c.make();
+        bool first = false;
+        Run([&] {
+            QTimer::singleShot(0, [&] {
+                first = dialogs.MessageParents().size() == 1 && dialogs.MessageParents()[0] == Form1;
+                Form1->XiButton5->click();
+            });
+        });
+        EXPECT_TRUE(first);
+        ASSERT_EQ(dialogs.Messages().size(), 1u);
+        for (const std::string& part : c.told) {
+            EXPECT_NE(dialogs.Messages()[0].find(part), std::string::npos) << dialogs.Messages()[0];
+        }
+        dialogs.ClearMessages();
+        EXPECT_EQ(StoredCalibration("Bureau").OffsetX, c.offsetX);
+    }
+    QDir(QString::fromStdString(folder)).removeRecursively();
 }
 
 } // namespace

@@ -116,4 +116,38 @@ TEST_F(Unreadable, LongNamesAreCutInTheMessage) {
         << message;
 }
 
+// A household's label is named by its first person and its address, with
+// how many names line 1 cannot hold, never by its civilities.
+TEST_F(Unreadable, AHouseholdIsNamedByItsFirstPersonAndItsAddress) {
+    extraction = MakeExtraction({0, 1, 2, 3, 4}, {}, kGuardians);
+    extraction.CivilityColumn = 5;
+    const char* const firstNames[] = {"Jean", "Anne", "Paul", "Rose", "Luc", "Lea"};
+    for (std::size_t i = 0; i < std::size(firstNames); ++i) {
+        Record& row = extraction.PersonTable.emplace_back();
+        row[0] = "MARTIN" + std::to_string(i);
+        row[1] = firstNames[i];
+        row[2] = "1 rue Neuve";
+        row[3] = "59000";
+        row[4] = "LILLE";
+        row[5] = i % 2 == 0 ? "M." : "Mme";
+    }
+    PrintSetup settings;
+    settings.Households = {.ByHousehold = true, .WithCivility = true};
+    const LabelJob job = PrepareLabelJob(extraction, {0, 1, 2, 3, 4, 5}, settings, surface,
+                                         WorkingValuesAt(600, 600, settings.Layout));
+    ASSERT_EQ(job.Unreadable().size(), 1u);
+    const UnreadableLabel& label = job.Unreadable()[0];
+    EXPECT_EQ(label.Name, "MARTIN0 Jean");
+    EXPECT_EQ(label.Names, 6);
+    // "M. MARTIN0 Jean et Mme MARTIN1 Anne" holds 35 bytes: two names read.
+    EXPECT_EQ(label.NamesOver, 4);
+    const std::string message = *UnreadableLabelsMessage(job.Unreadable());
+    EXPECT_NE(message.find("– MARTIN0 Jean et 5 autres personnes, 1 rue Neuve 59000 LILLE : "
+                           "ligne 1 "),
+              std::string::npos)
+        << message;
+    EXPECT_NE(message.find("(4 des 6 noms n'y tiennent pas)"), std::string::npos) << message;
+    EXPECT_EQ(message.find("M., Mme"), std::string::npos) << message;
+}
+
 } // namespace

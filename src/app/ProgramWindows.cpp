@@ -5,15 +5,49 @@
 #include "app/Form1.h"
 #include "app/Form4.h"
 #include "extraction/window/Fouverture.h"
+#include "labels/PrintSetup.h"
+#include "labels/PrintSetupKept.h"
+#include "labels/Profile.h"
 #include "labels/window/Fmarges.h"
 #include "platform/core/KeptValues.h"
+#include "platform/qt/FontPresence.h"
 #include "platform/qt/SettingsFile.h"
 
 TFouverture* Fouverture = nullptr;
 TFmarges* Fmarges = nullptr;
 
-ProgramWindows::ProgramWindows(Dialogs& dialogs, MailLink& mailLink, KeptValues* kept)
-    : ownKept_(kept == nullptr ? std::make_unique<SettingsFileValues>() : nullptr) {
+namespace {
+
+// What the start tells of the kept set-up: the settings file that did not
+// read, and the kept fonts that are not installed.
+std::string StartNoteOf(const KeptValues& values, const std::string& fileNote) {
+    std::vector<std::string> notes;
+    if (!fileNote.empty()) {
+        notes.push_back(fileNote);
+    }
+    // Only fonts the user chose: the initial ones are the program's to mind.
+    const LineFonts fonts = ReadKeptSetup(values).Lines.LineFont;
+    if (fonts != PrintSetup{}.Lines.LineFont) {
+        for (const std::string& font : MissingFontNotes(fonts, FaceDrawnInstead)) {
+            notes.push_back("Dans les réglages gardés, " + font + ".");
+        }
+    }
+    std::string note;
+    for (const std::string& each : notes) {
+        note += (note.empty() ? "" : "\n\n") + each;
+    }
+    return note;
+}
+
+} // namespace
+
+ProgramWindows::ProgramWindows(Dialogs& dialogs, MailLink& mailLink, KeptValues* kept) {
+    std::string fileNote;
+    if (kept == nullptr) {
+        std::unique_ptr<KeptFile> file = ReadSettingsFile();
+        fileNote = file->StartNote();
+        ownKept_ = std::move(file);
+    }
     form1_ = std::make_unique<TForm1>(dialogs, selection_);
     Form1 = form1_.get();
     // The other three are dialogs of the main window: the window manager keeps
@@ -28,6 +62,7 @@ ProgramWindows::ProgramWindows(Dialogs& dialogs, MailLink& mailLink, KeptValues*
     KeptValues& values = kept != nullptr ? *kept : *ownKept_;
     fmarges_->KeepSetUpIn(values);
     fouverture_->KeepFoldersIn(values);
+    startNote_ = StartNoteOf(values, fileNote);
 }
 
 ProgramWindows::~ProgramWindows() {

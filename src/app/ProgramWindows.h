@@ -14,6 +14,7 @@
 // start-up.
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "extraction/SelectionModel.h"
@@ -38,6 +39,11 @@ public:
     // The windows in the order they were made.
     std::vector<QWidget*> InCreationOrder() const;
 
+    // What the start must tell the user once, over the main window, of the
+    // kept set-up (a settings file that did not read whole, a kept font that
+    // is not installed); empty when all read as kept.
+    const std::string& StartNote() const { return startNote_; }
+
 private:
     std::unique_ptr<KeptValues> ownKept_;
     SelectionModel selection_;
@@ -45,6 +51,7 @@ private:
     std::unique_ptr<TFmarges> fmarges_;
     std::unique_ptr<TFouverture> fouverture_;
     std::unique_ptr<TForm4> form4_;
+    std::string startNote_;
 };
 
 std::unique_ptr<ProgramWindows> CreateProgramWindows(Dialogs& dialogs, MailLink& mailLink);

@@ -9,6 +9,7 @@
 #include "app/Form1.h"
 #include "app/ProgramWindows.h"
 #include "extraction/window/Fouverture.h"
+#include "platform/widgets/Dialogs.h"
 #include "platform/widgets/HandlerGuard.h"
 
 namespace {
@@ -29,6 +30,12 @@ int RunProgram(Dialogs& dialogs, MailLink& mailLink, const std::string& extracti
     QApplication::setWindowIcon(ProgramIcon());
     const std::unique_ptr<ProgramWindows> windows = CreateProgramWindows(dialogs, mailLink);
     Form1->show();
+    if (!windows->StartNote().empty()) {
+        // Once the main window is up, before anything is opened or printed.
+        QTimer::singleShot(0, Form1, [&dialogs, &windows] {
+            dialogs.ShowMessage(Form1, windows->StartNote());
+        });
+    }
     if (!extraction.empty()) {
         // Once the loop runs, so that the main window is up under the
         // selection window; a file that cannot be read is told as a chosen

@@ -77,6 +77,18 @@ Text LooseKey(std::string_view text) {
 }
 
 Text AddressKey(std::string_view street, std::string_view postcode, std::string_view town) {
+    if (LooseKey(street).empty() || (LooseKey(postcode).empty() && LooseKey(town).empty())) {
+        return {};
+    }
+    return LooseAddress(street, postcode, town);
+}
+
+bool IsPartialAddress(std::string_view street, std::string_view postcode, std::string_view town) {
+    return AddressKey(street, postcode, town).empty() &&
+           !LooseAddress(street, postcode, town).empty();
+}
+
+Text LooseAddress(std::string_view street, std::string_view postcode, std::string_view town) {
     Text key = LooseKey(street);
     // Blanks inside a postcode ("59 000") carry nothing.
     Text code = LooseKey(postcode);

@@ -17,7 +17,16 @@
 // symbols as one blank, none at the ends. Digits stay.
 Text LooseKey(std::string_view text);
 
-// The key of an address: its street (label line 2), postcode and town, each
-// loose, the postcode without blanks. Empty when all three are empty: an address nobody wrote is
-// shared with nobody.
+// An address written loosely: its street (label line 2), postcode and town,
+// each loose, the postcode without blanks. Empty when all three are empty.
+Text LooseAddress(std::string_view street, std::string_view postcode, std::string_view town);
+
+// The key of a household's address: the loose address when it names a street
+// and at least its postcode or its town; empty otherwise. An address that
+// is not whole is shared with nobody: two persons with no street in one town
+// are not one family.
 Text AddressKey(std::string_view street, std::string_view postcode, std::string_view town);
+
+// Whether an address was written in part, so that its persons are kept
+// apart: some of it written, but no street, or no postcode and no town.
+bool IsPartialAddress(std::string_view street, std::string_view postcode, std::string_view town);

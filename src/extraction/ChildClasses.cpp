@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "extraction/CellEnds.h"
 #include "platform/core/Cp1252.h"
 
 namespace {
@@ -48,7 +49,7 @@ void ChildClassColumns::Title(const Text& title, int32_t column) {
 void AddChildClasses(const Record& record, const std::vector<int32_t>& columns,
                      std::vector<Text>& classes) {
     for (const int32_t column : columns) {
-        Text name = TrimControlsAndBlanks(FieldAt(record, column));
+        Text name = TrimmedCell(FieldAt(record, column));
         if (!name.empty() && std::find(classes.begin(), classes.end(), name) == classes.end()) {
             classes.push_back(std::move(name));
         }

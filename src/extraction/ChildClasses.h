@@ -32,7 +32,7 @@ private:
 };
 
 // Adds to classes the children's classes of record that it does not hold yet,
-// in column order, trimmed; a cell of blanks names no class (a guardian with
+// in column order, trimmed (CellEnds.h); a cell of blanks names no class (a guardian with
 // fewer children than the file has blocks).
 void AddChildClasses(const Record& record, const std::vector<int32_t>& columns,
                      std::vector<Text>& classes);

@@ -26,12 +26,12 @@ Text InWords(const PostalAddress& address, bool whole) {
 DroppedDuplicate DescribeDuplicate(const Text& name, const PostalAddress& dropped,
                                    const PostalAddress& kept) {
     DroppedDuplicate described{name, {}, {}};
-    if (AddressKey(dropped.Street, dropped.Postcode, dropped.Town) ==
-        AddressKey(kept.Street, kept.Postcode, kept.Town)) {
+    if (LooseAddress(dropped.Street, dropped.Postcode, dropped.Town) ==
+        LooseAddress(kept.Street, kept.Postcode, kept.Town)) {
         return described;
     }
     const bool samePlace =
-        AddressKey("", dropped.Postcode, dropped.Town) == AddressKey("", kept.Postcode, kept.Town);
+        LooseAddress("", dropped.Postcode, dropped.Town) == LooseAddress("", kept.Postcode, kept.Town);
     described.DroppedAddress = InWords(dropped, !samePlace);
     described.KeptAddress = InWords(kept, !samePlace);
     // An address that is only a postcode and a town still reads.

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "extraction/DuplicateReport.h"
@@ -48,6 +49,16 @@ struct LoadReport {
     int32_t firstLineBadlyQuoted = 0;
     int32_t nulBytesDropped = 0; // bytes 00 inside the fields, dropped
     int32_t fieldsCut = 0;       // label fields longer than kMaxLabelFieldLength, cut
+    // Titles read as a label title they match only once their accents are
+    // set aside (as written, and the title they were read as), in UTF-8.
+    std::vector<std::pair<std::string, std::string>> titlesReadAs;
+    // The titles and classes that stood between no-break spaces, as they read
+    // once those are taken off ("le titre « Classe »", "la classe « CM2 »").
+    std::vector<std::string> noBreakSpacesTrimmed;
+    // Quoted cells closed only past kMaxQuotedFieldLines lines, whose lines
+    // were each read as a record, and the first one's first and last lines.
+    int32_t longCells = 0;
+    std::pair<int32_t, int32_t> firstLongCell{0, 0};
     // Every line dropped as a duplicate, in file order.
     std::vector<DroppedDuplicate> duplicates;
     // Lines that repeat a guardian already read for another of its children:

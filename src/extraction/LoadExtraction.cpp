@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "extraction/AddressKey.h"
+#include "extraction/CellEnds.h"
 #include "extraction/ChildClasses.h"
 #include "extraction/DuplicateReport.h"
 #include "extraction/ExtractionTables.h"
 #include "extraction/HeaderScan.h"
 #include "extraction/OtherSeparators.h"
+#include "platform/core/Cp1252.h"
 #include "platform/core/FrenchCollation.h"
 #include "platform/core/TextFileReader.h"
 
@@ -195,14 +197,23 @@ private:
 
 // Counts the lines after the one that ended the records that are not of its
 // kind, past any end of file mark: lines that the user may have expected to
-// be read.
-int32_t LinesAfterTheEnd(LineSource& source, const Dialect& dialect) {
+// be read. A line that a mark cuts counts once, whichever of its parts holds
+// something; continuing: the source stands inside such a line, counted
+// already when counted.
+int32_t LinesAfterTheEnd(LineSource& source, const Dialect& dialect, bool continuing = false,
+                         bool counted = false) {
     int32_t lines = 0;
     do {
         while (!source.AtEnd()) {
-            if (!dialect.EndsRecords(source.ReadLine())) {
-                ++lines;
+            const bool blank = dialect.EndsRecords(source.ReadLine());
+            if (!continuing) {
+                counted = false;
             }
+            if (!blank && !counted) {
+                ++lines;
+                counted = true;
+            }
+            continuing = source.LastLineCutByMark();
         }
     } while (source.SkipEndOfFileMark());
     return lines;
@@ -266,12 +277,43 @@ std::size_t LeadingBlanks(const Text& text) {
         text.begin());
 }
 
+// The number of the line, past those taken, that closes the field text
+// leaves open, looking no further than kLongCellLookAhead lines and never
+// past the end of the records; 0 when none does. The lines looked at are
+// taken too, to be put back.
+constexpr int kLongCellLookAhead = 100;
+int32_t LineClosingTheField(LineQueue& lines, Text text, std::vector<SourceLine>& taken) {
+    for (int looked = 0; looked < kLongCellLookAhead && !lines.AtEnd(); ++looked) {
+        SourceLine next = lines.Next();
+        if (EndsRecords(TrimControlsAndBlanks(next.text))) {
+            lines.PutBack({std::move(next)});
+            return 0;
+        }
+        text += ' ';
+        text += TrimControlsAndBlanks(next.text);
+        const bool cut = next.cutByMark;
+        const int32_t number = next.number;
+        taken.push_back(std::move(next));
+        if (!LeavesQuoteOpen(text)) {
+            return number;
+        }
+        if (cut) {
+            return 0;
+        }
+    }
+    return 0;
+}
+
 // A record's text: first, trimmed, and, when it leaves a quoted field open
 // that one of the next lines closes (a cell of a spreadsheet holding a line
 // break), those lines joined to it with a blank each. The positions of the
-// characters read as "?" follow the text. Returns the lines taken.
+// characters read as "?" follow the text. Returns the lines taken. A field
+// that only a line past the first kMaxQuotedFieldLines closes is no cell:
+// the line is a record of its own, and closedAt the number of the line that
+// closes it.
 std::vector<SourceLine> RecordText(LineQueue& lines, SourceLine first, Text& text,
-                                   std::vector<std::size_t>& replaced, const Dialect& dialect) {
+                                   std::vector<std::size_t>& replaced, const Dialect& dialect,
+                                   int32_t* closedAt = nullptr) {
     const auto append = [&](const SourceLine& line, bool inQuote) {
         std::vector<std::size_t> moved;
         const Text written = dialect.Line(line.text, inQuote, &moved);
@@ -309,7 +351,12 @@ std::vector<SourceLine> RecordText(LineQueue& lines, SourceLine first, Text& tex
             break;
         }
     }
-    // No line closes the field: the first line is a record of its own.
+    // No line closes the field: the first line is a record of its own. One
+    // further on may, which is told.
+    if (closedAt != nullptr && static_cast<int>(taken.size()) == kMaxQuotedFieldLines &&
+        !taken.back().cutByMark) {
+        *closedAt = LineClosingTheField(lines, text, taken);
+    }
     text = alone;
     replaced = aloneReplaced;
     lines.PutBack(std::vector<SourceLine>(std::make_move_iterator(taken.begin() + 1),
@@ -327,7 +374,20 @@ void EndAtMarkInsideLine(LineSource& source, int32_t number, LoadReport& report,
     report.markInsideLine = true;
     source.SkipEndOfFileMark();
     report.restOfLineNotRead = !dialect.EndsRecords(source.ReadLine());
-    report.linesAfterEnd = LinesAfterTheEnd(source, dialect);
+    report.linesAfterEnd =
+        LinesAfterTheEnd(source, dialect, source.LastLineCutByMark(), report.restOfLineNotRead);
+}
+
+// A class between no-break spaces is told, once a class.
+void NoteClassCell(const Text& cell, LoadReport& report) {
+    if (!NoBreakSpaceAtEnds(cell)) {
+        return;
+    }
+    const std::string named = "la classe « " + Cp1252ToUtf8(TrimmedCell(cell)) + " »";
+    std::vector<std::string>& trimmed = report.noBreakSpacesTrimmed;
+    if (std::find(trimmed.begin(), trimmed.end(), named) == trimmed.end()) {
+        trimmed.push_back(named);
+    }
 }
 
 void NoteEncoding(const SourceLine& line, LoadReport& report) {
@@ -370,29 +430,42 @@ std::vector<int32_t> ReadRecords(LineSource& source, std::size_t width, Extracti
             break;
         }
         if (static_cast<int>(extraction.RawTable.size()) == kMaxRecords) {
+            // A record not read counts once, whatever lines its cells span.
+            const std::vector<SourceLine> taken =
+                RecordText(lines, std::move(first), text, replaced, dialect);
             ++report.linesNotRead;
-            if (first.cutByMark) {
-                EndAtMarkInsideLine(source, first.number, report, dialect);
+            if (taken.back().cutByMark) {
+                EndAtMarkInsideLine(source, taken.back().number, report, dialect);
                 break;
             }
             continue;
         }
+        int32_t closedAt = 0;
         const std::vector<SourceLine> taken =
-            RecordText(lines, std::move(first), text, replaced, dialect);
+            RecordText(lines, std::move(first), text, replaced, dialect, &closedAt);
+        if (closedAt > 0 && report.longCells++ == 0) {
+            report.firstLongCell = {taken.front().number, closedAt};
+        }
         for (const SourceLine& line : taken) {
             NoteEncoding(line, report);
         }
         Record& record = extraction.RawTable.emplace_back(0);
         const SplitNotes notes = SplitRecord(text, record, width, replaced, columns);
         replacedInRecord.push_back(notes.replacedInColumns);
-        if (notes.badlyQuoted && report.linesBadlyQuoted++ == 0) {
+        // A cell of too many lines is told as such, not as a quote left open.
+        if (notes.badlyQuoted && closedAt == 0 && report.linesBadlyQuoted++ == 0) {
             report.firstLineBadlyQuoted = taken.front().number;
         }
         report.nulBytesDropped += notes.nulBytes;
         report.fieldsCut += notes.fieldsCut;
         if (extraction.ExtractionKind == kPupils) {
-            classes.Add(FieldAt(record, extraction.ColumnMap.Line3Column), report);
+            const Text& cell = FieldAt(record, extraction.ColumnMap.Line3Column);
+            NoteClassCell(cell, report);
+            classes.Add(TrimmedCell(cell), report);
         } else if (extraction.HasChildClasses()) {
+            for (const int32_t column : extraction.ChildClassColumns) {
+                NoteClassCell(FieldAt(record, column), report);
+            }
             std::vector<Text> children;
             AddChildClasses(record, extraction.ChildClassColumns, children);
             for (const Text& className : children) {
@@ -601,6 +674,10 @@ Extraction LoadExtraction(LineSource& source, const KindListener& kindRecognised
     report.kind = extraction.ExtractionKind;
     report.separator = separator;
     NoteEncoding(headerLine, report);
+    // A mark inside the header ends the file on its first line.
+    if (source.LastLineCutByMark()) {
+        EndAtMarkInsideLine(source, 1, report, Dialect{separator});
+    }
     report.missingTitles = MissingLabelTitles(extraction);
     report.headerColumns = static_cast<int32_t>(std::count(header.begin(), header.end(), ';'));
     for (const int32_t column : LabelColumns(extraction.ColumnMap)) {

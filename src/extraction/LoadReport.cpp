@@ -2,6 +2,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "extraction/LoadReport.h"
 
+#include <algorithm>
+
 #include "extraction/DuplicateReport.h"
 #include "extraction/ExtractionTables.h"
 
@@ -168,6 +170,57 @@ void AddFieldWarnings(const LoadReport& report, std::vector<std::string>& warnin
     }
 }
 
+// "a", "a et b", "a, b et c"; past three, "a, b, c et 2 autres".
+std::string FrenchList(const std::vector<std::string>& items) {
+    constexpr std::size_t kNamed = 3;
+    std::string list;
+    const std::size_t named = std::min(items.size(), kNamed);
+    for (std::size_t i = 0; i < named; ++i) {
+        list += (i == 0 ? "" : i + 1 == named && items.size() <= kNamed ? " et " : ", ") + items[i];
+    }
+    if (items.size() > kNamed) {
+        list += " et " + std::to_string(items.size() - kNamed) + " autres";
+    }
+    return list;
+}
+
+// What was read otherwise than written: titles read for the label title
+// they come near, titles and classes taken out of their no-break spaces.
+void AddTitlesAndClassesRead(const LoadReport& report, std::vector<std::string>& warnings) {
+    if (!report.titlesReadAs.empty()) {
+        std::vector<std::string> written;
+        std::vector<std::string> as;
+        for (const auto& [title, known] : report.titlesReadAs) {
+            written.push_back("« " + title + " »");
+            as.push_back("« " + known + " »");
+        }
+        const bool one = written.size() == 1;
+        warnings.push_back((one ? "Le titre " : "Les titres ") + FrenchList(written) +
+                           (one ? " a été lu comme " : " ont été lus comme ") + FrenchList(as) +
+                           (one ? ", dont il n'a pas les accents." : ", dont ils n'ont pas les "
+                                                                    "accents."));
+    }
+    if (report.longCells > 0) {
+        const auto [from, to] = report.firstLongCell;
+        std::string cell = "La ligne n° " + std::to_string(from) +
+                           " ouvre un champ entre guillemets qui ne se ferme qu'à la ligne n° " +
+                           std::to_string(to) + " : une cellule de plus de " +
+                           std::to_string(kMaxQuotedFieldLines) +
+                           " lignes n'est pas lue comme une seule, et les lignes n° " +
+                           std::to_string(from) + " à " + std::to_string(to) +
+                           " ont été lues chacune comme une personne.";
+        if (report.longCells > 1) {
+            cell += " " + Count(report.longCells - 1, "autre champ est", "autres champs sont") +
+                    " dans ce cas.";
+        }
+        warnings.push_back(cell);
+    }
+    if (!report.noBreakSpacesTrimmed.empty()) {
+        warnings.push_back("Des espaces insécables entouraient " +
+                           FrenchList(report.noBreakSpacesTrimmed) + " : ils ont été ôtés.");
+    }
+}
+
 } // namespace
 
 std::vector<std::string> LoadWarnings(const LoadReport& report) {
@@ -176,6 +229,7 @@ std::vector<std::string> LoadWarnings(const LoadReport& report) {
     AddOmissionWarnings(report, warnings);
     AddCodePageWarnings(report, warnings);
     AddFieldWarnings(report, warnings);
+    AddTitlesAndClassesRead(report, warnings);
     return warnings;
 }
 

@@ -4,13 +4,15 @@
 
 #include <algorithm>
 
+#include "extraction/CellEnds.h"
+
 bool RowIsInClass(const Extraction& extraction, int32_t row, const Text& className) {
     if (extraction.HasChildClasses()) {
         const std::vector<Text>& classes = extraction.ChildClasses[static_cast<std::size_t>(row)];
         return std::find(classes.begin(), classes.end(), className) != classes.end();
     }
-    return FieldAt(extraction.PersonTable[static_cast<std::size_t>(row)],
-                   extraction.ColumnMap.Line3Column) == className;
+    return TrimmedCell(FieldAt(extraction.PersonTable[static_cast<std::size_t>(row)],
+                               extraction.ColumnMap.Line3Column)) == className;
 }
 
 namespace {

@@ -77,22 +77,32 @@ Text HouseholdLine(const std::vector<NameParts>& persons, const Text& line1, boo
                          TrimControlsAndBlanks(person.Name),
                          TrimControlsAndBlanks(person.FirstName)});
     }
-    if (withCivility && parts.size() == 2) {
-        // One order for every couple; a civility that says neither comes
-        // last. Larger households keep the order of the list.
-        std::stable_sort(parts.begin(), parts.end(), [&](const Trimmed& a, const Trimmed& b) {
-            const auto rank = [&](const Trimmed& p) {
-                const int gender = Gender(p.Civility);
-                return gender == 2 ? 2 : womenFirst ? 1 - gender : gender;
-            };
-            return rank(a) < rank(b);
-        });
+    // One order for every couple of a man and a woman; larger households,
+    // and civilities that say neither, keep the order of the list.
+    if (withCivility && parts.size() == 2 && Gender(parts[0].Civility) != 2 &&
+        Gender(parts[1].Civility) != 2) {
+        const auto rank = [&](const Trimmed& p) {
+            return womenFirst ? 1 - Gender(p.Civility) : Gender(p.Civility);
+        };
+        if (rank(parts[1]) < rank(parts[0])) {
+            std::swap(parts[0], parts[1]);
+        }
     }
     const Text surname = LooseKey(parts.front().Name);
     const bool oneSurname =
         !surname.empty() && std::all_of(parts.begin(), parts.end(), [&](const Trimmed& p) {
             return LooseKey(p.Name) == surname && !p.FirstName.empty();
         });
+    // A cell that names a couple already stands for the whole household.
+    const auto couple = std::find_if(parts.begin(), parts.end(),
+                                     [](const Trimmed& p) { return IsCoupleCivility(p.Civility); });
+    if (oneSurname && couple != parts.end()) {
+        std::vector<Text> firstNames;
+        for (const Trimmed& p : parts) {
+            firstNames.push_back(p.FirstName);
+        }
+        return couple->Civility + " " + parts.front().Name + " " + FrenchList(firstNames);
+    }
     const bool everyCivility = std::all_of(parts.begin(), parts.end(),
                                            [](const Trimmed& p) { return !p.Civility.empty(); });
     const bool noCivility = std::all_of(parts.begin(), parts.end(),
@@ -161,20 +171,40 @@ std::vector<HouseholdPerson> HouseholdPersons(const Extraction& extraction,
                         FieldAt(record, map.NameColumn), FieldAt(record, map.FirstNameColumn)};
         person.Lines = LabelTexts(extraction, row);
         if (guardians) {
-            person.Address =
-                AddressKey(FieldAt(record, map.Line2Column), FieldAt(record, map.Line3Column),
-                           FieldAt(record, map.Line3SuffixColumn));
+            const Text& street = FieldAt(record, map.Line2Column);
+            const Text& postcode = FieldAt(record, map.Line3Column);
+            const Text& town = FieldAt(record, map.Line3SuffixColumn);
+            person.Address = AddressKey(street, postcode, town);
+            person.PartialAddress = IsPartialAddress(street, postcode, town);
         }
     }
     return persons;
 }
 
-std::string HouseholdSavingMessage(int32_t saved) {
-    if (saved <= 0) {
-        return "Aucune étiquette en moins : aucune adresse commune.";
+std::string HouseholdSavingMessage(int32_t saved, int32_t keptApart) {
+    std::string message = saved <= 0 ? "Aucune étiquette en moins : aucune adresse commune."
+                                     : std::to_string(saved) +
+                                           (saved > 1 ? " étiquettes" : " étiquette") +
+                                           " en moins : même adresse";
+    if (keptApart > 0) {
+        const bool several = keptApart > 1;
+        message += std::string(saved <= 0 ? " " : ". ") + std::to_string(keptApart) +
+                   (several ? " personnes" : " personne") +
+                   " à l'adresse incomplète (sans rue, ou sans code postal ni commune) " +
+                   (several ? "gardées" : "gardée") + " à part.";
     }
-    return std::to_string(saved) + (saved > 1 ? " étiquettes" : " étiquette") +
-           " en moins : même adresse";
+    return message;
+}
+
+int32_t PartialAddressCount(const std::vector<HouseholdPerson>& persons) {
+    return static_cast<int32_t>(std::count_if(persons.begin(), persons.end(),
+                                              [](const HouseholdPerson& p) { return p.PartialAddress; }));
+}
+
+bool IsCoupleCivility(const Text& civility) {
+    const Text key = " " + LooseKey(civility) + " ";
+    return civility.find('&') != Text::npos || key.find(" ET ") != Text::npos ||
+           key == " MM " || key == " MMES " || key == " MESSIEURS " || key == " MESDAMES ";
 }
 
 std::vector<std::string> HouseholdOptionsUnused(const Extraction& extraction,

@@ -31,6 +31,7 @@ struct HouseholdPerson {
     NameParts Parts;
     LabelLines Lines; // the label of this person alone
     Text Address;     // AddressKey; an empty one is shared with nobody
+    bool PartialAddress = false; // IsPartialAddress: kept apart, and said so
 };
 
 struct HouseholdLabel {
@@ -70,8 +71,15 @@ std::vector<HouseholdPerson> HouseholdPersons(const Extraction& extraction,
                                               const std::vector<int32_t>& rows);
 
 // "3 étiquettes en moins : même adresse", UTF-8, for a merge that saved
-// saved labels.
-std::string HouseholdSavingMessage(int32_t saved);
+// saved labels, and how many persons were kept apart for an address written
+// in part.
+std::string HouseholdSavingMessage(int32_t saved, int32_t keptApart = 0);
+
+// How many of the persons have an address written in part.
+int32_t PartialAddressCount(const std::vector<HouseholdPerson>& persons);
+
+// Whether a civility cell already names a couple ("M. et Mme", "MM.").
+bool IsCoupleCivility(const Text& civility);
 
 // Why the options that are on do nothing with this extraction, in UTF-8
 // sentences: a pupils extraction, or no civility column.

@@ -46,6 +46,48 @@ void LabelJob::Print(Printer& printer, const PrinterCalibration& calibration) co
     PrintDocument(printer, settings_.Layout, calibration, *this);
 }
 
+namespace {
+
+// An unreadable household's label named by its first person and its
+// address, and, when line 1 does not read, how many of its names do not fit:
+// the most names whose line reads is searched for, fewer names making a
+// shorter line.
+void NameHousehold(UnreadableLabel& found, const Extraction& extraction, const JobLabel& label,
+                   const PrintSetup& settings, DrawingSurface& measuring, const TextFrame& frame) {
+    std::vector<NameParts> named;
+    for (const HouseholdPerson& person : HouseholdPersons(extraction, label.Rows)) {
+        named.push_back(person.Parts);
+        if (named.size() == 1) {
+            found.Name = person.Lines[0];
+        }
+    }
+    const LabelLines& lines = label.Texts;
+    found.Address = TrimControlsAndBlanks(TrimControlsAndBlanks(lines[1]) + " " +
+                                          TrimControlsAndBlanks(lines[2]));
+    found.Names = static_cast<int32_t>(named.size());
+    if (!found.Lines[0].Drawn) {
+        return;
+    }
+    const auto reads = [&](std::size_t count) {
+        LabelLines texts = lines;
+        texts[0] = HouseholdLine({named.begin(), named.begin() + static_cast<std::ptrdiff_t>(count)},
+                                 found.Name, settings.Households.WithCivility);
+        const FittedLabel fitted = FitLabel(measuring, frame, texts, settings.Lines);
+        const std::optional<UnreadableLabel> still =
+            UnreadableLines(found.Place, texts[0], FittedOutcome(frame, settings.Lines, fitted));
+        return !still || !still->Lines[0].Drawn;
+    };
+    std::size_t fit = 0; // names that read, at most
+    std::size_t over = named.size();
+    while (over - fit > 1) {
+        const std::size_t middle = fit + (over - fit) / 2;
+        (reads(middle) ? fit : over) = middle;
+    }
+    found.NamesOver = static_cast<int32_t>(named.size() - fit);
+}
+
+} // namespace
+
 LabelJob PrepareLabelJob(const Extraction& extraction, const std::vector<int32_t>& rows,
                          const PrintSetup& settings, DrawingSurface& measuring,
                          const PrintWorkingValues& values) {
@@ -68,6 +110,9 @@ LabelJob PrepareLabelJob(const Extraction& extraction, const std::vector<int32_t
         label.Fitted = FitLabel(measuring, frame, label.Texts, settings.Lines);
         if (std::optional<UnreadableLabel> found = UnreadableLines(
                 place, label.Texts[0], FittedOutcome(frame, settings.Lines, label.Fitted))) {
+            if (label.Rows.size() > 1) {
+                NameHousehold(*found, extraction, label, settings, measuring, frame);
+            }
             unreadable.push_back(std::move(*found));
         }
     }

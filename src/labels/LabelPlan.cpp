@@ -9,7 +9,9 @@ LabelPlan PlanLabels(const Extraction& extraction, const std::vector<int32_t>& r
                      int32_t startLabel) {
     LabelPlan plan;
     plan.Persons = static_cast<int32_t>(rows.size());
-    plan.Labels = ComposeHouseholds(HouseholdPersons(extraction, rows), options);
+    const std::vector<HouseholdPerson> persons = HouseholdPersons(extraction, rows);
+    plan.Labels = ComposeHouseholds(persons, options);
+    plan.KeptApart = options.ByHousehold ? PartialAddressCount(persons) : 0;
     std::vector<int32_t> firstRows;
     firstRows.reserve(plan.Labels.size());
     for (const HouseholdLabel& label : plan.Labels) {

@@ -24,6 +24,7 @@ struct LabelPlan {
     std::vector<HouseholdLabel> Labels; // in the order they print
     PrintPlan Places;                   // Places.Labels[i] is where Labels[i] goes
     int32_t StartLabel = 0;             // the first label used on the first sheet
+    int32_t KeptApart = 0; // persons of an address written in part, on labels of their own
 
     int32_t LabelCount() const { return static_cast<int32_t>(Labels.size()); }
     int32_t Sheets() const { return Places.Pages; }

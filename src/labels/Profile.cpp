@@ -31,6 +31,8 @@ constexpr const char* kPreciseMargins[4] = {"Gauche", "Droite", "Haut", "Bas"};
 constexpr const char* kGapX = "EspaceHorizontal";
 constexpr const char* kGapY = "EspaceVertical";
 constexpr const char* kReference = "Reference";
+// The same key typed without its accent, as a keyboard may leave it.
+constexpr const char* kWithCivilityUnaccented = "Civilite";
 
 // A file that holds none of the profile's entries is no profile, whatever
 // else it holds.
@@ -42,7 +44,7 @@ bool HoldsAProfileEntry(const IniDocument& document) {
     };
     return anyOf(kMargins, {"gauche", "droite", "haut", "bas"}) ||
            anyOf(kLabels, {"Horizontales", "Verticales"}) ||
-           anyOf(kOptions, {kByHousehold, kWithCivility, kWomenFirst}) ||
+           anyOf(kOptions, {kByHousehold, kWithCivility, kWithCivilityUnaccented, kWomenFirst}) ||
            anyOf(kSheet, {"Gauche", "Droite", "Haut", "Bas", kGapX, kGapY, kReference}) ||
            std::any_of(std::begin(kFontSections), std::end(kFontSections), [&](const char* font) {
                return anyOf(
@@ -303,9 +305,13 @@ ProfileSettings ReadProfile(const IniDocument& document, const LineFonts& curren
                           " est imprimée en noir");
         }
     }
-    s.Options.ByHousehold = document.ReadInteger(kOptions, kByHousehold, 0) != 0;
-    s.Options.WithCivility = document.ReadInteger(kOptions, kWithCivility, 0) != 0;
-    s.Options.WomenFirst = document.ReadInteger(kOptions, kWomenFirst, 0) != 0;
+    s.Options.ByHousehold = read.Integer(kOptions, kByHousehold, 0) != 0;
+    s.Options.WithCivility =
+        read.Integer(kOptions,
+                     document.Read(kOptions, kWithCivility) ? kWithCivility
+                                                            : kWithCivilityUnaccented,
+                     0) != 0;
+    s.Options.WomenFirst = read.Integer(kOptions, kWomenFirst, 0) != 0;
     s.HoldsOptions = document.HasSection(kOptions);
     s.Read = HoldsAProfileEntry(document);
     s.Notes = s.Read ? std::move(read).Notes() : std::vector<std::string>{};

@@ -31,11 +31,26 @@ std::string LineInWords(std::size_t line, const LineOutcome& outcome) {
            (outcome.Size > 1 ? "s" : "");
 }
 
+// ", et 2 autres personnes, 18 rue du Disque 75013 PARIS" after the first
+// person of a household's label.
+std::string HouseholdInWords(const UnreadableLabel& label) {
+    if (label.Names <= 1) {
+        return "";
+    }
+    const int32_t others = label.Names - 1;
+    std::string words = " et " + std::to_string(others) +
+                        (others > 1 ? " autres personnes" : " autre personne");
+    if (!label.Address.empty()) {
+        words += ", " + NameInWords(label.Address);
+    }
+    return words;
+}
+
 } // namespace
 
 std::optional<UnreadableLabel> UnreadableLines(const PlacedLabel& place, const Text& name,
                                                const LabelOutcome& outcome) {
-    UnreadableLabel label{place, outcome, name};
+    UnreadableLabel label{place, outcome, name, {}, 1, 0};
     bool reads = true;
     for (LineOutcome& line : label.Lines) {
         if (Reads(line)) {
@@ -60,11 +75,15 @@ std::optional<std::string> UnreadableLabelsMessage(const std::vector<UnreadableL
         (count > 1 ? " étiquettes ont un texte trop long :" : " étiquette a un texte trop long :");
     for (std::size_t i = 0; i < count && i < kNamedAtMost; ++i) {
         const UnreadableLabel& label = labels[i];
-        message += "\n– " + NameInWords(label.Name) + " : ";
+        message += "\n– " + NameInWords(label.Name) + HouseholdInWords(label) + " : ";
         bool first = true;
         for (std::size_t line = 0; line < 3; ++line) {
             if (label.Lines[line].Drawn) {
                 message += (first ? "" : ", ") + LineInWords(line, label.Lines[line]);
+                if (line == 0 && label.NamesOver > 0) {
+                    message += " (" + std::to_string(label.NamesOver) + " des " +
+                               std::to_string(label.Names) + " noms n'y tiennent pas)";
+                }
                 first = false;
             }
         }

@@ -24,6 +24,11 @@ struct UnreadableLabel {
     PlacedLabel Place;    // where it prints, and its PersonTable row
     LabelOutcome Lines{}; // only the lines that do not read are Drawn
     Text Name;            // the person's name, as line 1 gives it
+    // A household's label is named by its first person and its address,
+    // with how many persons it names and how many of their names do not fit.
+    Text Address;
+    int32_t Names = 1;
+    int32_t NamesOver = 0;
     bool operator==(const UnreadableLabel&) const = default;
 };
 
@@ -32,7 +37,7 @@ std::optional<UnreadableLabel> UnreadableLines(const PlacedLabel& place, const T
                                                const LabelOutcome& outcome);
 
 // "3 étiquettes ont un texte trop long : ..." with each person's name (cut
-// past 60 characters) and lines, at most ten named and then how many more;
+// past 60 characters), a household's address and names, and lines, at most ten named and then how many more;
 // UTF-8. Nothing when every
 // label reads.
 std::optional<std::string> UnreadableLabelsMessage(const std::vector<UnreadableLabel>& labels);

@@ -448,7 +448,8 @@ bool Open(const std::string& bytes, Step step, int n, const char* load) {
                 (!report.readAsUtf8 || report.linesFromUtf8 == 0) &&
                 report.linesFromCp1252 <= LinesIn(bytes),
             std::string(load) + ": the encoding figures are out of range");
-    Require(!report.endedByMark || report.endLine > 1,
+    // A mark inside the header ends the file on line 1, the header's.
+    Require(!report.endedByMark || report.endLine >= 1,
             std::string(load) + ": an end of file mark ended the records before the header");
     return true;
 }

@@ -13,6 +13,7 @@
 
 #include "app/pdf/PdfOptions.h"
 #include "app/pdf/PdfOutput.h"
+#include "extraction/CellEnds.h"
 #include "extraction/ExtractionTables.h"
 #include "extraction/LoadExtraction.h"
 #include "extraction/LoadReport.h"
@@ -73,12 +74,14 @@ void PrintListing(const Extraction& extraction, const LabelPlan& labels,
 }
 
 // Why an option given does nothing, and how many labels the households saved.
-void TellHouseholds(const Extraction& extraction, HouseholdOptions households, int32_t saved) {
+void TellHouseholds(const Extraction& extraction, HouseholdOptions households, int32_t saved,
+                    int32_t keptApart) {
     for (const std::string& unused : HouseholdOptionsUnused(extraction, households)) {
         std::fprintf(stderr, "pastillon-pdf : attention : %s\n", unused.c_str());
     }
     if (households.ByHousehold && extraction.ExtractionKind == kGuardians) {
-        std::fprintf(stderr, "pastillon-pdf : %s\n", HouseholdSavingMessage(saved).c_str());
+        std::fprintf(stderr, "pastillon-pdf : %s\n",
+                     HouseholdSavingMessage(saved, keptApart).c_str());
     }
 }
 
@@ -91,12 +94,26 @@ std::string ClassNames(const Extraction& extraction) {
 }
 
 // A class that the list of classes could not hold: the file has more
-// classes than are kept, and this one came after them.
+// classes than are kept, and this one came after them. A guardian's are
+// those of the children.
 bool IsClassOfSomePerson(const Extraction& extraction, const Text& className) {
+    if (extraction.HasChildClasses()) {
+        return std::any_of(extraction.ChildClasses.begin(), extraction.ChildClasses.end(),
+                           [&](const std::vector<Text>& classes) {
+                               return std::find(classes.begin(), classes.end(), className) !=
+                                      classes.end();
+                           });
+    }
     return std::any_of(extraction.PersonTable.begin(), extraction.PersonTable.end(),
                        [&](const Record& person) {
-                           return FieldAt(person, extraction.ColumnMap.Line3Column) == className;
+                           return TrimmedCell(FieldAt(person, extraction.ColumnMap.Line3Column)) ==
+                                  className;
                        });
+}
+
+bool NamesSomeClass(const Extraction& extraction) {
+    return std::any_of(extraction.ClassList.begin(), extraction.ClassList.end(),
+                       [](const Text& name) { return !TrimControlsAndBlanks(name).empty(); });
 }
 
 Selection ChooseSelection(const Extraction& extraction, const PdfOptions& options) {
@@ -115,6 +132,11 @@ Selection ChooseSelection(const Extraction& extraction, const PdfOptions& option
     if (extraction.ExtractionKind != kPupils && extraction.ExtractionKind != kGuardians) {
         throw Unusable("--classe : " + Quoted(options.input) +
                        " n'est pas une extraction d'élèves et ne compte aucune classe.");
+    }
+    if (!NamesSomeClass(extraction)) {
+        throw Unusable("--classe : " + Quoted(options.input) +
+                       " ne nomme aucune classe : les cellules de classe de toutes ses personnes "
+                       "sont vides.");
     }
     selection.ClassesMode = true;
     for (const Text& className : extraction.ClassList) {
@@ -136,10 +158,12 @@ Selection ChooseSelection(const Extraction& extraction, const PdfOptions& option
         }
         if (!found && IsClassOfSomePerson(extraction, wanted)) {
             throw Unusable("--classe : " + Quoted(name) + " est au-delà des " +
-                           std::to_string(kMaxClasses) +
-                           " classes gardées : ses élèves ne peuvent pas être choisis par leur "
-                           "classe. Classes gardées : " +
-                           ClassNames(extraction) + ".");
+                           std::to_string(kMaxClasses) + " classes gardées : " +
+                           (extraction.HasChildClasses()
+                                ? "les responsables de ses élèves ne peuvent pas être choisis "
+                                  "par sa classe"
+                                : "ses élèves ne peuvent pas être choisis par leur classe") +
+                           ". Classes gardées : " + ClassNames(extraction) + ".");
         }
         if (!found) {
             throw Unusable("--classe : classe inconnue " + Quoted(name) +
@@ -390,7 +414,10 @@ int PrintPdf(const Extraction& extraction, const PdfOptions& options) {
     // are measured on the printer that then prints them.
     PdfBufferPrinter device(options.resolution, title);
     const LabelJob job = PrepareLabelJob(extraction, selection, settings, device);
-    TellHouseholds(extraction, setUp.households, job.LabelsSaved());
+    TellHouseholds(extraction, setUp.households, job.LabelsSaved(),
+                   PlanLabels(extraction, SelectedRows(extraction, selection), setUp.households,
+                              setUp.layout, 0)
+                       .KeptApart);
     if (const std::optional<std::string> unreadable = UnreadableLabelsMessage(job.Unreadable())) {
         std::fprintf(stderr, "pastillon-pdf : attention : %s\n", unreadable->c_str());
     }
@@ -410,11 +437,7 @@ int CheckStandardOutput(int status) {
     if (error == 0 && !std::ferror(stdout)) {
         return status;
     }
-    PrintError("la sortie standard n'a pas pu être écrite" +
-               (error == EBADF ? std::string(" : elle est fermée")
-                : error != 0   ? " : " + ErrorInWords(error)
-                               : std::string()) +
-               ".");
+    PrintError(StandardOutputNotWritten(error) + ".");
     return status == kDone ? kUnusable : status;
 }
 
@@ -448,7 +471,7 @@ int RunCommand(const QStringList& arguments) {
                 extraction, SelectedRows(extraction, ChooseSelection(extraction, options)),
                 setUp.households, setUp.layout, options.start - 1);
             PrintListing(extraction, labels, setUp.households);
-            TellHouseholds(extraction, setUp.households, labels.LabelsSaved());
+            TellHouseholds(extraction, setUp.households, labels.LabelsSaved(), labels.KeptApart);
             std::fprintf(stderr, "%s\n",
                          LoadSummary(extraction.Report, extraction.ExtractionKind).c_str());
             return kDone;

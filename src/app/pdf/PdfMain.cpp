@@ -1,5 +1,6 @@
 // SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -33,6 +34,9 @@ static void FillClosedStandardStreams() {
 
 int main(int argc, char** argv) {
     FillClosedStandardStreams();
+    // A reader of the output that goes away ("| head") makes the write fail,
+    // which is told and ends with status 1, instead of a silent end by signal.
+    std::signal(SIGPIPE, SIG_IGN);
     qInstallMessageHandler(ShowCriticalOnly);
     // The tool draws into a PDF and needs fonts, never a screen: it never
     // reaches for a display, even one named by the environment that cannot

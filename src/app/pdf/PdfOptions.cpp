@@ -21,13 +21,30 @@ namespace {
 constexpr int kMinResolution = 72;
 constexpr int kMaxResolution = 2400;
 
-int ParseNumber(const QString& text, const char* what) {
+// A whole number; range says, in words, where it must lie, for one too large
+// to be read.
+int ParseNumber(const QString& text, const char* what, const std::string& range) {
     bool ok = false;
     const int value = text.toInt(&ok);
     if (!ok) {
-        throw Unusable(std::string(what) + " : " + Quoted(text) + " n'est pas un nombre entier.");
+        static const QRegularExpression whole(QStringLiteral(R"(^\s*[+-]?\d+\s*$)"));
+        throw Unusable(std::string(what) + " : " + Quoted(text) +
+                       (whole.match(text).hasMatch()
+                            ? " est hors des bornes : la valeur doit être comprise " + range + "."
+                            : std::string(" n'est pas un nombre entier.")));
     }
     return value;
+}
+
+// The same class given twice is told: the second one adds nothing.
+void WarnOfClassesGivenTwice(const QStringList& classes) {
+    for (qsizetype i = 0; i < classes.size(); ++i) {
+        if (classes.indexOf(classes[i]) == i && classes.count(classes[i]) > 1) {
+            PrintWarning("--classe " + Quoted(classes[i]) + " est donnée " +
+                         std::to_string(classes.count(classes[i])) +
+                         " fois : elle ne compte qu'une fois.");
+        }
+    }
 }
 
 // A number with at most one decimal, "1.5", "-2", "+0.3", in tenths.
@@ -98,11 +115,13 @@ void WarnOfOptionsThatDoNothing(
                  modeName + ".");
 }
 
+// repeatable: the option whose every value counts.
 void WarnOfRepeatedValues(const QCommandLineParser& parser,
-                          const std::vector<std::pair<QCommandLineOption, const char*>>& named) {
+                          const std::vector<std::pair<QCommandLineOption, const char*>>& named,
+                          std::string_view repeatable) {
     for (const auto& [option, name] : named) {
         const QStringList values = parser.values(option);
-        if (!option.valueName().isEmpty() && values.size() > 1) {
+        if (!option.valueName().isEmpty() && values.size() > 1 && name != repeatable) {
             PrintWarning(std::string(name) + " est donnée " + std::to_string(values.size()) +
                          " fois : seule la dernière valeur, " + Quoted(values.back()) +
                          ", est prise.");
@@ -274,7 +293,8 @@ std::optional<int> AnsweredOrRefused(PdfParser& p, const QStringList& arguments)
 
 void WarnOfIdleOptions(const PdfParser& p) {
     const std::vector<std::pair<QCommandLineOption, const char*>> named = p.Named();
-    WarnOfRepeatedValues(p.parser, named);
+    WarnOfRepeatedValues(p.parser, named, "--classe");
+    WarnOfClassesGivenTwice(p.parser.values(p.classOption));
     if (p.parser.isSet(p.sheets)) {
         // Only the catalogue is read: every other option does nothing.
         std::vector<const char*> others;
@@ -319,7 +339,8 @@ void ReadFiles(const PdfParser& p, PdfOptions& options) {
 void ReadLabels(const PdfParser& p, PdfOptions& options) {
     options.classes = p.parser.values(p.classOption);
     if (p.parser.isSet(p.start)) {
-        options.start = ParseNumber(p.parser.value(p.start), "--depart");
+        options.start = ParseNumber(p.parser.value(p.start), "--depart",
+                                    "entre 1 et le nombre d'étiquettes d'une planche");
     }
     if (p.parser.isSet(p.alignment)) {
         const QString value = p.parser.value(p.alignment);
@@ -347,7 +368,10 @@ void ReadLabels(const PdfParser& p, PdfOptions& options) {
 // calibration of the printer that will print it.
 void ReadOutput(const PdfParser& p, PdfOptions& options) {
     if (p.parser.isSet(p.resolution)) {
-        options.resolution = ParseNumber(p.parser.value(p.resolution), "--resolution");
+        options.resolution =
+            ParseNumber(p.parser.value(p.resolution), "--resolution",
+                        "entre " + std::to_string(kMinResolution) + " et " +
+                            std::to_string(kMaxResolution) + " points par pouce");
         if (options.resolution < kMinResolution || options.resolution > kMaxResolution) {
             throw Unusable("--resolution : la résolution doit être comprise entre " +
                            std::to_string(kMinResolution) + " et " +
@@ -391,6 +415,16 @@ std::string Quoted(const QString& text) {
 }
 
 std::string Quoted(const std::string& bytes) {
+    // Cut, as the names in the messages are, so that a value pasted by
+    // mistake does not fill the terminal; long enough for any path typed.
+    constexpr std::size_t kShownAtMost = 250;
+    if (bytes.size() > kShownAtMost) {
+        std::size_t cut = kShownAtMost;
+        while (cut > 0 && (static_cast<unsigned char>(bytes[cut]) & 0xC0) == 0x80) {
+            --cut; // not inside a UTF-8 character
+        }
+        return "« " + bytes.substr(0, cut) + "… »";
+    }
     return "« " + bytes + " »";
 }
 

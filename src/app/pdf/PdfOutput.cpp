@@ -49,17 +49,28 @@ void WriteStandardOutput(std::string_view bytes) {
             continue;
         }
         if (n <= 0) {
-            const int error = n < 0 ? errno : EIO;
-            throw Unusable(
-                "la sortie standard n'a pas pu être écrite" +
-                (error == EBADF ? std::string(" : elle est fermée") : " : " + ErrorInWords(error)) +
-                " ; le PDF n'y est pas entier.");
+            throw Unusable(StandardOutputNotWritten(n < 0 ? errno : EIO) +
+                           " ; le PDF n'y est pas entier.");
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
 }
 
 } // namespace
+
+std::string StandardOutputNotWritten(int error) {
+    const std::string failed = "la sortie standard n'a pas pu être écrite";
+    switch (error) {
+    case 0:
+        return failed;
+    case EBADF:
+        return failed + " : elle est fermée";
+    case EPIPE:
+        return failed + " : le programme qui la lisait s'est arrêté avant la fin";
+    default:
+        return failed + " : " + ErrorInWords(error);
+    }
+}
 
 PdfOutput::PdfOutput(const PdfOptions& options) : name_(options.output) {
     if (options.output != kStandardOutputName) {

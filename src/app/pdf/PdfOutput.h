@@ -15,6 +15,11 @@
 
 class PdfBufferPrinter;
 
+// "la sortie standard n'a pas pu être écrite : …", the failure error (0 for
+// none known) in words: a closed output, a reader that went away (a pipe
+// into "head"), a full disk.
+std::string StandardOutputNotWritten(int error);
+
 class PdfOutput {
 public:
     // Throws Unusable or IoError for a target that cannot take the PDF: an

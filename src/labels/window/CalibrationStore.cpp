@@ -6,10 +6,12 @@
 #include "platform/qt/SettingsFile.h"
 
 PrinterCalibration StoredCalibration(const std::string& printer) {
-    return ReadKeptCalibration(SettingsFileValues(), printer);
+    return ReadKeptCalibration(*ReadSettingsFile(), printer);
 }
 
 void StoreCalibration(const std::string& printer, const PrinterCalibration& calibration) {
-    SettingsFileValues kept;
-    WriteKeptCalibration(kept, printer, calibration);
+    // Read again at each write, so that a file damaged since the start is
+    // not written over.
+    const std::unique_ptr<KeptFile> kept = ReadSettingsFile();
+    WriteKeptCalibration(*kept, printer, calibration);
 }

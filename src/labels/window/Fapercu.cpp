@@ -165,6 +165,32 @@ void TFapercu::SizeSheet(double pixelsPerMm) {
     Feuille->SetPictureSize(width, height);
     Resume->setFixedWidth(std::max(width, kTextWidth));
     Legende->setFixedWidth(std::max(width, kTextWidth));
+    ShowSummary();
+}
+
+void TFapercu::ShowSummary() {
+    QString text = Utf8(preview_.Summary);
+    if (!preview_.FileName.empty()) {
+        // A long name is cut in its middle, so that its start and its
+        // extension show and no word of it is broken over two lines.
+        const QString name = Utf8(preview_.FileName);
+        text += Utf8(" – fichier ") +
+                Resume->fontMetrics().elidedText(name, Qt::ElideMiddle, Resume->width() - 2);
+    }
+    Resume->setText(text);
+}
+
+QString TFapercu::PlancheText(int32_t page) const {
+    std::size_t marked = 0;
+    for (const PlacedLabel& label : preview_.Marked) {
+        marked += label.Page == page ? 1 : 0;
+    }
+    std::string text = "Planche " + std::to_string(page + 1) + " sur " +
+                       std::to_string(std::max(preview_.Pages, 1));
+    if (marked > 0) {
+        text += " – " + Plural(marked, "étiquette illisible", "étiquettes illisibles");
+    }
+    return Utf8(text);
 }
 
 void TFapercu::FitSheetToScreen() {
@@ -200,9 +226,14 @@ void TFapercu::ConnectHandlers() {
 
 void TFapercu::FormCreate() {
     const std::size_t marked = preview_.Marked.size();
-    Resume->setText(
-        Utf8(preview_.Summary +
-             (preview_.FileName.empty() ? std::string() : " – fichier " + preview_.FileName)));
+    // As wide as its widest text, so that the window keeps its width from
+    // one sheet to the next.
+    int widest = 0;
+    for (int32_t page = 0; page < std::max(preview_.Pages, 1); ++page) {
+        Planche->setText(PlancheText(page));
+        widest = std::max(widest, Planche->sizeHint().width());
+    }
+    Planche->setMinimumWidth(widest);
     std::string legend = preview_.StartLabel > 0
                              ? "En gris : les étiquettes déjà utilisées de la première planche. "
                              : "";
@@ -222,16 +253,7 @@ void TFapercu::ShowPage(int32_t page) {
     page_ = std::clamp(page, 0, std::max(preview_.Pages, 1) - 1);
     DrawJobPage(Feuille->Picture(), preview_, page_);
     Feuille->update();
-    std::size_t marked = 0;
-    for (const PlacedLabel& label : preview_.Marked) {
-        marked += label.Page == page_ ? 1 : 0;
-    }
-    std::string text = "Planche " + std::to_string(page_ + 1) + " sur " +
-                       std::to_string(std::max(preview_.Pages, 1));
-    if (marked > 0) {
-        text += " – " + Plural(marked, "étiquette illisible", "étiquettes illisibles");
-    }
-    Planche->setText(Utf8(text));
+    Planche->setText(PlancheText(page_));
     Precedente->setEnabled(page_ > 0);
     Suivante->setEnabled(page_ + 1 < preview_.Pages);
 }

@@ -89,6 +89,8 @@ private:
     void ConnectHandlers();
     void SizeSheet(double pixelsPerMm);
     void FitSheetToScreen();
+    void ShowSummary();
+    QString PlancheText(int32_t page) const;
 
     Dialogs& dialogs_;
     JobPreview preview_;

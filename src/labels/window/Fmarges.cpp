@@ -497,7 +497,8 @@ void TFmarges::ShowHouseholdEffect(const LabelPlan& labels) {
     const Extraction& extraction = selection_.CurrentExtraction();
     std::vector<std::string> effect = HouseholdOptionsUnused(extraction, options);
     if (options.ByHousehold && extraction.ExtractionKind == kGuardians) {
-        effect.insert(effect.begin(), HouseholdSavingMessage(labels.LabelsSaved()));
+        effect.insert(effect.begin(),
+                      HouseholdSavingMessage(labels.LabelsSaved(), labels.KeptApart));
     }
     std::string text;
     for (const std::string& sentence : effect) {

@@ -199,7 +199,12 @@ int32_t IniDocument::ReadInteger(std::string_view section, std::string_view key,
 
 void IniDocument::WriteString(std::string_view section, std::string_view key,
                               std::string_view text) {
-    const Text value = WrittenValue(text);
+    WriteAsWritten(section, key, WrittenValue(text));
+}
+
+void IniDocument::WriteAsWritten(std::string_view section, std::string_view key,
+                                 std::string_view written) {
+    const Text value(written.substr(0, written.find_first_of("\r\n")));
     const int sectionLine = FindSection(section);
     if (sectionLine < 0) {
         if (!lines_.empty() && lines_.back().ending.empty()) {
@@ -230,6 +235,35 @@ void IniDocument::WriteString(std::string_view section, std::string_view key,
         previous.ending = "\r\n";
     }
     lines_.insert(lines_.begin() + after + 1, Line{Text(key) + "=" + Text(value), "\r\n"});
+}
+
+void IniDocument::Remove(std::string_view section, std::string_view key) {
+    const int sectionLine = FindSection(section);
+    if (sectionLine < 0) {
+        return;
+    }
+    if (const int keyLine = FindKey(sectionLine, key); keyLine >= 0) {
+        lines_.erase(lines_.begin() + keyLine);
+    }
+}
+
+std::vector<IniDocument::ReadLine> IniDocument::Lines() const {
+    std::vector<ReadLine> read;
+    Text section;
+    for (std::size_t i = 0; i < lines_.size(); ++i) {
+        const Text& text = lines_[i].text;
+        ReadLine line{static_cast<int>(i) + 1, KindOf(text), text, section, {}, {}, false};
+        if (line.kind == Kind::Section) {
+            section = Text(SectionName(text));
+            line.section = section;
+            line.closed = TrimBlanks(text).find(']') != std::string_view::npos;
+        } else if (line.kind == Kind::Entry) {
+            line.key = Text(KeyOf(text));
+            line.written = Text(TrimBlanks(std::string_view(text).substr(text.find('=') + 1)));
+        }
+        read.push_back(std::move(line));
+    }
+    return read;
 }
 
 void IniDocument::WriteInteger(std::string_view section, std::string_view key, int32_t value) {

@@ -49,6 +49,28 @@ public:
     void WriteString(std::string_view section, std::string_view key, std::string_view value);
     void WriteInteger(std::string_view section, std::string_view key, int32_t value);
 
+    // The same, with the value standing in the file exactly as given (up to
+    // its first line end), for a caller that writes its own quoting.
+    void WriteAsWritten(std::string_view section, std::string_view key, std::string_view written);
+    // Takes out the first entry named key in the first section named section.
+    void Remove(std::string_view section, std::string_view key);
+
+    // Every line as the reader takes it, numbered from 1: for an entry, the
+    // section it stands in ("" before the first header), its key and its value
+    // as written (blanks around it removed, quotes kept); for a section
+    // header, its name and whether its "]" is there.
+    enum class Kind { Blank, Comment, Section, Entry, Other };
+    struct ReadLine {
+        int number;
+        Kind kind;
+        Text text;
+        Text section;
+        Text key;
+        Text written;
+        bool closed;
+    };
+    std::vector<ReadLine> Lines() const;
+
     std::string Bytes() const;
 
 private:
@@ -56,7 +78,6 @@ private:
         Text text;
         std::string ending; // "\r\n", "\n", "\r" or "" for a last line without end
     };
-    enum class Kind { Blank, Comment, Section, Entry, Other };
     static Kind KindOf(const Text& text);
 
     // Index of the first section header named section, or -1.

@@ -32,58 +32,72 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
 } // namespace
 
-// The encoding each line that is not plain ASCII is read in. Line ends are
-// ASCII and never inside a sequence, so the lines can be judged one by one.
-struct LineSplitter::LineJudgement {
-    std::size_t start;
-    std::size_t end;
-    enum Kind { Utf8, Cp1252, Cp1252ThoughUtf8 } kind;
-    Utf8Conversion converted; // for the lines read as UTF-8
-};
-
-std::vector<LineSplitter::LineJudgement> LineSplitter::JudgeLines(std::string_view bytes) {
-    std::vector<LineJudgement> lines;
-    // A few accented bytes of Windows-1252 may happen to form two-byte UTF-8
-    // sequences ("É" and a no-break space) that give characters which no
-    // Windows-1252 text holds; a longer sequence is no such accident.
-    std::vector<std::size_t> doubtful;
+// How the lines that are not plain ASCII read, counted without keeping
+// them: a file of millions of lines costs its bytes and no more. Line ends
+// are ASCII and never inside a sequence, so the lines can be judged one by
+// one.
+struct LineSplitter::TextJudgement {
     int64_t utf8Lines = 0;
     int64_t cp1252Lines = 0;
+    // Where the UTF-8 lines start that may be Windows-1252 bytes that happen
+    // to form two-byte sequences, in ascending order.
+    std::vector<std::size_t> doubtful;
+    // Whether a UTF-8 line converts to more bytes than it holds, so that the
+    // text cannot be converted where it stands.
+    bool grows = false;
+    // Such lines are Windows-1252 when most lines are.
+    bool DoubtfulAreCp1252() const {
+        return cp1252Lines > utf8Lines;
+    }
+    int64_t Utf8Lines() const {
+        return utf8Lines + (DoubtfulAreCp1252() ? 0 : static_cast<int64_t>(doubtful.size()));
+    }
+};
+
+namespace {
+
+// Calls each(start, end) for every line of bytes that is not plain ASCII.
+template <typename Each> void ForEachNonAsciiLine(std::string_view bytes, Each each) {
     for (std::size_t start = 0; start <= bytes.size();) {
         std::size_t end = start;
         while (end < bytes.size() && !IsLineEnd(bytes[end])) {
             ++end;
         }
-        const std::string_view line = bytes.substr(start, end - start);
-        if (!IsAscii(line)) {
-            if (IsWellFormedUtf8(line)) {
-                lines.push_back({start, end, LineJudgement::Utf8, Utf8FileToCp1252(line)});
-                const bool shortSequencesOnly = std::none_of(line.begin(), line.end(), [](char c) {
-                    return static_cast<unsigned char>(c) >= 0xE0;
-                });
-                if (lines.back().converted.charactersReplaced > 0 && shortSequencesOnly) {
-                    doubtful.push_back(lines.size() - 1);
-                } else {
-                    ++utf8Lines;
-                }
-            } else {
-                lines.push_back({start, end, LineJudgement::Cp1252, {}});
-                ++cp1252Lines;
-            }
+        if (!IsAscii(bytes.substr(start, end - start))) {
+            each(start, end);
         }
         if (end == bytes.size()) {
             break;
         }
         start = end + 1;
     }
-    // Such a line among lines that are mostly Windows-1252 is one of them.
-    if (cp1252Lines > utf8Lines) {
-        for (const std::size_t i : doubtful) {
-            lines[i].kind = LineJudgement::Cp1252ThoughUtf8;
-            lines[i].converted = {};
+}
+
+} // namespace
+
+LineSplitter::TextJudgement LineSplitter::JudgeText(std::string_view bytes) {
+    TextJudgement judged;
+    ForEachNonAsciiLine(bytes, [&](std::size_t start, std::size_t end) {
+        const std::string_view line = bytes.substr(start, end - start);
+        if (!IsWellFormedUtf8(line)) {
+            ++judged.cp1252Lines;
+            return;
         }
-    }
-    return lines;
+        // A few accented bytes of Windows-1252 may happen to form two-byte
+        // UTF-8 sequences ("É" and a no-break space) that give characters
+        // which no Windows-1252 text holds; a longer sequence is no such
+        // accident.
+        const Utf8Conversion converted = Utf8FileToCp1252(line);
+        judged.grows = judged.grows || converted.text.size() > line.size();
+        const bool shortSequencesOnly = std::none_of(
+            line.begin(), line.end(), [](char c) { return static_cast<unsigned char>(c) >= 0xE0; });
+        if (converted.charactersReplaced > 0 && shortSequencesOnly) {
+            judged.doubtful.push_back(start);
+        } else {
+            ++judged.utf8Lines;
+        }
+    });
+    return judged;
 }
 
 void LineSplitter::ReadText() {
@@ -92,6 +106,9 @@ void LineSplitter::ReadText() {
     // user like any other, not the end of the program.
     try {
         Text bytes;
+        // Held at its size from the start, so that growing never holds two
+        // copies of a large file.
+        bytes.reserve(std::min(ExpectedSize(), maxBytes_) + 1);
         for (;;) {
             const std::size_t filled = bytes.size();
             if (filled > maxBytes_) {
@@ -103,7 +120,10 @@ void LineSplitter::ReadText() {
             }
             // One byte past the bound is enough to know it is passed.
             const std::size_t left = maxBytes_ - filled;
-            const std::size_t room = left >= kReadSize ? kReadSize : left + 1;
+            std::size_t room = left >= kReadSize ? kReadSize : left + 1;
+            if (bytes.capacity() > filled) {
+                room = std::min(room, bytes.capacity() - filled);
+            }
             bytes.resize(filled + room);
             const std::size_t n = ReadBytes(bytes.data() + filled, room);
             bytes.resize(filled + n);
@@ -119,19 +139,12 @@ void LineSplitter::ReadText() {
         if (marked) {
             bytes.erase(0, kByteOrderMark.size());
         }
-        const std::vector<LineJudgement> lines = JudgeLines(bytes);
-        const auto utf8 = std::count_if(lines.begin(), lines.end(), [](const LineJudgement& l) {
-            return l.kind == LineJudgement::Utf8;
-        });
-        if (utf8 > 0) {
-            ConvertLines(bytes, lines);
+        const TextJudgement judged = JudgeText(bytes);
+        if (judged.Utf8Lines() > 0) {
+            ConvertLines(bytes, judged);
         } else {
-            encoding_.FromUtf8 = marked && lines.empty();
-            for (const LineJudgement& line : lines) {
-                if (line.kind == LineJudgement::Cp1252ThoughUtf8) {
-                    alsoUtf8LineStarts_.push_back(line.start);
-                }
-            }
+            encoding_.FromUtf8 = marked && judged.cp1252Lines == 0 && judged.doubtful.empty();
+            alsoUtf8LineStarts_ = judged.doubtful;
             text_ = std::move(bytes);
         }
     } catch (const std::bad_alloc&) {
@@ -149,34 +162,58 @@ void LineSplitter::ReadText() {
 // A file with a line pasted from a file of the other encoding: each line is
 // read in the encoding that it is written in, so that one stray byte spoils
 // only its own line. The text is UTF-8 as a whole when no fewer of its lines
-// are UTF-8 than Windows-1252.
-void LineSplitter::ConvertLines(const Text& bytes, const std::vector<LineJudgement>& lines) {
-    text_.reserve(bytes.size());
-    const auto utf8 = std::count_if(lines.begin(), lines.end(), [](const LineJudgement& l) {
-        return l.kind == LineJudgement::Utf8;
-    });
-    encoding_.FromUtf8 = utf8 >= static_cast<std::ptrdiff_t>(lines.size()) - utf8;
-    std::size_t copied = 0;
-    for (const LineJudgement& line : lines) {
-        text_.append(bytes, copied, line.start - copied);
-        const bool odd = (line.kind == LineJudgement::Utf8) != encoding_.FromUtf8;
-        if (odd) {
-            oddLineStarts_.push_back(text_.size());
-        }
-        if (line.kind == LineJudgement::Cp1252ThoughUtf8) {
-            alsoUtf8LineStarts_.push_back(text_.size());
-        }
-        if (line.kind == LineJudgement::Utf8) {
-            for (const std::size_t at : line.converted.replacedAt) {
-                replacedAt_.push_back(text_.size() + at);
-            }
-            text_ += line.converted.text;
-        } else {
-            text_.append(bytes, line.start, line.end - line.start);
-        }
-        copied = line.end;
+// are UTF-8 than Windows-1252. The lines are converted where they stand,
+// none growing, and bytes becomes the text.
+void LineSplitter::ConvertLines(Text& bytes, const TextJudgement& judged) {
+    const int64_t utf8 = judged.Utf8Lines();
+    const int64_t lines = judged.utf8Lines + judged.cp1252Lines +
+                          static_cast<int64_t>(judged.doubtful.size());
+    encoding_.FromUtf8 = utf8 >= lines - utf8;
+    Text copy;
+    if (judged.grows) {
+        copy = bytes; // a line converts longer: read from a copy
     }
-    text_.append(bytes, copied);
+    const std::string_view source = judged.grows ? std::string_view(copy) : std::string_view(bytes);
+    Text& out = judged.grows ? text_ : bytes;
+    out.resize(judged.grows ? 0 : out.size());
+    std::size_t written = 0;
+    std::size_t copied = 0;
+    const auto put = [&](std::string_view piece) {
+        if (judged.grows) {
+            out += piece;
+        } else {
+            std::memmove(out.data() + written, piece.data(), piece.size());
+        }
+        written += piece.size();
+    };
+    ForEachNonAsciiLine(source, [&](std::size_t start, std::size_t end) {
+        put(source.substr(copied, start - copied));
+        const std::string_view line = source.substr(start, end - start);
+        const bool doubtful =
+            std::binary_search(judged.doubtful.begin(), judged.doubtful.end(), start);
+        const bool isUtf8 = IsWellFormedUtf8(line) && !(doubtful && judged.DoubtfulAreCp1252());
+        if (isUtf8 != encoding_.FromUtf8) {
+            oddLineStarts_.push_back(written);
+        }
+        if (doubtful && judged.DoubtfulAreCp1252()) {
+            alsoUtf8LineStarts_.push_back(written);
+        }
+        if (isUtf8) {
+            const Utf8Conversion converted = Utf8FileToCp1252(line);
+            for (const std::size_t at : converted.replacedAt) {
+                replacedAt_.push_back(written + at);
+            }
+            put(converted.text);
+        } else {
+            put(line);
+        }
+        copied = end;
+    });
+    put(source.substr(copied));
+    if (!judged.grows) {
+        bytes.resize(written);
+        text_ = std::move(bytes);
+    }
     encoding_.CharactersReplaced = static_cast<int32_t>(replacedAt_.size());
 }
 
@@ -274,6 +311,7 @@ TextFileReader::TextFileReader(const std::string& path, std::size_t maxBytes)
         ::close(descriptor_);
         RefuseLargerThan(path, static_cast<uint64_t>(info.st_size), maxBytes);
     }
+    size_ = static_cast<std::size_t>(info.st_size);
 }
 
 TextFileReader::~TextFileReader() {

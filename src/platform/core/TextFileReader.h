@@ -44,13 +44,16 @@ protected:
     const std::string& Name() const { return name_; }
     // Reads up to size bytes into buffer; 0 at the end. Throws IoError.
     virtual std::size_t ReadBytes(char* buffer, std::size_t size) = 0;
+    // How many bytes there are likely to be, to hold them in one piece; 0
+    // when it is not known.
+    virtual std::size_t ExpectedSize() const { return 0; }
 
 private:
-    struct LineJudgement;
-    static std::vector<LineJudgement> JudgeLines(std::string_view bytes);
+    struct TextJudgement;
+    static TextJudgement JudgeText(std::string_view bytes);
     // Reads every byte, decides the encoding of each line and converts.
     void ReadText();
-    void ConvertLines(const Text& bytes, const std::vector<LineJudgement>& lines);
+    void ConvertLines(Text& bytes, const TextJudgement& judged);
     // The next byte without consuming it, or -1 at the end of the text.
     int Peek();
     void Skip() { ++position_; }
@@ -95,9 +98,11 @@ public:
 
 protected:
     std::size_t ReadBytes(char* buffer, std::size_t size) override;
+    std::size_t ExpectedSize() const override { return size_; }
 
 private:
     int descriptor_ = -1;
+    std::size_t size_ = 0;
 };
 
 // Bytes held in memory, for tests and for texts already read.

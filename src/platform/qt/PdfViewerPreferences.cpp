@@ -3,6 +3,7 @@
 #include "platform/qt/PdfViewerPreferences.h"
 
 #include <exception>
+#include <memory>
 
 #include <qpdf/Buffer.hh>
 #include <qpdf/QPDF.hh>
@@ -35,7 +36,9 @@ QByteArray WithoutPrintScaling(const QByteArray& pdf) {
         // The entry belongs to PDF 1.6.
         writer.setMinimumPDFVersion("1.6");
         writer.write();
-        const Buffer* written = writer.getBuffer();
+        // The writer hands the buffer over to its caller: held by a shared
+        // pointer, it goes with this call.
+        const std::shared_ptr<Buffer> written = writer.getBufferSharedPointer();
         return QByteArray(reinterpret_cast<const char*>(written->getBuffer()),
                           static_cast<qsizetype>(written->getSize()));
     } catch (const std::exception&) {
