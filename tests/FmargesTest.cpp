@@ -46,6 +46,7 @@
 #include "platform/widgets/TCheckBox.h"
 #include "platform/widgets/TCheckListBox.h"
 #include "platform/widgets/TEdit.h"
+#include "platform/widgets/TFindEdit.h"
 #include "platform/widgets/TImage.h"
 #include "platform/widgets/TSpeedButton.h"
 #include "platform/widgets/TUpDown.h"
@@ -219,7 +220,8 @@ protected:
 TEST_F(Window, ControlsStandWhereTheyBelongWithTheirTextsAndFonts) {
     EXPECT_EQ(window->windowTitle(), Utf8("Configuration de l'impression"));
     // Below the label preview's band the options, the notes, what the job
-    // makes and two buttons, within 665 pixels: a school laptop's screen.
+    // makes, two buttons and the sheet, within 665 pixels: a school laptop's
+    // screen.
     EXPECT_EQ(window->size(), QSize(397, 665));
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_EQ(window->font().pixelSize(), 11);
@@ -292,7 +294,8 @@ TEST_F(Window, ControlsStandWhereTheyBelongWithTheirTextsAndFonts) {
          14},
         {w.LFoyer, {8, 599, 381, 0}, "", nullptr, 11},
         {w.Avis, {8, 599, 381, 26}, "", nullptr, 11},
-        {w.Resume, {8, 626, 381, 15}, nullptr, nullptr, 13},
+        {w.Resume, {8, 626, 312, 15}, nullptr, nullptr, 13},
+        {w.Fichier, {324, 626, 65, 15}, nullptr, "responsables.csv", 11},
         {w.Apercu,
          {8, 641, 81, 24},
          "&Aperçu",
@@ -303,7 +306,12 @@ TEST_F(Window, ControlsStandWhereTheyBelongWithTheirTextsAndFonts) {
          "&Réglage de l'imprimante",
          "Régler le décalage et l'échelle d'une imprimante (Alt+R)",
          0},
-        {w.Fichier, {278, 641, 111, 24}, nullptr, "responsables.csv", 11},
+        {w.LPlanche, {278, 641, 46, 24}, "&Planche :", nullptr, 11},
+        {w.EPlanche,
+         {324, 641, 65, 24},
+         "4 × 10 étiquettes de 47,5 × 27,7 mm",
+         "Planche : 4 × 10 étiquettes de 47,5 × 27,7 mm",
+         13},
     };
     for (const Place& place : places) {
         const std::string name = place.control->metaObject()->className();
@@ -369,16 +377,17 @@ TEST_F(Window, TabGoesThroughTheBoxesAndButtonsInTheDesignsOrder) {
     const std::map<QWidget*, Tabs> tabs = {
         {&w,
          {{0, w.GroupBox1},
-          {3, w.IM},
+          {4, w.IM},
           {1, w.GroupBox2},
-          {2, w.GroupBox3},
-          {4, w.XiButton2},
-          {5, w.XiButton3},
-          {7, w.Pimp},
-          {6, w.XiButton5},
-          {8, w.Options},
-          {9, w.Apercu},
-          {10, w.Reglage}}},
+          {2, w.EPlanche}, // the sheet by its reference, after its own settings
+          {3, w.GroupBox3},
+          {5, w.XiButton2},
+          {6, w.XiButton3},
+          {8, w.Pimp},
+          {7, w.XiButton5},
+          {9, w.Options},
+          {10, w.Apercu},
+          {11, w.Reglage}}},
         // The up-downs are no stops: each edit's own arrow keys step it.
         {w.GroupBox1, {{0, w.MG}, {1, w.MD}, {2, w.MH}, {3, w.MB}}},
         {w.GroupBox2, {{0, w.EL}, {1, w.EH}}},
@@ -556,13 +565,13 @@ TEST_F(Window, MarginTextsAreReadAsWholeNumbersAndKeptAsTyped) {
     window->Setup.StartLabel = 7;
     window->MG->setText(QStringLiteral("12a"));
     EXPECT_EQ(window->Setup.StartLabel, 7); // a margin uses no label
-    EXPECT_EQ(window->Setup.Layout.MarginLeft, 12);
+    EXPECT_EQ(window->Setup.Layout.MarginLeft, Length::Mm(12));
     window->MD->setText(QStringLiteral("$1F"));
     window->MH->setText(QStringLiteral("-5a"));
     window->MB->setText(QString());
-    EXPECT_EQ(window->Setup.Layout.MarginRight, 31);
-    EXPECT_EQ(window->Setup.Layout.MarginTop, 5);
-    EXPECT_EQ(window->Setup.Layout.MarginBottom, 0);
+    EXPECT_EQ(window->Setup.Layout.MarginRight, Length::Mm(31));
+    EXPECT_EQ(window->Setup.Layout.MarginTop, Length::Mm(5));
+    EXPECT_EQ(window->Setup.Layout.MarginBottom, Length::Mm(0));
     EXPECT_EQ(window->MG->text(), QStringLiteral("12a"));
     EXPECT_EQ(window->Setup.Layout.LabelWidth, static_cast<float>(167.0L / 4));
     // The sheet follows: the first column now starts at 12.
@@ -587,7 +596,7 @@ TEST_F(Window, SteppingStopsAtTheEndsOfTheRange) {
     window->MG->setText(QStringLiteral("100"));
     QTest::mouseClick(window->UpDown3->Up, Qt::LeftButton);
     EXPECT_EQ(window->MG->text(), QStringLiteral("100"));
-    EXPECT_EQ(window->Setup.Layout.MarginLeft, 100);
+    EXPECT_EQ(window->Setup.Layout.MarginLeft, Length::Mm(100));
     window->EL->setText(QStringLiteral("1"));
     QTest::mouseClick(window->UpDown1->Down, Qt::LeftButton);
     EXPECT_EQ(window->EL->text(), QStringLiteral("1"));
@@ -1035,7 +1044,7 @@ TEST_F(Profiles, AProfileThatCannotBeReadKeepsTheSettingsAndIsNamedOnce) {
                                            " » n'a pas pu être lu : les réglages actuels sont "
                                            "gardés."});
         EXPECT_EQ(window->MG->text(), QStringLiteral("20"));
-        EXPECT_EQ(window->Setup.Layout.MarginLeft, 20);
+        EXPECT_EQ(window->Setup.Layout.MarginLeft, Length::Mm(20));
         EXPECT_TRUE(window->Setup.Lines.LineFont[0].bold);
         EXPECT_EQ(window->Setup.StartLabel, start);
         EXPECT_EQ(Sheet(), sheet);
@@ -1112,7 +1121,7 @@ TEST_F(Profiles, AFailedSaveNamesTheFileAndKeepsTheSettings) {
     ASSERT_EQ(dialogs.Messages().size(), 1u);
     EXPECT_NE(dialogs.Messages()[0].find(path), std::string::npos) << dialogs.Messages()[0];
     EXPECT_EQ(window->MG->text(), QStringLiteral("15"));
-    EXPECT_EQ(window->Setup.Layout.MarginLeft, 15);
+    EXPECT_EQ(window->Setup.Layout.MarginLeft, Length::Mm(15));
 
     // Cancelled dialogs do nothing.
     dialogs.ExpectSave(std::nullopt);
@@ -1129,7 +1138,9 @@ TEST_F(Window, TheSummarySaysWhatTheJobMakesAndFollowsTheSettings) {
     }
     Reopen();
     EXPECT_EQ(TextOf(window->Resume), "5 étiquettes, 1 planche, départ à l'étiquette 1");
-    EXPECT_EQ(TextOf(window->Fichier), "Fichier :\nresponsables.csv");
+    // The name is cut in its middle to the end of the counts' line; the
+    // tooltip holds it whole.
+    EXPECT_EQ(TextOf(window->Fichier), "respo…s.csv");
     EXPECT_EQ(window->Fichier->toolTip(), QStringLiteral("responsables.csv"));
     ClickSheet(60, 40);
     EXPECT_EQ(TextOf(window->Resume), "5 étiquettes, 1 planche, départ à l'étiquette 6");

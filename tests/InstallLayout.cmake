@@ -23,7 +23,8 @@ set(expected
   share/doc/pastillon/examples/responsables.csv
   share/doc/pastillon/examples/planche-3x8.pst
   share/pastillon/planches/70x37-3x8.pst
-  share/pastillon/planches/105x42.3-2x7.pst)
+  share/pastillon/planches/105x42.3-2x7.pst
+  share/pastillon/planches/catalogue/avery-l7160.planche)
 foreach(size 16 32 48 64 128 256)
   list(APPEND expected share/icons/hicolor/${size}x${size}/apps/pastillon.png)
 endforeach()

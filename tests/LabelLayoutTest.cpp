@@ -50,3 +50,49 @@ TEST(LabelLayout, IndexToColumnAndRow) {
     EXPECT_EQ(LabelColumn(layout, 39), 3);
     EXPECT_EQ(LabelRow(layout, 39), 9);
 }
+
+TEST(LabelLayout, WholeMillimetresGiveWhatTheyAlwaysGave) {
+    // The same quotients as (210 - 7 - 0) / 3 and (297 - 0 - 100) / 7, to the
+    // bit, with the labels touching: the pitch is the size.
+    const LabelLayoutRecord layout = MakeLabelLayout(7, 0, 0, 100, 3, 7);
+    EXPECT_EQ(layout.LabelWidth, static_cast<float>(203.0L / 3));
+    EXPECT_EQ(layout.LabelHeight, static_cast<float>(197.0L / 7));
+    EXPECT_EQ(layout.PitchX, layout.LabelWidth);
+    EXPECT_EQ(layout.PitchY, layout.LabelHeight);
+    EXPECT_FALSE(HasGaps(layout));
+}
+
+TEST(LabelLayout, ASheetByItsLabelsKeepsTheirSizeAndPitch) {
+    // Avery L7160: 3 x 7 labels of 63.5 x 38.1 mm, the first at 7.2, 15.15,
+    // 66.04 mm apart across.
+    const LabelLayoutRecord layout =
+        LayoutOfLabels({3, 7, {6350}, {3810}, {720}, {1515}, {6604}, {3810}});
+    EXPECT_EQ(layout.MarginLeft, Length{720});
+    EXPECT_EQ(layout.MarginRight, Length{722}); // 210 - 7.2 - 2 x 66.04 - 63.5
+    EXPECT_EQ(layout.MarginTop, Length{1515});
+    EXPECT_EQ(layout.MarginBottom, Length{1515});
+    EXPECT_EQ(layout.GapX, Length{254});
+    EXPECT_EQ(layout.GapY, Length{0});
+    EXPECT_EQ(layout.LabelWidth, 63.5f);
+    EXPECT_EQ(layout.LabelHeight, 38.1f);
+    EXPECT_EQ(layout.PitchX, 66.04f);
+    EXPECT_EQ(layout.PitchY, 38.1f);
+    EXPECT_TRUE(HasGaps(layout));
+}
+
+TEST(LabelLayout, MarginsToTheTenthShareTheRoomLeft) {
+    // 210 - 7.5 - 7.5 - 2 gaps of 2.5 = 190 mm over 3 labels.
+    const LabelLayoutRecord layout =
+        MakeSheetLayout({750}, {750}, {1000}, {1000}, 3, 7, {250}, {0});
+    EXPECT_EQ(layout.LabelWidth, static_cast<float>(190.0L / 3));
+    EXPECT_EQ(layout.PitchX, static_cast<float>(197.5L / 3));
+    EXPECT_EQ(layout.LabelHeight, static_cast<float>(277.0L / 7));
+}
+
+TEST(LabelLayout, NearestWholeMillimetreHalvesToEven) {
+    const std::pair<int32_t, int32_t> cases[] = {{720, 7},   {722, 7},   {750, 8},   {850, 8},
+                                                 {1515, 15}, {1550, 16}, {-150, -2}, {0, 0}};
+    for (const auto& [hundredths, whole] : cases) {
+        EXPECT_EQ(NearestWholeMm(Length{hundredths}), whole) << hundredths;
+    }
+}

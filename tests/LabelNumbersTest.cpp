@@ -111,12 +111,9 @@ std::vector<std::string> LabelNumbers() {
             sheets.push_back(sheet);
         }
     }
-    for (const Sheet& s : sheets) {
-        const LabelLayoutRecord layout =
-            MakeLabelLayout(s.left, s.right, s.top, s.bottom, s.columns, s.rows);
-        const std::string name = std::to_string(s.left) + "," + std::to_string(s.right) + "," +
-                                 std::to_string(s.top) + "," + std::to_string(s.bottom) + " " +
-                                 std::to_string(s.columns) + "x" + std::to_string(s.rows);
+    // Sheets of gaps and hundredths also give their pitches.
+    const auto addSheet = [&table](const std::string& name, const LabelLayoutRecord& layout,
+                                   bool pitches) {
         // The sheet preview, its label preview and where clicks fall.
         std::string cells;
         for (const SheetCell& c : SheetPreviewCells(layout, 3)) {
@@ -131,6 +128,7 @@ std::vector<std::string> LabelNumbers() {
             }
         }
         table.push_back(name + " size " + Hex(layout.LabelWidth) + " " + Hex(layout.LabelHeight) +
+                        (pitches ? " pitch " + Hex(layout.PitchX) + " " + Hex(layout.PitchY) : "") +
                         " cells " + Digest(cells) + " place " + std::to_string(place.Width) + "," +
                         std::to_string(place.Height) + "," + std::to_string(place.Left) + "," +
                         std::to_string(place.Top) + " clicks " + clicks);
@@ -164,13 +162,35 @@ std::vector<std::string> LabelNumbers() {
                     DrawLabel(surface, last, texts, lines);
                 }
             }
-            table.push_back(name + " at " + std::to_string(dpiX) + "x" + std::to_string(dpiY) +
-                            " values " + Hex(v.DotsPerMmX) + " " + Hex(v.DotsPerMmY) + " " +
-                            Hex(v.W) + " " + Hex(v.H) + " " + Hex(v.LeftMarginDots) + " " +
-                            Hex(v.TopMarginDots) + " last " + FrameText(last) + " frames " +
-                            Digest(frames) + " lines " + DrawnText(surface));
+            table.push_back(
+                name + " at " + std::to_string(dpiX) + "x" + std::to_string(dpiY) + " values " +
+                Hex(v.DotsPerMmX) + " " + Hex(v.DotsPerMmY) + " " + Hex(v.W) + " " + Hex(v.H) +
+                " " + Hex(v.LeftMarginDots) + " " + Hex(v.TopMarginDots) +
+                (pitches ? " " + Hex(v.PitchXDots) + " " + Hex(v.PitchYDots) : "") + " last " +
+                FrameText(last) + " frames " + Digest(frames) + " lines " + DrawnText(surface));
         }
+    };
+    for (const Sheet& s : sheets) {
+        addSheet(std::to_string(s.left) + "," + std::to_string(s.right) + "," +
+                     std::to_string(s.top) + "," + std::to_string(s.bottom) + " " +
+                     std::to_string(s.columns) + "x" + std::to_string(s.rows),
+                 MakeLabelLayout(s.left, s.right, s.top, s.bottom, s.columns, s.rows), false);
     }
+    const std::pair<const char*, SheetLabels> byLabels[] = {
+        {"L7160", {3, 7, {6350}, {3810}, {720}, {1515}, {6604}, {3810}}},
+        {"L7165", {2, 4, {9906}, {6773}, {467}, {1304}, {10160}, {6773}}},
+        {"L7159", {3, 8, {6400}, {3386}, {646}, {1306}, {6654}, {3386}}},
+        {"L7161", {3, 6, {6350}, {4656}, {721}, {882}, {6604}, {4656}}},
+        {"3651", {4, 10, {5250}, {2969}, {0}, {0}, {5250}, {2969}}},
+        {"3421", {3, 11, {7000}, {2540}, {0}, {873}, {7000}, {2540}}},
+    };
+    for (const auto& [name, labels] : byLabels) {
+        addSheet(name, LayoutOfLabels(labels), true);
+    }
+    // Margins to the tenth, with and without gaps both ways.
+    addSheet("7.5,2.5,13.3,11.7 3x8 gaps 2.5,1.2",
+             MakeSheetLayout({750}, {250}, {1330}, {1170}, 3, 8, {250}, {120}), true);
+    addSheet("0.1,0.2,4.3,0.5 4x10", MakeSheetLayout({10}, {20}, {430}, {50}, 4, 10), true);
 
     // The calibration: the page transform, and the calibration page drawn.
     const PrinterCalibration calibrations[] = {

@@ -30,6 +30,23 @@ TEST(SheetPreview, UsedLabelsAreThoseBeforeTheStartLabel) {
     }
 }
 
+TEST(SheetPreview, GapsShowBetweenTheLabels) {
+    // Avery L7160: 63.5 mm labels 66.04 mm apart from 7.2 mm; their outlines
+    // leave the columns 71 and 72, and 137 and 138, blank.
+    const LabelLayoutRecord layout =
+        LayoutOfLabels({3, 7, {6350}, {3810}, {720}, {1515}, {6604}, {3810}});
+    const std::vector<SheetCell> cells = SheetPreviewCells(layout, 0);
+    ASSERT_EQ(cells.size(), 21u);
+    const int32_t x1[] = {7, 73, 139};
+    const int32_t x2[] = {71, 137, 203};
+    for (std::size_t c = 0; c < 3; ++c) {
+        EXPECT_EQ(cells[c].X1, x1[c]) << c;
+        EXPECT_EQ(cells[c].X2, x2[c]) << c;
+    }
+    EXPECT_EQ(cells[0].Y1, 15);
+    EXPECT_EQ(cells[3].Y1, cells[0].Y2 - 1); // no gap down: the rows share a line
+}
+
 // Which margins leave room is LabelsHaveSize's, tested with the layout.
 TEST(SheetPreview, NoCellsWhenTheLabelsHaveNoSize) {
     EXPECT_TRUE(SheetPreviewCells(MakeLabelLayout(10, 10, 200, 97, 4, 10), 0).empty());

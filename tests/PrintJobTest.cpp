@@ -129,6 +129,31 @@ TEST_F(Job, PrintsTheFramesOfTheSheetWithThePrinterOffsets) {
     EXPECT_EQ(printer.canvas.drawn[0].text, "N4 p");
 }
 
+TEST_F(Job, EachFrameIsItsLabelsOwnRectangleGapsLeftOut) {
+    // Avery L7160 at 600 dots per inch: 23.622 dots a mm; labels 63.5 mm
+    // wide from 7.2, 73.24 and 139.28 mm, 38.1 mm high from 15.15 mm.
+    FakePrinter printer;
+    const LabelLayoutRecord layout =
+        LayoutOfLabels({3, 7, {6350}, {3810}, {720}, {1515}, {6604}, {3810}});
+    const PrintWorkingValues values = ComputeWorkingValues(printer, layout);
+    const int32_t lefts[] = {170, 1730, 3290};   // 7.2, 73.24, 139.28 mm
+    const int32_t rights[] = {1670, 3230, 4790}; // 70.7, 136.74, 202.78 mm
+    for (int32_t c = 0; c < 3; ++c) {
+        const TextFrame frame = PrintedLabelFrame(values, layout, 3 + c);
+        EXPECT_EQ(frame.CellLeft, lefts[c]) << c;
+        EXPECT_EQ(frame.CellRight, rights[c]) << c;
+        EXPECT_EQ(frame.CellTop, 1258);    // 53.25 mm
+        EXPECT_EQ(frame.CellBottom, 2158); // 91.35 mm: the next row's top
+        // The insets of 5 mm are taken from the label, not from its pitch.
+        EXPECT_EQ(frame.WidthLimit, 1264); // 1500 - 236
+        EXPECT_EQ(frame.LeftX, 118);
+        EXPECT_EQ(frame.RightEdge, 1382);
+    }
+    EXPECT_EQ(PrintedLabelFrame(values, layout, 0).CellTop, 358); // 15.15 mm
+    EXPECT_EQ(PrintedLabelFrame(values, layout, 6).CellTop,
+              PrintedLabelFrame(values, layout, 3).CellBottom);
+}
+
 TEST_F(Job, ResolutionsAcrossAndDownMayDiffer) {
     FakePrinter printer;
     printer.dpiY = 300;

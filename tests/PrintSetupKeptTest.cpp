@@ -27,8 +27,12 @@ PrintSetup Changed() {
 
 // The six numbers of the sheet, in the order of the kept entries.
 std::array<int32_t, 6> Numbers(const LabelLayoutRecord& layout) {
-    return {layout.MarginLeft,   layout.MarginRight, layout.MarginTop,
-            layout.MarginBottom, layout.Columns,     layout.Rows};
+    return {NearestWholeMm(layout.MarginLeft),
+            NearestWholeMm(layout.MarginRight),
+            NearestWholeMm(layout.MarginTop),
+            NearestWholeMm(layout.MarginBottom),
+            layout.Columns,
+            layout.Rows};
 }
 
 TEST(KeptSetup, AFirstStartGivesTheDefaults) {
@@ -79,6 +83,30 @@ TEST(KeptSetup, AMarginTypedOutsideItsRangeIsKeptAtItsBound) {
     kept.Keep(KeptSetupEntries(setup));
     EXPECT_EQ(*kept.Value("configuration/marge_gauche"), "0");
     EXPECT_EQ(*kept.Value("configuration/marge_droite"), "100");
+}
+
+TEST(KeptSetup, TheSheetToTheHundredthComesBackWhereItAgrees) {
+    PrintSetup setup;
+    setup.Layout = LayoutOfLabels({3, 7, {6350}, {3810}, {720}, {1515}, {6604}, {3810}});
+    setup.SheetReference = "Avery L7160";
+    KeptInMemory kept;
+    kept.Keep(KeptSetupEntries(setup));
+    EXPECT_EQ(*kept.Value("configuration/marge_gauche"), "7");
+    EXPECT_EQ(*kept.Value("configuration/planche_gauche"), "7.2");
+    EXPECT_EQ(*kept.Value("configuration/planche_espace_x"), "2.54");
+    EXPECT_EQ(*kept.Value("configuration/planche_reference"), "Avery L7160");
+    EXPECT_EQ(ReadKeptSetup(kept), setup);
+
+    // A whole margin kept since by a program without the sheet's keys.
+    kept.Keep({{"configuration/marge_gauche", "9"}});
+    const PrintSetup since = ReadKeptSetup(kept);
+    EXPECT_EQ(since.Layout, MakeLabelLayout(9, 7, 15, 15, 3, 7));
+    EXPECT_EQ(since.SheetReference, "");
+
+    // A sheet the whole millimetres tell leaves the keys empty.
+    kept.Keep(KeptSetupEntries(PrintSetup{}));
+    EXPECT_EQ(*kept.Value("configuration/planche_gauche"), "");
+    EXPECT_EQ(ReadKeptSetup(kept), PrintSetup{});
 }
 
 } // namespace

@@ -119,3 +119,27 @@ TEST(OutsideAreaMessage, NamesTenAndCountsTheRest) {
 }
 
 } // namespace
+
+namespace {
+
+// Avery L7160: the third column's labels end at 202.78 mm, a right-aligned
+// line 5 mm before, at 197.78 mm, where a cell reaching the next label's
+// edge would put it at 200.32 mm.
+TEST_F(OutsideArea, AGappedSheetIsJudgedOnItsRealLabels) {
+    const LabelLayoutRecord l7160 =
+        LayoutOfLabels({3, 7, {6350}, {3810}, {720}, {1515}, {6604}, {3810}});
+    PrintSetup settings;
+    settings.Layout = l7160;
+    settings.Lines.Alignment = kAlignRight;
+    const LabelJob job =
+        PrepareLabelJob(guardians, selected, settings, surface, WorkingValuesAt(600, 600, l7160));
+    const PrintWorkingValues at600 = WorkingValuesAt(600, 600, l7160);
+    EXPECT_TRUE(FindLabelsOutsideArea(job, at600, {}, {0, 0, 199, 297}, surface).empty());
+    const std::vector<LabelOutsideArea> found =
+        FindLabelsOutsideArea(job, at600, {}, {0, 0, 197, 297}, surface);
+    ASSERT_EQ(found.size(), 2u);
+    EXPECT_EQ(found[0].Position, 2);
+    EXPECT_EQ(found[1].Position, 5);
+}
+
+} // namespace

@@ -107,6 +107,66 @@ TEST_F(Profile, SaveLoadSaveRoundTrip) {
     EXPECT_EQ(Content(), first);
 }
 
+TEST_F(Profile, ASheetWithGapsKeepsTheNearestWholeMarginsAndItsOwnSection) {
+    // Avery L7160: margins 7.2, 7.22, 15.15 and 15.15 mm, 2.54 mm gaps across.
+    const LabelLayoutRecord layout =
+        LayoutOfLabels({3, 7, {6350}, {3810}, {720}, {1515}, {6604}, {3810}});
+    SaveProfile(path, layout, fonts, {}, "Avery L7160");
+    std::string expected = DefaultProfileBytes();
+    expected.replace(expected.find("gauche=10\r\ndroite=10\r\nhaut=10\r\nbas=10"),
+                     std::string("gauche=10\r\ndroite=10\r\nhaut=10\r\nbas=10").size(),
+                     "gauche=7\r\ndroite=7\r\nhaut=15\r\nbas=15");
+    expected.replace(expected.find("Horizontales=4\r\nVerticales=10"),
+                     std::string("Horizontales=4\r\nVerticales=10").size(),
+                     "Horizontales=3\r\nVerticales=7");
+    expected += "[Planche]\r\nGauche=7.2\r\nDroite=7.22\r\nHaut=15.15\r\nBas=15.15\r\n"
+                "EspaceHorizontal=2.54\r\nEspaceVertical=0\r\nReference=Avery L7160\r\n";
+    EXPECT_EQ(Content(), expected);
+
+    const ProfileSettings loaded = LoadProfile(path, fonts);
+    ASSERT_TRUE(loaded.Sheet);
+    EXPECT_EQ(loaded.Sheet->Reference, "Avery L7160");
+    EXPECT_EQ(ClampedLayout(loaded), layout);
+    EXPECT_TRUE(loaded.Notes.empty());
+
+    // Back to a sheet of today: the section, once there, follows it.
+    SaveProfile(path, InitialLabelLayout(), fonts);
+    const ProfileSettings today = LoadProfile(path, fonts);
+    EXPECT_EQ(ClampedLayout(today), InitialLabelLayout());
+    EXPECT_EQ(today.Sheet->Reference, "");
+}
+
+TEST_F(Profile, TheSheetSectionIsTakenOnlyWhereItAgreesWithTheWholeMargins) {
+    const std::string sheet = "[Planche]\r\nGauche=7.2\r\nDroite=7.22\r\nHaut=15.15\r\n"
+                              "Bas=15.15\r\nEspaceHorizontal=2.54\r\nReference=Avery L7160\r\n";
+    const std::string grid = "[Etiquettes]\r\nHorizontales=3\r\nVerticales=7\r\n";
+    // Saved since by a program that knew only the whole margins.
+    Write("[Marges]\r\ngauche=12\r\ndroite=7\r\nhaut=15\r\nbas=15\r\n" + grid + sheet);
+    const ProfileSettings changed = LoadProfile(path, fonts);
+    EXPECT_FALSE(changed.Sheet);
+    EXPECT_EQ(ClampedLayout(changed), MakeLabelLayout(12, 7, 15, 15, 3, 7));
+    EXPECT_EQ(changed.Notes,
+              std::vector<std::string>{
+                  "les marges de [Planche] (7,2, 7,22, 15,15, 15,15 mm) ne sont plus celles de "
+                  "[Marges], qui ont été changées depuis : les marges de [Marges], sans espace "
+                  "entre les étiquettes, sont prises"});
+
+    // A length that does not read, or lies out of bounds, is said.
+    Write("[Marges]\r\ngauche=7\r\ndroite=7\r\nhaut=15\r\nbas=15\r\n" + grid +
+          "[Planche]\r\nGauche=7,2 mm\r\nHaut=15.15\r\nEspaceHorizontal=70\r\n");
+    const ProfileSettings odd = LoadProfile(path, fonts);
+    ASSERT_TRUE(odd.Sheet);
+    EXPECT_EQ(odd.Sheet->Margins[0], Length::Mm(7));
+    EXPECT_EQ(odd.Sheet->Margins[2], Length{1515});
+    EXPECT_EQ(odd.Sheet->GapX, Length::Mm(50));
+    EXPECT_EQ(odd.Notes,
+              (std::vector<std::string>{
+                  "« Gauche » de [Planche] vaut « 7,2 mm », qui n'est pas une longueur en mm (par "
+                  "exemple 7.2) : la marge de [Marges], 7 mm, est prise à la place",
+                  "« EspaceHorizontal » de [Planche] vaut « 70 », hors des bornes 0 à 50 : 50 est "
+                  "pris à la place"}));
+}
+
 TEST_F(Profile, SaveUpdatesAnExistingFileInPlace) {
     const std::string before = "; Planche Avery\r\n"
                                "[Imprimante]\r\n"
@@ -179,8 +239,8 @@ TEST_F(Profile, MissingFileAndMissingEntriesGiveTheDefaults) {
     EXPECT_EQ(s.MarginRight, -5);
     EXPECT_EQ(s.MarginTop, 10);
     const LabelLayoutRecord layout = ClampedLayout(s);
-    EXPECT_EQ(layout.MarginLeft, 100);
-    EXPECT_EQ(layout.MarginRight, 0);
+    EXPECT_EQ(layout.MarginLeft, Length::Mm(100));
+    EXPECT_EQ(layout.MarginRight, Length::Mm(0));
     EXPECT_EQ(layout.Columns, 1);
     EXPECT_EQ(layout.Rows, 20);
     EXPECT_EQ(s.Fonts[0].face, "Courier"); // an empty name keeps the typeface

@@ -1,7 +1,8 @@
 // SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet profiles that ship with the program: every label of each, as the
-// print job places it, lies within 0.6 mm of the sheet's own label.
+// print job places it, lies within 0.6 mm of the sheet's own label, and of
+// the label of each catalogued reference the profile says it fits.
 
 #include <cmath>
 #include <filesystem>
@@ -11,6 +12,7 @@
 #include "FakeSurface.h"
 #include "labels/PageGeometry.h"
 #include "labels/Profile.h"
+#include "labels/SheetCatalogue.h"
 #include "platform/core/ReadFile.h"
 
 namespace {
@@ -69,10 +71,57 @@ TEST(ShippedSheets, EveryLabelLiesOnItsSheetsOwn) {
     }
 }
 
-// No other file lies in the folder untested.
+TEST(ShippedSheets, EachSaysTheCataloguedReferencesItFits) {
+    const SheetCatalogue catalogue =
+        LoadSheetCatalogue(std::string(PASTILLON_PLANCHES_DIR "/catalogue")).Sheets;
+    for (const Sheet& sheet : kSheets) {
+        SCOPED_TRACE(sheet.file);
+        std::string bytes;
+        ASSERT_TRUE(ReadWholeFile(std::string(PASTILLON_PLANCHES_DIR "/") + sheet.file, bytes));
+        const IniDocument document(bytes);
+        const LabelLayoutRecord layout = ClampedLayout(ReadProfile(document, {}));
+        const std::string fits = document.ReadString("Planche", "Convient", "");
+        ASSERT_FALSE(fits.empty());
+        FakePrinter printer;
+        const PrintWorkingValues values = ComputeWorkingValues(printer, layout);
+        for (std::size_t start = 0; start < fits.size();) {
+            const std::size_t end = std::min(fits.find(", ", start), fits.size());
+            const std::string name = fits.substr(start, end - start);
+            start = end + 2;
+            const CatalogueSheet* reference = SheetNamed(catalogue, name);
+            ASSERT_NE(reference, nullptr) << name;
+            const SheetLabels& labels = reference->Labels;
+            ASSERT_EQ(labels.Columns, layout.Columns) << name;
+            ASSERT_EQ(labels.Rows, layout.Rows) << name;
+            for (int32_t p = 0; p < LabelsPerSheet(layout); ++p) {
+                const TextFrame frame = PrintedLabelFrame(values, layout, p);
+                const double left =
+                    (labels.Left.Hundredths + LabelColumn(layout, p) * labels.PitchX.Hundredths) /
+                    100.0;
+                const double top =
+                    (labels.Top.Hundredths + LabelRow(layout, p) * labels.PitchY.Hundredths) /
+                    100.0;
+                EXPECT_NEAR(frame.CellLeft / values.DotsPerMmX, left, kTolerance) << name;
+                EXPECT_NEAR(frame.CellRight / values.DotsPerMmX,
+                            left + labels.Width.Hundredths / 100.0, kTolerance)
+                    << name;
+                EXPECT_NEAR(frame.CellTop / values.DotsPerMmY, top, kTolerance) << name;
+                EXPECT_NEAR(frame.CellBottom / values.DotsPerMmY,
+                            top + labels.Height.Hundredths / 100.0, kTolerance)
+                    << name;
+            }
+        }
+    }
+}
+
+// No other file lies in the folder untested; the catalogue of references
+// has its own folder and tests (SheetCatalogueTest.cpp).
 TEST(ShippedSheets, TheFolderHoldsTheseSheetsOnly) {
     std::size_t files = 0;
     for (const auto& entry : std::filesystem::directory_iterator(PASTILLON_PLANCHES_DIR)) {
+        if (entry.path().filename() == "catalogue") {
+            continue;
+        }
         bool known = false;
         for (const Sheet& sheet : kSheets) {
             known = known || entry.path().filename() == sheet.file;

@@ -50,3 +50,31 @@ TEST(SheetClick, NarrowColumnsAndShortRows) {
 }
 
 } // namespace
+
+namespace {
+
+// Avery L7160: columns at 7.2-70.7, 73.24-136.74 and 139.28-202.78 mm.
+const LabelLayoutRecord kL7160 =
+    LayoutOfLabels({3, 7, {6350}, {3810}, {720}, {1515}, {6604}, {3810}});
+
+class GappedSheetClick : public testing::TestWithParam<ClickCase> {};
+
+TEST_P(GappedSheetClick, AClickInAGapChoosesNone) {
+    const ClickCase c = GetParam();
+    EXPECT_EQ(StartLabelFromClick(kL7160, c.x, c.y, 17), c.startLabel) << c.x << ", " << c.y;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Points, GappedSheetClick,
+    testing::Values(ClickCase{8, 16, 0},     // the first label
+                    ClickCase{70, 16, 0},    // its last millimetre
+                    ClickCase{71, 16, 17},   // the gap after it
+                    ClickCase{73, 16, 17},   // still the gap
+                    ClickCase{74, 16, 1},    // the second column
+                    ClickCase{138, 54, 17},  // the second gap, second row
+                    ClickCase{140, 54, 5},   // the third column, second row
+                    ClickCase{202, 280, 20}, // the last label
+                    ClickCase{204, 280, 17}, // right of the grid
+                    ClickCase{3, 16, 0}));   // the left margin counts as the first column
+
+} // namespace

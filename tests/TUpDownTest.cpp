@@ -130,4 +130,23 @@ TEST_F(UpDown, SettingThePositionClampsItToTheRange) {
     EXPECT_EQ(upDown->Position(), 3);
 }
 
+TEST_F(UpDown, ATextItsOwnerStepsIsSteppedByTheOwner) {
+    // The owner steps a text with a comma; any other text as before.
+    upDown->SetTextStep([](const QString& text, int32_t delta) -> std::optional<QString> {
+        if (!text.contains(u',')) {
+            return std::nullopt;
+        }
+        return QString::number(text.section(u',', 0, 0).toInt() + delta) + u',' +
+               text.section(u',', 1);
+    });
+    Typed("7,2");
+    upDown->StepUp();
+    EXPECT_EQ(edit->text(), QStringLiteral("8,2"));
+    QTest::keyClick(edit, Qt::Key_Down);
+    EXPECT_EQ(edit->text(), QStringLiteral("7,2"));
+    Typed("5");
+    upDown->StepUp();
+    EXPECT_EQ(edit->text(), QStringLiteral("6"));
+}
+
 } // namespace

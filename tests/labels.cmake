@@ -46,3 +46,15 @@ pastillon_core_test(KeptCalibrationTest)
 target_link_libraries(KeptCalibrationTest PRIVATE labels_core)
 pastillon_core_test(HouseholdsTest)
 target_link_libraries(HouseholdsTest PRIVATE labels_core)
+pastillon_core_test(SheetCatalogueTest)
+target_link_libraries(SheetCatalogueTest PRIVATE labels_core)
+target_compile_definitions(SheetCatalogueTest PRIVATE
+  PASTILLON_CATALOGUE_DIR="${PROJECT_SOURCE_DIR}/planches/catalogue")
+pastillon_core_test(SheetSearchTest)
+target_link_libraries(SheetSearchTest PRIVATE labels_core)
+target_compile_definitions(SheetSearchTest PRIVATE
+  PASTILLON_CATALOGUE_DIR="${PROJECT_SOURCE_DIR}/planches/catalogue")
+pastillon_core_test(SheetCaptionTest)
+target_link_libraries(SheetCaptionTest PRIVATE labels_core)
+target_compile_definitions(SheetCaptionTest PRIVATE
+  PASTILLON_CATALOGUE_DIR="${PROJECT_SOURCE_DIR}/planches/catalogue")

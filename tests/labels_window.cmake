@@ -8,6 +8,8 @@ target_link_libraries(FmargesTest PRIVATE labels_window)
 add_dependencies(FmargesTest pastillon-pdf)
 target_compile_definitions(FmargesTest PRIVATE PASTILLON_PDF="$<TARGET_FILE:pastillon-pdf>"
   PASTILLON_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
+pastillon_widgets_test(FmargesSheetsTest)
+target_link_libraries(FmargesSheetsTest PRIVATE labels_window)
 pastillon_widgets_test(AlignmentPicturesTest)
 target_link_libraries(AlignmentPicturesTest PRIVATE labels_window)
 pastillon_widgets_test(ProfileFolderTest)

@@ -17,6 +17,11 @@ add_dependencies(PastillonPdfTest pastillon-pdf)
 target_compile_definitions(PastillonPdfTest PRIVATE
   PASTILLON_PDF="$<TARGET_FILE:pastillon-pdf>")
 target_link_libraries(PastillonPdfTest PRIVATE platform_core PkgConfig::QPDF)
+pastillon_qt_test(PastillonPdfSheetsTest PdfText.cpp)
+add_dependencies(PastillonPdfSheetsTest pastillon-pdf)
+target_compile_definitions(PastillonPdfSheetsTest PRIVATE
+  PASTILLON_PDF="$<TARGET_FILE:pastillon-pdf>")
+target_link_libraries(PastillonPdfSheetsTest PRIVATE platform_core)
 pastillon_qt_test(PdfBufferPrinterTest PdfText.cpp PdfCatalog.cpp)
 target_link_libraries(PdfBufferPrinterTest PRIVATE labels_core platform_qt PkgConfig::QPDF)
 

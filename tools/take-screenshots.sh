@@ -2,8 +2,9 @@
 # SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Takes the software centre's screenshots (src/app/desktop/screenshots): the
-# main window, and the print configuration window over the pupils example,
-# each cropped to its window, under Xvfb with openbox for the window frames.
+# main window, and the print configuration window over the pupils example
+# with the sheet "Avery L7160" chosen in its sheet field, each cropped to its
+# window, under Xvfb with openbox for the window frames.
 # Usage: sh tools/take-screenshots.sh [build folder]; needs xvfb, openbox,
 # xdotool and imagemagick.
 set -eu
@@ -11,15 +12,19 @@ top=$(cd "$(dirname "$0")/.." && pwd)
 build=${1:-$top/build}
 out=$top/src/app/desktop/screenshots
 work=$(mktemp -d)
-display=:$((90 + $$ % 9))
-
-Xvfb "$display" -screen 0 1024x768x24 >/dev/null 2>&1 &
+# A display of its own: Xvfb picks a free number and writes it, so that no
+# other X server running on the machine is drawn on.
+Xvfb -displayfd 3 -screen 0 1280x1024x24 3>"$work/display" >/dev/null 2>&1 &
 xvfb=$!
-trap 'kill $xvfb 2>/dev/null; rm -rf "$work"' EXIT
-export DISPLAY="$display"
+trap 'kill $xvfb ${wm:-} 2>/dev/null; rm -rf "$work"' EXIT
+for _ in 1 2 3 4 5 6 7 8 9 10; do
+    [ -s "$work/display" ] && break
+    sleep 1
+done
+export DISPLAY=":$(cat "$work/display")"
 unset WAYLAND_DISPLAY QT_QPA_PLATFORM
-sleep 1
 openbox >/dev/null 2>&1 &
+wm=$!
 sleep 1
 
 # The place of a window with its frame, as the window manager has laid it:
@@ -55,6 +60,12 @@ shot "$1" "$2" "$3" "$4" fenetre-principale.png
 xdotool mousemove $(($1 + 140)) $(($2 + 120)) click 1   # Imprimez
 sleep 2
 xdotool mousemove 1000 760
+# The sheet chosen by its reference, by keyboard: the only sheet "7160" finds.
+xdotool key alt+p
+xdotool type --delay 80 7160
+sleep 1
+xdotool key Return
+sleep 1
 set -- $(frame "Configuration de l")
 shot "$1" "$2" "$3" "$4" configuration-impression.png
 xdotool key Escape

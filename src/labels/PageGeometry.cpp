@@ -37,8 +37,14 @@ PrintWorkingValues WorkingValues(int32_t offsetX, int32_t offsetY, int32_t dpiX,
     v.DotsPerMmY = Single(dpiY / Ratio(254, 10));
     v.W = Single(static_cast<Extended>(layout.LabelWidth) * v.DotsPerMmX);
     v.H = Single(static_cast<Extended>(layout.LabelHeight) * v.DotsPerMmY);
-    v.LeftMarginDots = Single(static_cast<Extended>(layout.MarginLeft) * v.DotsPerMmX);
-    v.TopMarginDots = Single(static_cast<Extended>(layout.MarginTop) * v.DotsPerMmY);
+    // A length in hundredths times the dots per mm is exact, and so is its
+    // quotient by 100 for a whole-millimetre margin.
+    v.LeftMarginDots =
+        Single(static_cast<Extended>(layout.MarginLeft.Hundredths) * v.DotsPerMmX / 100);
+    v.TopMarginDots =
+        Single(static_cast<Extended>(layout.MarginTop.Hundredths) * v.DotsPerMmY / 100);
+    v.PitchXDots = Single(static_cast<Extended>(layout.PitchX) * v.DotsPerMmX);
+    v.PitchYDots = Single(static_cast<Extended>(layout.PitchY) * v.DotsPerMmY);
     return v;
 }
 
@@ -61,17 +67,17 @@ TextFrame PrintedLabelFrame(const PrintWorkingValues& values, const LabelLayoutR
                             int32_t position) {
     const int32_t c = LabelColumn(layout, position);
     const int32_t r = LabelRow(layout, position);
-    const auto left = [&](int32_t column) {
-        return Round(static_cast<Extended>(column) * values.W + values.LeftMarginDots) -
-               values.OffsetX;
+    // The edge of the label n pitches from the first, and the one a label's
+    // size further. Where the labels touch, the pitch is the size and n
+    // pitches and a size are n + 1 sizes to the bit, so that neighbouring
+    // cells share their edge whatever the rounding of each.
+    const auto edge = [](int32_t n, float pitch, float size, float first, int32_t offset) {
+        return Round(static_cast<Extended>(n) * pitch + size + first) - offset;
     };
-    const auto top = [&](int32_t row) {
-        return Round(static_cast<Extended>(row) * values.H + values.TopMarginDots) - values.OffsetY;
-    };
-    TextFrame frame = PrintedTextFrame(left(c), top(r), values.W, values.H, values.DotsPerMmX);
-    // The cell ends where the next one starts, so that neighbouring cells
-    // share their edge whatever the rounding of each.
-    frame.CellRight = left(c + 1);
-    frame.CellBottom = top(r + 1);
+    const int32_t left = edge(c, values.PitchXDots, 0, values.LeftMarginDots, values.OffsetX);
+    const int32_t top = edge(r, values.PitchYDots, 0, values.TopMarginDots, values.OffsetY);
+    TextFrame frame = PrintedTextFrame(left, top, values.W, values.H, values.DotsPerMmX);
+    frame.CellRight = edge(c, values.PitchXDots, values.W, values.LeftMarginDots, values.OffsetX);
+    frame.CellBottom = edge(r, values.PitchYDots, values.H, values.TopMarginDots, values.OffsetY);
     return frame;
 }

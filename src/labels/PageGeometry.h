@@ -42,10 +42,12 @@ struct PrintWorkingValues {
     int32_t OffsetY = 0;
     float DotsPerMmX = 0;
     float DotsPerMmY = 0;
-    float W = 0;
+    float W = 0; // a label's size in dots
     float H = 0;
-    float LeftMarginDots = 0;
+    float LeftMarginDots = 0; // the first label's left and top edges
     float TopMarginDots = 0;
+    float PitchXDots = 0; // from one label's edge to the next one's: W and H where they touch
+    float PitchYDots = 0;
 };
 
 PrintWorkingValues ComputeWorkingValues(Printer& printer, const LabelLayoutRecord& layout);
@@ -53,7 +55,8 @@ PrintWorkingValues ComputeWorkingValues(Printer& printer, const LabelLayoutRecor
 // paper's corner.
 PrintWorkingValues WorkingValuesAt(int32_t dpiX, int32_t dpiY, const LabelLayoutRecord& layout);
 
-// The frame of the label at position on a sheet; its limits and line tops
-// are the same for every label of the job.
+// The frame of the label at position on a sheet, its cell the label's own
+// rectangle, gaps left out; its limits and line tops are the same for every
+// label of the job.
 TextFrame PrintedLabelFrame(const PrintWorkingValues& values, const LabelLayoutRecord& layout,
                             int32_t position);

@@ -10,14 +10,18 @@ std::vector<SheetCell> SheetPreviewCells(const LabelLayoutRecord& layout, int32_
     if (!LabelsHaveSize(layout)) {
         return cells;
     }
+    // The first label's edges to the nearest pixel, then each label's pitches
+    // from it: whole-millimetre margins land where they always did.
+    const int32_t left = NearestWholeMm(layout.MarginLeft);
+    const int32_t top = NearestWholeMm(layout.MarginTop);
     const int32_t count = LabelsPerSheet(layout);
     cells.reserve(static_cast<std::size_t>(count));
     for (int32_t i = 0; i < count; ++i) {
         const int32_t c = LabelColumn(layout, i);
         const int32_t r = LabelRow(layout, i);
         SheetCell cell;
-        cell.X1 = layout.MarginLeft + Round(static_cast<Extended>(c) * layout.LabelWidth);
-        cell.Y1 = layout.MarginTop + Round(static_cast<Extended>(r) * layout.LabelHeight);
+        cell.X1 = left + Round(static_cast<Extended>(c) * layout.PitchX);
+        cell.Y1 = top + Round(static_cast<Extended>(r) * layout.PitchY);
         cell.X2 = Round(static_cast<Extended>(cell.X1) + layout.LabelWidth) + 1;
         cell.Y2 = Round(static_cast<Extended>(cell.Y1) + layout.LabelHeight) + 1;
         cell.Used = i < startLabel;
@@ -29,8 +33,7 @@ std::vector<SheetCell> SheetPreviewCells(const LabelLayoutRecord& layout, int32_
 LabelPreviewPlace PlaceLabelPreview(const LabelLayoutRecord& layout, int32_t windowOuterWidth) {
     LabelPreviewPlace place;
     if (LabelsHaveSize(layout)) {
-        const float ratio =
-            Single(static_cast<Extended>(layout.LabelHeight) / layout.LabelWidth);
+        const float ratio = Single(static_cast<Extended>(layout.LabelHeight) / layout.LabelWidth);
         if (ratio > 0.5f) {
             place.Height = kLabelBandHeight;
             place.Width = Round(static_cast<Extended>(place.Height) / ratio);

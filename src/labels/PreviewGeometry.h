@@ -18,7 +18,8 @@ constexpr int32_t kLabelBandWidth = 380;
 constexpr int32_t kLabelBandHeight = 190;
 
 // One label of the sheet preview, drawn as a rectangle whose outline runs
-// along columns X1 and X2 - 1 and rows Y1 and Y2 - 1.
+// along columns X1 and X2 - 1 and rows Y1 and Y2 - 1; a gap between labels
+// shows between their rectangles.
 struct SheetCell {
     int32_t X1 = 0;
     int32_t Y1 = 0;

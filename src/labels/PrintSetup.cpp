@@ -8,15 +8,6 @@
 
 namespace {
 
-bool SameSheetNumbers(const LabelLayoutRecord& a, const LabelLayoutRecord& b) {
-    for (const SheetNumber& number : kSheetNumbers) {
-        if (a.*number.Field != b.*number.Field) {
-            return false;
-        }
-    }
-    return true;
-}
-
 SetupChange StartAt(PrintSetup setup, int32_t label, std::string note) {
     setup.StartLabel = label;
     return {setup, std::move(note)};
@@ -71,6 +62,12 @@ std::optional<SheetKeyResult> SheetKeyPressed(const PrintSetup& setup, int32_t c
     return SheetKeyResult{at, {setup, std::nullopt}};
 }
 
+SetupChange CatalogueSheetChosen(const PrintSetup& setup, const CatalogueSheet& sheet) {
+    SetupChange change = SheetEdited(setup, LayoutOfLabels(sheet.Labels));
+    change.Setup.SheetReference = sheet.Name();
+    return change;
+}
+
 SetupChange NextFreeLabelTaken(const PrintSetup& setup, int32_t next) {
     return StartAt(setup, next, "");
 }
@@ -78,17 +75,18 @@ SetupChange NextFreeLabelTaken(const PrintSetup& setup, int32_t next) {
 SetupChange ProfileApplied(const PrintSetup& setup, const ProfileSettings& profile) {
     PrintSetup applied = setup;
     applied.Layout = ClampedLayout(profile);
+    applied.SheetReference = profile.Sheet ? profile.Sheet->Reference : std::string();
     applied.Lines.LineFont = profile.Fonts;
     if (profile.HoldsOptions) {
         applied.Households = profile.Options;
     }
     // A profile of another sheet starts at its first label.
-    if (SameSheetNumbers(setup.Layout, applied.Layout)) {
+    if (setup.Layout == applied.Layout) {
         return {applied, std::nullopt};
     }
     return StartAt(applied, 0, setup.StartLabel != 0 ? kProfileStartResetText : "");
 }
 
 void SaveSetupProfile(const std::string& path, const PrintSetup& setup) {
-    SaveProfile(path, setup.Layout, setup.Lines.LineFont, setup.Households);
+    SaveProfile(path, setup.Layout, setup.Lines.LineFont, setup.Households, setup.SheetReference);
 }

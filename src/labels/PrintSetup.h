@@ -17,12 +17,16 @@
 #include "labels/LabelLayout.h"
 #include "labels/LabelRule.h"
 #include "labels/Profile.h"
+#include "labels/SheetCatalogue.h"
 
 struct PrintSetup {
     LabelLayoutRecord Layout = InitialLabelLayout();
     int32_t StartLabel = 0; // the first free label of the first sheet, from 0
     LineSettings Lines;
     HouseholdOptions Households; // one label per address, the civility
+    // The catalogued sheet chosen ("Avery L7160"), kept when its margins or
+    // grid are changed since (SheetCaption.h says so); empty for none.
+    std::string SheetReference;
     bool operator==(const PrintSetup&) const = default;
 };
 
@@ -57,13 +61,18 @@ struct SheetKeyResult {
 std::optional<SheetKeyResult> SheetKeyPressed(const PrintSetup& setup, int32_t cursor,
                                               SheetKey key);
 
+// A sheet chosen from the catalogue: its geometry and its reference. The
+// start label is kept when the grid is the same, as for an edit.
+SetupChange CatalogueSheetChosen(const PrintSetup& setup, const CatalogueSheet& sheet);
+
 // The start label a job that ended inside a sheet offers for the next one.
 SetupChange NextFreeLabelTaken(const PrintSetup& setup, int32_t next);
 
-// A profile loaded ("Charger"): it gives the six numbers of the sheet
-// (brought into range), the three fonts and, when it holds their section,
-// the guardians' options; the alignment and the line switches stay, and so
-// do the options of a profile of a sheet alone. A profile whose sheet differs from
+// A profile loaded ("Charger"): it gives the sheet (its six numbers brought
+// into range, or its margins to the hundredth, gaps and reference), the
+// three fonts and, when it holds their section, the guardians' options; the
+// alignment and the line switches stay, and so do the options of a profile
+// of a sheet alone. A profile whose sheet differs from
 // the one set up starts at its first label, and says so when another label
 // was chosen.
 SetupChange ProfileApplied(const PrintSetup& setup, const ProfileSettings& profile);

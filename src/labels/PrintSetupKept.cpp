@@ -2,10 +2,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "labels/PrintSetupKept.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <optional>
 #include <string>
 
+#include "labels/LengthText.h"
 #include "platform/core/Cp1252.h"
 
 namespace {
@@ -14,6 +17,13 @@ namespace {
 const char* const kNumberKeys[6] = {"configuration/marge_gauche", "configuration/marge_droite",
                                     "configuration/marge_haut",   "configuration/marge_bas",
                                     "configuration/colonnes",     "configuration/lignes"};
+
+// The sheet to the hundredth, where the whole millimetres do not tell it.
+const char* const kPreciseKeys[6] = {
+    "configuration/planche_gauche",   "configuration/planche_droite",
+    "configuration/planche_haut",     "configuration/planche_bas",
+    "configuration/planche_espace_x", "configuration/planche_espace_y"};
+const char* const kReferenceKey = "configuration/planche_reference";
 
 std::string FontKey(std::size_t line, const char* field) {
     return "configuration/police" + std::to_string(line + 1) + "_" + field;
@@ -42,6 +52,29 @@ std::string FlagText(bool value) {
     return value ? "1" : "0";
 }
 
+// The sheet to the hundredth, when every length reads, each within its
+// range, and the margins agree with the whole ones kept.
+std::optional<PreciseSheet> ReadKeptSheet(const KeptValues& kept,
+                                          const std::array<int32_t, 4>& margins) {
+    Length lengths[6];
+    for (std::size_t i = 0; i < 6; ++i) {
+        const std::optional<std::string> text = kept.Value(kPreciseKeys[i]);
+        const std::optional<Length> length = text ? ParseLength(*text) : std::nullopt;
+        if (!length || *length < Length{} || *length > (i < 4 ? kMostMargin : kMostGap)) {
+            return std::nullopt;
+        }
+        lengths[i] = *length;
+    }
+    PreciseSheet sheet{{lengths[0], lengths[1], lengths[2], lengths[3]},
+                       lengths[4],
+                       lengths[5],
+                       kept.Value(kReferenceKey).value_or("")};
+    if (!AgreesWith(sheet, margins)) {
+        return std::nullopt;
+    }
+    return sheet;
+}
+
 } // namespace
 
 KeptEntries KeptSetupEntries(const PrintSetup& setup) {
@@ -49,8 +82,21 @@ KeptEntries KeptSetupEntries(const PrintSetup& setup) {
     for (std::size_t i = 0; i < 6; ++i) {
         const SheetNumber& number = kSheetNumbers[i];
         // A margin typed outside its range is kept at its nearest bound.
-        entries[kNumberKeys[i]] = std::to_string(number.Range.Clamp(setup.Layout.*number.Field));
+        entries[kNumberKeys[i]] = std::to_string(number.Range.Clamp(number.Whole(setup.Layout)));
     }
+    // Empty values where the whole millimetres tell it all, so that none is
+    // left from a sheet kept before.
+    PreciseSheet sheet = PreciseSheetOf(setup.Layout, setup.SheetReference);
+    for (Length& margin : sheet.Margins) {
+        margin = std::clamp(margin, Length{}, kMostMargin);
+    }
+    const bool precise = NeedsPreciseEntries(sheet);
+    const Length lengths[6] = {sheet.Margins[0], sheet.Margins[1], sheet.Margins[2],
+                               sheet.Margins[3], sheet.GapX,       sheet.GapY};
+    for (std::size_t i = 0; i < 6; ++i) {
+        entries[kPreciseKeys[i]] = precise ? LengthText(lengths[i], '.') : "";
+    }
+    entries[kReferenceKey] = precise ? sheet.Reference : "";
     for (std::size_t line = 0; line < 3; ++line) {
         const FontDescription& font = setup.Lines.LineFont[line];
         entries[FontKey(line, "nom")] = Cp1252ToUtf8(font.face);
@@ -74,13 +120,21 @@ KeptEntries KeptSetupEntries(const PrintSetup& setup) {
 
 PrintSetup ReadKeptSetup(const KeptValues& kept) {
     PrintSetup setup;
+    std::array<int32_t, 6> numbers{kInitialMargin, kInitialMargin,  kInitialMargin,
+                                   kInitialMargin, kInitialColumns, kInitialRows};
     for (std::size_t i = 0; i < 6; ++i) {
         if (const std::optional<int32_t> value = Number(kept, kNumberKeys[i])) {
-            const SheetNumber& number = kSheetNumbers[i];
-            setup.Layout.*number.Field = number.Range.Clamp(*value);
+            numbers[i] = kSheetNumbers[i].Range.Clamp(*value);
         }
     }
-    DeriveLabelSize(setup.Layout);
+    const std::array<int32_t, 4> margins{numbers[0], numbers[1], numbers[2], numbers[3]};
+    if (const std::optional<PreciseSheet> sheet = ReadKeptSheet(kept, margins)) {
+        setup.Layout = LayoutOfPrecise(*sheet, numbers[4], numbers[5]);
+        setup.SheetReference = sheet->Reference;
+    } else {
+        setup.Layout =
+            MakeLabelLayout(numbers[0], numbers[1], numbers[2], numbers[3], numbers[4], numbers[5]);
+    }
     for (std::size_t line = 0; line < 3; ++line) {
         FontDescription& font = setup.Lines.LineFont[line];
         const std::optional<std::string> face = kept.Value(FontKey(line, "nom"));

@@ -6,6 +6,7 @@
 #include <initializer_list>
 #include <iterator>
 
+#include "labels/LengthText.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/IoError.h"
@@ -24,6 +25,12 @@ constexpr const char* kOptions = "Responsables";
 constexpr const char* kByHousehold = "UneEtiquetteParFoyer";
 constexpr const char* kWithCivility = "Civilit\xE9";
 constexpr const char* kWomenFirst = "MadameEnPremier";
+// The sheet to the hundredth: margins and gaps in mm with a decimal point.
+constexpr const char* kSheet = "Planche";
+constexpr const char* kPreciseMargins[4] = {"Gauche", "Droite", "Haut", "Bas"};
+constexpr const char* kGapX = "EspaceHorizontal";
+constexpr const char* kGapY = "EspaceVertical";
+constexpr const char* kReference = "Reference";
 // The same key typed without its accent, as a keyboard may leave it.
 constexpr const char* kWithCivilityUnaccented = "Civilite";
 
@@ -38,6 +45,7 @@ bool HoldsAProfileEntry(const IniDocument& document) {
     return anyOf(kMargins, {"gauche", "droite", "haut", "bas"}) ||
            anyOf(kLabels, {"Horizontales", "Verticales"}) ||
            anyOf(kOptions, {kByHousehold, kWithCivility, kWithCivilityUnaccented, kWomenFirst}) ||
+           anyOf(kSheet, {"Gauche", "Droite", "Haut", "Bas", kGapX, kGapY, kReference}) ||
            std::any_of(std::begin(kFontSections), std::end(kFontSections), [&](const char* font) {
                return anyOf(
                    font, {"Nom", "Taille", "Gras", "Italique", kUnderline, kStrikeOut, "Couleur"});
@@ -47,11 +55,13 @@ bool HoldsAProfileEntry(const IniDocument& document) {
 } // namespace
 
 void WriteProfile(IniDocument& document, const LabelLayoutRecord& layout, const LineFonts& fonts,
-                  const HouseholdOptions& options) {
-    document.WriteInteger(kMargins, "gauche", layout.MarginLeft);
-    document.WriteInteger(kMargins, "droite", layout.MarginRight);
-    document.WriteInteger(kMargins, "haut", layout.MarginTop);
-    document.WriteInteger(kMargins, "bas", layout.MarginBottom);
+                  const HouseholdOptions& options, const std::string& reference) {
+    const PreciseSheet sheet = PreciseSheetOf(layout, reference);
+    const std::array<int32_t, 4> whole = WholeMargins(sheet);
+    document.WriteInteger(kMargins, "gauche", whole[0]);
+    document.WriteInteger(kMargins, "droite", whole[1]);
+    document.WriteInteger(kMargins, "haut", whole[2]);
+    document.WriteInteger(kMargins, "bas", whole[3]);
     document.WriteInteger(kLabels, "Horizontales", layout.Columns);
     document.WriteInteger(kLabels, "Verticales", layout.Rows);
     for (std::size_t i = 0; i < 3; ++i) {
@@ -63,6 +73,14 @@ void WriteProfile(IniDocument& document, const LabelLayoutRecord& layout, const 
         document.WriteInteger(kFontSections[i], kUnderline, font.underline ? 1 : 0);
         document.WriteInteger(kFontSections[i], kStrikeOut, font.strikeOut ? 1 : 0);
         document.WriteInteger(kFontSections[i], "Couleur", font.color);
+    }
+    if (NeedsPreciseEntries(sheet) || document.HasSection(kSheet)) {
+        for (std::size_t i = 0; i < 4; ++i) {
+            document.WriteString(kSheet, kPreciseMargins[i], LengthText(sheet.Margins[i], '.'));
+        }
+        document.WriteString(kSheet, kGapX, LengthText(sheet.GapX, '.'));
+        document.WriteString(kSheet, kGapY, LengthText(sheet.GapY, '.'));
+        document.WriteString(kSheet, kReference, Utf8ToCp1252(reference));
     }
     const bool writesOrder = options.WomenFirst || document.Read(kOptions, kWomenFirst).has_value();
     if (options.ByHousehold || options.WithCivility || writesOrder ||
@@ -76,7 +94,7 @@ void WriteProfile(IniDocument& document, const LabelLayoutRecord& layout, const 
 }
 
 void SaveProfile(const std::string& path, const LabelLayoutRecord& layout, const LineFonts& fonts,
-                 const HouseholdOptions& options) {
+                 const HouseholdOptions& options, const std::string& reference) {
     // The target is checked before its content is read, so that a pipe or a
     // device is refused and never opened.
     PendingFile pending(path);
@@ -88,7 +106,7 @@ void SaveProfile(const std::string& path, const LabelLayoutRecord& layout, const
                           " » : il ne peut pas être lu.",
                       error.Error());
     }
-    WriteProfile(document, layout, fonts, options);
+    WriteProfile(document, layout, fonts, options, reference);
     pending.Write(document.Bytes());
     pending.Commit();
 }
@@ -159,10 +177,35 @@ public:
         return read;
     }
 
+    // A length of [Planche] in mm, or fallback when it is missing, does not
+    // read or lies outside 0 to most.
+    Length Mm(const char* key, Length fallback, Length most, const std::string& instead) {
+        const std::optional<Text> value = document_.Read(kSheet, key);
+        if (!value) {
+            return fallback;
+        }
+        const std::optional<Length> length = ParseLength(*value);
+        if (!length) {
+            Note(kSheet, key, *value,
+                 "qui n'est pas une longueur en mm (par exemple 7.2) : " + instead + " à la place");
+            return fallback;
+        }
+        if (*length < Length{} || *length > most) {
+            const Length clamped = std::clamp(*length, Length{}, most);
+            Note(kSheet, key, *value,
+                 "hors des bornes 0 à " + LengthText(most, ',') + " : " + LengthText(clamped, ',') +
+                     " est pris à la place");
+            return clamped;
+        }
+        return *length;
+    }
+
     void Note(const char* section, const char* key, const Text& value, const std::string& what) {
         notes_.push_back("« " + Cp1252ToUtf8(key) + " » de [" + section + "] vaut " +
                          ValueInWords(value) + ", " + what);
     }
+
+    void Clause(const std::string& clause) { notes_.push_back(clause); }
 
     std::vector<std::string> Notes() && { return std::move(notes_); }
 
@@ -170,6 +213,58 @@ private:
     const IniDocument& document_;
     std::vector<std::string> notes_;
 };
+
+} // namespace
+
+namespace {
+
+// Section [Planche], where it holds a sheet and agrees with the whole
+// margins read into settings.
+std::optional<PreciseSheet> ReadPreciseSheet(const IniDocument& document,
+                                             const ProfileSettings& settings, EntryReader& read) {
+    const std::array<int32_t, 4> whole{settings.MarginLeft, settings.MarginRight,
+                                       settings.MarginTop, settings.MarginBottom};
+    bool held = document.Read(kSheet, kGapX) || document.Read(kSheet, kGapY) ||
+                document.Read(kSheet, kReference);
+    PreciseSheet sheet;
+    for (std::size_t i = 0; i < 4; ++i) {
+        held = held || document.Read(kSheet, kPreciseMargins[i]);
+        const Length fallback = Length::Mm(kMarginRange.Clamp(whole[i]));
+        sheet.Margins[i] =
+            read.Mm(kPreciseMargins[i], fallback, kMostMargin,
+                    "la marge de [Marges], " + LengthText(fallback, ',') + " mm, est prise");
+    }
+    if (!held) {
+        return std::nullopt;
+    }
+    sheet.GapX = read.Mm(kGapX, {}, kMostGap, "0 est pris");
+    sheet.GapY = read.Mm(kGapY, {}, kMostGap, "0 est pris");
+    sheet.Reference = Cp1252ToUtf8(document.ReadString(kSheet, kReference, {}));
+    if (!LabelsHaveSize(LayoutOfPrecise(sheet, kColumnsRange.Clamp(settings.Columns),
+                                        kRowsRange.Clamp(settings.Rows)))) {
+        read.Clause("les espaces entre les étiquettes de [Planche] (" +
+                    LengthText(sheet.GapX, ',') + " et " + LengthText(sheet.GapY, ',') +
+                    " mm) ne leur laissent pas de place : les étiquettes sont prises sans espace");
+        sheet.GapX = {};
+        sheet.GapY = {};
+    }
+    std::array<int32_t, 4> clamped{};
+    for (std::size_t i = 0; i < 4; ++i) {
+        clamped[i] = kMarginRange.Clamp(whole[i]);
+    }
+    if (!AgreesWith(sheet, clamped)) {
+        // Saved since by a program that knew only the whole millimetres.
+        std::string margins;
+        for (std::size_t i = 0; i < 4; ++i) {
+            margins += (i == 0 ? "" : ", ") + LengthText(sheet.Margins[i], ',');
+        }
+        read.Clause("les marges de [Planche] (" + margins +
+                    " mm) ne sont plus celles de [Marges], qui ont été changées depuis : les "
+                    "marges de [Marges], sans espace entre les étiquettes, sont prises");
+        return std::nullopt;
+    }
+    return sheet;
+}
 
 } // namespace
 
@@ -182,6 +277,7 @@ ProfileSettings ReadProfile(const IniDocument& document, const LineFonts& curren
     s.MarginBottom = read.SheetNumber(kMargins, "bas", kInitialMargin, kMarginRange);
     s.Columns = read.SheetNumber(kLabels, "Horizontales", kInitialColumns, kColumnsRange);
     s.Rows = read.SheetNumber(kLabels, "Verticales", kInitialRows, kRowsRange);
+    s.Sheet = ReadPreciseSheet(document, s, read);
     for (std::size_t i = 0; i < 3; ++i) {
         const char* section = kFontSections[i];
         FontDescription& font = s.Fonts[i];
@@ -234,7 +330,7 @@ ProfileSettings LoadProfile(const std::string& path, const LineFonts& current) {
 
 bool HoldsAProfileSection(const IniDocument& document) {
     if (document.HasSection(kMargins) || document.HasSection(kLabels) ||
-        document.HasSection(kOptions)) {
+        document.HasSection(kOptions) || document.HasSection(kSheet)) {
         return true;
     }
     for (const char* section : kFontSections) {
@@ -300,10 +396,13 @@ std::vector<std::string> MissingFontNotes(const LineFonts& fonts,
 }
 
 LabelLayoutRecord ClampedLayout(const ProfileSettings& settings) {
-    LabelLayoutRecord layout;
-    for (const SheetNumber& number : kSheetNumbers) {
-        layout.*number.Field = number.Range.Clamp(settings.*number.Setting);
+    const int32_t columns = kColumnsRange.Clamp(settings.Columns);
+    const int32_t rows = kRowsRange.Clamp(settings.Rows);
+    if (settings.Sheet) {
+        return LayoutOfPrecise(*settings.Sheet, columns, rows);
     }
-    DeriveLabelSize(layout);
-    return layout;
+    return MakeLabelLayout(kMarginRange.Clamp(settings.MarginLeft),
+                           kMarginRange.Clamp(settings.MarginRight),
+                           kMarginRange.Clamp(settings.MarginTop),
+                           kMarginRange.Clamp(settings.MarginBottom), columns, rows);
 }

@@ -16,6 +16,7 @@
 
 #include "labels/HouseholdOptions.h"
 #include "labels/LabelLayout.h"
+#include "labels/PreciseSheet.h"
 #include "platform/core/Font.h"
 #include "platform/core/IniDocument.h"
 #include "platform/core/UpDownReading.h"
@@ -37,8 +38,8 @@ using LineFonts = std::array<FontDescription, 3>;
 // larger file (or one that grows while it is read) is not read.
 constexpr std::size_t kMaxProfileBytes = 1u << 20;
 
-// What a load gives: the six numbers as the file holds them (not clamped) and
-// the three fonts.
+// What a load gives: the six numbers as the file holds them (not clamped),
+// the sheet to the hundredth where the file holds it, and the three fonts.
 struct ProfileSettings {
     int32_t MarginLeft = kInitialMargin;
     int32_t MarginRight = kInitialMargin;
@@ -46,6 +47,10 @@ struct ProfileSettings {
     int32_t MarginBottom = kInitialMargin;
     int32_t Columns = kInitialColumns;
     int32_t Rows = kInitialRows;
+    // The margins to the hundredth, the gaps and the reference of section
+    // [Planche], when the file holds them and they agree with the whole
+    // margins; their reference is not checked against the catalogue here.
+    std::optional<PreciseSheet> Sheet;
     LineFonts Fonts;
     HouseholdOptions Options; // all off in a profile that does not hold them
     // Whether the file holds the guardians' section at all: a profile of a
@@ -61,35 +66,44 @@ struct ProfileSettings {
     std::vector<std::string> Notes;
 };
 
-// Each of the six numbers of a sheet set-up: where a load puts it, where the
-// layout keeps it, and the range it is brought into. In the order margins
-// left, right, top, bottom, then columns and rows.
+// Each of the six whole numbers of a sheet set-up: where a load puts it, what
+// a layout holds of it (a margin to the nearest whole millimetre) and the
+// range it is brought into. In the order margins left, right, top, bottom,
+// then columns and rows.
 struct SheetNumber {
     int32_t ProfileSettings::*Setting;
-    int32_t LabelLayoutRecord::*Field;
+    int32_t (*Whole)(const LabelLayoutRecord& layout);
     SpinRange Range;
 };
 constexpr std::array<SheetNumber, 6> kSheetNumbers{{
-    {&ProfileSettings::MarginLeft, &LabelLayoutRecord::MarginLeft, kMarginRange},
-    {&ProfileSettings::MarginRight, &LabelLayoutRecord::MarginRight, kMarginRange},
-    {&ProfileSettings::MarginTop, &LabelLayoutRecord::MarginTop, kMarginRange},
-    {&ProfileSettings::MarginBottom, &LabelLayoutRecord::MarginBottom, kMarginRange},
-    {&ProfileSettings::Columns, &LabelLayoutRecord::Columns, kColumnsRange},
-    {&ProfileSettings::Rows, &LabelLayoutRecord::Rows, kRowsRange},
+    {&ProfileSettings::MarginLeft,
+     [](const LabelLayoutRecord& l) { return NearestWholeMm(l.MarginLeft); }, kMarginRange},
+    {&ProfileSettings::MarginRight,
+     [](const LabelLayoutRecord& l) { return NearestWholeMm(l.MarginRight); }, kMarginRange},
+    {&ProfileSettings::MarginTop,
+     [](const LabelLayoutRecord& l) { return NearestWholeMm(l.MarginTop); }, kMarginRange},
+    {&ProfileSettings::MarginBottom,
+     [](const LabelLayoutRecord& l) { return NearestWholeMm(l.MarginBottom); }, kMarginRange},
+    {&ProfileSettings::Columns, [](const LabelLayoutRecord& l) { return l.Columns; },
+     kColumnsRange},
+    {&ProfileSettings::Rows, [](const LabelLayoutRecord& l) { return l.Rows; }, kRowsRange},
 }};
 
-// Writes the 27 entries of the sheet set-up into document, keeping
-// everything else it holds; then the household options in a section of
-// their own, "Responsables", when one of them is on or the document holds
-// that section already: a set-up without them writes what it always wrote.
-// The couple order is written there only when it is on or the document
-// holds it already, for the same reason.
+// Writes the 27 entries of the sheet set-up into document, the margins to
+// the nearest whole millimetre, keeping everything else it holds; then the
+// sheet to the hundredth with its gaps and reference in section "Planche"
+// when the whole millimetres do not tell it or the document holds that
+// section already; then the household options in a section of their own,
+// "Responsables", when one of them is on or the document holds that section
+// already: a set-up of today writes what it always wrote. The couple order
+// is written there only when it is on or the document holds it already, for
+// the same reason.
 void WriteProfile(IniDocument& document, const LabelLayoutRecord& layout, const LineFonts& fonts,
-                  const HouseholdOptions& options = {});
+                  const HouseholdOptions& options = {}, const std::string& reference = {});
 
 // Updates the file at path in place, or creates it; atomic. Throws IoError.
 void SaveProfile(const std::string& path, const LabelLayoutRecord& layout, const LineFonts& fonts,
-                 const HouseholdOptions& options = {});
+                 const HouseholdOptions& options = {}, const std::string& reference = {});
 
 // Never fails: each entry that is missing or does not read falls back on its
 // own default. current gives what an empty typeface and the character sets

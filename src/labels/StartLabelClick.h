@@ -10,6 +10,7 @@
 #include "labels/LabelLayout.h"
 
 // The index of the label under the point (x, y) in mm, the column and row
-// quotients truncated toward zero; current when the point is outside the grid
-// by that rule, or the labels have no size.
+// quotients by the pitch truncated toward zero; current when the point is
+// outside the grid by that rule, in a gap between labels, or the labels have
+// no size.
 int32_t StartLabelFromClick(const LabelLayoutRecord& layout, int32_t x, int32_t y, int32_t current);

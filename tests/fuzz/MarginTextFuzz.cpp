@@ -8,6 +8,7 @@
 // read, from the first bytes cut into edit-sized texts, give a label size of
 // the sign of the room the margins leave.
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cmath>
@@ -110,14 +111,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     const int32_t columns = 1 + static_cast<int32_t>(size % 10);
     const int32_t rows = 1 + static_cast<int32_t>(size % 20);
     const LabelLayoutRecord layout = ReadSettings(margins, columns, rows);
-    Require(layout.MarginLeft == MarginValue(margins[0]) &&
-                layout.MarginRight == MarginValue(margins[1]) &&
-                layout.MarginTop == MarginValue(margins[2]) &&
-                layout.MarginBottom == MarginValue(margins[3]) && layout.Columns == columns &&
+    Require(layout.MarginLeft == MarginLength(margins[0]) &&
+                layout.MarginRight == MarginLength(margins[1]) &&
+                layout.MarginTop == MarginLength(margins[2]) &&
+                layout.MarginBottom == MarginLength(margins[3]) && layout.Columns == columns &&
                 layout.Rows == rows,
             "the settings read does not hold the margins and the grid");
-    const int64_t width = 210 - int64_t{layout.MarginLeft} - layout.MarginRight;
-    const int64_t height = 297 - int64_t{layout.MarginTop} - layout.MarginBottom;
+    for (const Text& margin : margins) {
+        // Without a decimal comma or point, the margin is the whole number.
+        if (margin.find_first_of(",.") == Text::npos) {
+            Require(MarginLength(margin).Hundredths ==
+                        std::clamp<int64_t>(MarginValue(margin), -20'000'000, 20'000'000) * 100,
+                    Shown(margin) + " is not read as its whole number");
+        }
+    }
+    const int64_t width =
+        21000 - int64_t{layout.MarginLeft.Hundredths} - layout.MarginRight.Hundredths;
+    const int64_t height =
+        29700 - int64_t{layout.MarginTop.Hundredths} - layout.MarginBottom.Hundredths;
     Require(std::isfinite(layout.LabelWidth) && std::isfinite(layout.LabelHeight) &&
                 (layout.LabelWidth > 0) == (width > 0) && (layout.LabelHeight > 0) == (height > 0),
             "a label size of the wrong sign");

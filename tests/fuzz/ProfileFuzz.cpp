@@ -37,11 +37,13 @@ std::string Described(const FontDescription& f) {
 }
 
 void CheckLayout(const LabelLayoutRecord& layout) {
-    Require(kMarginRange.Clamp(layout.MarginLeft) == layout.MarginLeft &&
-                kMarginRange.Clamp(layout.MarginRight) == layout.MarginRight &&
-                kMarginRange.Clamp(layout.MarginTop) == layout.MarginTop &&
-                kMarginRange.Clamp(layout.MarginBottom) == layout.MarginBottom,
-            "a margin outside 0 to 100");
+    for (const Length margin :
+         {layout.MarginLeft, layout.MarginRight, layout.MarginTop, layout.MarginBottom}) {
+        Require(margin >= Length{} && margin <= kMostMargin, "a margin outside 0 to 100");
+    }
+    Require(layout.GapX >= Length{} && layout.GapX <= kMostGap && layout.GapY >= Length{} &&
+                layout.GapY <= kMostGap,
+            "a gap outside 0 to 50");
     Require(layout.Columns >= kColumnsRange.Min && layout.Columns <= kColumnsRange.Max &&
                 layout.Rows >= kRowsRange.Min && layout.Rows <= kRowsRange.Max,
             "labels across or down outside their range");
@@ -59,22 +61,22 @@ void CheckFonts(const LineFonts& loaded, const LineFonts& current) {
 }
 
 bool SameLayout(const LabelLayoutRecord& a, const LabelLayoutRecord& b) {
-    return a.MarginLeft == b.MarginLeft && a.MarginRight == b.MarginRight &&
-           a.MarginTop == b.MarginTop && a.MarginBottom == b.MarginBottom &&
-           a.Columns == b.Columns && a.Rows == b.Rows && a.LabelWidth == b.LabelWidth &&
-           a.LabelHeight == b.LabelHeight;
+    return a == b;
 }
 
 // Saves into document, loads the saved bytes again and compares.
 void CheckSaveThenLoad(IniDocument document, const LabelLayoutRecord& layout,
                        const LineFonts& fonts, const HouseholdOptions& options,
-                       const LineFonts& current, const char* where) {
-    WriteProfile(document, layout, fonts, options);
+                       const std::string& reference, const LineFonts& current, const char* where) {
+    WriteProfile(document, layout, fonts, options, reference);
     const std::string saved = document.Bytes();
     const ProfileSettings again = ReadProfile(IniDocument(saved), current);
     const LabelLayoutRecord layoutAgain = ClampedLayout(again);
-    Require(again.MarginLeft == layout.MarginLeft && again.MarginRight == layout.MarginRight &&
-                again.MarginTop == layout.MarginTop && again.MarginBottom == layout.MarginBottom &&
+    Require(again.MarginLeft == NearestWholeMm(layout.MarginLeft) &&
+                again.MarginRight == NearestWholeMm(layout.MarginRight) &&
+                again.MarginTop == NearestWholeMm(layout.MarginTop) &&
+                again.MarginBottom == NearestWholeMm(layout.MarginBottom) &&
+                again.Sheet.value_or(PreciseSheet{}).Reference == reference &&
                 again.Columns == layout.Columns && again.Rows == layout.Rows &&
                 SameLayout(layoutAgain, layout),
             std::string(where) + ": the sheet does not load as it was saved");
@@ -85,7 +87,7 @@ void CheckSaveThenLoad(IniDocument document, const LabelLayoutRecord& layout,
     }
     Require(again.Options == options,
             std::string(where) + ": the household options do not load as they were saved");
-    WriteProfile(document, layoutAgain, again.Fonts, again.Options);
+    WriteProfile(document, layoutAgain, again.Fonts, again.Options, reference);
     Require(document.Bytes() == saved, std::string(where) + ": a second save changed the file");
 }
 
@@ -100,7 +102,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, std::size_t size) {
     CheckLayout(layout);
     CheckFonts(loaded.Fonts, current);
 
-    CheckSaveThenLoad(IniDocument(), layout, loaded.Fonts, loaded.Options, current, "new file");
-    CheckSaveThenLoad(file, layout, loaded.Fonts, loaded.Options, current, "over the file loaded");
+    const std::string reference = loaded.Sheet.value_or(PreciseSheet{}).Reference;
+    CheckSaveThenLoad(IniDocument(), layout, loaded.Fonts, loaded.Options, reference, current,
+                      "new file");
+    CheckSaveThenLoad(file, layout, loaded.Fonts, loaded.Options, reference, current,
+                      "over the file loaded");
     return 0;
 }

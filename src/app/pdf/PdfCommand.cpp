@@ -23,6 +23,9 @@
 #include "labels/LabelJob.h"
 #include "labels/LabelPlan.h"
 #include "labels/Profile.h"
+#include "labels/SheetCaption.h"
+#include "labels/SheetCatalogue.h"
+#include "labels/SheetSearch.h"
 #include "labels/UnreadableLabels.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Cp1252.h"
@@ -32,6 +35,7 @@
 #include "platform/core/Utf8Check.h"
 #include "platform/qt/FontPresence.h"
 #include "platform/qt/PdfBufferPrinter.h"
+#include "platform/qt/ShippedSheets.h"
 
 namespace {
 
@@ -169,6 +173,77 @@ Selection ChooseSelection(const Extraction& extraction, const PdfOptions& option
     return selection;
 }
 
+// A --planche that names no one sheet: a usage error, with the candidates.
+class SheetNotNamed : public UserError {
+public:
+    explicit SheetNotNamed(const std::string& message) : UserError(message) {}
+};
+
+// The catalogue shipped with the tool; its files that cannot be used are
+// told, and a catalogue with no sheet at all cannot be used.
+LoadedCatalogue CatalogueFound() {
+    const std::string folder = SheetCatalogueFolder();
+    LoadedCatalogue loaded = folder.empty() ? LoadedCatalogue{} : LoadSheetCatalogue(folder);
+    for (const std::string& problem : loaded.Problems) {
+        PrintWarning(problem);
+    }
+    return loaded;
+}
+
+SheetCatalogue ShippedCatalogue(const char* option) {
+    const std::string folder = SheetCatalogueFolder();
+    if (folder.empty()) {
+        throw Unusable(std::string(option) +
+                       " : le catalogue des planches n'a pas été trouvé (dossier "
+                       "planches/catalogue installé avec le programme).");
+    }
+    LoadedCatalogue loaded = CatalogueFound();
+    if (loaded.Sheets.empty()) {
+        throw Unusable(std::string(option) + " : le catalogue des planches « " + folder +
+                       " » ne contient aucune planche.");
+    }
+    return std::move(loaded.Sheets);
+}
+
+// The names of the sheets found, "Avery L7159, Avery L7160".
+std::string SheetNames(const SheetCatalogue& catalogue, const std::vector<std::size_t>& found) {
+    std::string names;
+    for (std::size_t i : found) {
+        names += (names.empty() ? "" : ", ") + catalogue[i].Name();
+    }
+    return names;
+}
+
+CatalogueSheet NamedCatalogueSheet(const PdfOptions& options) {
+    const SheetCatalogue catalogue = ShippedCatalogue("--planche");
+    const std::string& typed = options.sheet;
+    const NamedSheet named = ChooseSheet(catalogue, typed);
+    if (named.Sheet) {
+        return *named.Sheet;
+    }
+    if (named.Candidates.empty()) {
+        throw SheetNotNamed("--planche : aucune planche du catalogue ne répond à " +
+                            Quoted(options.sheet) +
+                            " ; « pastillon-pdf --planches » les liste toutes.");
+    }
+    throw SheetNotNamed("--planche : " + Quoted(options.sheet) + " désigne " +
+                        std::to_string(named.Candidates.size()) +
+                        " planches du catalogue : " + SheetNames(catalogue, named.Candidates) +
+                        ". Donnez la référence de l'une d'elles.");
+}
+
+int ListSheets(const PdfOptions& options) {
+    const SheetCatalogue catalogue = ShippedCatalogue("--planches");
+    const std::vector<std::size_t> found = FindSheets(catalogue, options.sheetsText);
+    for (std::size_t i : found) {
+        std::printf("%s\n", SheetLine(catalogue[i]).c_str());
+    }
+    if (found.empty()) {
+        PrintError("aucune planche du catalogue ne répond à " + Quoted(options.sheetsText) + ".");
+    }
+    return kDone;
+}
+
 struct SheetSetUp {
     LabelLayoutRecord layout = InitialLabelLayout();
     LineFonts fonts{};
@@ -205,6 +280,9 @@ void TellMissingFonts(const SheetSetUp& setUp, const PdfOptions& options,
 
 SheetSetUp ReadSheetSetUp(const PdfOptions& options) {
     SheetSetUp setUp = ReadProfileSetUp(options);
+    if (options.chosenSheet) {
+        setUp.layout = LayoutOfLabels(*options.chosenSheet);
+    }
     TellMissingFonts(setUp, options, setUp.notes);
     return setUp;
 }
@@ -241,8 +319,14 @@ SheetSetUp ReadProfileSetUp(const PdfOptions& options) {
         std::fprintf(stderr, "pastillon-pdf : attention : %s\n", ProfileNotRead(path).c_str());
     }
     setUp.layout = ClampedLayout(settings);
+    // The reference is looked up only when the profile's sheet is the one
+    // printed on.
+    if (settings.Sheet && !settings.Sheet->Reference.empty() && options.sheet.empty() &&
+        !SheetNamed(CatalogueFound().Sheets, settings.Sheet->Reference)) {
+        setUp.notes.push_back(UnknownReferenceNote(settings.Sheet->Reference));
+    }
     setUp.fonts = settings.Fonts;
-    setUp.notes = settings.Notes;
+    setUp.notes.insert(setUp.notes.begin(), settings.Notes.begin(), settings.Notes.end());
     setUp.households.ByHousehold |= settings.Options.ByHousehold;
     setUp.households.WithCivility |= settings.Options.WithCivility;
     setUp.households.WomenFirst = options.womenFirst.value_or(settings.Options.WomenFirst);
@@ -363,10 +447,18 @@ int RunCommand(const QStringList& arguments) {
         if (!parsed.options) {
             return parsed.status;
         }
-        const PdfOptions& options = *parsed.options;
+        PdfOptions options = *parsed.options;
+        // A sheet that the catalogue does not name is refused before any
+        // file is read.
+        if (!options.sheet.empty()) {
+            options.chosenSheet = NamedCatalogueSheet(options).Labels;
+        }
 
         if (!options.list) {
             RefuseOutputOverInputs(options);
+        }
+        if (options.listSheets) {
+            return ListSheets(options);
         }
         if (options.calibrationPage) {
             return PrintCalibrationPdf(options);
@@ -385,6 +477,9 @@ int RunCommand(const QStringList& arguments) {
             return kDone;
         }
         return PrintPdf(extraction, options);
+    } catch (const SheetNotNamed& error) {
+        PrintError(error.what());
+        return kUsage;
     } catch (const UserError& error) {
         PrintError(error.what());
     }

@@ -144,6 +144,18 @@ struct PdfParser {
     QCommandLineOption profile{{QStringLiteral("p"), QStringLiteral("profil")},
                                QStringLiteral("Un profil d'impression (marges, planche, polices)."),
                                QStringLiteral("FICHIER.pst")};
+    QCommandLineOption sheet{
+        QStringLiteral("planche"),
+        QStringLiteral("Une planche du catalogue, par sa référence ou une partie de celle-ci "
+                       "(\"Avery L7160\", \"7160\", \"01273\") ; elle prend la place de la "
+                       "planche du profil."),
+        QStringLiteral("REFERENCE")};
+    QCommandLineOption sheets{
+        QStringLiteral("planches"),
+        QStringLiteral("--planches [TEXTE] affiche les planches du catalogue, ou celles que "
+                       "TEXTE trouve (une référence, un nombre d'étiquettes, une taille : "
+                       "\"24\", \"63,5\", \"70 x 37\"), une par ligne ; aucune extraction "
+                       "n'est lue.")};
     QCommandLineOption classOption{
         {QStringLiteral("c"), QStringLiteral("classe")},
         QStringLiteral("N'imprime que les élèves de cette classe, ou les responsables d'un "
@@ -200,8 +212,9 @@ PdfParser::PdfParser() {
     parser.setApplicationDescription(QStringLiteral(
         "Imprime dans un fichier PDF une étiquette par personne d'une extraction Base-Elèves "
         "(élèves ou responsables), sur des planches A4."));
-    parser.addOptions({output, profile, classOption, start, alignment, noLine2, noLine3,
-                       byHousehold, withCivility, couplesOrder, resolution, list, offset, scale,
+    parser.addOptions({output, profile, sheet, sheets, classOption, start, alignment, noLine2,
+                       noLine3, byHousehold, withCivility, couplesOrder, resolution, list, offset,
+                       scale,
                        calibrationPage, replace});
     parser.addPositionalArgument(QStringLiteral("EXTRACTION.csv"),
                                  QStringLiteral("L'extraction Base-Elèves (fichier .csv)."));
@@ -210,6 +223,7 @@ PdfParser::PdfParser() {
 std::vector<std::pair<QCommandLineOption, const char*>> PdfParser::Named() const {
     return {{output, "--sortie"},
             {profile, "--profil"},
+            {sheet, "--planche"},
             {classOption, "--classe"},
             {start, "--depart"},
             {alignment, "--alignement"},
@@ -222,7 +236,8 @@ std::vector<std::pair<QCommandLineOption, const char*>> PdfParser::Named() const
             {replace, "--remplacer"},
             {byHousehold, "--par-foyer"},
             {withCivility, "--civilite"},
-            {couplesOrder, "--ordre-civilite"}};
+            {couplesOrder, "--ordre-civilite"},
+            {calibrationPage, "--page-reglage"}};
 }
 
 // Whether a couple is written "Mme et M." for the value given, nothing when
@@ -248,6 +263,10 @@ std::optional<int> AnsweredOrRefused(PdfParser& p, const QStringList& arguments)
     if (AnswerStandardOptions(p.parser, p.standard, program)) {
         return kDone;
     }
+    // The catalogue alone is read: its words are what the sheets listed share.
+    if (p.parser.isSet(p.sheets)) {
+        return std::nullopt;
+    }
     if (p.parser.isSet(p.couplesOrder) && !CouplesOrderValue(p.parser.value(p.couplesOrder))) {
         PrintUsageError(program, "--ordre-civilite : " + Quoted(p.parser.value(p.couplesOrder)) +
                                      " n'est ni m (« M. et Mme ») ni mme (« Mme et M. »).");
@@ -256,7 +275,12 @@ std::optional<int> AnsweredOrRefused(PdfParser& p, const QStringList& arguments)
     const QStringList positional = p.parser.positionalArguments();
     if (p.parser.isSet(p.calibrationPage) && !positional.isEmpty()) {
         PrintUsageError(program, "--page-reglage : la page de réglage ne lit aucune extraction ; "
-                                 "donnez le profil de la planche avec --profil.");
+                                 "donnez la planche avec --planche ou --profil.");
+        return kUsage;
+    }
+    if (p.parser.isSet(p.sheet) && p.parser.value(p.sheet).trimmed().isEmpty()) {
+        PrintUsageError(program, "--planche : indiquez la référence de la planche (par exemple "
+                                 "« Avery L7160 ») ; pastillon-pdf --planches liste le catalogue.");
         return kUsage;
     }
     if (!p.parser.isSet(p.calibrationPage) && positional.size() != 1) {
@@ -271,16 +295,23 @@ void WarnOfIdleOptions(const PdfParser& p) {
     const std::vector<std::pair<QCommandLineOption, const char*>> named = p.Named();
     WarnOfRepeatedValues(p.parser, named, "--classe");
     WarnOfClassesGivenTwice(p.parser.values(p.classOption));
-    if (p.parser.isSet(p.calibrationPage)) {
+    if (p.parser.isSet(p.sheets)) {
+        // Only the catalogue is read: every other option does nothing.
+        std::vector<const char*> others;
+        for (const auto& [option, name] : named) {
+            others.push_back(name);
+        }
+        WarnOfOptionsThatDoNothing(p.parser, named, p.sheets, "--planches", others);
+    } else if (p.parser.isSet(p.calibrationPage)) {
         WarnOfOptionsThatDoNothing(p.parser, named, p.calibrationPage, "--page-reglage",
                                    {"--liste", "--classe", "--depart", "--alignement",
                                     "--sans-ligne2", "--sans-ligne3", "--par-foyer", "--civilite",
                                     "--ordre-civilite"});
     } else {
         WarnOfOptionsThatDoNothing(p.parser, named, p.list, "--liste",
-                                   {"--sortie", "--depart", "--alignement", "--sans-ligne2",
-                                    "--sans-ligne3", "--resolution", "--decalage", "--echelle",
-                                    "--remplacer"});
+                                   {"--sortie", "--planche", "--depart", "--alignement",
+                                    "--sans-ligne2", "--sans-ligne3", "--resolution", "--decalage",
+                                    "--echelle", "--remplacer"});
     }
 }
 
@@ -300,6 +331,7 @@ void ReadFiles(const PdfParser& p, PdfOptions& options) {
     if (p.parser.isSet(p.profile) && options.profile.empty()) {
         throw Unusable("--profil : indiquez le nom du profil d'impression à lire.");
     }
+    options.sheet = ArgumentBytes(p.parser.value(p.sheet));
 }
 
 // What is printed and where on the sheet: the classes, the start label, the
@@ -403,6 +435,11 @@ ParsedCommandLine ParsePdfCommandLine(const QStringList& arguments) {
     }
     WarnOfIdleOptions(p);
     PdfOptions options;
+    if (p.parser.isSet(p.sheets)) {
+        options.listSheets = true;
+        options.sheetsText = ArgumentBytes(p.parser.positionalArguments().join(u' '));
+        return {options, kDone};
+    }
     options.calibrationPage = p.parser.isSet(p.calibrationPage);
     ReadFiles(p, options);
     ReadLabels(p, options);

@@ -37,6 +37,13 @@ struct PdfOptions {
     std::string input;
     std::string output = "etiquettes.pdf"; // kStandardOutputName: standard output
     std::string profile;
+    // A sheet of the catalogue, as typed: it takes the place of the
+    // profile's sheet.
+    std::string sheet;
+    std::optional<SheetLabels> chosenSheet; // what sheet names, once it is looked up
+    // List the catalogue's sheets that sheetsText finds (all for none).
+    bool listSheets = false;
+    std::string sheetsText;
     QStringList classes;
     int start = 1;
     int32_t alignment = kAlignLeft;

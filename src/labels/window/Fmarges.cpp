@@ -16,11 +16,14 @@
 #include "labels/Households.h"
 #include "labels/JobSummary.h"
 #include "labels/LabelPlan.h"
+#include "labels/LengthText.h"
 #include "labels/PreviewGeometry.h"
 #include "labels/PreviewPerson.h"
 #include "labels/PrintSetupKept.h"
 #include "labels/Profile.h"
 #include "labels/SettingsRead.h"
+#include "labels/SheetCaption.h"
+#include "labels/SheetSearch.h"
 #include "labels/window/AlignmentPictures.h"
 #include "labels/window/ProfileFolder.h"
 #include "platform/core/UserError.h"
@@ -28,11 +31,13 @@
 #include "platform/qt/PainterSurface.h"
 #include "platform/qt/PdfBufferPrinter.h"
 #include "platform/qt/QtText.h"
+#include "platform/qt/ShippedSheets.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FrameMargins.h"
 #include "platform/widgets/HandlerGuard.h"
 #include "platform/widgets/TCheckBox.h"
 #include "platform/widgets/TEdit.h"
+#include "platform/widgets/TFindEdit.h"
 #include "platform/widgets/TImage.h"
 #include "platform/widgets/TSpeedButton.h"
 #include "platform/widgets/TUpDown.h"
@@ -59,6 +64,10 @@ constexpr int kNotesTop = kOptionsTop + 21;
 constexpr int kNotesHeight = 26; // two lines of the window's small face
 constexpr int kSummaryTop = kNotesTop + kNotesHeight + 1;
 constexpr int kButtonsTop = kSummaryTop + 15;
+// The counts, their longest sentence whole, leave the end of their line to
+// the file's name, so that the sheet field has the end of the buttons' row.
+constexpr int kSummaryWidth = 312;
+constexpr int kSheetLeft = 278;
 
 const char* const kProfileFilter = "FIchiers étiquettes Base-Elèves|*.pst";
 
@@ -167,6 +176,7 @@ void TFmarges::BuildControls() {
     BuildLineSettings();
     BuildButtons();
     BuildGuardiansOptions();
+    BuildSheetChoice();
     BuildJobSummary();
     NameControlsForScreenReaders();
     SetKeyboardOrder();
@@ -295,9 +305,30 @@ void TFmarges::BuildGuardiansOptions() {
     LFoyer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+void TFmarges::BuildSheetChoice() {
+    // Beside the two buttons: the caption in the small face, the field to the
+    // window's edge; the sheet's whole name is its tooltip.
+    LPlanche = MakeLabel(this, "&Planche :", {kSheetLeft, kButtonsTop, 46, 24},
+                         PixelFont(QStringLiteral("MS Sans Serif"), 11), kNavy,
+                         Qt::AlignLeft | Qt::AlignVCenter);
+    EPlanche = new TFindEdit(this);
+    EPlanche->setGeometry(kSheetLeft + 46, kButtonsTop, 389 - kSheetLeft - 46, 24);
+    EPlanche->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13));
+    EPlanche->setPlaceholderText(Utf8("référence, nombre ou taille : 7160, 24, 63,5, 70 x 37"));
+    LPlanche->setBuddy(EPlanche);
+    // Margins typed to the tenth step by a millimetre and keep their tenths.
+    for (TUpDown* upDown : {UpDown3, UpDown4, UpDown5, UpDown6}) {
+        upDown->SetTextStep([](const QString& text, int32_t delta) -> std::optional<QString> {
+            const std::optional<std::string> stepped =
+                SteppedMarginText(FromQString(text), delta, kMarginRange.Min, kMarginRange.Max);
+            return stepped ? std::optional<QString>(ToQString(*stepped)) : std::nullopt;
+        });
+    }
+}
+
 void TFmarges::BuildJobSummary() {
     const QFont summaryFont = PixelFont(QStringLiteral("Arial"), 13, true);
-    Resume = MakeLabel(this, "", {8, kSummaryTop, 381, 15}, summaryFont, kNavy,
+    Resume = MakeLabel(this, "", {8, kSummaryTop, kSummaryWidth, 15}, summaryFont, kNavy,
                        Qt::AlignLeft | Qt::AlignTop);
     Avis =
         MakeLabel(this, "", {8, kNotesTop, 381, 13}, PixelFont(QStringLiteral("MS Sans Serif"), 11),
@@ -308,10 +339,10 @@ void TFmarges::BuildJobSummary() {
     Reglage = MakeButton(this, "&Réglage de l'imprimante", {95, kButtonsTop, 177, 24},
                          XiColorScheme::csNeoGrass,
                          "Régler le décalage et l'échelle d'une imprimante (Alt+R)");
-    // Beside the two buttons, on two lines of the small face.
-    Fichier = MakeLabel(this, "", {278, kButtonsTop, 111, 24},
+    // At the end of the counts' line, in the small face.
+    Fichier = MakeLabel(this, "", {8 + kSummaryWidth + 4, kSummaryTop, 381 - kSummaryWidth - 4, 15},
                         PixelFont(QStringLiteral("MS Sans Serif"), 11), kNavy,
-                        Qt::AlignLeft | Qt::AlignVCenter);
+                        Qt::AlignRight | Qt::AlignTop);
     PlaceNotes();
 }
 
@@ -332,6 +363,7 @@ void TFmarges::NameControlsForScreenReaders() {
                  {MD, "Marge droite"},
                  {MH, "Marge haute"},
                  {MB, "Marge basse"},
+                 {EPlanche, "Planche"},
                  {UpDown3, "Marge gauche"},
                  {UpDown4, "Marge droite"},
                  {UpDown5, "Marge haute"},
@@ -361,10 +393,11 @@ void TFmarges::SetKeyboardOrder() {
     // boxes, the edits before their up-downs, and the alignment button after
     // the line switches, the sheet preview after the settings; the
     // guardians' options, and the two buttons below everything.
-    QWidget* order[] = {MG,        MD,   MH,      MB,        UpDown3, UpDown4,   UpDown5,
-                        UpDown6,   EL,   UpDown1, EH,        UpDown2, XiButton1, P2,
-                        P3,        AL2,  AL3,     Bal,       IM,      XiButton2, XiButton3,
-                        XiButton5, Pimp, CFoyer,  CCivilite, COrdre,  Apercu,    Reglage};
+    QWidget* order[] = {MG,        MD,       MH,        MB,     UpDown3,   UpDown4, UpDown5,
+                        UpDown6,   EL,       UpDown1,   EH,     UpDown2,   EPlanche, XiButton1,
+                        P2,        P3,       AL2,       AL3,    Bal,       IM,      XiButton2,
+                        XiButton3, XiButton5, Pimp,     CFoyer, CCivilite, COrdre,  Apercu,
+                        Reglage};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
@@ -380,6 +413,14 @@ void TFmarges::ConnectHandlers() {
     ConnectGuarded(IM, &TImage::KeyDown, this, dialogs_, [this](int key) { IMKeyDown(key); });
     ConnectGuarded(IM, &TImage::FocusChanged, this, dialogs_,
                    [this](bool focused) { IMFocusChange(focused); });
+    ConnectGuarded(EPlanche, &QLineEdit::textEdited, this, dialogs_,
+                   [this](const QString& text) { EPlancheChange(text); });
+    ConnectGuarded(EPlanche, &TFindEdit::Chosen, this, dialogs_,
+                   [this](int found) { EPlancheChoose(found); });
+    ConnectGuarded(EPlanche, &QLineEdit::returnPressed, this, dialogs_,
+                   [this] { EPlancheEnter(); });
+    ConnectGuarded(EPlanche, &QLineEdit::editingFinished, this, dialogs_,
+                   [this] { EPlancheExit(); });
     ConnectGuarded(Apercu, &QAbstractButton::clicked, this, dialogs_, [this] { ApercuClick(); });
     ConnectGuarded(Reglage, &QAbstractButton::clicked, this, dialogs_, [this] { ReglageClick(); });
     ConnectGuarded(XiButton1, &QAbstractButton::clicked, this, dialogs_,
@@ -421,6 +462,14 @@ void TFmarges::hideEvent(QHideEvent* event) {
 }
 
 void TFmarges::FormCreate() {
+    const std::string catalogue = SheetCatalogueFolder();
+    if (catalogue.empty()) {
+        catalogue_.Problems.push_back(
+            "Le catalogue des planches n'a pas été trouvé (le dossier planches/catalogue installé "
+            "avec Pastillon) : aucune planche ne peut être choisie par sa référence.");
+    } else {
+        catalogue_ = LoadSheetCatalogue(catalogue);
+    }
     Setup.Lines.LineFont.fill(FontDescription{});
     ReadControls();
 }
@@ -434,7 +483,7 @@ void TFmarges::FormShow() {
     // differ least; the whole of it is the tooltip.
     const QString shown =
         Fichier->fontMetrics().elidedText(Utf8(name), Qt::ElideMiddle, Fichier->width());
-    Fichier->setText(name.empty() ? QString() : Utf8("Fichier :\n") + shown);
+    Fichier->setText(shown);
     Fichier->setToolTip(Utf8(name));
     DrawPreview();
 }
@@ -498,6 +547,62 @@ void TFmarges::IMKeyDown(int key) {
     Apply(result->Change);
     SheetCursor = result->Cursor;
     DrawPreview();
+}
+
+void TFmarges::EPlancheChange(const QString& text) {
+    typing_ = true;
+    // A shipped file that cannot be read is told once, when the catalogue
+    // is first searched.
+    if (!catalogueToldOf_ && !catalogue_.Problems.empty()) {
+        catalogueToldOf_ = true;
+        std::string problems;
+        for (const std::string& problem : catalogue_.Problems) {
+            problems += (problems.empty() ? "" : "\n") + problem;
+        }
+        dialogs_.ShowMessage(this, problems);
+    }
+    found_ = text.trimmed().isEmpty() ? std::vector<std::size_t>{}
+                                      : FindSheets(catalogue_.Sheets, text.toStdString());
+    QStringList entries;
+    for (std::size_t i : found_) {
+        entries.push_back(Utf8(SheetLine(catalogue_.Sheets[i])));
+    }
+    EPlanche->ShowFound(entries);
+}
+
+void TFmarges::EPlancheChoose(int found) {
+    if (found < 0 || static_cast<std::size_t>(found) >= found_.size()) {
+        return;
+    }
+    typing_ = false;
+    ReadControls();
+    RestoreSetUp(
+        CatalogueSheetChosen(Setup, catalogue_.Sheets[found_[static_cast<std::size_t>(found)]]));
+    found_.clear();
+    DrawPreview();
+}
+
+void TFmarges::EPlancheEnter() {
+    // Return on a text that finds one sheet chooses it.
+    if (typing_ && found_.size() == 1) {
+        EPlancheChoose(0);
+    }
+}
+
+void TFmarges::EPlancheExit() {
+    typing_ = false;
+    ShowSheet();
+}
+
+void TFmarges::ShowSheet() {
+    const std::string caption = SheetCaption(catalogue_.Sheets, Setup.SheetReference, Setup.Layout);
+    EPlanche->setToolTip(Utf8(caption));
+    EPlanche->setAccessibleDescription(Utf8(caption));
+    if (!typing_) {
+        EPlanche->setText(
+            Utf8(SheetFieldText(catalogue_.Sheets, Setup.SheetReference, Setup.Layout)));
+        EPlanche->setCursorPosition(0);
+    }
 }
 
 void TFmarges::IMFocusChange(bool focused) {
@@ -576,6 +681,10 @@ void TFmarges::XiButton2Click() {
     RestoreSetUp(ProfileApplied(Setup, settings));
     DrawPreview();
     std::vector<std::string> notes = settings.Notes;
+    if (settings.Sheet && !settings.Sheet->Reference.empty() &&
+        !SheetNamed(catalogue_.Sheets, settings.Sheet->Reference)) {
+        notes.push_back(UnknownReferenceNote(settings.Sheet->Reference));
+    }
     const std::vector<std::string> fonts = MissingFontNotes(settings.Fonts, FaceDrawnInstead);
     notes.insert(notes.end(), fonts.begin(), fonts.end());
     if (const std::optional<std::string> message = ProfileNotesMessage(*path, notes)) {
@@ -651,12 +760,20 @@ const PrintSetup& TFmarges::CurrentSetUp() {
 
 void TFmarges::RestoreSetUp(const SetupChange& change) {
     const PrintSetup& setup = change.Setup;
-    // Each number goes through its up-down, as a step of it would; the
-    // set-up's own start label is put back afterwards.
+    // Each number goes through its up-down, as a step of it would, and a
+    // margin to the tenth into its edit; the set-up's own start label is put
+    // back afterwards.
     TUpDown* const upDowns[kSheetNumbers.size()] = {UpDown3, UpDown4, UpDown5,
                                                     UpDown6, UpDown1, UpDown2};
+    const Length margins[4] = {setup.Layout.MarginLeft, setup.Layout.MarginRight,
+                               setup.Layout.MarginTop, setup.Layout.MarginBottom};
+    TEdit* const marginEdits[4] = {MG, MD, MH, MB};
     for (std::size_t i = 0; i < kSheetNumbers.size(); ++i) {
-        upDowns[i]->SetPosition(setup.Layout.*kSheetNumbers[i].Field);
+        if (i < 4 && margins[i].Hundredths % 100 != 0) {
+            marginEdits[i]->setText(Utf8(LengthText(margins[i], ',')));
+        } else {
+            upDowns[i]->SetPosition(kSheetNumbers[i].Whole(setup.Layout));
+        }
     }
     AL2->setChecked(setup.Lines.ShowLine2);
     AL3->setChecked(setup.Lines.ShowLine3);
@@ -733,9 +850,11 @@ int32_t TFmarges::OuterWidth() const {
 }
 
 LabelLayoutRecord TFmarges::LayoutOfControls() {
+    // The gaps between labels are the sheet's, as chosen: no control holds them.
     return ReadSettings({FromQString(MG->text()), FromQString(MD->text()), FromQString(MH->text()),
                          FromQString(MB->text())},
-                        UpDown1->Position(), UpDown2->Position());
+                        UpDown1->Position(), UpDown2->Position(), Setup.Layout.GapX,
+                        Setup.Layout.GapY);
 }
 
 void TFmarges::ReadControls() {
@@ -759,6 +878,7 @@ void TFmarges::DrawPreview() {
     // What the ticks make with these settings, which the three below show.
     const LabelPlan labels = PlanLabels(selection_.CurrentExtraction(), selection_.SelectedRows(),
                                         Setup.Households, Setup.Layout, Setup.StartLabel);
+    ShowSheet();
     DrawSheetPreview();
     DrawLabelPreview(labels);
     ShowSummary(labels);

@@ -14,7 +14,9 @@
 // session; this class only takes their inputs from its controls and shows
 // their results. Under the label preview it says what the job makes, from
 // which file, and what changed the start label, and leads to the whole-job
-// preview and to the printer's calibration.
+// preview and to the printer's calibration. Above that, it shows the sheet
+// and finds the sheets of the catalogue as their reference, number of labels
+// or size is typed (SheetSearch.h).
 
 #include <cstddef>
 #include <cstdint>
@@ -30,6 +32,7 @@
 #include "labels/LabelJob.h"
 #include "labels/LabelPlan.h"
 #include "labels/PrintSetup.h"
+#include "labels/SheetCatalogue.h"
 #include "labels/window/PrintSession.h"
 #include "platform/core/KeptValues.h"
 
@@ -40,6 +43,7 @@ class QLabel;
 class Dialogs;
 class TCheckBox;
 class TEdit;
+class TFindEdit;
 class TImage;
 class TSpeedButton;
 class TUpDown;
@@ -75,6 +79,13 @@ public:
     // The sheet preview has the focus: the arrows move the label chosen,
     // Return, Enter or Space make it the start label.
     void IMKeyDown(int key);
+    // The sheet field: what is typed finds sheets of the catalogue, one
+    // chosen (or the only one found, by Return) sets the sheet; leaving the
+    // field shows the sheet again.
+    void EPlancheChange(const QString& text);
+    void EPlancheChoose(int found);
+    void EPlancheEnter();
+    void EPlancheExit();
     void IMFocusChange(bool focused);
 
     // The set-up is read from kept now and kept there each time the window
@@ -115,6 +126,10 @@ public:
     TUpDown* UpDown1;
     TEdit* EH;
     TUpDown* UpDown2;
+    // "Planche : Avery L7160 – 21 étiquettes 63,5 × 38,1 mm": the sheet, and
+    // where it is found by its reference, its number of labels or their size.
+    QLabel* LPlanche;
+    TFindEdit* EPlanche;
     QGroupBox* GroupBox3;
     TXiButton* XiButton1;
     TXiButton* P2;
@@ -168,6 +183,7 @@ private:
     void BuildControls();
     void BuildSheetPreview();
     void BuildSheetSettings();
+    void BuildSheetChoice();
     void BuildLineSettings();
     void BuildButtons();
     void BuildGuardiansOptions();
@@ -181,6 +197,8 @@ private:
     void ChooseLineFont(std::size_t line);
     void ShowFontSample(std::size_t line);
     void ShowAlignment();
+    // The sheet in the sheet field, unless the user is typing there.
+    void ShowSheet();
     // What the options do with the persons ticked, or why they do nothing.
     void ShowHouseholdEffect(const LabelPlan& labels);
     void DrawSheetPreview();
@@ -212,4 +230,9 @@ private:
     const SelectionModel& selection_;
     PrintSession session_;
     KeptValues* kept_ = nullptr;
+    // The sheets shipped with the program, and those the sheet field lists.
+    LoadedCatalogue catalogue_;
+    std::vector<std::size_t> found_;
+    bool typing_ = false; // the sheet field holds what the user types
+    bool catalogueToldOf_ = false;
 };

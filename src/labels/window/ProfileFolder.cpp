@@ -39,25 +39,6 @@ bool IsProgramsOwnFolder(const std::string& folder) {
            within(QString::fromStdString(ShippedSheetsFolder()));
 }
 
-std::string ShippedSheetsFolder() {
-    return ShippedSheetsFolderFor(QCoreApplication::applicationDirPath());
-}
-
-std::string ShippedSheetsFolderFor(const QString& programFolder) {
-    // Installed, the program is in <prefix>/bin and the sheets in
-    // <prefix>/share/pastillon/planches, wherever the prefix was moved; in
-    // the build tree, the build copies them beside the program.
-    const QDir folder(programFolder);
-    for (const QString& place :
-         {QStringLiteral("../share/pastillon/planches"), QStringLiteral("planches")}) {
-        const QString sheets = folder.absoluteFilePath(place);
-        if (QFileInfo(sheets).isDir()) {
-            return QDir::cleanPath(sheets).toStdString();
-        }
-    }
-    return {};
-}
-
 bool HoldsProfile(const std::string& folder) {
     if (folder.empty()) {
         return false;

@@ -6,19 +6,15 @@
 // documents folder, or where there is none the program's data folder in the
 // user's home, never the program's own folder (an installed program lives
 // where no user should write). The profiles of common sheets that ship with
-// the program: installed in <prefix>/share/pastillon/planches for a program
-// in <prefix>/bin, or in planches/ beside a program run from its build tree,
-// where the build copies them. UTF-8, without a trailing separator.
+// the program: ShippedSheets.h. UTF-8, without a trailing separator.
 
 #include <string>
 
 #include <QString>
 
-std::string ProfileFolder();
+#include "platform/qt/ShippedSheets.h"
 
-// The folder of the shipped sheet profiles, empty when there is none.
-std::string ShippedSheetsFolder();
-std::string ShippedSheetsFolderFor(const QString& programFolder);
+std::string ProfileFolder();
 
 // The folder "Sauver" opens in: saved, the last one the user saved a profile
 // in, while it is a folder and none the program was installed or built in

@@ -67,6 +67,12 @@ void TUpDown::StepDown() {
 }
 
 void TUpDown::Step(int32_t delta) {
+    if (textStep_ && associate_ != nullptr) {
+        if (const std::optional<QString> stepped = textStep_(associate_->text(), delta)) {
+            associate_->setText(*stepped);
+            return;
+        }
+    }
     const int32_t from = Position();
     position_ = delta > 0 ? (from < max_ ? from + 1 : max_) : (from > min_ ? from - 1 : min_);
     WriteAssociate();

@@ -11,7 +11,10 @@
 // beside its edit is left to the window.
 
 #include <cstdint>
+#include <functional>
+#include <optional>
 
+#include <QString>
 #include <QToolButton>
 #include <QWidget>
 
@@ -31,6 +34,11 @@ public:
     void SetPosition(int32_t value);
     void StepUp();
     void StepDown();
+    // What a step of delta makes of the edit's text, where the text is one
+    // the owner steps itself (a number with decimals); nothing leaves the
+    // step to the whole position.
+    using TextStep = std::function<std::optional<QString>(const QString& text, int32_t delta)>;
+    void SetTextStep(TextStep step) { textStep_ = std::move(step); }
 
     QToolButton* Up;
     QToolButton* Down;
@@ -44,6 +52,7 @@ private:
     void WriteAssociate();
 
     TEdit* associate_ = nullptr;
+    TextStep textStep_;
     int32_t min_ = 0;
     int32_t max_ = 100;
     int32_t position_ = 0;
