@@ -310,7 +310,7 @@ TextFileReader::TextFileReader(const std::string& path, std::size_t maxBytes)
         CloseDescriptor(descriptor_);
         RefuseLargerThan(path, info.size, maxBytes);
     }
-    size_ = static_cast<std::size_t>(info.st_size);
+    size_ = static_cast<std::size_t>(info.size);
 }
 
 TextFileReader::~TextFileReader() {
