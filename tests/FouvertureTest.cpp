@@ -25,6 +25,7 @@
 #include "platform/core/IoError.h"
 #include "platform/core/TextFileReader.h"
 #include "platform/qt/QtText.h"
+#include "KindTitles.h"
 
 namespace {
 
@@ -534,8 +535,7 @@ TEST_F(FouvertureTest, AFileThatIsNoExtractionIsRefusedAndThePreviousListsStay) 
         Open(path);
         EXPECT_EQ(dialogs.Messages(),
                   std::vector<std::string>{"« " + path +
-                                           " » n'est pas une extraction Base-Elèves : aucune "
-                                           "colonne d'élèves ni de responsables n'a été trouvée."});
+                                           " » n'est pas une extraction Base-Elèves : " + kNoKindTitles});
         dialogs.ClearMessages();
         ExpectThePupilsOpenedBefore();
     }

@@ -11,6 +11,7 @@
 #include "platform/core/Cp1252.h"
 #include "platform/core/IoError.h"
 #include "platform/core/TextFileReader.h"
+#include "KindTitles.h"
 
 namespace {
 
@@ -511,8 +512,7 @@ TEST_F(Reader, EmptyFileAndHeaderWithoutData) {
         Load("");
         FAIL();
     } catch (const NotAnExtraction& e) {
-        EXPECT_STREQ(e.what(), "Le fichier n'est pas une extraction Base-Elèves : aucune colonne "
-                               "d'élèves ni de responsables n'a été trouvée.");
+        EXPECT_EQ(std::string(e.what()), "Le fichier n'est pas une extraction Base-Elèves : " + kNoKindTitles);
     }
     EXPECT_EQ(ExtractionKind, kPupils); // the previous load, kept
     EXPECT_EQ(PersonCount(), 0);

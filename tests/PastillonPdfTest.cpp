@@ -18,6 +18,7 @@
 #include "PdfText.h"
 #include "SmallDisk.h"
 #include "platform/core/Cp1252.h"
+#include "KindTitles.h"
 
 namespace {
 
@@ -1166,8 +1167,8 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          {"--liste", "autre.csv"},
          1,
          "",
-         "pastillon-pdf : « autre.csv » n'est pas une extraction Base-Elèves : aucune colonne "
-         "d'élèves ni de responsables n'a été trouvée.\n",
+         "pastillon-pdf : « autre.csv » n'est pas une extraction Base-Elèves : " + kNoKindTitles +
+             "\n",
          saidInOneLine},
     };
     for (const Case& c : cases) {

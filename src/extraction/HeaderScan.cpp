@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "extraction/ChildClasses.h"
+#include "extraction/LetterTitles.h"
 #include "platform/core/Cp1252.h"
 
 namespace {
@@ -20,28 +21,6 @@ constexpr std::string_view kGuardianCivility = "CIVILITE RESPONSABLE";
 bool IsTitleBlank(char c) {
     const auto byte = static_cast<unsigned char>(c);
     return byte <= 0x20 || byte == 0xA0;
-}
-
-// A title as it is compared: without its double quotes and the blanks (and
-// no-break spaces) at its ends, in capitals, accented letters included, and
-// È É Ê Ë written E.
-Text TitleKey(std::string_view written) {
-    const Text unquoted = WithoutQuotes(written);
-    std::string_view title = unquoted;
-    while (!title.empty() && IsTitleBlank(title.front())) {
-        title.remove_prefix(1);
-    }
-    while (!title.empty() && IsTitleBlank(title.back())) {
-        title.remove_suffix(1);
-    }
-    Text key = UpperCaseCp1252(title);
-    for (char& c : key) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0xC8 && byte <= 0xCB) {
-            c = 'E';
-        }
-    }
-    return key;
 }
 
 void MapGuardianTitle(const Text& title, int32_t column, Extraction& extraction) {
@@ -71,6 +50,25 @@ void MapPupilTitle(const Text& title, int32_t column, ColumnMapRecord& columns) 
 
 } // namespace
 
+Text TitleKey(std::string_view written) {
+    const Text unquoted = WithoutQuotes(written);
+    std::string_view title = unquoted;
+    while (!title.empty() && IsTitleBlank(title.front())) {
+        title.remove_prefix(1);
+    }
+    while (!title.empty() && IsTitleBlank(title.back())) {
+        title.remove_suffix(1);
+    }
+    Text key = UpperCaseCp1252(title);
+    for (char& c : key) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte >= 0xC8 && byte <= 0xCB) {
+            c = 'E';
+        }
+    }
+    return key;
+}
+
 void ScanHeader(const Text& header, Extraction& extraction, const KindListener& kindRecognised) {
     int32_t& kind = extraction.ExtractionKind;
     ColumnMapRecord& columns = extraction.ColumnMap;
@@ -81,6 +79,9 @@ void ScanHeader(const Text& header, Extraction& extraction, const KindListener& 
         const std::size_t semicolon = header.find(';', start);
         if (semicolon == Text::npos) {
             extraction.ChildClassColumns = childClasses.Columns();
+            if (kind == kNoKind) {
+                ScanTeachersHeader(header, extraction, kindRecognised);
+            }
             return;
         }
         const Text title = TitleKey(std::string_view(header).substr(start, semicolon - start));
@@ -101,6 +102,9 @@ void ScanHeader(const Text& header, Extraction& extraction, const KindListener& 
             childClasses.Title(title, column);
         } else if (kind == kPupils) {
             MapPupilTitle(title, column, columns);
+        }
+        if (kind != kNoKind) {
+            MapLetterTitle(title, column, extraction);
         }
         start = semicolon + 1;
         ++column;
@@ -124,6 +128,11 @@ std::vector<std::string> MissingLabelTitles(const Extraction& extraction) {
         note(columns.FirstNameColumn, "Prénom élève");
         note(columns.Line2Column, "Niveau");
         note(columns.Line3Column, "Classe");
+    } else if (extraction.ExtractionKind == kTeachers) {
+        note(columns.FirstNameColumn, "Prénom");
+        note(columns.Line2Column, "Adresse");
+        note(columns.Line3Column, "CP");
+        note(columns.Line3SuffixColumn, "Commune");
     }
     return missing;
 }

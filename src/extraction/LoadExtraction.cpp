@@ -4,18 +4,22 @@
 #include <utility>
 #include <vector>
 
+#include "extraction/AddressLines.h"
 #include "extraction/ChildClasses.h"
 #include "extraction/DuplicateReport.h"
 #include "extraction/ExtractionTables.h"
 #include "extraction/HeaderScan.h"
+#include "extraction/LetterTitles.h"
 #include "platform/core/FrenchCollation.h"
 #include "platform/core/TextFileReader.h"
 
 namespace {
 
-// Where the label columns of the load stand in a record.
-std::vector<int32_t> LabelColumns(const ColumnMapRecord& map) {
-    std::vector<int32_t> columns;
+// Where the label columns of the load stand in a record, those of the
+// letters included.
+std::vector<int32_t> LabelColumns(const Extraction& extraction) {
+    const ColumnMapRecord& map = extraction.ColumnMap;
+    std::vector<int32_t> columns = LetterColumns(extraction);
     for (const int32_t column : {map.NameColumn, map.FirstNameColumn, map.Line2Column,
                                  map.Line3Column, map.Line3SuffixColumn}) {
         if (column >= 0) {
@@ -94,11 +98,14 @@ struct SplitNotes {
 // field, whose double quotes are removed, and the text after the last ";"
 // stays as it is; a field that begins with a double quote is read as quoted
 // (ReadQuotedField), the last one too. Bytes 00 are dropped from every
-// field, and a field of a label column is cut to kMaxLabelFieldLength.
+// field, and a field of a label column is cut to kMaxLabelFieldLength. The
+// line breaks of a quoted cell stay in the cells of lineColumns and are
+// blanks in the others.
 // replaced: positions in line of characters read as "?".
 SplitNotes SplitRecord(std::string_view line, Record& record, std::size_t width,
                        const std::vector<std::size_t>& replaced,
-                       const std::vector<int32_t>& columns) {
+                       const std::vector<int32_t>& columns,
+                       const std::vector<int32_t>& lineColumns) {
     record.Reset(width);
     SplitNotes notes;
     std::size_t field = 0;
@@ -115,6 +122,10 @@ SplitNotes SplitRecord(std::string_view line, Record& record, std::size_t width,
                 value.resize(static_cast<std::size_t>(kMaxLabelFieldLength));
                 ++notes.fieldsCut;
             }
+        }
+        if (std::find(lineColumns.begin(), lineColumns.end(), static_cast<int32_t>(field)) ==
+            lineColumns.end()) {
+            std::replace(value.begin(), value.end(), '\n', ' ');
         }
         if (field < width) {
             record[field] = std::move(value);
@@ -246,7 +257,7 @@ std::size_t LeadingBlanks(const Text& text) {
 
 // A record's text: first, trimmed, and, when it leaves a quoted field open
 // that one of the next lines closes (a cell of a spreadsheet holding a line
-// break), those lines joined to it with a blank each. The positions of the
+// break), those lines joined to it with a line break each. The positions of the
 // characters read as "?" follow the text. Returns the lines taken.
 std::vector<SourceLine> RecordText(LineQueue& lines, SourceLine first, Text& text,
                                    std::vector<std::size_t>& replaced) {
@@ -274,7 +285,7 @@ std::vector<SourceLine> RecordText(LineQueue& lines, SourceLine first, Text& tex
             lines.PutBack({std::move(next)});
             break;
         }
-        text += ' ';
+        text += '\n';
         append(next);
         taken.push_back(std::move(next));
         if (!LeavesQuoteOpen(text)) {
@@ -316,7 +327,8 @@ void NoteEncoding(const SourceLine& line, LoadReport& report) {
 // record, and gathers the pupils' classes or the children's. Returns the characters replaced in
 // the label columns of each record.
 std::vector<int32_t> ReadRecords(LineSource& source, std::size_t width, Extraction& extraction) {
-    const std::vector<int32_t> columns = LabelColumns(extraction.ColumnMap);
+    const std::vector<int32_t> columns = LabelColumns(extraction);
+    const std::vector<int32_t> lineColumns = AddressLineColumns(extraction);
     LoadReport& report = extraction.Report;
     ClassGatherer classes(extraction.ClassList);
     LineQueue lines(source);
@@ -355,7 +367,7 @@ std::vector<int32_t> ReadRecords(LineSource& source, std::size_t width, Extracti
             NoteEncoding(line, report);
         }
         Record& record = extraction.RawTable.emplace_back(0);
-        const SplitNotes notes = SplitRecord(text, record, width, replaced, columns);
+        const SplitNotes notes = SplitRecord(text, record, width, replaced, columns, lineColumns);
         replacedInRecord.push_back(notes.replacedInColumns);
         if (notes.badlyQuoted && report.linesBadlyQuoted++ == 0) {
             report.firstLineBadlyQuoted = taken.front().number;
@@ -380,25 +392,25 @@ std::vector<int32_t> ReadRecords(LineSource& source, std::size_t width, Extracti
 }
 
 PostalAddress AddressOf(const ColumnMapRecord& map, const Record& record) {
-    return {FieldAt(record, map.Line2Column), FieldAt(record, map.Line3Column),
+    return {CellInOneLine(FieldAt(record, map.Line2Column)), FieldAt(record, map.Line3Column),
             FieldAt(record, map.Line3SuffixColumn)};
 }
 
-// Drops every record whose name and first name equal those of an earlier
+// Drops every record whose name as printed and first name equal those of an earlier
 // person and copies the others whole into PersonTable, in file order; a
 // dropped line is reported, and its children's classes go to the person
 // kept. Returns the characters replaced in the label columns of the persons.
 int32_t SelectPersons(Extraction& extraction, const std::vector<int32_t>& replacedInRecord) {
     const ColumnMapRecord& map = extraction.ColumnMap;
     std::vector<Record>& persons = extraction.PersonTable;
-    const bool guardians = extraction.ExtractionKind == kGuardians;
+    const bool guardians = IsAddressKind(extraction.ExtractionKind);
     int32_t replaced = 0;
     for (std::size_t r = 0; r < extraction.RawTable.size(); ++r) {
         const Record& record = extraction.RawTable[r];
-        const Text& name = FieldAt(record, map.NameColumn);
+        const Text& name = PrintedSurname(map, record);
         const Text& firstName = FieldAt(record, map.FirstNameColumn);
         const auto kept = std::find_if(persons.begin(), persons.end(), [&](const Record& person) {
-            return FieldAt(person, map.NameColumn) == name &&
+            return PrintedSurname(map, person) == name &&
                    FieldAt(person, map.FirstNameColumn) == firstName;
         });
         if (kept == persons.end()) {
@@ -471,8 +483,9 @@ void SortPersons(Extraction& extraction) {
 
 NotAnExtraction::NotAnExtraction(const std::string& fileName)
     : UserError((fileName.empty() ? std::string("Le fichier") : "« " + fileName + " »") +
-                " n'est pas une extraction Base-Elèves : aucune colonne d'élèves ni de "
-                "responsables n'a été trouvée.") {}
+                " n'est pas une extraction Base-Elèves : aucune colonne d'élèves, de "
+                "responsables ni d'enseignants n'a été trouvée (colonnes cherchées : " +
+                KindTitlesInWords() + ").") {}
 
 Extraction LoadExtraction(LineSource& source, const KindListener& kindRecognised,
                           const std::string& fileName) {
@@ -495,7 +508,7 @@ Extraction LoadExtraction(LineSource& source, const KindListener& kindRecognised
     NoteEncoding(headerLine, report);
     report.missingTitles = MissingLabelTitles(extraction);
     report.headerColumns = static_cast<int32_t>(std::count(header.begin(), header.end(), ';'));
-    for (const int32_t column : LabelColumns(extraction.ColumnMap)) {
+    for (const int32_t column : LabelColumns(extraction)) {
         report.columnsBeyondLimit += column >= kMaxFieldsPerRecord ? 1 : 0;
     }
     const auto width = static_cast<std::size_t>(
