@@ -62,6 +62,9 @@ KeptEntries KeptSetupEntries(const KeptSetup& setup) {
     entries["configuration/alignement"] = std::to_string(setup.Alignment);
     entries["configuration/par_foyer"] = FlagText(setup.Households.ByHousehold);
     entries["configuration/civilite"] = FlagText(setup.Households.WithCivility);
+    entries["configuration/norme_postale"] = FlagText(setup.Letters.PostalNorm);
+    entries["configuration/nom_de_famille"] = FlagText(setup.Letters.FamilyName);
+    entries["configuration/adresses_familles"] = FlagText(setup.Letters.PupilHomes);
     entries["configuration/etiquette_depart"] = std::to_string(setup.StartLabel);
     return entries;
 }
@@ -95,6 +98,9 @@ KeptSetup ReadKeptSetup(const KeptValues& kept) {
     setup.ShowLine3 = Flag(kept, "configuration/ligne3", true);
     setup.Households.ByHousehold = Flag(kept, "configuration/par_foyer", false);
     setup.Households.WithCivility = Flag(kept, "configuration/civilite", false);
+    setup.Letters.PostalNorm = Flag(kept, "configuration/norme_postale", false);
+    setup.Letters.FamilyName = Flag(kept, "configuration/nom_de_famille", false);
+    setup.Letters.PupilHomes = Flag(kept, "configuration/adresses_familles", false);
     const std::optional<int32_t> alignment = Number(kept, "configuration/alignement");
     if (alignment && *alignment >= kAlignLeft && *alignment <= kAlignRight) {
         setup.Alignment = *alignment;

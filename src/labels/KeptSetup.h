@@ -11,6 +11,7 @@
 
 #include "labels/HouseholdOptions.h"
 #include "labels/LabelLayout.h"
+#include "labels/LetterOptions.h"
 #include "labels/Profile.h"
 #include "platform/core/KeptValues.h"
 
@@ -24,6 +25,7 @@ struct KeptSetup {
     bool ShowLine3 = true;
     int32_t Alignment = kAlignLeft;
     HouseholdOptions Households;
+    LetterOptions Letters;
     int32_t StartLabel = 0;
     bool operator==(const KeptSetup&) const = default;
 };

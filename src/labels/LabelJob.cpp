@@ -4,12 +4,14 @@
 #include <utility>
 
 #include "labels/Households.h"
+#include "labels/LetterLabels.h"
 
 LabelJob::LabelJob(JobSettings settings, int32_t pages, std::vector<JobLabel> labels,
-                   std::vector<UnreadableLabel> unreadable, const PrintWorkingValues& measuredAt)
+                   std::vector<UnreadableLabel> unreadable, const PrintWorkingValues& measuredAt,
+                   JobNotes notes)
     : settings_(std::move(settings)), pages_(pages), labels_(std::move(labels)),
       unreadable_(std::move(unreadable)), measuredX_(measuredAt.DotsPerMmX),
-      measuredY_(measuredAt.DotsPerMmY) {}
+      measuredY_(measuredAt.DotsPerMmY), notes_(std::move(notes)) {}
 
 bool LabelJob::MeasuredAt(const PrintWorkingValues& values) const {
     return values.DotsPerMmX == measuredX_ && values.DotsPerMmY == measuredY_;
@@ -44,13 +46,20 @@ bool LabelJob::Print(Printer& printer, const PrinterCalibration& calibration) co
 }
 
 LabelJob PrepareLabelJob(const Extraction& extraction, const std::vector<int32_t>& rows,
-                         const JobSettings& settings, DrawingSurface& measuring,
+                         const JobSettings& asked, DrawingSurface& measuring,
                          const PrintWorkingValues& values) {
     PrintWorkingValues page = values;
     page.OffsetX = 0;
     page.OffsetY = 0;
-    const std::vector<HouseholdLabel> households =
-        ComposeHouseholds(HouseholdPersons(extraction, rows), settings.Households);
+    JobSettings settings = asked;
+    settings.Lines.PostalNorm =
+        settings.Letters.PostalNorm && (IsAddressKind(extraction.ExtractionKind) ||
+                                        PrintsPupilHomes(extraction, settings.Letters));
+    ComposedLabels composed =
+        ComposeLabels(extraction, rows, settings.Households, settings.Letters);
+    const std::vector<HouseholdLabel>& households = composed.Labels;
+    JobNotes notes;
+    notes.Homeless = std::move(composed.Homeless);
     std::vector<int32_t> firstRows;
     firstRows.reserve(households.size());
     for (const HouseholdLabel& household : households) {
@@ -73,8 +82,15 @@ LabelJob PrepareLabelJob(const Extraction& extraction, const std::vector<int32_t
                 place.Row, label.Texts[0], FittedOutcome(frame, settings.Lines, label.Fitted))) {
             unreadable.push_back(std::move(*found));
         }
+        if (settings.Lines.PostalNorm) {
+            std::vector<std::string> faults = NormFaults(label.Texts, settings.Lines);
+            if (!faults.empty()) {
+                notes.NormFaults.push_back({place.Row, label.Texts[0], std::move(faults)});
+            }
+        }
     }
-    return LabelJob(settings, plan.Pages, std::move(labels), std::move(unreadable), page);
+    return LabelJob(settings, plan.Pages, std::move(labels), std::move(unreadable), page,
+                    std::move(notes));
 }
 
 LabelJob PrepareLabelJob(const Extraction& extraction, const std::vector<int32_t>& rows,

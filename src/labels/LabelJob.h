@@ -14,6 +14,8 @@
 #include "labels/HouseholdOptions.h"
 #include "labels/LabelLayout.h"
 #include "labels/LabelRule.h"
+#include "labels/LetterOptions.h"
+#include "labels/PostalNorm.h"
 #include "labels/PrintJob.h"
 #include "labels/UnreadableLabels.h"
 #include "platform/core/Printer.h"
@@ -25,6 +27,15 @@ struct JobSettings {
     int32_t StartLabel = 0; // the first free label of the first sheet, from 0
     LineSettings Lines;
     HouseholdOptions Households; // one label per address, the civility
+    LetterOptions Letters;       // the postal norm, the family name, the pupils' homes
+};
+
+// What a job found that the user is told before it prints, besides the
+// unreadable labels: the labels off the postal norm, with the norm on, and
+// the pupils without an address, with their homes printed.
+struct JobNotes {
+    std::vector<NormFaultyLabel> NormFaults;
+    std::vector<int32_t> Homeless; // PersonTable rows
 };
 
 // One label of the job: its place, its lines, and their sizes as fitted.
@@ -38,7 +49,8 @@ struct JobLabel {
 class LabelJob final : public PagedDocument {
 public:
     LabelJob(JobSettings settings, int32_t pages, std::vector<JobLabel> labels,
-             std::vector<UnreadableLabel> unreadable, const PrintWorkingValues& measuredAt);
+             std::vector<UnreadableLabel> unreadable, const PrintWorkingValues& measuredAt,
+             JobNotes notes = {});
 
     int32_t PageCount() const override { return pages_; }
     // On a surface of the resolution the job was measured at, the lines are
@@ -53,6 +65,7 @@ public:
     // In the order they print, page by page.
     const std::vector<JobLabel>& Labels() const { return labels_; }
     const std::vector<UnreadableLabel>& Unreadable() const { return unreadable_; }
+    const JobNotes& Notes() const { return notes_; }
     // Labels fewer than persons: those the households merged away.
     int32_t LabelsSaved() const;
     // Whether the job was measured on a page of the resolution of values.
@@ -65,12 +78,14 @@ private:
     std::vector<UnreadableLabel> unreadable_;
     float measuredX_;
     float measuredY_;
+    JobNotes notes_;
 };
 
 // The job of the rows given, in that order, from the settings' start label,
-// one label a person or, with the settings' households, one an address
-// (Households.h): each label's lines fitted on measuring, a page of the resolution values
-// give (their offsets play no part).
+// one label a person or, with the settings' households, one an address, or
+// those of the pupils' homes (LetterLabels.h): each label's lines fitted on
+// measuring, a page of the resolution values give (their offsets play no
+// part). The postal norm holds for address labels only.
 LabelJob PrepareLabelJob(const Extraction& extraction, const std::vector<int32_t>& rows,
                          const JobSettings& settings, DrawingSurface& measuring,
                          const PrintWorkingValues& values);

@@ -21,6 +21,10 @@ constexpr std::size_t kMaxFaceLength = 31;
 constexpr const char* kOptions = "Responsables";
 constexpr const char* kByHousehold = "UneEtiquetteParFoyer";
 constexpr const char* kWithCivility = "Civilit\xE9";
+constexpr const char* kLetters = "Courrier";
+constexpr const char* kPostalNorm = "NormePostale";
+constexpr const char* kFamilyName = "NomDeFamille";
+constexpr const char* kPupilHomes = "AdressesDesFamilles";
 
 // A file that holds none of the profile's entries is no profile, whatever
 // else it holds.
@@ -33,6 +37,7 @@ bool HoldsAProfileEntry(const IniDocument& document) {
     return anyOf(kMargins, {"gauche", "droite", "haut", "bas"}) ||
            anyOf(kLabels, {"Horizontales", "Verticales"}) ||
            anyOf(kOptions, {kByHousehold, kWithCivility}) ||
+           anyOf(kLetters, {kPostalNorm, kFamilyName, kPupilHomes}) ||
            std::any_of(std::begin(kFontSections), std::end(kFontSections), [&](const char* font) {
                return anyOf(
                    font, {"Nom", "Taille", "Gras", "Italique", kUnderline, kStrikeOut, "Couleur"});
@@ -42,7 +47,7 @@ bool HoldsAProfileEntry(const IniDocument& document) {
 } // namespace
 
 void WriteProfile(IniDocument& document, const LabelLayoutRecord& layout, const LineFonts& fonts,
-                  const HouseholdOptions& options) {
+                  const HouseholdOptions& options, const LetterOptions& letters) {
     document.WriteInteger(kMargins, "gauche", layout.MarginLeft);
     document.WriteInteger(kMargins, "droite", layout.MarginRight);
     document.WriteInteger(kMargins, "haut", layout.MarginTop);
@@ -63,10 +68,15 @@ void WriteProfile(IniDocument& document, const LabelLayoutRecord& layout, const 
         document.WriteInteger(kOptions, kByHousehold, options.ByHousehold ? 1 : 0);
         document.WriteInteger(kOptions, kWithCivility, options.WithCivility ? 1 : 0);
     }
+    if (letters != LetterOptions{} || document.HasSection(kLetters)) {
+        document.WriteInteger(kLetters, kPostalNorm, letters.PostalNorm ? 1 : 0);
+        document.WriteInteger(kLetters, kFamilyName, letters.FamilyName ? 1 : 0);
+        document.WriteInteger(kLetters, kPupilHomes, letters.PupilHomes ? 1 : 0);
+    }
 }
 
 void SaveProfile(const std::string& path, const LabelLayoutRecord& layout, const LineFonts& fonts,
-                 const HouseholdOptions& options) {
+                 const HouseholdOptions& options, const LetterOptions& letters) {
     // The target is checked before its content is read, so that a pipe or a
     // device is refused and never opened.
     PendingFile pending(path);
@@ -78,7 +88,7 @@ void SaveProfile(const std::string& path, const LabelLayoutRecord& layout, const
                           " » : il ne peut pas être lu.",
                       error.Error());
     }
-    WriteProfile(document, layout, fonts, options);
+    WriteProfile(document, layout, fonts, options, letters);
     pending.Write(document.Bytes());
     pending.Commit();
 }
@@ -201,6 +211,9 @@ ProfileSettings ReadProfile(const IniDocument& document, const LineFonts& curren
     }
     s.Options.ByHousehold = document.ReadInteger(kOptions, kByHousehold, 0) != 0;
     s.Options.WithCivility = document.ReadInteger(kOptions, kWithCivility, 0) != 0;
+    s.Letters.PostalNorm = document.ReadInteger(kLetters, kPostalNorm, 0) != 0;
+    s.Letters.FamilyName = document.ReadInteger(kLetters, kFamilyName, 0) != 0;
+    s.Letters.PupilHomes = document.ReadInteger(kLetters, kPupilHomes, 0) != 0;
     s.Read = HoldsAProfileEntry(document);
     s.Notes = s.Read ? std::move(read).Notes() : std::vector<std::string>{};
     return s;

@@ -14,6 +14,7 @@
 
 #include "labels/HouseholdOptions.h"
 #include "labels/LabelLayout.h"
+#include "labels/LetterOptions.h"
 #include "platform/core/Font.h"
 #include "platform/core/IniDocument.h"
 #include "platform/core/UpDownReading.h"
@@ -46,6 +47,7 @@ struct ProfileSettings {
     int32_t Rows = kInitialRows;
     LineFonts Fonts;
     HouseholdOptions Options; // both off in a profile that does not hold them
+    LetterOptions Letters;    // all off in a profile that does not hold them
     // False when there was no profile to read: the file is missing, cannot
     // be read or holds none of the entries. Every setting is then its default.
     bool Read = true;
@@ -75,14 +77,15 @@ constexpr std::array<SheetNumber, 6> kSheetNumbers{{
 
 // Writes the 27 entries of the sheet set-up into document, keeping
 // everything else it holds; then the household options in a section of
-// their own, "Responsables", when one of them is on or the document holds
-// that section already: a set-up without them writes what it always wrote.
+// their own, "Responsables", and the letter options in "Courrier", each
+// when one of its options is on or the document holds that section already:
+// a set-up without them writes what it always wrote.
 void WriteProfile(IniDocument& document, const LabelLayoutRecord& layout, const LineFonts& fonts,
-                  const HouseholdOptions& options = {});
+                  const HouseholdOptions& options = {}, const LetterOptions& letters = {});
 
 // Updates the file at path in place, or creates it; atomic. Throws IoError.
 void SaveProfile(const std::string& path, const LabelLayoutRecord& layout, const LineFonts& fonts,
-                 const HouseholdOptions& options = {});
+                 const HouseholdOptions& options = {}, const LetterOptions& letters = {});
 
 // Never fails: each entry that is missing or does not read falls back on its
 // own default. current gives what an empty typeface and the character sets

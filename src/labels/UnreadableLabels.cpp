@@ -60,7 +60,7 @@ std::optional<std::string> UnreadableLabelsMessage(const std::vector<UnreadableL
         const UnreadableLabel& label = labels[i];
         message += "\n– " + NameInWords(label.Name) + " : ";
         bool first = true;
-        for (std::size_t line = 0; line < 3; ++line) {
+        for (std::size_t line = 0; line < label.Lines.size(); ++line) {
             if (label.Lines[line].Drawn) {
                 message += (first ? "" : ", ") + LineInWords(line, label.Lines[line]);
                 first = false;

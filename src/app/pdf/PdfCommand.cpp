@@ -16,8 +16,12 @@
 #include "extraction/LoadReport.h"
 #include "labels/Calibration.h"
 #include "labels/Households.h"
+#include "extraction/AddressLines.h"
 #include "labels/JobSummary.h"
 #include "labels/LabelJob.h"
+#include "labels/LetterLabels.h"
+#include "labels/PostalNorm.h"
+#include "labels/PupilHomes.h"
 #include "labels/Profile.h"
 #include "labels/UnreadableLabels.h"
 #include "platform/core/AtomicFile.h"
@@ -37,15 +41,18 @@ std::string KindName(int32_t kind) {
         return "responsables";
     case kPupils:
         return "élèves";
+    case kTeachers:
+        return "enseignants";
     default:
         return "inconnu";
     }
 }
 
-// The labels as they would print, one a line: the persons selected, or
-// with households one label an address after the count of both.
+// The labels as they would print, one a line, the lines of a line that holds
+// several separated by " / ": the persons selected, or with households or
+// the pupils' homes one label an address after the count of both.
 void PrintListing(const Extraction& extraction, const std::vector<int32_t>& rows,
-                  const std::vector<HouseholdLabel>& labels, HouseholdOptions households) {
+                  const std::vector<HouseholdLabel>& labels, bool countLabels) {
     const ColumnMapRecord& columns = extraction.ColumnMap;
     std::printf("type: %s\n", KindName(extraction.ExtractionKind).c_str());
     std::printf("colonnes: %d %d %d %d %d\n", columns.NameColumn, columns.FirstNameColumn,
@@ -55,23 +62,38 @@ void PrintListing(const Extraction& extraction, const std::vector<int32_t>& rows
         std::printf("%s\n", Cp1252ToUtf8(className).c_str());
     }
     std::printf("personnes: %zu\n", rows.size());
-    if (households.ByHousehold && extraction.ExtractionKind == kGuardians) {
+    if (countLabels) {
         std::printf("étiquettes: %zu\n", labels.size());
     }
     for (const HouseholdLabel& label : labels) {
         const LabelLines& lines = label.Lines;
-        std::printf("%s\t%s\t%s\n", Cp1252ToUtf8(lines[0]).c_str(), Cp1252ToUtf8(lines[1]).c_str(),
-                    Cp1252ToUtf8(lines[2]).c_str());
+        const auto line = [](const Text& text) { return Cp1252ToUtf8(CellInOneLine(text, " / ")); };
+        std::printf("%s\t%s\t%s\n", line(lines[0]).c_str(), line(lines[1]).c_str(),
+                    line(lines[2]).c_str());
     }
 }
 
-// Why an option given does nothing, and how many labels the households saved.
-void TellHouseholds(const Extraction& extraction, HouseholdOptions households, int32_t saved) {
-    for (const std::string& unused : HouseholdOptionsUnused(extraction, households)) {
+// Whether the labels are counted apart from the persons: they may be fewer
+// (households) or more (two homes of a pupil).
+bool CountsLabels(const Extraction& extraction, HouseholdOptions households,
+                  const LetterOptions& letters) {
+    return (households.ByHousehold && IsAddressKind(extraction.ExtractionKind)) ||
+           PrintsPupilHomes(extraction, letters);
+}
+
+// Why an option given does nothing, how many labels the households saved,
+// and the pupils the homes leave without a label.
+void TellHouseholds(const Extraction& extraction, HouseholdOptions households,
+                    const LetterOptions& letters, int32_t saved,
+                    const std::vector<int32_t>& homeless) {
+    for (const std::string& unused : OptionsUnused(extraction, households, letters)) {
         std::fprintf(stderr, "pastillon-pdf : attention : %s\n", unused.c_str());
     }
-    if (households.ByHousehold && extraction.ExtractionKind == kGuardians) {
+    if (households.ByHousehold && IsAddressKind(extraction.ExtractionKind)) {
         std::fprintf(stderr, "pastillon-pdf : %s\n", HouseholdSavingMessage(saved).c_str());
+    }
+    if (!homeless.empty()) {
+        PrintWarning(HomelessMessage(extraction, homeless));
     }
 }
 
@@ -99,13 +121,18 @@ Selection ChooseSelection(const Extraction& extraction, const PdfOptions& option
     if (options.classes.isEmpty()) {
         return selection;
     }
+    if (extraction.ExtractionKind == kTeachers && !extraction.HasChildClasses()) {
+        throw Unusable("--classe : " + Quoted(options.input) +
+                       " est une extraction d'enseignants sans colonne « Classe » : elle ne "
+                       "compte aucune classe.");
+    }
     if (extraction.ExtractionKind == kGuardians && !extraction.HasChildClasses()) {
         throw Unusable("--classe : " + Quoted(options.input) +
                        " est une extraction de responsables sans les classes de leurs enfants "
                        "(colonnes « Classes enfants », ou « Classe » après le nom d'un enfant) : "
                        "elle ne compte aucune classe.");
     }
-    if (extraction.ExtractionKind != kPupils && extraction.ExtractionKind != kGuardians) {
+    if (extraction.ExtractionKind != kPupils && !IsAddressKind(extraction.ExtractionKind)) {
         throw Unusable("--classe : " + Quoted(options.input) +
                        " n'est pas une extraction d'élèves et ne compte aucune classe.");
     }
@@ -147,6 +174,7 @@ struct SheetSetUp {
     LineFonts fonts{};
     std::vector<std::string> notes; // the profile's entries read otherwise than they say
     HouseholdOptions households;    // the profile's, and those of the command line
+    LetterOptions letters;          // the same
 };
 
 SheetSetUp ReadProfileSetUp(const PdfOptions& options);
@@ -185,6 +213,7 @@ SheetSetUp ReadSheetSetUp(const PdfOptions& options) {
 SheetSetUp ReadProfileSetUp(const PdfOptions& options) {
     SheetSetUp setUp;
     setUp.households = {options.byHousehold, options.withCivility};
+    setUp.letters = {options.postalNorm, options.familyName, options.pupilHomes};
     if (options.profile.isEmpty()) {
         return setUp;
     }
@@ -217,6 +246,9 @@ SheetSetUp ReadProfileSetUp(const PdfOptions& options) {
     setUp.notes = settings.Notes;
     setUp.households.ByHousehold |= settings.Options.ByHousehold;
     setUp.households.WithCivility |= settings.Options.WithCivility;
+    setUp.letters.PostalNorm |= settings.Letters.PostalNorm;
+    setUp.letters.FamilyName |= settings.Letters.FamilyName;
+    setUp.letters.PupilHomes |= settings.Letters.PupilHomes;
     return setUp;
 }
 
@@ -284,6 +316,7 @@ int PrintPdf(const Extraction& extraction, const PdfOptions& options) {
     settings.Lines.Alignment = options.alignment;
     settings.Lines.LineFont = setUp.fonts;
     settings.Households = setUp.households;
+    settings.Letters = setUp.letters;
     if (SelectedRows(extraction, selection).empty()) {
         throw Unusable("--classe : rien à imprimer : aucun des élèves retenus n'est de la classe "
                        "choisie (ses lignes étaient en double). Aucun fichier n'a été écrit.");
@@ -298,9 +331,17 @@ int PrintPdf(const Extraction& extraction, const PdfOptions& options) {
     // are measured on the printer that then prints them.
     PdfBufferPrinter device(options.resolution, title);
     const LabelJob job = PrepareLabelJob(extraction, selection, settings, device);
-    TellHouseholds(extraction, setUp.households, job.LabelsSaved());
+    TellHouseholds(extraction, setUp.households, setUp.letters, job.LabelsSaved(),
+                   job.Notes().Homeless);
     if (const std::optional<std::string> unreadable = UnreadableLabelsMessage(job.Unreadable())) {
         std::fprintf(stderr, "pastillon-pdf : attention : %s\n", unreadable->c_str());
+    }
+    if (const std::optional<std::string> faults = NormFaultsMessage(job.Notes().NormFaults)) {
+        PrintWarning(*faults);
+    }
+    if (job.Labels().empty()) {
+        throw Unusable(Quoted(options.input) + " : aucune étiquette à imprimer, aucun élève "
+                                               "n'a d'adresse. Aucun fichier n'a été écrit.");
     }
     job.Print(device, options.calibration);
     output.Write(device);
@@ -346,11 +387,16 @@ int RunCommand(const QStringList& arguments) {
             const SheetSetUp setUp = ReadSheetSetUp(options);
             const std::vector<int32_t> rows =
                 SelectedRows(extraction, ChooseSelection(extraction, options));
-            const std::vector<HouseholdLabel> labels =
-                ComposeHouseholds(HouseholdPersons(extraction, rows), setUp.households);
-            PrintListing(extraction, rows, labels, setUp.households);
-            TellHouseholds(extraction, setUp.households,
-                           static_cast<int32_t>(rows.size() - labels.size()));
+            const ComposedLabels composed =
+                ComposeLabels(extraction, rows, setUp.households, setUp.letters);
+            PrintListing(extraction, rows, composed.Labels,
+                         CountsLabels(extraction, setUp.households, setUp.letters));
+            int32_t saved = 0;
+            for (const HouseholdLabel& label : composed.Labels) {
+                saved += static_cast<int32_t>(label.Rows.size()) - 1;
+            }
+            TellHouseholds(extraction, setUp.households, setUp.letters, saved,
+                           composed.Homeless);
             std::fprintf(stderr, "%s\n",
                          LoadSummary(extraction.Report, extraction.ExtractionKind).c_str());
             return kDone;

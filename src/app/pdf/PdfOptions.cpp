@@ -166,6 +166,18 @@ ParsedCommandLine ParsePdfCommandLine(const QStringList& arguments) {
     const QCommandLineOption withCivility(
         QStringLiteral("civilite"),
         QStringLiteral("Responsables : la ligne 1 commence par la civilité (M., Mme)."));
+    const QCommandLineOption postalNorm(
+        QStringLiteral("norme-postale"),
+        QStringLiteral("Écrit les adresses à la norme postale (ville en capitales sans accents, "
+                       "sans ponctuation, une taille de 9 à 12 points, alignées à gauche) et "
+                       "nomme chaque étiquette qui ne la suit pas."));
+    const QCommandLineOption familyName(
+        QStringLiteral("nom-de-famille"),
+        QStringLiteral("Imprime le nom de famille là où le fichier donne un nom d'usage."));
+    const QCommandLineOption pupilHomes(
+        QStringLiteral("adresses"),
+        QStringLiteral("Élèves : une étiquette par adresse de la famille (« Aux parents de "
+                       "... »), au lieu des noms des élèves."));
     const QCommandLineOption resolution({QStringLiteral("r"), QStringLiteral("resolution")},
                                         QStringLiteral("Points par pouce (par défaut 600)."),
                                         QStringLiteral("PPP"));
@@ -190,8 +202,8 @@ ParsedCommandLine ParsePdfCommandLine(const QStringList& arguments) {
         QStringLiteral("Écrit la page de réglage de la planche (contours des étiquettes, croix, "
                        "règles) au lieu des étiquettes ; aucune extraction n'est lue."));
     parser.addOptions({output, profile, classOption, start, alignment, noLine2, noLine3,
-                       byHousehold, withCivility, resolution, list, offset, scale, calibrationPage,
-                       replace});
+                       byHousehold, withCivility, postalNorm, familyName, pupilHomes, resolution,
+                       list, offset, scale, calibrationPage, replace});
     parser.addPositionalArgument(QStringLiteral("EXTRACTION.csv"),
                                  QStringLiteral("L'extraction Base-Elèves (fichier .csv)."));
 
@@ -221,12 +233,15 @@ ParsedCommandLine ParsePdfCommandLine(const QStringList& arguments) {
         {start, "--depart"},          {alignment, "--alignement"},  {noLine2, "--sans-ligne2"},
         {noLine3, "--sans-ligne3"},   {resolution, "--resolution"}, {list, "--liste"},
         {offset, "--decalage"},       {scale, "--echelle"},         {replace, "--remplacer"},
-        {byHousehold, "--par-foyer"}, {withCivility, "--civilite"}};
+        {byHousehold, "--par-foyer"}, {withCivility, "--civilite"},
+        {postalNorm, "--norme-postale"}, {familyName, "--nom-de-famille"},
+        {pupilHomes, "--adresses"}};
     WarnOfRepeatedValues(parser, named);
     if (pageOnly) {
         WarnOfOptionsThatDoNothing(parser, named, calibrationPage, "--page-reglage",
                                    {"--liste", "--classe", "--depart", "--alignement",
-                                    "--sans-ligne2", "--sans-ligne3", "--par-foyer", "--civilite"});
+                                    "--sans-ligne2", "--sans-ligne3", "--par-foyer", "--civilite",
+                                    "--norme-postale", "--nom-de-famille", "--adresses"});
     } else {
         WarnOfOptionsThatDoNothing(parser, named, list, "--liste",
                                    {"--sortie", "--depart", "--alignement", "--sans-ligne2",
@@ -272,6 +287,9 @@ ParsedCommandLine ParsePdfCommandLine(const QStringList& arguments) {
     options.showLine3 = !parser.isSet(noLine3);
     options.byHousehold = parser.isSet(byHousehold);
     options.withCivility = parser.isSet(withCivility);
+    options.postalNorm = parser.isSet(postalNorm);
+    options.familyName = parser.isSet(familyName);
+    options.pupilHomes = parser.isSet(pupilHomes);
     if (parser.isSet(resolution)) {
         options.resolution = ParseNumber(parser.value(resolution), "--resolution");
         if (options.resolution < kMinResolution || options.resolution > kMaxResolution) {

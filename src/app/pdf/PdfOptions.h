@@ -45,6 +45,10 @@ struct PdfOptions {
     // is on when given here or when the profile has it on.
     bool byHousehold = false;
     bool withCivility = false;
+    // The letter options; each is on when given here or in the profile.
+    bool postalNorm = false;
+    bool familyName = false;
+    bool pupilHomes = false;
     // The correction of the printer that will print the PDF.
     PrinterCalibration calibration;
     // The calibration page of the sheet instead of the labels.

@@ -1,0 +1,42 @@
+#include "labels/LetterLabels.h"
+
+#include "labels/PupilHomes.h"
+
+bool PrintsPupilHomes(const Extraction& extraction, const LetterOptions& letters) {
+    return letters.PupilHomes && extraction.ExtractionKind == kPupils && !extraction.Homes.empty();
+}
+
+ComposedLabels ComposeLabels(const Extraction& extraction, const std::vector<int32_t>& rows,
+                             HouseholdOptions households, const LetterOptions& letters) {
+    if (PrintsPupilHomes(extraction, letters)) {
+        PupilHomeLabels homes = ComposePupilHomes(extraction, rows, households, letters);
+        return {std::move(homes.Labels), std::move(homes.Homeless)};
+    }
+    return {ComposeHouseholds(HouseholdPersons(extraction, rows, letters), households), {}};
+}
+
+std::vector<std::string> OptionsUnused(const Extraction& extraction, HouseholdOptions households,
+                                       const LetterOptions& letters) {
+    std::vector<std::string> unused;
+    const bool homes = PrintsPupilHomes(extraction, letters);
+    if (homes) {
+        if (households.WithCivility) {
+            unused.push_back("Civilité : sans effet sur les étiquettes aux familles des élèves.");
+        }
+    } else {
+        unused = HouseholdOptionsUnused(extraction, households);
+    }
+    if (letters.PupilHomes && extraction.ExtractionKind != kPupils) {
+        unused.push_back("Adresses des familles : sans effet hors d'une extraction d'élèves.");
+    } else if (letters.PupilHomes && !homes) {
+        unused.push_back("Adresses des familles : sans effet, pas de colonne « Adresse1 » ni "
+                         "« Adresse2 ».");
+    }
+    if (letters.PostalNorm && !homes && !IsAddressKind(extraction.ExtractionKind)) {
+        unused.push_back("Norme postale : sans effet sur des étiquettes de noms d'élèves.");
+    }
+    if (letters.FamilyName && extraction.ColumnMap.UsageNameColumn < 0) {
+        unused.push_back("Nom de famille : sans effet, pas de colonne de nom d'usage.");
+    }
+    return unused;
+}
