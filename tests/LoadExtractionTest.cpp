@@ -229,8 +229,9 @@ TEST_F(Reader, DataLinesFollowTheQuoteRule) {
 }
 
 // A cell of a spreadsheet that holds a line break: the quoted field goes on
-// on the next lines, which are joined to it with a blank, when one of the
-// next few lines closes it.
+// on the next lines, when one of the next few lines closes it. An address
+// cell keeps each line (trimmed) as a line of its own; the others are
+// joined with a blank (LetterTitlesTest).
 TEST_F(Reader, AQuotedFieldGoesOnOverTheLinesThatCloseIt) {
     const struct {
         const char* name;
@@ -246,13 +247,13 @@ TEST_F(Reader, AQuotedFieldGoesOnOverTheLinesThatCloseIt) {
          "a;1 rue;69001;LYON\r\n\r\n",
          {"DUPONT Jean", "MARTIN L\xE9"
                          "a"},
-         {"12 rue du Port B\xE2t. B", "1 rue"},
+         {"12 rue du Port\nB\xE2t. B", "1 rue"},
          5,
          0},
         {"ThreeLinesAndBlanks",
          "DUPONT;Jean;\"12 rue\n  esc. 2 \n\tB\xE2t. B\";75001;PARIS\n\n",
          {"DUPONT Jean"},
-         {"12 rue esc. 2 B\xE2t. B"},
+         {"12 rue\nesc. 2\nB\xE2t. B"},
          5,
          0},
         {"NoLineClosesIt",

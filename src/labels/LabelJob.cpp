@@ -52,9 +52,7 @@ LabelJob PrepareLabelJob(const Extraction& extraction, const std::vector<int32_t
     page.OffsetX = 0;
     page.OffsetY = 0;
     JobSettings settings = asked;
-    settings.Lines.PostalNorm =
-        settings.Letters.PostalNorm && (IsAddressKind(extraction.ExtractionKind) ||
-                                        PrintsPupilHomes(extraction, settings.Letters));
+    settings.Lines.PostalNorm = NormApplies(extraction, settings.Letters);
     ComposedLabels composed =
         ComposeLabels(extraction, rows, settings.Households, settings.Letters);
     const std::vector<HouseholdLabel>& households = composed.Labels;

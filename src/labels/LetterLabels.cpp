@@ -6,6 +6,11 @@ bool PrintsPupilHomes(const Extraction& extraction, const LetterOptions& letters
     return letters.PupilHomes && extraction.ExtractionKind == kPupils && !extraction.Homes.empty();
 }
 
+bool NormApplies(const Extraction& extraction, const LetterOptions& letters) {
+    return letters.PostalNorm &&
+           (IsAddressKind(extraction.ExtractionKind) || PrintsPupilHomes(extraction, letters));
+}
+
 ComposedLabels ComposeLabels(const Extraction& extraction, const std::vector<int32_t>& rows,
                              HouseholdOptions households, const LetterOptions& letters) {
     if (PrintsPupilHomes(extraction, letters)) {
@@ -32,7 +37,7 @@ std::vector<std::string> OptionsUnused(const Extraction& extraction, HouseholdOp
         unused.push_back("Adresses des familles : sans effet, pas de colonne « Adresse1 » ni "
                          "« Adresse2 ».");
     }
-    if (letters.PostalNorm && !homes && !IsAddressKind(extraction.ExtractionKind)) {
+    if (letters.PostalNorm && !NormApplies(extraction, letters)) {
         unused.push_back("Norme postale : sans effet sur des étiquettes de noms d'élèves.");
     }
     if (letters.FamilyName && extraction.ColumnMap.UsageNameColumn < 0) {

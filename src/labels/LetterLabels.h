@@ -24,6 +24,10 @@ struct ComposedLabels {
 // extraction is of pupils with address columns.
 bool PrintsPupilHomes(const Extraction& extraction, const LetterOptions& letters);
 
+// Whether the postal norm holds for the labels: it is on, and they are
+// address labels.
+bool NormApplies(const Extraction& extraction, const LetterOptions& letters);
+
 ComposedLabels ComposeLabels(const Extraction& extraction, const std::vector<int32_t>& rows,
                              HouseholdOptions households, const LetterOptions& letters);
 

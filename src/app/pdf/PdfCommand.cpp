@@ -97,6 +97,27 @@ void TellHouseholds(const Extraction& extraction, HouseholdOptions households,
     }
 }
 
+// The labels of a listing that break the postal norm, as a job tells them.
+void TellNormFaults(const Extraction& extraction, const std::vector<HouseholdLabel>& labels,
+                    const PdfOptions& options, const LetterOptions& letters) {
+    if (!NormApplies(extraction, letters)) {
+        return;
+    }
+    LineSettings lines;
+    lines.ShowLine2 = options.showLine2;
+    lines.ShowLine3 = options.showLine3;
+    std::vector<NormFaultyLabel> faulty;
+    for (const HouseholdLabel& label : labels) {
+        std::vector<std::string> faults = NormFaults(label.Lines, lines);
+        if (!faults.empty()) {
+            faulty.push_back({label.Row, label.Lines[0], std::move(faults)});
+        }
+    }
+    if (const std::optional<std::string> message = NormFaultsMessage(faulty)) {
+        PrintWarning(*message);
+    }
+}
+
 std::string ClassNames(const Extraction& extraction) {
     std::string names;
     for (const Text& className : extraction.ClassList) {
@@ -397,6 +418,7 @@ int RunCommand(const QStringList& arguments) {
             }
             TellHouseholds(extraction, setUp.households, setUp.letters, saved,
                            composed.Homeless);
+            TellNormFaults(extraction, composed.Labels, options, setUp.letters);
             std::fprintf(stderr, "%s\n",
                          LoadSummary(extraction.Report, extraction.ExtractionKind).c_str());
             return kDone;
