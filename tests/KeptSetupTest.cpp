@@ -19,6 +19,7 @@ KeptSetup Changed() {
     setup.ShowLine2 = false;
     setup.Alignment = kAlignRight;
     setup.Households = {true, false};
+    setup.Letters = {true, false, true};
     setup.StartLabel = 23;
     return setup;
 }

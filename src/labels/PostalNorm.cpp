@@ -113,10 +113,13 @@ std::vector<std::string> NormFaults(const LabelLines& texts, const LineSettings&
         const Text town = TrimControlsAndBlanks(place.empty() ? Text() : place.front());
         const std::size_t blank = town.find(' ');
         const Text postcode = town.substr(0, blank);
-        if (!IsDigits(postcode) || postcode.size() != 5) {
-            faults.push_back(postcode.empty() ? std::string("sans code postal")
-                                              : "code postal " + Quoted(postcode) +
-                                                    " qui n'a pas cinq chiffres");
+        // A line that begins with the town has no postcode at all.
+        const bool anyDigit = std::any_of(postcode.begin(), postcode.end(),
+                                          [](char c) { return c >= '0' && c <= '9'; });
+        if (!anyDigit) {
+            faults.push_back("sans code postal");
+        } else if (!IsDigits(postcode) || postcode.size() != 5) {
+            faults.push_back("code postal " + Quoted(postcode) + " qui n'a pas cinq chiffres");
         }
         const std::size_t townLength =
             blank == Text::npos ? 0 : TrimControlsAndBlanks(town.substr(blank)).size();
