@@ -18,6 +18,7 @@
 #include <QTest>
 
 #include "FailingLineSource.h"
+#include "KindTitles.h"
 #include "ScriptedDialogs.h"
 #include "WhenModal.h"
 #include "extraction/LoadExtraction.h"
@@ -25,7 +26,6 @@
 #include "platform/core/IoError.h"
 #include "platform/core/TextFileReader.h"
 #include "platform/qt/QtText.h"
-#include "KindTitles.h"
 
 namespace {
 
@@ -534,8 +534,8 @@ TEST_F(FouvertureTest, AFileThatIsNoExtractionIsRefusedAndThePreviousListsStay) 
         const std::string path = Write(file.name, file.bytes);
         Open(path);
         EXPECT_EQ(dialogs.Messages(),
-                  std::vector<std::string>{"« " + path +
-                                           " » n'est pas une extraction Base-Elèves : " + kNoKindTitles});
+                  std::vector<std::string>{
+                      "« " + path + " » n'est pas une extraction Base-Elèves : " + kNoKindTitles});
         dialogs.ClearMessages();
         ExpectThePupilsOpenedBefore();
     }

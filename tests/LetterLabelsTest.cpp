@@ -25,8 +25,8 @@ Extraction Guardians(const std::vector<std::vector<std::string>>& rows) {
 TEST(CountryLine, AnAddressAbroadEndsWithItsCountryInCapitals) {
     const struct {
         Text country;
-        Text line3;      // as printed
-        Text normLine3;  // to the postal norm
+        Text line3;     // as printed
+        Text normLine3; // to the postal norm
     } cases[] = {
         {"", "59000 Lille", "59000 LILLE"},
         {"FRANCE", "59000 Lille", "59000 LILLE"},
@@ -42,10 +42,14 @@ TEST(CountryLine, AnAddressAbroadEndsWithItsCountryInCapitals) {
         EXPECT_EQ(LetterTexts(extraction, 0, {true, false, false})[2], c.normLine3) << c.country;
     }
     // A pupil's label is its name, level and class, whatever the options.
-    Extraction pupils = MakeExtraction({0, 1, 2, 3, -1}, {{"MARTIN", "L\xE9" "a", "CP", "CP A"}});
+    Extraction pupils = MakeExtraction({0, 1, 2, 3, -1}, {{"MARTIN",
+                                                           "L\xE9"
+                                                           "a",
+                                                           "CP", "CP A"}});
     pupils.CountryColumn = 4;
-    EXPECT_EQ(LetterTexts(pupils, 0, {true, true, false}),
-              (LabelLines{"MARTIN L\xE9" "a", "CP", "CP A"}));
+    EXPECT_EQ(LetterTexts(pupils, 0, {true, true, false}), (LabelLines{"MARTIN L\xE9"
+                                                                       "a",
+                                                                       "CP", "CP A"}));
 }
 
 TEST(UsageName, IsPrintedWhereGivenAndTheFamilyNameOnRequest) {
@@ -81,16 +85,24 @@ Extraction Pupils(const std::vector<std::vector<std::string>>& rows) {
 }
 
 TEST(PupilHomes, OneLabelPerHomeToTheParents) {
-    const std::vector<std::string> lea{"MARTIN", "", "L\xE9" "a", "CP", "CP A",
-                                       "3 rue Basse", "59000", "LILLE", "FRANCE"};
-    const std::vector<std::string> hugo{"MARTIN", "", "Hugo", "CM1", "CM1",
+    const std::vector<std::string> lea{"MARTIN",
+                                       "",
+                                       "L\xE9"
+                                       "a",
+                                       "CP",
+                                       "CP A",
+                                       "3 rue Basse",
+                                       "59000",
+                                       "LILLE",
+                                       "FRANCE"};
+    const std::vector<std::string> hugo{"MARTIN",       "",      "Hugo",  "CM1", "CM1",
                                         "3, rue basse", "59000", "Lille", ""};
     std::vector<std::string> twoHomes = lea;
     twoHomes.insert(twoHomes.end(), {"27 av. Louise", "1050", "Bruxelles", "Belgique"});
     std::vector<std::string> sameHomeTwice = lea;
     sameHomeTwice.insert(sameHomeTwice.end(), {"3 rue Basse", "59000", "LILLE", ""});
     const std::vector<std::string> noAddress{"PETIT", "", "Zo\xE9", "CP", "CP A"};
-    const std::vector<std::string> stepBrother{"DURAND", "", "Tom", "CE1", "CE1",
+    const std::vector<std::string> stepBrother{"DURAND",      "",      "Tom",   "CE1", "CE1",
                                                "3 rue Basse", "59000", "LILLE", ""};
     std::vector<std::string> usageName = hugo;
     usageName[1] = "ROUX";
@@ -101,26 +113,64 @@ TEST(PupilHomes, OneLabelPerHomeToTheParents) {
         std::vector<LabelLines> labels;
         std::vector<int32_t> homeless;
     } cases[] = {
-        {"one home", {lea}, false,
-         {{"Aux parents de L\xE9" "a MARTIN", "3 rue Basse", "59000 LILLE"}}, {}},
-        {"two homes", {twoHomes}, false,
-         {{"Aux parents de L\xE9" "a MARTIN", "3 rue Basse", "59000 LILLE"},
-          {"Aux parents de L\xE9" "a MARTIN", "27 av. Louise", "1050 Bruxelles\nBELGIQUE"}},
+        {"one home",
+         {lea},
+         false,
+         {{"Aux parents de L\xE9"
+           "a MARTIN",
+           "3 rue Basse", "59000 LILLE"}},
          {}},
-        {"the same home twice", {sameHomeTwice}, false,
-         {{"Aux parents de L\xE9" "a MARTIN", "3 rue Basse", "59000 LILLE"}}, {}},
-        {"brothers and sisters, a label each", {lea, hugo}, false,
-         {{"Aux parents de L\xE9" "a MARTIN", "3 rue Basse", "59000 LILLE"},
+        {"two homes",
+         {twoHomes},
+         false,
+         {{"Aux parents de L\xE9"
+           "a MARTIN",
+           "3 rue Basse", "59000 LILLE"},
+          {"Aux parents de L\xE9"
+           "a MARTIN",
+           "27 av. Louise", "1050 Bruxelles\nBELGIQUE"}},
+         {}},
+        {"the same home twice",
+         {sameHomeTwice},
+         false,
+         {{"Aux parents de L\xE9"
+           "a MARTIN",
+           "3 rue Basse", "59000 LILLE"}},
+         {}},
+        {"brothers and sisters, a label each",
+         {lea, hugo},
+         false,
+         {{"Aux parents de L\xE9"
+           "a MARTIN",
+           "3 rue Basse", "59000 LILLE"},
           {"Aux parents de Hugo MARTIN", "3, rue basse", "59000 Lille"}},
          {}},
-        {"brothers and sisters, one label per household", {lea, hugo}, true,
-         {{"Aux parents de L\xE9" "a et Hugo MARTIN", "3 rue Basse", "59000 LILLE"}}, {}},
-        {"half-brothers", {lea, stepBrother}, true,
-         {{"Aux parents de L\xE9" "a MARTIN et Tom DURAND", "3 rue Basse", "59000 LILLE"}}, {}},
-        {"the usage name", {usageName}, false,
-         {{"Aux parents de Hugo ROUX", "3, rue basse", "59000 Lille"}}, {}},
-        {"no address", {lea, noAddress}, true,
-         {{"Aux parents de L\xE9" "a MARTIN", "3 rue Basse", "59000 LILLE"}}, {1}},
+        {"brothers and sisters, one label per household",
+         {lea, hugo},
+         true,
+         {{"Aux parents de L\xE9"
+           "a et Hugo MARTIN",
+           "3 rue Basse", "59000 LILLE"}},
+         {}},
+        {"half-brothers",
+         {lea, stepBrother},
+         true,
+         {{"Aux parents de L\xE9"
+           "a MARTIN et Tom DURAND",
+           "3 rue Basse", "59000 LILLE"}},
+         {}},
+        {"the usage name",
+         {usageName},
+         false,
+         {{"Aux parents de Hugo ROUX", "3, rue basse", "59000 Lille"}},
+         {}},
+        {"no address",
+         {lea, noAddress},
+         true,
+         {{"Aux parents de L\xE9"
+           "a MARTIN",
+           "3 rue Basse", "59000 LILLE"}},
+         {1}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -130,7 +180,8 @@ TEST(PupilHomes, OneLabelPerHomeToTheParents) {
             rows.push_back(row);
         }
         const LetterOptions letters{false, false, true};
-        const ComposedLabels composed = ComposeLabels(extraction, rows, {c.byHousehold, false}, letters);
+        const ComposedLabels composed =
+            ComposeLabels(extraction, rows, {c.byHousehold, false}, letters);
         std::vector<LabelLines> labels;
         for (const HouseholdLabel& label : composed.Labels) {
             labels.push_back(label.Lines);
@@ -139,7 +190,8 @@ TEST(PupilHomes, OneLabelPerHomeToTheParents) {
         EXPECT_EQ(composed.Homeless, c.homeless);
     }
     EXPECT_EQ(HomelessMessage(Pupils({noAddress, lea}), {0, 1}),
-              "2 élèves sans adresse, sans étiquette : PETIT Zo\xC3\xA9, MARTIN L\xC3\xA9" "a.");
+              "2 élèves sans adresse, sans étiquette : PETIT Zo\xC3\xA9, MARTIN L\xC3\xA9"
+              "a.");
 }
 
 TEST(OptionsUnused, SaysWhatDoesNothingWithTheExtraction) {
@@ -154,9 +206,13 @@ TEST(OptionsUnused, SaysWhatDoesNothingWithTheExtraction) {
         std::vector<std::string> unused;
     } cases[] = {
         {&guardians, {true, true}, {true, true, false}, {}},
-        {&guardians, {}, {false, false, true},
+        {&guardians,
+         {},
+         {false, false, true},
          {"Adresses des familles : sans effet hors d'une extraction d'élèves."}},
-        {&withoutHomes, {}, {true, true, true},
+        {&withoutHomes,
+         {},
+         {true, true, true},
          {"Adresses des familles : sans effet, pas de colonne « Adresse1 » ni « Adresse2 ».",
           "Norme postale : sans effet sur des étiquettes de noms d'élèves.",
           "Nom de famille : sans effet, pas de colonne de nom d'usage."}},
@@ -197,8 +253,8 @@ TEST_F(NormJob, OneSizeLeftAlignedWithoutStyleAndTheFaultsNamed) {
     const LabelJob job = Job(extraction, {0, 1});
     ASSERT_EQ(job.Labels().size(), 2u);
     const JobLabel& first = job.Labels()[0];
-    EXPECT_EQ(first.Texts,
-              (LabelLines{"DUPONT Jean", "B\xE2t. C\n18 rue du Disque", "59650 VILLENEUVE D ASCQ"}));
+    EXPECT_EQ(first.Texts, (LabelLines{"DUPONT Jean", "B\xE2t. C\n18 rue du Disque",
+                                       "59650 VILLENEUVE D ASCQ"}));
     ASSERT_EQ(first.Fitted.size(), 4u);
     for (const FittedLine& line : first.Fitted) {
         EXPECT_EQ(line.Size, first.Fitted[0].Size);
@@ -222,19 +278,22 @@ TEST_F(NormJob, OneSizeLeftAlignedWithoutStyleAndTheFaultsNamed) {
 
 TEST_F(NormJob, NeverUnderNinePointsWhileTheLinesFitAcross) {
     // Seven lines on a label 27.7 mm high would need less than 9 points.
-    const Extraction extraction = Guardians(
-        {{"M.", "", "DUPONT", "Jean", "1\n2\n3\n4", "59000", "LILLE", "Belgique"}});
+    const Extraction extraction =
+        Guardians({{"M.", "", "DUPONT", "Jean", "1\n2\n3\n4", "59000", "LILLE", "Belgique"}});
     const LabelJob job = Job(extraction, {0});
     ASSERT_EQ(job.Labels()[0].Fitted.size(), 7u);
     EXPECT_EQ(job.Labels()[0].Fitted[0].Size, kNormSmallestSize);
     // A line that does not fit across at 9 points takes the label under it.
-    const Extraction wide = Guardians(
-        {{"M.", "", "DUPONT", "Jean", std::string(80, 'a'), "59000", "LILLE", ""}});
+    const Extraction wide =
+        Guardians({{"M.", "", "DUPONT", "Jean", std::string(80, 'a'), "59000", "LILLE", ""}});
     EXPECT_LT(Job(wide, {0}).Labels()[0].Fitted[0].Size, kNormSmallestSize);
 }
 
 TEST_F(NormJob, PupilsNameLabelsAreLeftAsTheyAre) {
-    const Extraction pupils = Pupils({{"MARTIN", "", "L\xE9" "a", "CP", "CP A"}});
+    const Extraction pupils = Pupils({{"MARTIN", "",
+                                       "L\xE9"
+                                       "a",
+                                       "CP", "CP A"}});
     const LabelJob job = Job(pupils, {0});
     EXPECT_FALSE(job.Settings().Lines.PostalNorm);
     EXPECT_TRUE(job.Notes().NormFaults.empty());

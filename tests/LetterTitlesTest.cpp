@@ -12,11 +12,12 @@
 namespace {
 
 // Windows-1252 as the export writes it: "é" is E9.
-const std::string kGuardiansHeader = "Civilit\xE9 Responsable;Nom usage responsable;Nom responsable;"
-                               "Pr\xE9nom responsable;Adresse responsable;CP responsable;"
-                               "Commune responsable;Pays\r\n";
+const std::string kGuardiansHeader =
+    "Civilit\xE9 Responsable;Nom usage responsable;Nom responsable;"
+    "Pr\xE9nom responsable;Adresse responsable;CP responsable;"
+    "Commune responsable;Pays\r\n";
 const std::string kTeachersHeader = "Civilit\xE9;Nom usage;Nom;Pr\xE9nom;Adresse;CP;Commune;Pays;"
-                              "Courriel;Directeur;Classe\r\n";
+                                    "Courriel;Directeur;Classe\r\n";
 
 Extraction Load(const std::string& bytes, std::vector<int32_t>* told = nullptr) {
     TextBufferReader reader(bytes);
@@ -35,17 +36,20 @@ TEST(AddressCell, ItsLinesStayLinesWhereOtherCellsJoinThem) {
     };
     const Case cases[] = {
         {"one line", "18 rue du Disque", {"18 rue du Disque"}},
-        {"two lines", "\"B\xE2timent C escalier 4\r\n18, rue du Disque\"",
+        {"two lines",
+         "\"B\xE2timent C escalier 4\r\n18, rue du Disque\"",
          {"B\xE2timent C escalier 4", "18, rue du Disque"}},
-        {"four lines", "\"Appartement 12\r\nB\xE2timent C\r\n18 rue du Disque\r\nBP 4\"",
+        {"four lines",
+         "\"Appartement 12\r\nB\xE2timent C\r\n18 rue du Disque\r\nBP 4\"",
          {"Appartement 12", "B\xE2timent C", "18 rue du Disque", "BP 4"}},
-        {"five lines, the most a cell spans", "\"a\r\n b \r\nc\r\nd\r\ne\"",
+        {"five lines, the most a cell spans",
+         "\"a\r\n b \r\nc\r\nd\r\ne\"",
          {"a", "b", "c", "d", "e"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        const Extraction extraction = Load(kGuardiansHeader + "M.;;MARTIN;L\xE9o;" + c.cell +
-                                           ";75013;PARIS;FRANCE\r\n");
+        const Extraction extraction =
+            Load(kGuardiansHeader + "M.;;MARTIN;L\xE9o;" + c.cell + ";75013;PARIS;FRANCE\r\n");
         ASSERT_EQ(extraction.PersonCount(), 1);
         const Record& person = extraction.PersonTable[0];
         EXPECT_EQ(CellLines(FieldAt(person, extraction.ColumnMap.Line2Column)), c.lines);
@@ -64,12 +68,12 @@ TEST(CellLines, TrimsEachLineAndLeavesOutTheEmptyOnes) {
 }
 
 TEST(UsageName, NamesSortsAndTellsDuplicatesApartWhereItIsGiven) {
-    const Extraction extraction = Load(kGuardiansHeader +
-                                       "Mme;DURAND;MARTIN;Claire;1 rue A;75013;PARIS;\r\n"
-                                       "M.;;MARTIN;Paul;1 rue A;75013;PARIS;\r\n"
-                                       "Mme; ;BERNARD;Anne;2 rue B;75013;PARIS;\r\n"
-                                       // The same person as the first, by the name printed.
-                                       "Mme;DURAND;DUPONT;Claire;1 rue A;75013;PARIS;\r\n");
+    const Extraction extraction =
+        Load(kGuardiansHeader + "Mme;DURAND;MARTIN;Claire;1 rue A;75013;PARIS;\r\n"
+                                "M.;;MARTIN;Paul;1 rue A;75013;PARIS;\r\n"
+                                "Mme; ;BERNARD;Anne;2 rue B;75013;PARIS;\r\n"
+                                // The same person as the first, by the name printed.
+                                "Mme;DURAND;DUPONT;Claire;1 rue A;75013;PARIS;\r\n");
     ASSERT_EQ(extraction.PersonCount(), 3);
     // A usage name of blanks is none: the family name stays.
     EXPECT_EQ(PersonName(extraction, 0), "BERNARD Anne");
@@ -97,10 +101,9 @@ TEST(PupilHomes, EachHomeHasItsColumns) {
 TEST(Teachers, TheirFileIsAKindOfItsOwnWithItsClasses) {
     std::vector<int32_t> told;
     const Extraction extraction =
-        Load(kTeachersHeader +
-                 "Mme;DURAND;MARTIN;Claire;3 rue A;59000;LILLE;;c@ecole.fr;;CM1\r\n"
-                 "M.;;PETIT;Marc;4 rue B;59000;LILLE;;;Oui;\r\n"
-                 "Mme;;ROUX;Ines;5 rue C;59000;LILLE;;;;CP\r\n",
+        Load(kTeachersHeader + "Mme;DURAND;MARTIN;Claire;3 rue A;59000;LILLE;;c@ecole.fr;;CM1\r\n"
+                               "M.;;PETIT;Marc;4 rue B;59000;LILLE;;;Oui;\r\n"
+                               "Mme;;ROUX;Ines;5 rue C;59000;LILLE;;;;CP\r\n",
              &told);
     EXPECT_EQ(told, std::vector<int32_t>{kTeachers});
     EXPECT_EQ(extraction.ExtractionKind, kTeachers);
@@ -122,7 +125,7 @@ TEST(Teachers, TheirFileIsAKindOfItsOwnWithItsClasses) {
 
 TEST(Teachers, NearMissesAreRefusedNamingTheTitlesLookedFor) {
     const char* const headers[] = {
-        "Nom;Pr\xE9nom;Adresse;CP;Commune\r\n",     // a list of names of any kind
+        "Nom;Pr\xE9nom;Adresse;CP;Commune\r\n",      // a list of names of any kind
         "Nom usage;Pr\xE9nom;Adresse;Directeur\r\n", // no "Nom"
         "Nom;Nom usage;Adresse;CP\r\n",              // no "Prénom"
         "Nom enseignant;Pr\xE9nom;Nom usage\r\n",

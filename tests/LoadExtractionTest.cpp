@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "FailingLineSource.h"
+#include "KindTitles.h"
 #include "extraction/Extraction.h"
 #include "extraction/LoadReport.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/IoError.h"
 #include "platform/core/TextFileReader.h"
-#include "KindTitles.h"
 
 namespace {
 
@@ -513,7 +513,8 @@ TEST_F(Reader, EmptyFileAndHeaderWithoutData) {
         Load("");
         FAIL();
     } catch (const NotAnExtraction& e) {
-        EXPECT_EQ(std::string(e.what()), "Le fichier n'est pas une extraction Base-Elèves : " + kNoKindTitles);
+        EXPECT_EQ(std::string(e.what()),
+                  "Le fichier n'est pas une extraction Base-Elèves : " + kNoKindTitles);
     }
     EXPECT_EQ(ExtractionKind, kPupils); // the previous load, kept
     EXPECT_EQ(PersonCount(), 0);

@@ -65,9 +65,12 @@ const std::string kGuardians =
     "M.;;ADAM;Paul;\"B\xE2timent C escalier 4\r\n18, rue du Disque\";59650;"
     "Villeneuve-d'Ascq;FRANCE\r\n"
     "Mme;DUVAL;BRUN;Marie;27, avenue Louise;1050;Bruxelles;Belgique\r\n"
-    "M.;;CARON;Luc;12 avenue du Mar\xE9" "chal de Lattre de Tassigny prolong\xE9" "e;"
+    "M.;;CARON;Luc;12 avenue du Mar\xE9"
+    "chal de Lattre de Tassigny prolong\xE9"
+    "e;"
     "91250;Saint-Germain-l\xE8s-Corbeil;\r\n"
-    "Mme;;DENIS;Eve;\"Appt 1\r\nEtage 2\r\nEscalier 3\r\nEntr\xE9" "e 4\r\n5 rue Haute\";"
+    "Mme;;DENIS;Eve;\"Appt 1\r\nEtage 2\r\nEscalier 3\r\nEntr\xE9"
+    "e 4\r\n5 rue Haute\";"
     "59000;LILLE;\r\n"
     "M.;;EMERY;Jean;1 rue Basse;5900;LILLE;\r\n"
     "Mme;;FABRE;Anne;2 rue Basse;59000;Saint-Remy-en-Bouzemont-Saint-Genest;\r\n";
@@ -78,13 +81,12 @@ TEST_F(Letters, ToThePostalNormEachLineFollowsItsRulesAndEachFaultIsTold) {
     const ProcessResult r =
         Run({"--norme-postale", "-p", "colonne.pst", "-o", "norme.pdf", "courrier.csv"});
     ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.err,
-              "pastillon-pdf : attention : 4 étiquettes ne suivent pas la norme postale :\n"
-              "– CARON Luc : ligne 2 de 53 caractères (38 au plus)\n"
-              "– DENIS Eve : 7 lignes (6 au plus)\n"
-              "– EMERY Jean : code postal « 5900 » qui n'a pas cinq chiffres\n"
-              "– FABRE Anne : ligne 3 de 42 caractères (38 au plus), nom de commune de 36 "
-              "caractères (32 au plus)\n");
+    EXPECT_EQ(r.err, "pastillon-pdf : attention : 4 étiquettes ne suivent pas la norme postale :\n"
+                     "– CARON Luc : ligne 2 de 53 caractères (38 au plus)\n"
+                     "– DENIS Eve : 7 lignes (6 au plus)\n"
+                     "– EMERY Jean : code postal « 5900 » qui n'a pas cinq chiffres\n"
+                     "– FABRE Anne : ligne 3 de 42 caractères (38 au plus), nom de commune de 36 "
+                     "caractères (32 au plus)\n");
 
     const std::vector<std::vector<PdfWord>> lines = Lines(In("norme.pdf"));
     std::vector<std::string> texts;
@@ -94,12 +96,12 @@ TEST_F(Letters, ToThePostalNormEachLineFollowsItsRulesAndEachFaultIsTold) {
     const std::vector<std::string> expected{
         "ADAM Paul", "Bâtiment C escalier 4", "18 rue du Disque", "59650 VILLENEUVE D ASCQ",
         "CARON Luc", "12 avenue du Maréchal de Lattre de Tassigny prolongée",
-        "91250 SAINT GERMAIN LES CORBEIL",
-        "DENIS Eve", "Appt 1", "Etage 2", "Escalier 3", "Entrée 4", "5 rue Haute", "59000 LILLE",
+        "91250 SAINT GERMAIN LES CORBEIL", "DENIS Eve", "Appt 1", "Etage 2", "Escalier 3",
+        "Entrée 4", "5 rue Haute", "59000 LILLE",
         // Sorted by the usage name; the country last.
-        "DUVAL Marie", "27 avenue Louise", "1050 BRUXELLES", "BELGIQUE",
-        "EMERY Jean", "1 rue Basse", "5900 LILLE",
-        "FABRE Anne", "2 rue Basse", "59000 SAINT REMY EN BOUZEMONT SAINT GENEST"};
+        "DUVAL Marie", "27 avenue Louise", "1050 BRUXELLES", "BELGIQUE", "EMERY Jean",
+        "1 rue Basse", "5900 LILLE", "FABRE Anne", "2 rue Basse",
+        "59000 SAINT REMY EN BOUZEMONT SAINT GENEST"};
     ASSERT_EQ(texts, expected);
 
     // Each label's lines begin at its left inset, 15 mm from the paper's
@@ -147,7 +149,8 @@ TEST_F(Letters, PupilsHomesGiveALabelToTheParentsOfEach) {
     Write("eleves.csv",
           "Nom \xE9l\xE8ve;Pr\xE9nom \xE9l\xE8ve;Niveau;Classe;Adresse1;Cp1;Commune1;Pays1;"
           "Adresse2;Cp2;Commune2;Pays2\r\n"
-          "MARTIN;L\xE9" "a;CP;CP A;3 rue Basse;59000;LILLE;;27 av. Louise;1050;Bruxelles;"
+          "MARTIN;L\xE9"
+          "a;CP;CP A;3 rue Basse;59000;LILLE;;27 av. Louise;1050;Bruxelles;"
           "Belgique\r\n"
           "MARTIN;Hugo;CM1;CM1;3, rue basse;59000;Lille;;;;;\r\n"
           "PETIT;Zo\xE9;CP;CP A;;;;;;;;\r\n");
@@ -164,9 +167,8 @@ TEST_F(Letters, PupilsHomesGiveALabelToTheParentsOfEach) {
     const ProcessResult pdf =
         Run({"--adresses", "-c", "CM1", "--norme-postale", "-o", "cm1.pdf", "eleves.csv"});
     ASSERT_EQ(pdf.status, 0) << pdf.err;
-    EXPECT_EQ(PdfLines(In("cm1.pdf"), 1),
-              (std::vector<std::string>{"Aux parents de Hugo MARTIN", "3 rue basse",
-                                        "59000 LILLE"}));
+    EXPECT_EQ(PdfLines(In("cm1.pdf"), 1), (std::vector<std::string>{"Aux parents de Hugo MARTIN",
+                                                                    "3 rue basse", "59000 LILLE"}));
 }
 
 TEST_F(Letters, TheTeachersFileIsReadAndChosenByClass) {
@@ -180,6 +182,23 @@ TEST_F(Letters, TheTeachersFileIsReadAndChosenByClass) {
     EXPECT_EQ(r.out, "type: enseignants\ncolonnes: 2 3 4 5 6\nclasses: 2\nCM1\nCP\n"
                      "personnes: 1\nMme DURAND Claire\t3 rue Haute\t59000 LILLE\n");
     EXPECT_NE(r.err.find("2 enseignants,"), std::string::npos) << r.err;
+}
+
+TEST_F(Letters, TheExampleOfFamiliesPrintsItsMailing) {
+    const ProcessResult r = Run({"--norme-postale", "--par-foyer", "--civilite", "-p",
+                                 PASTILLON_SHEETS "/70x37-3x8.pst", "-o", "familles.pdf",
+                                 PASTILLON_EXAMPLES "/responsables-familles.csv"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out, "6 étiquettes sur 1 page : familles.pdf\n");
+    EXPECT_EQ(r.err, "pastillon-pdf : 2 étiquettes en moins : même adresse\n");
+    const std::vector<PdfWord> words = PdfWords(In("familles.pdf"));
+    const auto has = [&](const std::string& text) {
+        return std::any_of(words.begin(), words.end(),
+                           [&](const PdfWord& word) { return word.text == text; });
+    };
+    for (const char* word : {"PERRAUDIN", "BELGIQUE", "VILLENEUVE", "ASCQ", "Hêtres,", "Ormes"}) {
+        EXPECT_TRUE(has(word)) << word;
+    }
 }
 
 } // namespace

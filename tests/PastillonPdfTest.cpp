@@ -14,11 +14,11 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "KindTitles.h"
 #include "PdfCatalog.h"
 #include "PdfText.h"
 #include "SmallDisk.h"
 #include "platform/core/Cp1252.h"
-#include "KindTitles.h"
 
 namespace {
 

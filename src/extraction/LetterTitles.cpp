@@ -114,7 +114,8 @@ void ScanTeachersHeader(const Text& header, Extraction& extraction,
     std::size_t start = 0;
     for (std::size_t semicolon; (semicolon = header.find(';', start)) != Text::npos;
          start = semicolon + 1) {
-        const Text title = Plain(TitleKey(std::string_view(header).substr(start, semicolon - start)));
+        const Text title =
+            Plain(TitleKey(std::string_view(header).substr(start, semicolon - start)));
         name |= title == kTeacherName;
         firstName |= title == kTeacherFirstName;
         teachersOwn |= IsTeacherUsageName(title) || title == kHeadTeacher;
@@ -151,8 +152,7 @@ std::vector<int32_t> AddressLineColumns(const Extraction& extraction) {
 
 std::vector<int32_t> LetterColumns(const Extraction& extraction) {
     std::vector<int32_t> columns;
-    for (const int32_t column :
-         {extraction.ColumnMap.UsageNameColumn, extraction.CountryColumn}) {
+    for (const int32_t column : {extraction.ColumnMap.UsageNameColumn, extraction.CountryColumn}) {
         if (column >= 0) {
             columns.push_back(column);
         }

@@ -13,8 +13,8 @@
 
 #include "extraction/Extraction.h"
 #include "labels/HouseholdOptions.h"
-#include "labels/LetterOptions.h"
 #include "labels/LabelRule.h"
+#include "labels/LetterOptions.h"
 #include "platform/core/Text.h"
 
 // The parts of a person's line 1, as the file holds them.

@@ -240,8 +240,7 @@ struct PlacedLine {
     bool inside; // within the label's cell
 };
 
-PlacedLine Place(const TextFrame& frame, const FittedLine& fitted, int32_t top,
-                 int32_t alignment) {
+PlacedLine Place(const TextFrame& frame, const FittedLine& fitted, int32_t top, int32_t alignment) {
     const int32_t x = LineX(frame, alignment, fitted.Width);
     const int32_t y = frame.Y0 + top;
     const bool inside = x >= frame.CellLeft && y >= frame.CellTop &&
@@ -257,7 +256,7 @@ int32_t NormSize(const TextFrame& frame, int32_t points) {
 // The postal norm's one size: the smallest the lines need, at most 12
 // points, and at least 9 while every line fits across at 9.
 FittedLabel FitNormSizes(DrawingSurface& surface, const TextFrame& frame,
-                    const std::vector<Slot>& slots, const LineSettings& lines) {
+                         const std::vector<Slot>& slots, const LineSettings& lines) {
     const int32_t smallest = NormSize(frame, kNormSmallestSize);
     const int32_t largest = NormSize(frame, kNormLargestSize);
     int32_t size = largest;

@@ -5,8 +5,8 @@
 // they do is the rules' of LetterTexts.h, PostalNorm.h and PupilHomes.h.
 
 struct LetterOptions {
-    bool PostalNorm = false;  // the address written and checked to the postal norm
-    bool FamilyName = false;  // the family name printed where a usage name is given
-    bool PupilHomes = false;  // pupils: one label per home, to the parents
+    bool PostalNorm = false; // the address written and checked to the postal norm
+    bool FamilyName = false; // the family name printed where a usage name is given
+    bool PupilHomes = false; // pupils: one label per home, to the parents
     bool operator==(const LetterOptions&) const = default;
 };

@@ -24,8 +24,8 @@ const std::array<bool, 256>& LettersAndDigits() {
 }
 
 bool IsDigits(const Text& text) {
-    return !text.empty() && std::all_of(text.begin(), text.end(),
-                                        [](char c) { return c >= '0' && c <= '9'; });
+    return !text.empty() &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; });
 }
 
 std::string Quoted(const Text& text) {
@@ -136,9 +136,9 @@ std::optional<std::string> NormFaultsMessage(const std::vector<NormFaultyLabel>&
         return std::nullopt;
     }
     const std::size_t count = labels.size();
-    std::string message = count > 1 ? std::to_string(count) +
-                                          " étiquettes ne suivent pas la norme postale :"
-                                    : std::string("1 étiquette ne suit pas la norme postale :");
+    std::string message =
+        count > 1 ? std::to_string(count) + " étiquettes ne suivent pas la norme postale :"
+                  : std::string("1 étiquette ne suit pas la norme postale :");
     for (std::size_t i = 0; i < count && i < kNamedAtMost; ++i) {
         message += "\n– " + Cp1252ToUtf8(labels[i].Name) + " : ";
         for (std::size_t f = 0; f < labels[i].Faults.size(); ++f) {

@@ -28,7 +28,7 @@ struct PrintableArea {
 struct LabelOutsideArea {
     int32_t Page = 0;
     int32_t Position = 0;
-    Text Name;                   // its first line
+    Text Name;               // its first line
     std::vector<bool> Lines; // the lines that leave the area, as LaidOutTexts
     bool operator==(const LabelOutsideArea&) const = default;
 };

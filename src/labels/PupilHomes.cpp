@@ -30,7 +30,8 @@ Home HomeOf(const Record& pupil, const HomeColumns& columns, const LetterOptions
     if (!IsFrance(country)) {
         home.Key += "\n" + LooseKey(country);
     }
-    home.Lines = {Text(), address, PlaceLine(postcode, town, CountryLine(country, letters.PostalNorm))};
+    home.Lines = {Text(), address,
+                  PlaceLine(postcode, town, CountryLine(country, letters.PostalNorm))};
     if (letters.PostalNorm) {
         home.Lines = NormTexts(home.Lines);
     }
@@ -47,17 +48,13 @@ Text FirstNameAndName(const NameParts& pupil) {
 
 Text ParentsLine(const std::vector<NameParts>& pupils) {
     const Text surname = pupils.empty() ? Text() : LooseKey(pupils.front().Name);
-    const bool oneName = !surname.empty() && std::all_of(pupils.begin(), pupils.end(),
-                                                         [&](const NameParts& p) {
-                                                             return LooseKey(p.Name) == surname &&
-                                                                    !TrimControlsAndBlanks(
-                                                                         p.FirstName)
-                                                                         .empty();
-                                                         });
+    const bool oneName =
+        !surname.empty() && std::all_of(pupils.begin(), pupils.end(), [&](const NameParts& p) {
+            return LooseKey(p.Name) == surname && !TrimControlsAndBlanks(p.FirstName).empty();
+        });
     std::vector<Text> names;
     for (const NameParts& pupil : pupils) {
-        names.push_back(oneName ? TrimControlsAndBlanks(pupil.FirstName)
-                                : FirstNameAndName(pupil));
+        names.push_back(oneName ? TrimControlsAndBlanks(pupil.FirstName) : FirstNameAndName(pupil));
     }
     Text line = "Aux parents de " + FrenchList(names);
     if (oneName) {
@@ -105,7 +102,8 @@ PupilHomeLabels ComposePupilHomes(const Extraction& extraction, const std::vecto
     }
     for (Group& group : groups) {
         group.Lines[0] = ParentsLine(group.Names);
-        result.Labels.push_back({group.Rows.front(), std::move(group.Rows), std::move(group.Lines)});
+        result.Labels.push_back(
+            {group.Rows.front(), std::move(group.Rows), std::move(group.Lines)});
     }
     return result;
 }

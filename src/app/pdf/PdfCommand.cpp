@@ -11,18 +11,18 @@
 
 #include "app/pdf/PdfOptions.h"
 #include "app/pdf/PdfOutput.h"
+#include "extraction/AddressLines.h"
 #include "extraction/ExtractionTables.h"
 #include "extraction/LoadExtraction.h"
 #include "extraction/LoadReport.h"
 #include "labels/Calibration.h"
 #include "labels/Households.h"
-#include "extraction/AddressLines.h"
 #include "labels/JobSummary.h"
 #include "labels/LabelJob.h"
 #include "labels/LetterLabels.h"
 #include "labels/PostalNorm.h"
-#include "labels/PupilHomes.h"
 #include "labels/Profile.h"
+#include "labels/PupilHomes.h"
 #include "labels/UnreadableLabels.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Cp1252.h"
@@ -416,8 +416,7 @@ int RunCommand(const QStringList& arguments) {
             for (const HouseholdLabel& label : composed.Labels) {
                 saved += static_cast<int32_t>(label.Rows.size()) - 1;
             }
-            TellHouseholds(extraction, setUp.households, setUp.letters, saved,
-                           composed.Homeless);
+            TellHouseholds(extraction, setUp.households, setUp.letters, saved, composed.Homeless);
             TellNormFaults(extraction, composed.Labels, options, setUp.letters);
             std::fprintf(stderr, "%s\n",
                          LoadSummary(extraction.Report, extraction.ExtractionKind).c_str());

@@ -229,12 +229,22 @@ ParsedCommandLine ParsePdfCommandLine(const QStringList& arguments) {
     }
 
     const std::vector<std::pair<QCommandLineOption, const char*>> named{
-        {output, "--sortie"},         {profile, "--profil"},        {classOption, "--classe"},
-        {start, "--depart"},          {alignment, "--alignement"},  {noLine2, "--sans-ligne2"},
-        {noLine3, "--sans-ligne3"},   {resolution, "--resolution"}, {list, "--liste"},
-        {offset, "--decalage"},       {scale, "--echelle"},         {replace, "--remplacer"},
-        {byHousehold, "--par-foyer"}, {withCivility, "--civilite"},
-        {postalNorm, "--norme-postale"}, {familyName, "--nom-de-famille"},
+        {output, "--sortie"},
+        {profile, "--profil"},
+        {classOption, "--classe"},
+        {start, "--depart"},
+        {alignment, "--alignement"},
+        {noLine2, "--sans-ligne2"},
+        {noLine3, "--sans-ligne3"},
+        {resolution, "--resolution"},
+        {list, "--liste"},
+        {offset, "--decalage"},
+        {scale, "--echelle"},
+        {replace, "--remplacer"},
+        {byHousehold, "--par-foyer"},
+        {withCivility, "--civilite"},
+        {postalNorm, "--norme-postale"},
+        {familyName, "--nom-de-famille"},
         {pupilHomes, "--adresses"}};
     WarnOfRepeatedValues(parser, named);
     if (pageOnly) {

@@ -153,7 +153,7 @@ void TFouverture::OpenExtraction(const std::string& path) {
         const KindListener kindRecognised = [this](int32_t kind) {
             if (kind == kPupils) {
                 Bclasses->setEnabled(true);
-            } else if (kind == kGuardians) {
+            } else if (IsAddressKind(kind)) {
                 Bclasses->setEnabled(false);
             }
         };
@@ -197,7 +197,9 @@ void TFouverture::OpenExtraction(const std::string& path) {
     for (int32_t k = 0; k < ListeC->Count(); ++k) {
         const int32_t size = sizes[static_cast<std::size_t>(k)];
         const char* const whom = pupils ? (size > 1 ? " élèves" : " élève")
-                                        : (size > 1 ? " responsables" : " responsable");
+                                 : extraction_.ExtractionKind == kTeachers
+                                     ? (size > 1 ? " enseignants" : " enseignant")
+                                     : (size > 1 ? " responsables" : " responsable");
         ListeC->SetNote(k, Utf8ToCp1252(std::to_string(size) + whom));
     }
     std::vector<Text> names;
