@@ -131,11 +131,11 @@ Text HeaderOf(const std::string& bytes) {
     return reader.ReadLine();
 }
 
-// Whether some title of the header, its quotes removed, trimmed of blanks
-// and no-break spaces, upper-cased with its accents and its accented E
-// written E, is a name title of either kind.
-bool HasNameTitle(const Text& header) {
-    static const std::string_view names[] = {"NOM RESPONSABLE", "NOM ELEVE"};
+// The titles of the header, each without its quotes, trimmed of blanks and
+// no-break spaces, upper-cased with its accented E written E and its
+// typographic apostrophe plain.
+std::vector<std::string> TitlesOf(const Text& header) {
+    std::vector<std::string> titles;
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = header.find(';', start);
@@ -159,16 +159,29 @@ bool HasNameTitle(const Text& header) {
             } else if (byte == 0xC8 || byte == 0xC9 || byte == 0xCA || byte == 0xCB ||
                        byte == 0xE8 || byte == 0xE9 || byte == 0xEA || byte == 0xEB) {
                 c = 'E';
+            } else if (byte == 0x92) {
+                c = '\'';
             }
         }
-        if (std::find(std::begin(names), std::end(names), title) != std::end(names)) {
-            return true;
-        }
+        titles.push_back(title);
         if (end == Text::npos) {
-            return false;
+            return titles;
         }
         start = end + 1;
     }
+}
+
+// Whether the header tells a kind: a name title of guardians or pupils, or
+// the teachers' "Nom" and "Prénom" with "Nom usage" or "Directeur".
+bool TellsAKind(const Text& header) {
+    const std::vector<std::string> titles = TitlesOf(header);
+    const auto has = [&](std::initializer_list<std::string_view> names) {
+        return std::any_of(titles.begin(), titles.end(), [&](const std::string& title) {
+            return std::find(names.begin(), names.end(), title) != names.end();
+        });
+    };
+    return has({"NOM RESPONSABLE", "NOM ELEVE"}) ||
+           (has({"NOM"}) && has({"PRENOM"}) && has({"NOM USAGE", "NOM D'USAGE", "DIRECTEUR"}));
 }
 
 // The fields of a record as the header makes it: one a title, 33 at least,
@@ -227,18 +240,26 @@ int32_t ClassCount() {
     return Current.ClassCount();
 }
 
-std::string SortKey(const Record& row) {
-    return FieldAt(row, ColumnMap.NameColumn) + " " + FieldAt(row, ColumnMap.FirstNameColumn);
+// The usage name where the row has one, more than blanks, else the name.
+const Text& Surname(const Record& row) {
+    const Text& usage = FieldAt(row, ColumnMap.UsageNameColumn);
+    return std::all_of(usage.begin(), usage.end(),
+                       [](char c) { return static_cast<unsigned char>(c) <= 0x20; })
+               ? FieldAt(row, ColumnMap.NameColumn)
+               : usage;
 }
 
-// Each person is the first record, in file order, of its name and first
-// name, and every name and first name of the records has its person.
+std::string SortKey(const Record& row) {
+    return Surname(row) + " " + FieldAt(row, ColumnMap.FirstNameColumn);
+}
+
+// Each person is the first record, in file order, of its name (as
+// printed) and first name, and every name and first name of the records has its person.
 void CheckPersonsAreFirstRecords(int32_t recordsRead, const std::string& where) {
     std::map<std::pair<Text, Text>, int32_t> first;
     for (int32_t r = 0; r < recordsRead; ++r) {
         const Record& record = RawTable[static_cast<std::size_t>(r)];
-        first.emplace(std::make_pair(FieldAt(record, ColumnMap.NameColumn),
-                                     FieldAt(record, ColumnMap.FirstNameColumn)),
+        first.emplace(std::make_pair(Surname(record), FieldAt(record, ColumnMap.FirstNameColumn)),
                       r);
     }
     Require(static_cast<std::size_t>(PersonCount()) == first.size(),
@@ -246,8 +267,7 @@ void CheckPersonsAreFirstRecords(int32_t recordsRead, const std::string& where) 
                 " names and first names");
     for (int32_t i = 0; i < PersonCount(); ++i) {
         const Record& row = PersonTable[static_cast<std::size_t>(i)];
-        const auto found = first.find(
-            {FieldAt(row, ColumnMap.NameColumn), FieldAt(row, ColumnMap.FirstNameColumn)});
+        const auto found = first.find({Surname(row), FieldAt(row, ColumnMap.FirstNameColumn)});
         Require(found != first.end(), where + "row " + std::to_string(i) + " is no record");
         const Record& record = RawTable[static_cast<std::size_t>(found->second)];
         Require(row == record,
@@ -261,7 +281,8 @@ void CheckTables(int32_t recordsRead, const char* load) {
             where + std::to_string(PersonCount()) + " persons from " + std::to_string(recordsRead) +
                 " records");
     Require(ClassCount() >= 0 && ClassCount() <= kMaxClasses, where + "class count out of range");
-    Require(ExtractionKind == kNoKind || ExtractionKind == kGuardians || ExtractionKind == kPupils,
+    Require(ExtractionKind == kNoKind || ExtractionKind == kGuardians ||
+                ExtractionKind == kPupils || ExtractionKind == kTeachers,
             where + "unknown kind");
     Require(ExtractionKind == kPupils || Current.HasChildClasses() || ClassCount() == 0,
             where + "classes outside a pupils load or a guardians load with children's classes");
@@ -294,7 +315,7 @@ void CheckTables(int32_t recordsRead, const char* load) {
         }
         for (int32_t k = 0; k < i; ++k) {
             const Record& other = PersonTable[static_cast<std::size_t>(k)];
-            Require(FieldAt(row, ColumnMap.NameColumn) != FieldAt(other, ColumnMap.NameColumn) ||
+            Require(Surname(row) != Surname(other) ||
                         FieldAt(row, ColumnMap.FirstNameColumn) !=
                             FieldAt(other, ColumnMap.FirstNameColumn),
                     where + "rows " + std::to_string(k) + " and " + std::to_string(i) +
@@ -392,12 +413,12 @@ bool Open(const std::string& bytes, Step step, int n, const char* load) {
     const KindListener listener = [&](int32_t kind) {
         ++told;
         toldKind = kind;
-        Require(kind == kGuardians || kind == kPupils,
+        Require(kind == kGuardians || kind == kPupils || kind == kTeachers,
                 std::string(load) + ": kind told is " + std::to_string(kind));
         Require(source.LinesRead() == 1, std::string(load) + ": kind told after a data line");
     };
     LoadReport report;
-    const bool extraction = HasNameTitle(HeaderOf(bytes));
+    const bool extraction = TellsAKind(HeaderOf(bytes));
     try {
         Current = LoadExtraction(source, listener);
         report = Current.Report;
