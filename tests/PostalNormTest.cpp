@@ -53,6 +53,7 @@ TEST(NormTexts, FromTheStreetOnWithoutPunctuationTheTownToTheNorm) {
         {"no line begins with a number: the last is the street",
          {"A", "Ferme du Ch\xEAne\nLieu-dit Les Granges", "36000 Ch\xE2teauroux"},
          {"A", "Ferme du Ch\xEAne\nLieu dit Les Granges", "36000 CHATEAUROUX"}},
+        {"an address of line breaks only", {"A", "\n \n", "01000 Bourg"}, {"A", "", "01000 BOURG"}},
         {"abroad",
          {"A", "27, av. Louise", "1050 Bruxelles\nBELGIQUE"},
          {"A", "27 av Louise", "1050 BRUXELLES\nBELGIQUE"}},

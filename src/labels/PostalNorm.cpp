@@ -67,13 +67,15 @@ Text WithoutPunctuation(const Text& line) {
 LabelLines NormTexts(const LabelLines& texts) {
     LabelLines norm = texts;
     std::vector<Text> address = CellLines(texts[1]);
-    const auto street = std::find_if(address.begin(), address.end(), [](const Text& line) {
+    auto street = std::find_if(address.begin(), address.end(), [](const Text& line) {
         const Text trimmed = TrimControlsAndBlanks(line);
         return !trimmed.empty() && trimmed.front() >= '0' && trimmed.front() <= '9';
     });
-    for (auto line = street == address.end() ? address.end() - (address.empty() ? 0 : 1) : street;
-         line != address.end(); ++line) {
-        *line = WithoutPunctuation(*line);
+    if (street == address.end() && !address.empty()) {
+        street = address.end() - 1;
+    }
+    for (; street != address.end(); ++street) {
+        *street = WithoutPunctuation(*street);
     }
     norm[1] = JoinLines(address);
     std::vector<Text> place = CellLines(texts[2]);
