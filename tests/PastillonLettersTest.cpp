@@ -2,29 +2,18 @@
 // homes and the teachers' file, read back from the PDF with their places.
 
 #include <algorithm>
-#include <fstream>
 #include <gtest/gtest.h>
 #include <map>
 #include <string>
 #include <vector>
 
-#include <QTemporaryDir>
-
+#include "PdfProgramTest.h"
 #include "PdfText.h"
 
 namespace {
 
-class Letters : public testing::Test {
+class Letters : public PdfProgramTest {
 protected:
-    ProcessResult Run(std::vector<std::string> arguments) {
-        return RunProcess(PASTILLON_PDF, arguments, Folder());
-    }
-    std::string Folder() const { return folder.path().toStdString(); }
-    std::string In(const std::string& name) const { return Folder() + "/" + name; }
-    void Write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(In(name), std::ios::binary) << bytes;
-    }
-
     // The words of page 1 in lines, top to bottom: a sheet of one column.
     std::vector<std::vector<PdfWord>> Lines(const std::string& pdf) const {
         std::vector<PdfWord> words = PdfWords(pdf);
@@ -51,8 +40,6 @@ protected:
         }
         return text;
     }
-
-    QTemporaryDir folder;
 };
 
 // One label a row of 190 x 49.5 mm: each label's lines stand apart.

@@ -16,6 +16,7 @@
 
 #include "KindTitles.h"
 #include "PdfCatalog.h"
+#include "PdfProgramTest.h"
 #include "PdfText.h"
 #include "SmallDisk.h"
 #include "platform/core/Cp1252.h"
@@ -29,16 +30,8 @@ std::string ReadText(const std::string& path) {
     return s.str();
 }
 
-class PastillonPdf : public testing::Test {
+class PastillonPdf : public PdfProgramTest {
 protected:
-    ProcessResult Run(std::vector<std::string> arguments) {
-        return RunProcess(PASTILLON_PDF, arguments, Folder());
-    }
-    std::string Folder() const { return folder.path().toStdString(); }
-    std::string In(const std::string& name) const { return Folder() + "/" + name; }
-    void Write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(In(name), std::ios::binary) << bytes;
-    }
     std::vector<std::string> FilesInFolder() const {
         std::vector<std::string> names;
         for (const QString& n : QDir(folder.path()).entryList(QDir::Files | QDir::Hidden)) {
@@ -47,7 +40,6 @@ protected:
         return names;
     }
 
-    QTemporaryDir folder;
     const std::string pupils = PASTILLON_EXAMPLES "/eleves.csv";
     const std::string guardians = PASTILLON_EXAMPLES "/responsables.csv";
 };

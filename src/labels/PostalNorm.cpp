@@ -5,11 +5,10 @@
 
 #include "extraction/AddressKey.h"
 #include "extraction/AddressLines.h"
+#include "labels/NamedLabels.h"
 #include "platform/core/Cp1252.h"
 
 namespace {
-
-constexpr std::size_t kNamedAtMost = 10;
 
 // Whether each byte is a letter or a digit: what the loose key keeps.
 const std::array<bool, 256>& LettersAndDigits() {
@@ -137,20 +136,16 @@ std::optional<std::string> NormFaultsMessage(const std::vector<NormFaultyLabel>&
     if (labels.empty()) {
         return std::nullopt;
     }
-    const std::size_t count = labels.size();
-    std::string message =
-        count > 1 ? std::to_string(count) + " étiquettes ne suivent pas la norme postale :"
-                  : std::string("1 étiquette ne suit pas la norme postale :");
-    for (std::size_t i = 0; i < count && i < kNamedAtMost; ++i) {
-        message += "\n– " + Cp1252ToUtf8(labels[i].Name) + " : ";
-        for (std::size_t f = 0; f < labels[i].Faults.size(); ++f) {
-            message += (f == 0 ? "" : ", ") + labels[i].Faults[f];
+    std::vector<std::string> lines;
+    for (const NormFaultyLabel& label : labels) {
+        std::string line = Cp1252ToUtf8(label.Name) + " : ";
+        for (std::size_t f = 0; f < label.Faults.size(); ++f) {
+            line += (f == 0 ? "" : ", ") + label.Faults[f];
         }
+        lines.push_back(std::move(line));
     }
-    if (count > kNamedAtMost) {
-        const std::size_t more = count - kNamedAtMost;
-        message += "\net " + std::to_string(more) + " autre" + (more > 1 ? "s" : "") +
-                   " étiquette" + (more > 1 ? "s" : "") + ".";
-    }
-    return message;
+    return (labels.size() > 1
+                ? std::to_string(labels.size()) + " étiquettes ne suivent pas la norme postale :"
+                : std::string("1 étiquette ne suit pas la norme postale :")) +
+           NamedLabelsList(lines);
 }

@@ -27,8 +27,7 @@ std::vector<SheetCell> SheetPreviewCells(const LabelLayoutRecord& layout, int32_
 LabelPreviewPlace PlaceLabelPreview(const LabelLayoutRecord& layout, int32_t windowOuterWidth) {
     LabelPreviewPlace place;
     if (LabelsHaveSize(layout)) {
-        const float ratio =
-            Single(static_cast<Extended>(layout.LabelHeight) / layout.LabelWidth);
+        const float ratio = Single(static_cast<Extended>(layout.LabelHeight) / layout.LabelWidth);
         if (ratio > 0.5f) {
             place.Height = kLabelBandHeight;
             place.Width = Round(static_cast<Extended>(place.Height) / ratio);

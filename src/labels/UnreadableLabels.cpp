@@ -1,10 +1,10 @@
 #include "labels/UnreadableLabels.h"
 
+#include "labels/NamedLabels.h"
 #include "platform/core/Cp1252.h"
 
 namespace {
 
-constexpr std::size_t kNamedAtMost = 10;
 // A name in the message is cut past this many characters: enough to know
 // the person, short enough that ten of them fit a message box.
 constexpr std::size_t kNameAtMost = 60;
@@ -52,25 +52,20 @@ std::optional<std::string> UnreadableLabelsMessage(const std::vector<UnreadableL
     if (labels.empty()) {
         return std::nullopt;
     }
-    const std::size_t count = labels.size();
-    std::string message =
-        std::to_string(count) +
-        (count > 1 ? " étiquettes ont un texte trop long :" : " étiquette a un texte trop long :");
-    for (std::size_t i = 0; i < count && i < kNamedAtMost; ++i) {
-        const UnreadableLabel& label = labels[i];
-        message += "\n– " + NameInWords(label.Name) + " : ";
+    std::vector<std::string> named;
+    for (const UnreadableLabel& label : labels) {
+        std::string line = NameInWords(label.Name) + " : ";
         bool first = true;
-        for (std::size_t line = 0; line < label.Lines.size(); ++line) {
-            if (label.Lines[line].Drawn) {
-                message += (first ? "" : ", ") + LineInWords(line, label.Lines[line]);
+        for (std::size_t l = 0; l < label.Lines.size(); ++l) {
+            if (label.Lines[l].Drawn) {
+                line += (first ? "" : ", ") + LineInWords(l, label.Lines[l]);
                 first = false;
             }
         }
+        named.push_back(std::move(line));
     }
-    if (count > kNamedAtMost) {
-        const std::size_t more = count - kNamedAtMost;
-        message += "\net " + std::to_string(more) + " autre" + (more > 1 ? "s" : "") +
-                   " étiquette" + (more > 1 ? "s" : "") + ".";
-    }
-    return message;
+    return std::to_string(labels.size()) +
+           (labels.size() > 1 ? " étiquettes ont un texte trop long :"
+                              : " étiquette a un texte trop long :") +
+           NamedLabelsList(named);
 }
