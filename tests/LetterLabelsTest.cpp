@@ -6,6 +6,7 @@
 
 #include "ExtractionMaker.h"
 #include "FakeSurface.h"
+#include "labels/JobWarnings.h"
 #include "labels/LabelJob.h"
 #include "labels/LetterTexts.h"
 #include "labels/PupilHomes.h"
@@ -287,6 +288,26 @@ TEST_F(NormJob, NeverUnderNinePointsWhileTheLinesFitAcross) {
     const Extraction wide =
         Guardians({{"M.", "", "DUPONT", "Jean", std::string(80, 'a'), "59000", "LILLE", ""}});
     EXPECT_LT(Job(wide, {0}).Labels()[0].Fitted[0].Size, kNormSmallestSize);
+}
+
+TEST_F(NormJob, WhatIsToldBeforePrintingIsOneMessage) {
+    settings.Layout = InitialLabelLayout(); // 47.5 mm: the long street shrinks
+    const Extraction guardians =
+        Guardians({{"M.", "", "DUPONT", "Jean", std::string(39, 'a'), "59000", "LILLE", ""}});
+    EXPECT_EQ(JobWarningsMessage(Job(guardians, {0}), guardians),
+              "1 étiquette a un texte trop long :\n– DUPONT Jean : ligne 1 réduite à 5 points, "
+              "ligne 2 réduite à 5 points, ligne 3 réduite à 5 points\n\n"
+              "1 étiquette ne suit pas la norme postale :\n"
+              "– DUPONT Jean : ligne 2 de 39 caractères (38 au plus)");
+    settings.Letters.PupilHomes = true;
+    const Extraction pupils = Pupils({{"PETIT", "", "Zo\xE9", "CP", "CP A"},
+                                      {"MARTIN", "",
+                                       "L\xE9"
+                                       "a",
+                                       "CP", "CP A", "1 rue", "59000", "LILLE"}});
+    EXPECT_EQ(JobWarningsMessage(Job(pupils, {0, 1}), pupils),
+              "1 élève sans adresse, sans étiquette : PETIT Zoé.");
+    EXPECT_EQ(JobWarningsMessage(Job(pupils, {1}), pupils), std::nullopt);
 }
 
 TEST_F(NormJob, PupilsNameLabelsAreLeftAsTheyAre) {

@@ -1,0 +1,23 @@
+#include "labels/JobWarnings.h"
+
+#include "labels/PostalNorm.h"
+#include "labels/PupilHomes.h"
+#include "labels/UnreadableLabels.h"
+
+std::optional<std::string> JobWarningsMessage(const LabelJob& job, const Extraction& extraction) {
+    std::string message;
+    const auto add = [&message](const std::optional<std::string>& part) {
+        if (part) {
+            message += (message.empty() ? "" : "\n\n") + *part;
+        }
+    };
+    add(UnreadableLabelsMessage(job.Unreadable()));
+    add(NormFaultsMessage(job.Notes().NormFaults));
+    if (!job.Notes().Homeless.empty()) {
+        add(HomelessMessage(extraction, job.Notes().Homeless));
+    }
+    if (message.empty()) {
+        return std::nullopt;
+    }
+    return message;
+}
