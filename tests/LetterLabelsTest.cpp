@@ -227,6 +227,19 @@ TEST(OptionsUnused, SaysWhatDoesNothingWithTheExtraction) {
                   "Civilité : sans effet sur les étiquettes aux familles des élèves."});
 }
 
+TEST(OptionsEffect, SaysWhatTheOptionsDoWithThePersonsTicked) {
+    const Extraction guardians = Guardians({{"M.", "", "A", "a", "1 rue", "59000", "L", ""},
+                                            {"Mme", "", "A", "b", "1 rue", "59000", "L", ""}});
+    const ComposedLabels one = ComposeLabels(guardians, {0, 1}, {true, false}, {});
+    EXPECT_EQ(OptionsEffect(guardians, 2, one, {true, false}, {}),
+              std::vector<std::string>{"1 étiquette en moins : même adresse"});
+    const Extraction pupils =
+        Pupils({{"A", "", "a", "CP", "CP", "1 rue", "59000", "L", "", "2 rue", "59000", "L", ""}});
+    const ComposedLabels homes = ComposeLabels(pupils, {0}, {}, {false, true, true});
+    EXPECT_EQ(OptionsEffect(pupils, 1, homes, {}, {false, true, true}),
+              std::vector<std::string>{"2 étiquettes aux familles de 1 élève."});
+}
+
 class NormJob : public testing::Test {
 protected:
     // Printer dots at 600 dpi, Arial-like metrics.

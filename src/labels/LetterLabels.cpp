@@ -45,3 +45,20 @@ std::vector<std::string> OptionsUnused(const Extraction& extraction, HouseholdOp
     }
     return unused;
 }
+
+std::vector<std::string> OptionsEffect(const Extraction& extraction, int32_t persons,
+                                       const ComposedLabels& labels, HouseholdOptions households,
+                                       const LetterOptions& letters) {
+    std::vector<std::string> effect;
+    const auto count = static_cast<int32_t>(labels.Labels.size());
+    if (PrintsPupilHomes(extraction, letters)) {
+        effect.push_back(std::to_string(count) + (count > 1 ? " étiquettes" : " étiquette") +
+                         " aux familles de " + std::to_string(persons) +
+                         (persons > 1 ? " élèves" : " élève") + ".");
+    } else if (households.ByHousehold && IsAddressKind(extraction.ExtractionKind)) {
+        effect.push_back(HouseholdSavingMessage(persons - count));
+    }
+    const std::vector<std::string> unused = OptionsUnused(extraction, households, letters);
+    effect.insert(effect.end(), unused.begin(), unused.end());
+    return effect;
+}

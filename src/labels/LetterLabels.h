@@ -35,3 +35,10 @@ ComposedLabels ComposeLabels(const Extraction& extraction, const std::vector<int
 // sentences.
 std::vector<std::string> OptionsUnused(const Extraction& extraction, HouseholdOptions households,
                                        const LetterOptions& letters);
+
+// What the options do with the persons labels were composed of, for the line
+// under the options, in UTF-8 sentences: the labels the households saved,
+// the labels to the pupils' families, then what does nothing (OptionsUnused).
+std::vector<std::string> OptionsEffect(const Extraction& extraction, int32_t persons,
+                                       const ComposedLabels& labels, HouseholdOptions households,
+                                       const LetterOptions& letters);
