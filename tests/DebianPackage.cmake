@@ -71,6 +71,7 @@ set(expected
   share/doc/pastillon/changelog.Debian.gz
   share/pastillon/eleves.csv
   share/pastillon/responsables.csv
+  share/pastillon/responsables-familles.csv
   share/pastillon/planche-3x8.pst
   share/pastillon/planches/70x37-3x8.pst)
 foreach(size 16 32 48 64 128 256)

@@ -19,6 +19,7 @@ set(expected
   share/icons/hicolor/scalable/apps/pastillon.svg
   share/pastillon/eleves.csv
   share/pastillon/responsables.csv
+  share/pastillon/responsables-familles.csv
   share/pastillon/planche-3x8.pst
   share/pastillon/planches/70x37-3x8.pst
   share/pastillon/planches/105x42.3-2x7.pst)
