@@ -22,6 +22,7 @@
 #include "labels/Calibration.h"
 #include "labels/LabelJob.h"
 #include "labels/LabelRule.h"
+#include "labels/LetterTexts.h"
 #include "platform/core/Cp1252.h"
 #include "platform/qt/PdfBufferPrinter.h"
 #include "platform/qt/QtPrinter.h"

@@ -7,6 +7,7 @@
 #include "FakeSurface.h"
 #include "OnePointRule.h"
 #include "labels/LabelLayout.h"
+#include "labels/LetterTexts.h"
 #include "labels/Numbers.h"
 
 namespace {

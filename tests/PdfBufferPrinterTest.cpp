@@ -10,6 +10,7 @@
 #include "extraction/LoadExtraction.h"
 #include "labels/LabelJob.h"
 #include "labels/LabelRule.h"
+#include "labels/LetterTexts.h"
 #include "platform/core/IoError.h"
 #include "platform/core/TextFileReader.h"
 

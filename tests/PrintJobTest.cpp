@@ -7,6 +7,7 @@
 #include "labels/Calibration.h"
 #include "labels/Households.h"
 #include "labels/LabelJob.h"
+#include "labels/LetterTexts.h"
 
 namespace {
 

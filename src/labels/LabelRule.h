@@ -16,15 +16,11 @@
 #include "platform/core/Font.h"
 #include "platform/core/Text.h"
 
-// The three lines of a label. Line 2, the address, may hold line breaks
+// The three lines of a label (LetterTexts.h composes them from a person).
+// Line 2, the address, may hold line breaks
 // ("\n"), and so may line 3, to add the country: each of its lines is then
 // a line of the label, in the font of the line it is part of.
 using LabelLines = std::array<Text, 3>;
-
-// The three lines of PersonTable row `row`: name blank first name; line 2;
-// line 3, with a blank and the suffix when the extraction has one, and the
-// country of an address abroad (LetterTexts.h).
-LabelLines LabelTexts(const Extraction& extraction, int32_t row);
 
 struct LineSettings {
     bool ShowLine2 = true;

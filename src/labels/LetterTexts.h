@@ -28,6 +28,11 @@ Text PlaceLine(const Text& postcode, const Text& town, const Text& countryLine);
 // instead of the usage name with the FamilyName option.
 ColumnMapRecord PrintedColumns(const Extraction& extraction, const LetterOptions& letters);
 
+// The three lines of PersonTable row `row`: name blank first name; line 2;
+// line 3, with a blank and the suffix when the extraction has one, and the
+// country of an address abroad: LetterTexts without an option.
+LabelLines LabelTexts(const Extraction& extraction, int32_t row);
+
 // The label of PersonTable row `row` under letters; a pupil's is its name,
 // level and class, whatever the address options.
 LabelLines LetterTexts(const Extraction& extraction, int32_t row, const LetterOptions& letters);

@@ -18,6 +18,7 @@
 #include "labels/Calibration.h"
 #include "labels/Households.h"
 #include "labels/JobSummary.h"
+#include "labels/LetterTexts.h"
 #include "labels/PreviewGeometry.h"
 #include "labels/PreviewPerson.h"
 #include "labels/PrintableArea.h"
