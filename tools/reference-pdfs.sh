@@ -4,18 +4,20 @@
 # guardians, a calibration page and a 300 dpi right-aligned job from label 7.
 # With two folders, compares them instead, dates, ids and font subset tags
 # set aside.
-#   tools/reference-pdfs.sh write BUILD OUT
+#   tools/reference-pdfs.sh write BUILD OUT [SOURCE]
 #   tools/reference-pdfs.sh compare OUT1 OUT2
 set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 case "${1:-}" in
 write)
-    pdf="$2/src/app/pastillon-pdf"
-    out=$3
-    mkdir -p "$out"
+    pdf="$(cd "$2" && pwd)/src/app/pastillon-pdf"
+    mkdir -p "$3"
+    out=$(cd "$3" && pwd)
+    src=${4:-$top}
     bench="$top/../shared/bench/resp600.csv"
-    run() { name=$1; shift; "$pdf" --remplacer -o "$out/$name.pdf" "$@" 2>"$out/$name.err" || echo "status $?" >>"$out/$name.err"; }
-    cd "$top"
+    run() { name=$1; shift; "$pdf" --remplacer -o "$out/$name.pdf" "$@" 2>"$out/$name.err" || echo "status $?" >>"$out/$name.err"
+        sed -i "s#$out/##g" "$out/$name.err"; }
+    cd "$src"
     run responsables examples/responsables.csv
     run eleves-cp -c "CP Mme Bécourt" -d 5 examples/eleves.csv
     run planche-centre -p examples/planche-3x8.pst -a centre examples/responsables.csv
