@@ -11,9 +11,9 @@
 #include <QTest>
 
 #include "ScriptedDialogs.h"
-#include "extraction/window/Fouverture.h"
+#include "extraction/LoadExtraction.h"
+#include "extraction/SelectionModel.h"
 #include "labels/window/Fmarges.h"
-#include "platform/widgets/TCheckListBox.h"
 #include "platform/widgets/TEdit.h"
 
 namespace {
@@ -37,12 +37,11 @@ const Setting kSettings[] = {
 
 struct Windows {
     ScriptedDialogs dialogs;
-    TFouverture selection{dialogs};
+    SelectionModel selection;
     TFmarges window{dialogs, selection};
     Windows() {
-        dialogs.ExpectOpen(PASTILLON_EXAMPLES "/responsables.csv");
-        selection.XiButton1Click();
-        if (!dialogs.ScriptDone() || selection.Liste->Count() == 0) {
+        selection.Load(LoadExtraction(PASTILLON_EXAMPLES "/responsables.csv"));
+        if (selection.PersonCount() == 0) {
             qFatal("The example extraction was not read");
         }
         window.show();

@@ -11,25 +11,23 @@
 #include <QTimer>
 
 #include "ScriptedDialogs.h"
-#include "extraction/window/Fouverture.h"
+#include "extraction/LoadExtraction.h"
+#include "extraction/SelectionModel.h"
 #include "labels/window/Fapercu.h"
 #include "labels/window/Fmarges.h"
 #include "platform/qt/PdfBufferPrinter.h"
-#include "platform/widgets/TCheckListBox.h"
 #include "platform/widgets/TXiButton.h"
 
 namespace {
 
 struct Windows {
     ScriptedDialogs dialogs;
-    TFouverture selection{dialogs};
+    SelectionModel selection;
     TFmarges window{dialogs, selection};
     Windows() {
-        dialogs.ExpectOpen(PASTILLON_BENCH_DATA "/responsables-600.csv");
-        selection.XiButton1Click();
-        dialogs.ClearMessages();
-        selection.XiButton2Click(); // all 600
-        if (!dialogs.ScriptDone() || selection.Liste->Count() != 600) {
+        selection.Load(LoadExtraction(PASTILLON_BENCH_DATA "/responsables-600.csv"));
+        selection.SelectShown(); // all 600
+        if (selection.PersonCount() != 600) {
             qFatal("The 600-label extraction was not read");
         }
         window.show();
@@ -65,9 +63,9 @@ BENCHMARK(FirstSheet)->Unit(benchmark::kMillisecond);
 void TurnASheet(benchmark::State& state) {
     // The same job the window prepares, drawn by its own page routine.
     PdfBufferPrinter measuring(1200, QString());
-    const LabelJob job = PrepareLabelJob(windows->selection.CurrentExtraction(),
-                                         windows->selection.CurrentSelection(),
-                                         {InitialLabelLayout(), 0, {}}, measuring);
+    const LabelJob job =
+        PrepareLabelJob(windows->selection.CurrentExtraction(), windows->selection.Ticks(),
+                        {InitialLabelLayout(), 0, {}}, measuring);
     JobPreview preview;
     preview.Pages = job.PageCount();
     preview.DrawPage = [&job](DrawingSurface& surface, const PrintWorkingValues& values,

@@ -18,7 +18,8 @@ namespace {
 // keystroke hides or shows a different part of the list.
 void Keystroke(benchmark::State& state) {
     ScriptedDialogs dialogs;
-    TFouverture window(dialogs);
+    SelectionModel selection;
+    TFouverture window(dialogs, selection);
     dialogs.ExpectOpen(PASTILLON_BENCH_DATA "/responsables-600.csv");
     window.XiButton1Click();
     window.show();

@@ -34,7 +34,8 @@ void OpenSixHundredPupils(benchmark::State& state) {
     QTemporaryDir folder;
     const std::string path = WritePupils(folder);
     ScriptedDialogs dialogs;
-    TFouverture window(dialogs);
+    SelectionModel selection;
+    TFouverture window(dialogs, selection);
     // Shown, as when the user opens a file, and drawn after each open.
     window.show();
     for (auto _ : state) {

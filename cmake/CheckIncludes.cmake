@@ -3,7 +3,10 @@
 # names, a project header only in quotes by its path from src/, and a folder
 # built without Qt no Qt header at all. Every C or C++ source and header is
 # read, whatever its extension. Run by the build (target include_floors)
-# before any library is compiled.
+# before any library is compiled. In a folder built without Qt (a core), no
+# two files may include each other, directly or through others of the
+# folder: a header and its source are one file there, so that the files of a
+# core stand in one order downward.
 # Usage: cmake -DSOURCE_DIR=<src> -P CheckIncludes.cmake
 cmake_minimum_required(VERSION 3.25)
 include(${CMAKE_CURRENT_LIST_DIR}/Layers.cmake)
@@ -41,6 +44,7 @@ set(blank "([ \t]|/\\*[^*]*\\*+([^*/][^*]*\\*+)*/)*")
 set(directive "${blank}(#|%:)${blank}(include_next|include|import)")
 string(ASCII 239 187 191 byte_order_mark)
 set(refused "")
+set(core_units "")
 foreach(source IN LISTS sources)
   get_filename_component(folder "${source}" DIRECTORY)
   pastillon_layer_of("${folder}" layer)
@@ -74,6 +78,14 @@ foreach(source IN LISTS sources)
       elseif(NOT allowed)
         list(APPEND refused
           "${source}: ${line} (a file of ${folder} may include only ${folder}${floor_names})")
+      elseif(layer_qt STREQUAL "no" AND target STREQUAL folder)
+        string(REGEX REPLACE "\\.[^./]*$" "" from "${source}")
+        string(REGEX REPLACE "\\.[^./]*$" "" to "${name}")
+        if(NOT from STREQUAL to)
+          list(APPEND core_units "${from}")
+          list(APPEND includes_${from} "${to}")
+          list(APPEND lines_${from} "${source}: ${line}|${to}")
+        endif()
       endif()
     elseif(operand MATCHES "^<([^>]*)>")
       set(name "${CMAKE_MATCH_1}")
@@ -89,6 +101,29 @@ foreach(source IN LISTS sources)
     endif()
   endforeach()
 endforeach()
+# Each include between two files of a core whose target leads back to its
+# source.
+list(REMOVE_DUPLICATES core_units)
+foreach(unit IN LISTS core_units)
+  foreach(entry IN LISTS lines_${unit})
+    string(REGEX MATCH "^(.*)\\|([^|]*)$" entry "${entry}")
+    set(at "${CMAKE_MATCH_1}")
+    set(reached "")
+    set(next "${CMAKE_MATCH_2}")
+    while(next)
+      list(POP_FRONT next step)
+      if(NOT step IN_LIST reached)
+        list(APPEND reached "${step}")
+        list(APPEND next ${includes_${step}})
+      endif()
+    endwhile()
+    if(unit IN_LIST reached)
+      list(APPEND refused
+        "${at} (it leads back to ${unit}: no two files of a core include each other, directly or through others)")
+    endif()
+  endforeach()
+endforeach()
+
 if(refused)
   list(JOIN refused "\n  " text)
   message(FATAL_ERROR "Includes against the layers:\n  ${text}")

@@ -26,6 +26,8 @@ TEST(CalibrationStore, EachPrinterNameKeepsItsOwnValues) {
     EXPECT_EQ(StoredCalibration("Jamais vue"), PrinterCalibration{});
 }
 
+// How a hand-edited value reads is the core's (KeptCalibrationTest); read
+// through the settings file, it reads the same.
 TEST(CalibrationStore, AHandEditedValueOutsideItsRangeGoesToTheNearestBound) {
     {
         QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
@@ -36,35 +38,6 @@ TEST(CalibrationStore, AHandEditedValueOutsideItsRangeGoesToTheNearestBound) {
         settings.setValue(QStringLiteral("reglage/Atelier/decalage_y_mm"), QStringLiteral("x"));
     }
     EXPECT_EQ(StoredCalibration("Atelier"), (PrinterCalibration{100, 0, 1000, 980}));
-    StoreCalibration("Atelier", {});
-}
-
-// What does not read as a number is the default, however it is written; a
-// number past any bound is that bound, not a wrapped one.
-TEST(CalibrationStore, AValueThatIsNoNumberGivesTheDefaultOneFarOutItsBound) {
-    const struct {
-        const char* offset;
-        const char* scale;
-        PrinterCalibration read;
-    } cases[] = {
-        {"nan", "nan", {}},
-        {"-nan", "inf", {}},
-        {"1e300", "1e300", {kOffsetMax, 0, kScaleMax, 1000}},
-        {"-1e300", "-1e300", {kOffsetMin, 0, kScaleMin, 1000}},
-        {"1.25", "99.95", {12, 0, 1000, 1000}},
-        {"1.35", "100.05", {14, 0, 1000, 1000}},
-    };
-    for (const auto& c : cases) {
-        {
-            QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
-                               QStringLiteral("Pastillon"), QStringLiteral("Pastillon"));
-            settings.setValue(QStringLiteral("reglage/Atelier/decalage_x_mm"),
-                              QString::fromLatin1(c.offset));
-            settings.setValue(QStringLiteral("reglage/Atelier/echelle_x_pourcent"),
-                              QString::fromLatin1(c.scale));
-        }
-        EXPECT_EQ(StoredCalibration("Atelier"), c.read) << c.offset << " " << c.scale;
-    }
     StoreCalibration("Atelier", {});
 }
 

@@ -1,10 +1,10 @@
-#include "labels/Calibration.h"
-
 #include <gtest/gtest.h>
 
 #include "ExtractionMaker.h"
 #include "FakeSurface.h"
-#include "labels/Numbers.h"
+#include "labels/CalibrationPage.h"
+#include "labels/CalibrationRules.h"
+#include "platform/core/Numbers.h"
 
 namespace {
 
@@ -74,12 +74,68 @@ TEST_F(CalibratedJob, ACalibratedOneMapsTheWholeDocumentOnce) {
     EXPECT_NEAR(printer.transform.DY, -2.0 * 600 / 25.4, 1e-4);
 }
 
+// A surface that keeps where it was inked: the rectangles filled in black.
+class InkSurface : public FakeSurface {
+public:
+    void SetBrushColor(int32_t color) override { color_ = color; }
+    void FillRect(int32_t left, int32_t top, int32_t right, int32_t bottom) override {
+        if (color_ == 0) {
+            ink_.push_back({left, top, right, bottom});
+        }
+    }
+    bool Inked(int32_t x, int32_t y) const {
+        for (const Clip& box : ink_) {
+            if (x >= box.left && x < box.right && y >= box.top && y < box.bottom) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+private:
+    int32_t color_ = 0;
+    std::vector<Clip> ink_;
+};
+
+// On a printer whose printable area starts away from the paper's corner,
+// every label's cell is outlined along its four edges, and only the first
+// and the last have a cross, 10 mm across, at their centre.
 TEST(CalibrationPage, OutlinesEveryLabelAndCrossesTheFirstAndLast) {
+    const LabelLayoutRecord layout = MakeLabelLayout(7, 3, 5, 11, 3, 8);
+    PrintWorkingValues values = WorkingValuesAt(600, 600, layout);
+    values.OffsetX = 50;
+    values.OffsetY = 60;
+    InkSurface page;
+    DrawCalibrationPage(page, values, layout);
+    const int32_t mm4 = Round(4 * Extended(values.DotsPerMmX));
+    const int32_t mm6 = Round(6 * Extended(values.DotsPerMmX));
+    const int32_t last = LabelsPerSheet(layout) - 1;
+    for (int32_t p = 0; p <= last; ++p) {
+        SCOPED_TRACE("label " + std::to_string(p + 1));
+        const TextFrame f = PrintedLabelFrame(values, layout, p);
+        const int32_t x = (f.CellLeft + f.CellRight) / 2;
+        const int32_t y = (f.CellTop + f.CellBottom) / 2;
+        EXPECT_TRUE(page.Inked(x, f.CellTop));
+        EXPECT_TRUE(page.Inked(x, f.CellBottom - 1));
+        EXPECT_TRUE(page.Inked(f.CellLeft, y));
+        EXPECT_TRUE(page.Inked(f.CellRight - 1, y));
+        EXPECT_FALSE(page.Inked(x, f.CellTop + mm4));
+        const bool crossed = p == 0 || p == last;
+        EXPECT_EQ(page.Inked(x, y), crossed);
+        for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+            EXPECT_EQ(page.Inked(x + dx * mm4, y + dy * mm4), crossed);
+            EXPECT_FALSE(page.Inked(x + dx * mm6, y + dy * mm6));
+        }
+    }
+}
+
+// One page, whose instructions are written broken into lines that fit
+// 170 mm.
+TEST(CalibrationPage, PrintsOnePageWithItsInstructionsFitted) {
     FakePrinter printer;
     const LabelLayoutRecord layout = MakeLabelLayout(0, 0, 0, 0, 3, 8);
     PrintCalibrationPage(printer, layout, {});
     EXPECT_EQ(printer.calls, (std::vector<std::string>{"begin", "end"}));
-    // The instructions are written, broken into lines that fit 170 mm.
     ASSERT_FALSE(printer.canvas.drawn.empty());
     std::size_t written = 0;
     for (const FakeSurface::Drawn& d : printer.canvas.drawn) {

@@ -19,7 +19,7 @@
 
 #include "PdfText.h"
 #include "extraction/LoadExtraction.h"
-#include "labels/Calibration.h"
+#include "labels/CalibrationPage.h"
 #include "labels/LabelJob.h"
 #include "labels/LabelRule.h"
 #include "labels/LetterTexts.h"
@@ -78,7 +78,7 @@ protected:
     void Print(QPrinter& printer) {
         QtPrinter device(printer);
         PdfBufferPrinter measuring(printer.resolution(), QString());
-        ASSERT_TRUE(PrepareLabelJob(extraction, rows, {}, measuring).Print(device));
+        PrepareLabelJob(extraction, rows, {}, measuring).Print(device);
     }
 
     const LabelLayoutRecord layout = InitialLabelLayout();

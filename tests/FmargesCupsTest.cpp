@@ -24,14 +24,15 @@
 #include "ScriptedDialogs.h"
 #include "WhenModal.h"
 #include "extraction/ExtractionTables.h"
-#include "extraction/window/Fouverture.h"
+#include "extraction/LoadExtraction.h"
+#include "extraction/LoadReport.h"
+#include "extraction/SelectionModel.h"
 #include "labels/LabelLayout.h"
 #include "labels/window/CalibrationStore.h"
 #include "labels/window/Fmarges.h"
 #include "platform/core/Cp1252.h"
 #include "platform/widgets/CalibrationTab.h"
 #include "platform/widgets/QtDialogs.h"
-#include "platform/widgets/TCheckListBox.h"
 #include "platform/widgets/TXiButton.h"
 
 namespace {
@@ -105,15 +106,6 @@ bool NewJobHolds(const QStringList& known, const QByteArray& bytes) {
         20000);
 }
 
-bool AllTicked(const TCheckListBox& list) {
-    for (int32_t row = 0; row < list.Count(); ++row) {
-        if (!list.Checked(row)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 double Millimetres(double points) {
     return points * 25.4 / 72;
 }
@@ -145,17 +137,16 @@ TEST(FmargesCups, FortyOneLabelsFillASheetAndStartTheNext) {
     QFile::remove(QString::fromStdString(output));
 
     ScriptedDialogs dialogs;
-    auto selection = std::make_unique<TFouverture>(dialogs);
-    dialogs.ExpectOpen(kExtraction);
-    selection->XiButton1Click();
-    EXPECT_TRUE(dialogs.Messages().empty()) << dialogs.Messages().front();
-    ASSERT_EQ(selection->Liste->Count(), 41);
-    selection->XiButton2->click();
-    EXPECT_TRUE(AllTicked(*selection->Liste));
-    auto window = std::make_unique<TFmarges>(dialogs, *selection);
+    SelectionModel selection;
+    selection.Load(LoadExtraction(kExtraction));
+    EXPECT_TRUE(LoadWarnings(selection.CurrentExtraction().Report).empty());
+    ASSERT_EQ(selection.PersonCount(), 41);
+    selection.SelectShown();
+    EXPECT_EQ(selection.SelectedRows().size(), 41u);
+    auto window = std::make_unique<TFmarges>(dialogs, selection);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
-    ASSERT_EQ(window->StartLabel, 0);
+    ASSERT_EQ(window->Setup.StartLabel, 0);
 
     int resolution = 0;
     dialogs.ExpectPrintSetUp([&](QPrinter& printer) {
@@ -174,7 +165,7 @@ TEST(FmargesCups, FortyOneLabelsFillASheetAndStartTheNext) {
                                            0),
               0u)
         << dialogs.Questions()[0];
-    EXPECT_EQ(window->StartLabel, 1);
+    EXPECT_EQ(window->Setup.StartLabel, 1);
 
     ASSERT_TRUE(QueueFinishes(queue)) << "the job did not finish\n" << LogTail();
     // The queue shows whose job it is: the title the PDF has.
@@ -192,7 +183,7 @@ TEST(FmargesCups, FortyOneLabelsFillASheetAndStartTheNext) {
     ASSERT_EQ(PdfPages(printed), 2);
     const std::vector<PdfWord> words = PdfWords(printed);
 
-    ExpectEachPersonInItsCell(selection->CurrentExtraction(), words);
+    ExpectEachPersonInItsCell(selection.CurrentExtraction(), words);
 
     // The command-line tool puts the same labels on a PDF of the whole sheet.
     const std::string reference = folder.filePath(QStringLiteral("outil.pdf")).toStdString();
@@ -210,7 +201,6 @@ TEST(FmargesCups, FortyOneLabelsFillASheetAndStartTheNext) {
     }
 
     window.reset();
-    selection.reset();
 }
 
 // The print dialog's "Réglage" tab shows the calibration kept for the
@@ -226,11 +216,10 @@ TEST(FmargesCups, TheReglageTabFollowsThePrinterAndPrintsTheCalibrationPage) {
 
     ScriptedDialogs scripted;
     RealPrintDialog dialogs(scripted);
-    auto selection = std::make_unique<TFouverture>(dialogs);
-    scripted.ExpectOpen(kExtraction);
-    selection->XiButton1Click();
-    selection->XiButton2->click();
-    auto window = std::make_unique<TFmarges>(dialogs, *selection);
+    SelectionModel selection;
+    selection.Load(LoadExtraction(kExtraction));
+    selection.SelectShown();
+    auto window = std::make_unique<TFmarges>(dialogs, selection);
     window->show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
 
@@ -271,7 +260,6 @@ TEST(FmargesCups, TheReglageTabFollowsThePrinterAndPrintsTheCalibrationPage) {
     StoreCalibration(queue, {});
 
     window.reset();
-    selection.reset();
 }
 
 } // namespace

@@ -14,12 +14,14 @@
 
 #include "ScriptedDialogs.h"
 #include "WhenModal.h"
-#include "extraction/window/Fouverture.h"
+#include "extraction/LoadExtraction.h"
+#include "extraction/SelectionModel.h"
 #include "labels/LabelLayout.h"
 #include "labels/PreviewGeometry.h"
 #include "labels/window/Fmarges.h"
 #include "platform/qt/PainterSurface.h"
 #include "platform/widgets/TImage.h"
+#include "platform/widgets/TXiButton.h"
 
 namespace {
 
@@ -32,7 +34,7 @@ QImage UnscaledSheet(const TFmarges& window) {
     surface.SetBrushColor(0xFFFFFF);
     surface.FillRect(0, 0, kSheetWidthMm, kSheetHeightMm);
     surface.SetPenColor(0);
-    for (const SheetCell& cell : SheetPreviewCells(window.LabelLayout, window.StartLabel)) {
+    for (const SheetCell& cell : SheetPreviewCells(window.Setup.Layout, window.Setup.StartLabel)) {
         surface.SetBrushColor(cell.Used ? 0xC0C0C0 : 0xFFFFFF);
         surface.Rectangle(cell.X1, cell.Y1, cell.X2, cell.Y2);
     }
@@ -56,21 +58,15 @@ bool HasDetailFinerThanAWindowPixel(const QImage& picture) {
 
 class ScaledScreen : public testing::Test {
 protected:
-    void Open(TFouverture& selection, const std::string& path) {
-        dialogs.ExpectOpen(path);
-        selection.XiButton1Click();
-        dialogs.ClearMessages(); // what the load says of the file
-    }
-
     ScriptedDialogs dialogs;
 };
 
 TEST_F(ScaledScreen, PreviewsAreSharpAndTheWindowFitsTheScreen) {
     ASSERT_EQ(qApp->devicePixelRatio(), 2.0);
-    TFouverture selection(dialogs);
-    Open(selection, PASTILLON_EXAMPLES "/responsables.csv");
+    SelectionModel selection;
+    selection.Load(LoadExtraction(PASTILLON_EXAMPLES "/responsables.csv"));
     TFmarges window(dialogs, selection);
-    window.StartLabel = 5;
+    window.Setup.StartLabel = 5;
     // This platform tells a window's frame once it has been shown, where a
     // window manager tells it before.
     window.show();

@@ -1,7 +1,9 @@
 #include "labels/window/Fmarges.h"
 
 #include <algorithm>
+#include <functional>
 #include <gtest/gtest.h>
+#include <map>
 #include <memory>
 
 #include <QAccessible>
@@ -25,11 +27,12 @@
 #include "RealPrintDialog.h"
 #include "ScriptedDialogs.h"
 #include "WhenModal.h"
-#include "extraction/window/Fouverture.h"
+#include "extraction/LoadExtraction.h"
+#include "extraction/SelectionModel.h"
 #include "labels/JobSummary.h"
 #include "labels/LabelLayout.h"
+#include "labels/PageGeometry.h"
 #include "labels/PreviewGeometry.h"
-#include "labels/PrintJob.h"
 #include "labels/Profile.h"
 #include "labels/window/CalibrationStore.h"
 #include "labels/window/Fapercu.h"
@@ -119,27 +122,31 @@ QImage Rgb(const QImage& image) {
     return image.convertToFormat(QImage::Format_RGB32);
 }
 
+// What a failure calls a control: its name for a screen reader, or its caption.
+std::string NameOf(const QWidget* control) {
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control);
+        button != nullptr && control->accessibleName().isEmpty()) {
+        return button->text().toStdString();
+    }
+    return control->accessibleName().toStdString();
+}
+
 class Window : public testing::Test {
 protected:
     void SetUp() override {
-        selection = std::make_unique<TFouverture>(dialogs);
         Open(PASTILLON_EXAMPLES "/responsables.csv");
-        window = std::make_unique<TFmarges>(dialogs, *selection);
+        window = std::make_unique<TFmarges>(dialogs, selection);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
     void TearDown() override {
         window.reset();
-        selection.reset();
         EXPECT_TRUE(dialogs.ScriptDone());
     }
 
-    void Open(const std::string& path) {
-        dialogs.ExpectOpen(path);
-        selection->XiButton1Click();
-        dialogs.ClearMessages();
-    }
+    // The extraction at path, as the selection window opens it.
+    void Open(const std::string& path) { selection.Load(LoadExtraction(path)); }
 
     // Opens the window again, as the main window does, and leaves it shown.
     void Reopen() {
@@ -163,7 +170,7 @@ protected:
     }
 
     ScriptedDialogs dialogs;
-    std::unique_ptr<TFouverture> selection;
+    SelectionModel selection;
     std::unique_ptr<TFmarges> window;
 };
 
@@ -282,23 +289,70 @@ TEST_F(Window, ControlsStandWhereTheyBelongWithTheirTextsAndFonts) {
     for (TEdit* edit : {w.MG, w.MD, w.MH, w.MB, w.EL, w.EH}) {
         EXPECT_EQ(edit->maxLength(), 6);
     }
+}
 
-    // The keyboard goes through the boxes first, edits before their up-downs,
-    // the alignment after the line switches, the sheet preview after the
-    // settings, then the buttons, "OK" before "IMPRIMER", the guardians'
-    // options and the two buttons below.
-    const std::vector<QWidget*> order = {
-        w.MG,        w.MD,   w.MH,      w.MB,        w.UpDown3, w.UpDown4,   w.UpDown5,
-        w.UpDown6,   w.EL,   w.UpDown1, w.EH,        w.UpDown2, w.XiButton1, w.P2,
-        w.P3,        w.AL2,  w.AL3,     w.Bal,       w.IM,      w.XiButton2, w.XiButton3,
-        w.XiButton5, w.Pimp, w.CFoyer,  w.CCivilite, w.Apercu,  w.Reglage};
-    for (std::size_t i = 1; i < order.size(); ++i) {
-        QWidget* next = order[i - 1]->nextInFocusChain();
-        while (next != order[i] && next != order[i - 1] && !(next->focusPolicy() & Qt::TabFocus)) {
-            next = next->nextInFocusChain();
+// The order the design gives each container's controls, as tab indices,
+// written here as the controls stand on screen, row by row: a box is gone
+// through where it stands among the window's own controls. The guardians'
+// options and the two buttons below the label preview come last, as the user
+// meets them. Tab is pressed as the user presses it, from the first control
+// to the last, and Shift+Tab back.
+TEST_F(Window, TabGoesThroughTheBoxesAndButtonsInTheDesignsOrder) {
+    TFmarges& w = *window;
+    using Tabs = std::vector<std::pair<int, QWidget*>>;
+    const std::map<QWidget*, Tabs> tabs = {
+        {&w,
+         {{0, w.GroupBox1},
+          {3, w.IM},
+          {1, w.GroupBox2},
+          {2, w.GroupBox3},
+          {4, w.XiButton2},
+          {5, w.XiButton3},
+          {7, w.Pimp},
+          {6, w.XiButton5},
+          {8, w.GroupBox4},
+          {9, w.Apercu},
+          {10, w.Reglage}}},
+        {w.GroupBox1,
+         {{0, w.MG},
+          {4, w.UpDown3},
+          {1, w.MD},
+          {5, w.UpDown4},
+          {2, w.MH},
+          {6, w.UpDown5},
+          {3, w.MB},
+          {7, w.UpDown6}}},
+        {w.GroupBox2, {{0, w.EL}, {1, w.UpDown1}, {2, w.EH}, {3, w.UpDown2}}},
+        // The alignment button, above the line switches, after them.
+        {w.GroupBox3, {{0, w.XiButton1}, {5, w.Bal}, {1, w.P2}, {3, w.AL2}, {2, w.P3}, {4, w.AL3}}},
+        {w.GroupBox4, {{0, w.CFoyer}, {1, w.CCivilite}}},
+    };
+    std::vector<QWidget*> expected;
+    const std::function<void(QWidget*)> goThrough = [&](QWidget* container) {
+        Tabs inOrder = tabs.at(container);
+        std::sort(inOrder.begin(), inOrder.end());
+        for (const auto& [tab, control] : inOrder) {
+            if (tabs.count(control) > 0) {
+                goThrough(control);
+            } else {
+                expected.push_back(control);
+            }
         }
-        EXPECT_EQ(next, order[i]) << "after " << i - 1;
-        EXPECT_TRUE(order[i]->focusPolicy() & Qt::TabFocus) << i;
+    };
+    goThrough(&w);
+
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    expected.front()->setFocus(Qt::TabFocusReason);
+    for (std::size_t i = 1; i < expected.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), expected[i])
+            << "Tab after " << NameOf(expected[i - 1]);
+    }
+    for (std::size_t i = expected.size() - 1; i > 0; --i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::focusWidget(), expected[i - 1])
+            << "Shift+Tab from " << NameOf(expected[i]);
     }
 }
 
@@ -328,9 +382,9 @@ TEST_F(Window, ReturnAndSpaceClickTheFocusedButtons) {
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     window->Bal->setFocus(Qt::TabFocusReason);
     QTest::keyClick(window->Bal, Qt::Key_Return);
-    EXPECT_EQ(window->TextAlignment, kAlignCentre);
+    EXPECT_EQ(window->Setup.Lines.Alignment, kAlignCentre);
     QTest::keyClick(window->Bal, Qt::Key_Space);
-    EXPECT_EQ(window->TextAlignment, kAlignRight);
+    EXPECT_EQ(window->Setup.Lines.Alignment, kAlignRight);
     dialogs.ExpectFont(std::nullopt);
     QTest::keyClick(window->XiButton1, Qt::Key_Return);
     QTest::keyClick(window->XiButton5, Qt::Key_Space);
@@ -373,8 +427,8 @@ TEST_F(Window, TheAlignmentButtonLeftUnderThePointerIsFlatAtTheNextShowing) {
 }
 
 TEST_F(Window, InitialSheetHasFortyFreeLabelsWhereTheRoundingPutsThem) {
-    EXPECT_EQ(window->LabelLayout.LabelWidth, 47.5f);
-    EXPECT_EQ(static_cast<double>(window->LabelLayout.LabelHeight), 27.700000762939453);
+    EXPECT_EQ(window->Setup.Layout.LabelWidth, 47.5f);
+    EXPECT_EQ(static_cast<double>(window->Setup.Layout.LabelHeight), 27.700000762939453);
     ASSERT_EQ(Sheet().size(), QSize(210, 297));
     const QImage expected = ModelSheet(InitialCells(0));
     EXPECT_EQ(Rgb(Sheet()), expected) << FirstDifference(Rgb(Sheet()), expected);
@@ -404,7 +458,7 @@ TEST_F(Window, LabelPreviewIsCentredInItsBandAndShowsTheFirstPerson) {
 }
 
 TEST_F(Window, WithoutAReportedFrameThreePixelsASideAreCounted) {
-    TFmarges hidden(dialogs, *selection);
+    TFmarges hidden(dialogs, selection);
     EXPECT_EQ(hidden.OuterWidth(), 403);
     hidden.DrawPreview();
     EXPECT_EQ(hidden.MET->geometry(), QRect(38, 384, 326, 190));
@@ -412,7 +466,7 @@ TEST_F(Window, WithoutAReportedFrameThreePixelsASideAreCounted) {
 
 TEST_F(Window, UsedLabelsAreShadedUpToTheStartLabel) {
     for (int32_t start : {0, 5, 40}) {
-        window->StartLabel = start;
+        window->Setup.StartLabel = start;
         window->DrawPreview();
         const QImage expected = ModelSheet(InitialCells(start));
         EXPECT_EQ(Rgb(Sheet()), expected)
@@ -423,38 +477,38 @@ TEST_F(Window, UsedLabelsAreShadedUpToTheStartLabel) {
 TEST_F(Window, AClickOnTheSheetChoosesTheStartLabel) {
     ClickSheet(60, 40);
     EXPECT_EQ(window->SheetClickPoint, QPoint(60, 40));
-    EXPECT_EQ(window->StartLabel, 5);
+    EXPECT_EQ(window->Setup.StartLabel, 5);
     EXPECT_EQ(Inside(4), kSilver);
     EXPECT_EQ(Inside(5), kWhite);
 
     ClickSheet(205, 100); // right of the grid
-    EXPECT_EQ(window->StartLabel, 5);
+    EXPECT_EQ(window->Setup.StartLabel, 5);
     ClickSheet(100, 290); // below it
-    EXPECT_EQ(window->StartLabel, 5);
+    EXPECT_EQ(window->Setup.StartLabel, 5);
     ClickSheet(5, 5); // in the top-left margin: column 0, row 0
-    EXPECT_EQ(window->StartLabel, 0);
+    EXPECT_EQ(window->Setup.StartLabel, 0);
     EXPECT_EQ(Inside(0), kWhite);
 
     // Any button sets the point; only a left click chooses.
     QTest::mousePress(window->IM, Qt::RightButton, {}, {150, 280});
     QTest::mouseRelease(window->IM, Qt::RightButton, {}, {150, 280});
     EXPECT_EQ(window->SheetClickPoint, QPoint(150, 280));
-    EXPECT_EQ(window->StartLabel, 0);
+    EXPECT_EQ(window->Setup.StartLabel, 0);
 }
 
 TEST_F(Window, MarginTextsAreReadAsWholeNumbersAndKeptAsTyped) {
-    window->StartLabel = 7;
+    window->Setup.StartLabel = 7;
     window->MG->setText(QStringLiteral("12a"));
-    EXPECT_EQ(window->StartLabel, 7); // a margin uses no label
-    EXPECT_EQ(window->LabelLayout.MarginLeft, 12);
+    EXPECT_EQ(window->Setup.StartLabel, 7); // a margin uses no label
+    EXPECT_EQ(window->Setup.Layout.MarginLeft, 12);
     window->MD->setText(QStringLiteral("$1F"));
     window->MH->setText(QStringLiteral("-5a"));
     window->MB->setText(QString());
-    EXPECT_EQ(window->LabelLayout.MarginRight, 31);
-    EXPECT_EQ(window->LabelLayout.MarginTop, 5);
-    EXPECT_EQ(window->LabelLayout.MarginBottom, 0);
+    EXPECT_EQ(window->Setup.Layout.MarginRight, 31);
+    EXPECT_EQ(window->Setup.Layout.MarginTop, 5);
+    EXPECT_EQ(window->Setup.Layout.MarginBottom, 0);
     EXPECT_EQ(window->MG->text(), QStringLiteral("12a"));
-    EXPECT_EQ(window->LabelLayout.LabelWidth, static_cast<float>(167.0L / 4));
+    EXPECT_EQ(window->Setup.Layout.LabelWidth, static_cast<float>(167.0L / 4));
     // The sheet follows: the first column now starts at 12.
     EXPECT_EQ(Pixel(Sheet(), 12, 20), kBlack);
     EXPECT_EQ(Pixel(Sheet(), 11, 20), kWhite);
@@ -462,32 +516,32 @@ TEST_F(Window, MarginTextsAreReadAsWholeNumbersAndKeptAsTyped) {
 
 TEST_F(Window, GridTextsOutsideTheirRangeKeepTheLastColumns) {
     window->EL->setText(QStringLiteral("12"));
-    EXPECT_EQ(window->LabelLayout.Columns, 4);
+    EXPECT_EQ(window->Setup.Layout.Columns, 4);
     EXPECT_EQ(window->EL->text(), QStringLiteral("12"));
     window->EL->setText(QStringLiteral("0"));
-    EXPECT_EQ(window->LabelLayout.Columns, 4);
-    window->StartLabel = 9;
+    EXPECT_EQ(window->Setup.Layout.Columns, 4);
+    window->Setup.StartLabel = 9;
     window->EL->setText(QStringLiteral("7"));
-    EXPECT_EQ(window->LabelLayout.Columns, 7);
-    EXPECT_EQ(window->StartLabel, 0);
-    EXPECT_EQ(window->LabelLayout.LabelWidth, static_cast<float>(190.0L / 7));
+    EXPECT_EQ(window->Setup.Layout.Columns, 7);
+    EXPECT_EQ(window->Setup.StartLabel, 0);
+    EXPECT_EQ(window->Setup.Layout.LabelWidth, static_cast<float>(190.0L / 7));
 }
 
 TEST_F(Window, SteppingStopsAtTheEndsOfTheRange) {
     window->MG->setText(QStringLiteral("100"));
     QTest::mouseClick(window->UpDown3->Up, Qt::LeftButton);
     EXPECT_EQ(window->MG->text(), QStringLiteral("100"));
-    EXPECT_EQ(window->LabelLayout.MarginLeft, 100);
+    EXPECT_EQ(window->Setup.Layout.MarginLeft, 100);
     window->EL->setText(QStringLiteral("1"));
     QTest::mouseClick(window->UpDown1->Down, Qt::LeftButton);
     EXPECT_EQ(window->EL->text(), QStringLiteral("1"));
-    EXPECT_EQ(window->LabelLayout.Columns, 1);
+    EXPECT_EQ(window->Setup.Layout.Columns, 1);
 
-    window->StartLabel = 3;
+    window->Setup.StartLabel = 3;
     QTest::mouseClick(window->UpDown2->Up, Qt::LeftButton);
     EXPECT_EQ(window->EH->text(), QStringLiteral("11"));
-    EXPECT_EQ(window->LabelLayout.Rows, 11);
-    EXPECT_EQ(window->StartLabel, 0);
+    EXPECT_EQ(window->Setup.Layout.Rows, 11);
+    EXPECT_EQ(window->Setup.StartLabel, 0);
 }
 
 TEST_F(Window, TheAlignmentButtonCyclesItsPictureAndTheLines) {
@@ -496,17 +550,17 @@ TEST_F(Window, TheAlignmentButtonCyclesItsPictureAndTheLines) {
     const QImage sheet = Sheet();
     const QImage before = window->MET->Picture();
     QTest::mouseClick(window->Bal, Qt::LeftButton);
-    EXPECT_EQ(window->TextAlignment, kAlignCentre);
+    EXPECT_EQ(window->Setup.Lines.Alignment, kAlignCentre);
     EXPECT_EQ(window->Bal->Glyph(), window->AC->Picture());
     EXPECT_EQ(Sheet(), sheet);
     EXPECT_NE(window->MET->Picture(), before);
     ExpectLabelPreview("responsable-1-centre");
     QTest::mouseClick(window->Bal, Qt::LeftButton);
-    EXPECT_EQ(window->TextAlignment, kAlignRight);
+    EXPECT_EQ(window->Setup.Lines.Alignment, kAlignRight);
     EXPECT_EQ(window->Bal->Glyph(), window->AD->Picture());
     ExpectLabelPreview("responsable-1-droite");
     QTest::mouseClick(window->Bal, Qt::LeftButton);
-    EXPECT_EQ(window->TextAlignment, kAlignLeft);
+    EXPECT_EQ(window->Setup.Lines.Alignment, kAlignLeft);
     EXPECT_EQ(window->Bal->Glyph(), left);
     EXPECT_EQ(window->MET->Picture(), before);
 }
@@ -528,19 +582,19 @@ TEST_F(Window, ABoldRedFontShowsInTheSampleAndTheLabelAtTheirOwnSizes) {
     chosen.bold = true;
     chosen.color = 0x0000FF;
     dialogs.ExpectFont(chosen);
-    window->StartLabel = 6;
+    window->Setup.StartLabel = 6;
     window->DrawPreview();
     const QImage sheet = Sheet();
     QTest::mouseClick(window->XiButton1, Qt::LeftButton);
     ASSERT_EQ(dialogs.FontRequests().size(), 1u);
     EXPECT_EQ(dialogs.FontRequests()[0], FontDescription{});
-    EXPECT_EQ(window->LineFont[0], chosen);
+    EXPECT_EQ(window->Setup.Lines.LineFont[0], chosen);
     const QFont sample = window->Label1->font();
     EXPECT_EQ(sample.family(), QStringLiteral("Liberation Serif"));
     EXPECT_TRUE(sample.bold());
     EXPECT_EQ(sample.pointSize(), 14);
     EXPECT_EQ(window->Label1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
-    EXPECT_EQ(window->StartLabel, 6);
+    EXPECT_EQ(window->Setup.StartLabel, 6);
     EXPECT_EQ(Sheet(), sheet);
     ExpectLabelPreview("responsable-1-gras-rouge");
     // The 30 points play no part: the same font at 15 points shows the same label.
@@ -548,7 +602,7 @@ TEST_F(Window, ABoldRedFontShowsInTheSampleAndTheLabelAtTheirOwnSizes) {
     fifteen.size = 15;
     dialogs.ExpectFont(fifteen);
     QTest::mouseClick(window->XiButton1, Qt::LeftButton);
-    EXPECT_EQ(window->LineFont[0], fifteen);
+    EXPECT_EQ(window->Setup.Lines.LineFont[0], fifteen);
     ExpectLabelPreview("responsable-1-gras-rouge");
     bool red = false;
     const QImage label = Rgb(window->MET->Picture());
@@ -562,38 +616,40 @@ TEST_F(Window, ABoldRedFontShowsInTheSampleAndTheLabelAtTheirOwnSizes) {
     // A cancelled dialog changes nothing.
     dialogs.ExpectFont(std::nullopt);
     QTest::mouseClick(window->P3, Qt::LeftButton);
-    EXPECT_EQ(window->LineFont[2], FontDescription{});
+    EXPECT_EQ(window->Setup.Lines.LineFont[2], FontDescription{});
     EXPECT_EQ(window->Label9->font().pixelSize(), 19);
 }
 
 TEST_F(Window, ThePreviewPersonFollowsTheTicksWhenTheWindowOpens) {
-    selection->Liste->SetChecked(3, true);
-    selection->Liste->SetChecked(5, true);
+    selection.SetPersonTicked(3, true);
+    selection.SetPersonTicked(5, true);
     Reopen();
     EXPECT_EQ(window->PreviewPerson, 3);
     ExpectLabelPreview("responsable-4");
-    selection->Liste->SetChecked(3, false);
-    selection->Liste->SetChecked(5, false);
+    selection.SetPersonTicked(3, false);
+    selection.SetPersonTicked(5, false);
     Reopen();
     EXPECT_EQ(window->PreviewPerson, 0);
 }
 
 TEST_F(Window, ThePreviewPersonOfATickedClassIsItsFirstRow) {
     Open(PASTILLON_EXAMPLES "/eleves.csv");
-    selection->BclassesClick();
-    ASSERT_FALSE(selection->PersonsMode());
+    selection.Show(SelectionView::Classes);
+    ASSERT_EQ(selection.ShownView(), SelectionView::Classes);
     // The first class, after the first, whose first pupil is not row 0.
     int32_t first = -1;
-    for (int32_t entry = 1; entry < selection->ListeC->Count() && first <= 0; ++entry) {
+    for (int32_t entry = 1;
+         entry < static_cast<int32_t>(selection.ClassNames().size()) && first <= 0; ++entry) {
         first = -1;
-        const Extraction& extraction = selection->CurrentExtraction();
+        const Extraction& extraction = selection.CurrentExtraction();
         for (int32_t row = 0; row < extraction.PersonCount() && first < 0; ++row) {
-            if (RowIsInClass(extraction, row, selection->ListeC->ItemText(entry))) {
+            if (RowIsInClass(extraction, row,
+                             selection.ClassNames()[static_cast<std::size_t>(entry)])) {
                 first = row;
             }
         }
         if (first > 0) {
-            selection->ListeC->SetChecked(entry, true);
+            selection.SetClassTicked(entry, true);
         }
     }
     ASSERT_GT(first, 0);
@@ -613,17 +669,17 @@ TEST_F(Window, ClosingAndReopeningKeepsEverything) {
     const QImage sheet = Sheet();
     const QImage label = window->MET->Picture();
     Reopen();
-    EXPECT_EQ(window->StartLabel, 5);
-    EXPECT_EQ(window->TextAlignment, kAlignCentre);
+    EXPECT_EQ(window->Setup.StartLabel, 5);
+    EXPECT_EQ(window->Setup.Lines.Alignment, kAlignCentre);
     EXPECT_FALSE(window->AL2->isChecked());
-    EXPECT_EQ(window->LineFont[1], italic);
+    EXPECT_EQ(window->Setup.Lines.LineFont[1], italic);
     EXPECT_EQ(Sheet(), sheet);
     EXPECT_EQ(window->MET->Picture(), label);
 
     window->MB->setText(QStringLiteral("11"));
-    EXPECT_EQ(window->StartLabel, 5); // the same labels are free
+    EXPECT_EQ(window->Setup.StartLabel, 5); // the same labels are free
     window->EH->setText(QStringLiteral("8"));
-    EXPECT_EQ(window->StartLabel, 0);
+    EXPECT_EQ(window->Setup.StartLabel, 0);
 }
 
 TEST_F(Window, SettingsThatLeaveNoRoomShowNoLabelsAndNeverHang) {
@@ -656,7 +712,7 @@ TEST_F(Window, SettingsThatLeaveNoRoomShowNoLabelsAndNeverHang) {
         }
         EXPECT_EQ(black, e.labels) << e.margins[0] << " " << e.margins[2];
         const QImage expected =
-            ModelSheet(SheetPreviewCells(window->LabelLayout, window->StartLabel));
+            ModelSheet(SheetPreviewCells(window->Setup.Layout, window->Setup.StartLabel));
         EXPECT_EQ(Rgb(Sheet()), expected) << FirstDifference(Rgb(Sheet()), expected);
         const QSize shown = window->MET->Picture().size();
         if (!e.labels) {
@@ -666,7 +722,7 @@ TEST_F(Window, SettingsThatLeaveNoRoomShowNoLabelsAndNeverHang) {
         }
     }
     // With no room, printing says so and shows no print dialog.
-    selection->Liste->SetChecked(0, true);
+    selection.SetPersonTicked(0, true);
     window->MG->setText(QStringLiteral("110"));
     window->MD->setText(QStringLiteral("100"));
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
@@ -681,8 +737,8 @@ protected:
     void SetUp() override {
         Window::SetUp();
         Open(PASTILLON_TEST_DATA "/responsables-export.csv");
-        for (int32_t row = 0; row < selection->Liste->Count(); ++row) {
-            selection->Liste->SetChecked(row, true);
+        for (int32_t row = 0; row < selection.PersonCount(); ++row) {
+            selection.SetPersonTicked(row, true);
         }
         Reopen();
     }
@@ -693,7 +749,7 @@ TEST_F(Households, TheOptionsFromTheKeyboardSayWhatTheyDo) {
     window->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
     EXPECT_EQ(Effect(), QString());
-    const int32_t persons = selection->Liste->Count();
+    const int32_t persons = selection.PersonCount();
     EXPECT_EQ(TextOf(window->Resume),
               std::to_string(persons) + " étiquettes, 1 planche, départ à l'étiquette 1");
     window->Pimp->setFocus(Qt::TabFocusReason);
@@ -716,7 +772,7 @@ TEST_F(Households, TheOptionsFromTheKeyboardSayWhatTheyDo) {
     // A pupils file: both options say why they do nothing, and the preview
     // is the pupil's label as before.
     Open(PASTILLON_EXAMPLES "/eleves.csv");
-    selection->Liste->SetChecked(0, true);
+    selection.SetPersonTicked(0, true);
     window->CFoyer->setChecked(false);
     window->CCivilite->setChecked(false);
     Reopen();
@@ -780,8 +836,8 @@ TEST_F(Profiles, SaveChangeEverythingLoadGivesTheSameSettingsAndPixels) {
     font.color = 0x008000;
     dialogs.ExpectFont(font);
     QTest::mouseClick(window->P2, Qt::LeftButton);
-    const LabelLayoutRecord layout = window->LabelLayout;
-    const auto fonts = window->LineFont;
+    const LabelLayoutRecord layout = window->Setup.Layout;
+    const auto fonts = window->Setup.Lines.LineFont;
     const QImage sheet = Sheet();
     const QImage label = window->MET->Picture();
 
@@ -804,22 +860,22 @@ TEST_F(Profiles, SaveChangeEverythingLoadGivesTheSameSettingsAndPixels) {
     dialogs.ExpectFont(other);
     QTest::mouseClick(window->XiButton1, Qt::LeftButton);
     ClickSheet(60, 40);
-    ASSERT_NE(window->StartLabel, 0);
+    ASSERT_NE(window->Setup.StartLabel, 0);
 
     dialogs.ExpectOpen(PathOf("planche"));
     QTest::mouseClick(window->XiButton2, Qt::LeftButton);
-    ASSERT_EQ(dialogs.OpenRequests().size(), 2u); // the extraction's, then the profile's
-    EXPECT_EQ(dialogs.OpenRequests()[1].Filter, "FIchiers étiquettes Base-Elèves|*.pst");
-    EXPECT_EQ(dialogs.OpenRequests()[1].DefaultSuffix, "");
-    EXPECT_EQ(window->StartLabel, 0);
+    ASSERT_EQ(dialogs.OpenRequests().size(), 1u);
+    EXPECT_EQ(dialogs.OpenRequests()[0].Filter, "FIchiers étiquettes Base-Elèves|*.pst");
+    EXPECT_EQ(dialogs.OpenRequests()[0].DefaultSuffix, "");
+    EXPECT_EQ(window->Setup.StartLabel, 0);
     EXPECT_EQ(window->MG->text(), QStringLiteral("7"));
     EXPECT_EQ(window->MD->text(), QStringLiteral("10"));
     EXPECT_EQ(window->EL->text(), QStringLiteral("3"));
     EXPECT_EQ(window->EH->text(), QStringLiteral("8"));
-    EXPECT_EQ(window->LabelLayout.MarginLeft, layout.MarginLeft);
-    EXPECT_EQ(window->LabelLayout.LabelWidth, layout.LabelWidth);
-    EXPECT_EQ(window->LabelLayout.LabelHeight, layout.LabelHeight);
-    EXPECT_EQ(window->LineFont, fonts);
+    EXPECT_EQ(window->Setup.Layout.MarginLeft, layout.MarginLeft);
+    EXPECT_EQ(window->Setup.Layout.LabelWidth, layout.LabelWidth);
+    EXPECT_EQ(window->Setup.Layout.LabelHeight, layout.LabelHeight);
+    EXPECT_EQ(window->Setup.Lines.LineFont, fonts);
     EXPECT_EQ(window->Label6->font().pointSize(), 14);
     EXPECT_EQ(window->Label6->palette().color(QPalette::WindowText), QColor(0, 128, 0));
     EXPECT_EQ(Sheet(), sheet);
@@ -828,20 +884,21 @@ TEST_F(Profiles, SaveChangeEverythingLoadGivesTheSameSettingsAndPixels) {
 }
 
 TEST_F(Profiles, TheLoadDialogOffersTheShippedSheets) {
-    const std::string shipped =
-        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("planches")).toStdString();
+    const std::string shipped = QDir(QCoreApplication::applicationDirPath())
+                                    .filePath(QStringLiteral("planches"))
+                                    .toStdString();
     dialogs.ExpectOpen(shipped + "/70x36-3x8.pst");
     QTest::mouseClick(window->XiButton2, Qt::LeftButton);
-    ASSERT_EQ(dialogs.OpenRequests().size(), 2u); // the extraction's, then the profile's
-    EXPECT_EQ(dialogs.OpenRequests()[1].Shortcuts, std::vector<std::string>{shipped});
+    ASSERT_EQ(dialogs.OpenRequests().size(), 1u);
+    EXPECT_EQ(dialogs.OpenRequests()[0].Shortcuts, std::vector<std::string>{shipped});
     // The tests' own user folders hold no profile of the user's.
-    EXPECT_EQ(dialogs.OpenRequests()[1].InitialFolder, shipped);
+    EXPECT_EQ(dialogs.OpenRequests()[0].InitialFolder, shipped);
     EXPECT_EQ(window->MH->text(), QStringLiteral("4"));
     EXPECT_EQ(window->MG->text(), QStringLiteral("0"));
     EXPECT_EQ(window->EL->text(), QStringLiteral("3"));
     EXPECT_EQ(window->EH->text(), QStringLiteral("8"));
-    EXPECT_EQ(window->LabelLayout.LabelWidth, 70.0f);
-    EXPECT_EQ(window->LabelLayout.LabelHeight, 36.125f);
+    EXPECT_EQ(window->Setup.Layout.LabelWidth, 70.0f);
+    EXPECT_EQ(window->Setup.Layout.LabelHeight, 36.125f);
 }
 
 TEST_F(Profiles, ALoadOfTheNumbersShownKeepsTheStartLabelAndShowsTheFonts) {
@@ -855,18 +912,18 @@ TEST_F(Profiles, ALoadOfTheNumbersShownKeepsTheStartLabelAndShowsTheFonts) {
     const QImage sheet = Sheet();
     dialogs.ExpectOpen(PathOf("gras.pst"));
     QTest::mouseClick(window->XiButton2, Qt::LeftButton);
-    EXPECT_EQ(window->StartLabel, 5);
+    EXPECT_EQ(window->Setup.StartLabel, 5);
     EXPECT_EQ(Sheet(), sheet);
-    EXPECT_TRUE(window->LineFont[0].bold);
-    EXPECT_EQ(window->LineFont[0].color, 255);
+    EXPECT_TRUE(window->Setup.Lines.LineFont[0].bold);
+    EXPECT_EQ(window->Setup.Lines.LineFont[0].color, 255);
     EXPECT_EQ(window->Label1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     ExpectLabelPreview("responsable-1-gras-rouge");
 
     // A profile that does not exist changes nothing.
     dialogs.ExpectOpen(PathOf("absent.pst"));
     QTest::mouseClick(window->XiButton2, Qt::LeftButton);
-    EXPECT_TRUE(window->LineFont[0].bold);
-    EXPECT_EQ(window->StartLabel, 5);
+    EXPECT_TRUE(window->Setup.Lines.LineFont[0].bold);
+    EXPECT_EQ(window->Setup.StartLabel, 5);
     EXPECT_EQ(window->Label1->font().pointSize(), 14);
 }
 
@@ -883,7 +940,7 @@ TEST_F(Profiles, AProfileThatCannotBeReadKeepsTheSettingsAndIsNamedOnce) {
     dialogs.ExpectFont(bold);
     QTest::mouseClick(window->XiButton1, Qt::LeftButton);
     ClickSheet(60, 40);
-    const int32_t start = window->StartLabel;
+    const int32_t start = window->Setup.StartLabel;
     ASSERT_NE(start, 0);
     const QImage sheet = Sheet();
     for (const std::string& path :
@@ -897,9 +954,9 @@ TEST_F(Profiles, AProfileThatCannotBeReadKeepsTheSettingsAndIsNamedOnce) {
                                            " » n'a pas pu être lu : les réglages actuels sont "
                                            "gardés."});
         EXPECT_EQ(window->MG->text(), QStringLiteral("20"));
-        EXPECT_EQ(window->LabelLayout.MarginLeft, 20);
-        EXPECT_TRUE(window->LineFont[0].bold);
-        EXPECT_EQ(window->StartLabel, start);
+        EXPECT_EQ(window->Setup.Layout.MarginLeft, 20);
+        EXPECT_TRUE(window->Setup.Lines.LineFont[0].bold);
+        EXPECT_EQ(window->Setup.StartLabel, start);
         EXPECT_EQ(Sheet(), sheet);
     }
 }
@@ -919,7 +976,7 @@ TEST_F(Profiles, EntriesReadOtherwiseAndMissingFacesAreNamedAfterTheLoad) {
     dialogs.OnMessage = nullptr;
     EXPECT_EQ(marginShown, QStringLiteral("7"));
     EXPECT_EQ(window->MH->text(), QStringLiteral("10"));
-    EXPECT_EQ(window->LineFont[1].face, "Police Absente");
+    EXPECT_EQ(window->Setup.Lines.LineFont[1].face, "Police Absente");
     ASSERT_EQ(dialogs.Messages().size(), 1u);
     const std::string& message = dialogs.Messages()[0];
     EXPECT_EQ(message.rfind("Dans le profil « " + PathOf("lu.pst") +
@@ -974,7 +1031,7 @@ TEST_F(Profiles, AFailedSaveNamesTheFileAndKeepsTheSettings) {
     ASSERT_EQ(dialogs.Messages().size(), 1u);
     EXPECT_NE(dialogs.Messages()[0].find(path), std::string::npos) << dialogs.Messages()[0];
     EXPECT_EQ(window->MG->text(), QStringLiteral("15"));
-    EXPECT_EQ(window->LabelLayout.MarginLeft, 15);
+    EXPECT_EQ(window->Setup.Layout.MarginLeft, 15);
 
     // Cancelled dialogs do nothing.
     dialogs.ExpectSave(std::nullopt);
@@ -987,7 +1044,7 @@ TEST_F(Profiles, AFailedSaveNamesTheFileAndKeepsTheSettings) {
 
 TEST_F(Window, TheSummarySaysWhatTheJobMakesAndFollowsTheSettings) {
     for (int32_t row = 0; row < 5; ++row) {
-        selection->Liste->SetChecked(row, true);
+        selection.SetPersonTicked(row, true);
     }
     Reopen();
     EXPECT_EQ(TextOf(window->Resume), "5 étiquettes, 1 planche, départ à l'étiquette 1");
@@ -997,11 +1054,11 @@ TEST_F(Window, TheSummarySaysWhatTheJobMakesAndFollowsTheSettings) {
     // A margin keeps the start label; a grid of two labels a sheet does not,
     // and says so.
     window->MG->setText(QStringLiteral("12"));
-    EXPECT_EQ(window->StartLabel, 5);
+    EXPECT_EQ(window->Setup.StartLabel, 5);
     EXPECT_TRUE(window->Avis->text().isEmpty());
     window->EL->setText(QStringLiteral("1"));
     window->EH->setText(QStringLiteral("2"));
-    EXPECT_EQ(window->StartLabel, 0);
+    EXPECT_EQ(window->Setup.StartLabel, 0);
     EXPECT_EQ(TextOf(window->Resume), "5 étiquettes, 3 planches, départ à l'étiquette 1");
     EXPECT_EQ(TextOf(window->Avis), kStartLabelResetText);
     ClickSheet(100, 200); // the second label
@@ -1009,7 +1066,7 @@ TEST_F(Window, TheSummarySaysWhatTheJobMakesAndFollowsTheSettings) {
     EXPECT_TRUE(window->Avis->text().isEmpty());
 
     for (int32_t row = 0; row < 5; ++row) {
-        selection->Liste->SetChecked(row, false);
+        selection.SetPersonTicked(row, false);
     }
     Reopen();
     EXPECT_EQ(TextOf(window->Resume),
@@ -1028,15 +1085,15 @@ TEST_F(Window, TheStartLabelIsChosenByKeyboard) {
         QTest::keyClick(window->IM, key);
     }
     EXPECT_EQ(window->SheetCursor, 6);
-    EXPECT_EQ(window->StartLabel, 0);
+    EXPECT_EQ(window->Setup.StartLabel, 0);
     QTest::keyClick(window->IM, Qt::Key_Return);
-    EXPECT_EQ(window->StartLabel, 6);
+    EXPECT_EQ(window->Setup.StartLabel, 6);
     EXPECT_EQ(Inside(5), kSilver);
     EXPECT_EQ(Pixel(Sheet(), kX1[2] + 1, kY1[1] + 10), QColor(Qt::blue));
     QTest::keyClick(window->IM, Qt::Key_Up);
     QTest::keyClick(window->IM, Qt::Key_Up); // no row above the first
     QTest::keyClick(window->IM, Qt::Key_Space);
-    EXPECT_EQ(window->StartLabel, 2);
+    EXPECT_EQ(window->Setup.StartLabel, 2);
     for (int i = 0; i < 5; ++i) {
         QTest::keyClick(window->IM, Qt::Key_Left);
     }
@@ -1045,21 +1102,21 @@ TEST_F(Window, TheStartLabelIsChosenByKeyboard) {
     QTest::keyClick(window->IM, Qt::Key_Tab);
     EXPECT_NE(QApplication::focusWidget(), window->IM);
     EXPECT_EQ(Pixel(Sheet(), kX1[0] + 1, kY1[0] + 10), kSilver);
-    EXPECT_EQ(window->StartLabel, 2);
+    EXPECT_EQ(window->Setup.StartLabel, 2);
 }
 
 TEST_F(Window, AProfileOfAnotherSheetPutsTheStartLabelBackAndSaysSo) {
     ClickSheet(60, 40);
     dialogs.ExpectOpen(std::string(PASTILLON_SOURCE_PLANCHES_DIR) + "/70x36-3x8.pst");
     QTest::mouseClick(window->XiButton2, Qt::LeftButton);
-    EXPECT_EQ(window->StartLabel, 0);
+    EXPECT_EQ(window->Setup.StartLabel, 0);
     EXPECT_EQ(TextOf(window->Avis), "Profil chargé : départ remis à l'étiquette 1.");
 }
 
 TEST_F(Window, TheSetUpComesBackAtTheNextRunAndAFirstStartShowsTheDefaults) {
     KeptInMemory kept;
     window->KeepSetUpIn(kept);
-    EXPECT_EQ(window->CurrentSetUp(), KeptSetup{}); // nothing kept yet
+    EXPECT_EQ(window->CurrentSetUp(), PrintSetup{}); // nothing kept yet
     window->MG->setText(QStringLiteral("12"));
     window->EL->setText(QStringLiteral("3"));
     QTest::mouseClick(window->Bal, Qt::LeftButton);
@@ -1071,22 +1128,22 @@ TEST_F(Window, TheSetUpComesBackAtTheNextRunAndAFirstStartShowsTheDefaults) {
     dialogs.ExpectFont(red);
     QTest::mouseClick(window->XiButton1, Qt::LeftButton);
     ClickSheet(80, 40); // column 1 of 3, row 1
-    const KeptSetup left = window->CurrentSetUp();
+    const PrintSetup left = window->CurrentSetUp();
     EXPECT_EQ(left.StartLabel, 4);
     const QImage sheet = Sheet();
     window->XiButton5->click(); // closing keeps it
 
     // The next run.
-    window = std::make_unique<TFmarges>(dialogs, *selection);
+    window = std::make_unique<TFmarges>(dialogs, selection);
     window->KeepSetUpIn(kept);
     window->show();
     EXPECT_EQ(window->CurrentSetUp(), left);
     EXPECT_EQ(window->MG->text(), QStringLiteral("12"));
     EXPECT_EQ(window->EL->text(), QStringLiteral("3"));
-    EXPECT_EQ(window->TextAlignment, kAlignCentre);
+    EXPECT_EQ(window->Setup.Lines.Alignment, kAlignCentre);
     EXPECT_FALSE(window->AL3->isChecked());
     EXPECT_TRUE(window->CFoyer->isChecked());
-    EXPECT_EQ(window->LineFont[0], red);
+    EXPECT_EQ(window->Setup.Lines.LineFont[0], red);
     EXPECT_EQ(window->Label1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(Sheet(), sheet);
     EXPECT_TRUE(window->Avis->text().isEmpty());
@@ -1136,9 +1193,9 @@ protected:
 
 TEST_F(Printing, WithoutAnyPrinterTheDialogOffersAPdfFile) {
     RealPrintDialog realPrint(dialogs);
-    TFmarges printing(realPrint, *selection);
+    TFmarges printing(realPrint, selection);
     printing.show();
-    selection->Liste->SetChecked(1, true);
+    selection.SetPersonTicked(1, true);
     const std::string path = PathOf("sans-imprimante.pdf");
     QStringList offered;
     int chosen = -1;
@@ -1165,8 +1222,8 @@ TEST_F(Printing, WithoutAnyPrinterTheDialogOffersAPdfFile) {
     EXPECT_TRUE(dialogs.Messages().empty());
     ASSERT_EQ(PdfPages(path), 1);
     const std::vector<PdfWord> words = PdfWords(path);
-    const std::string name = ToQString(FieldAt(selection->CurrentExtraction().PersonTable[1],
-                                               selection->CurrentExtraction().ColumnMap.NameColumn))
+    const std::string name = ToQString(FieldAt(selection.CurrentExtraction().PersonTable[1],
+                                               selection.CurrentExtraction().ColumnMap.NameColumn))
                                  .toStdString();
     EXPECT_TRUE(std::any_of(words.begin(), words.end(), [&](const PdfWord& word) {
         return word.text == name;
@@ -1176,9 +1233,10 @@ TEST_F(Printing, WithoutAnyPrinterTheDialogOffersAPdfFile) {
 TEST_F(Printing, NothingTickedSaysSoBeforeAnyDialog) {
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
     const std::vector<std::string> persons = dialogs.Messages();
+    dialogs.ClearMessages();
     Open(PASTILLON_EXAMPLES "/eleves.csv");
-    selection->Liste->SetChecked(0, true);
-    selection->BclassesClick();
+    selection.SetPersonTicked(0, true);
+    selection.Show(SelectionView::Classes);
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
     EXPECT_EQ(persons,
               std::vector<std::string>{
@@ -1189,14 +1247,14 @@ TEST_F(Printing, NothingTickedSaysSoBeforeAnyDialog) {
 }
 
 TEST_F(Printing, ThePagesMatchThoseOfTheCommandLineTool) {
-    for (int32_t row = 0; row < selection->Liste->Count(); ++row) {
-        selection->Liste->SetChecked(row, true);
+    for (int32_t row = 0; row < selection.PersonCount(); ++row) {
+        selection.SetPersonTicked(row, true);
     }
     window->EL->setText(QStringLiteral("3"));
     window->EH->setText(QStringLiteral("5"));
     QTest::mouseClick(window->Bal, Qt::LeftButton);
     ClickSheet(80, 70); // column 1, row 1: label 4
-    ASSERT_EQ(window->StartLabel, 4);
+    ASSERT_EQ(window->Setup.StartLabel, 4);
     dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("fenetre.pdf")));
     dialogs.ExpectQuestion(false); // the next job starts at label 5 again
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
@@ -1226,8 +1284,8 @@ TEST_F(Printing, ThePagesMatchThoseOfTheCommandLineTool) {
 }
 
 TEST_F(Printing, LabelsKeepTheirPlaceOnPaperWhateverThePageMargins) {
-    selection->Liste->SetChecked(2, true);
-    selection->Liste->SetChecked(9, true);
+    selection.SetPersonTicked(2, true);
+    selection.SetPersonTicked(9, true);
     dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("sans.pdf")));
     dialogs.ExpectQuestion(false);
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
@@ -1260,8 +1318,8 @@ TEST_F(Printing, LabelsThatWillNotReadAreNamedOnceBeforeThePrintDialog) {
                QByteArray(400, 'x') + ";59000;LILLE\r\n");
     file.close();
     Open(PathOf("longs.csv"));
-    for (int32_t row = 0; row < selection->Liste->Count(); ++row) {
-        selection->Liste->SetChecked(row, true);
+    for (int32_t row = 0; row < selection.PersonCount(); ++row) {
+        selection.SetPersonTicked(row, true);
     }
     const std::string question =
         "2 étiquettes ont un texte trop long :\n"
@@ -1284,10 +1342,10 @@ TEST_F(Printing, LabelsThatWillNotReadAreNamedOnceBeforeThePrintDialog) {
     EXPECT_TRUE(dialogs.Messages().empty());
 
     // Labels that read ask nothing.
-    selection->Liste->SetChecked(0, false);
-    selection->Liste->SetChecked(2, false);
-    ASSERT_EQ(PersonName(selection->CurrentExtraction(), 1), "LEGRAND L\xE9"
-                                                             "a"); // sorted by name
+    selection.SetPersonTicked(0, false);
+    selection.SetPersonTicked(2, false);
+    ASSERT_EQ(PersonName(selection.CurrentExtraction(), 1), "LEGRAND L\xE9"
+                                                            "a"); // sorted by name
     dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("court.pdf")));
     dialogs.ExpectQuestion(false);
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
@@ -1298,8 +1356,8 @@ TEST_F(Printing, LabelsThatWillNotReadAreNamedOnceBeforeThePrintDialog) {
 TEST_F(Printing, APrintersCalibrationMovesItsJobAndIsKeptForLaterRuns) {
     const std::string office = "Bureau / 1er étage";
     const PrinterCalibration measured{15, -20, 1010, 1000};
-    selection->Liste->SetChecked(0, true);
-    selection->Liste->SetChecked(9, true);
+    selection.SetPersonTicked(0, true);
+    selection.SetPersonTicked(9, true);
     dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("droit.pdf")));
     dialogs.ExpectQuestion(false);
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
@@ -1338,7 +1396,7 @@ TEST_F(Printing, APrintersCalibrationMovesItsJobAndIsKeptForLaterRuns) {
 
     // A window made afresh, as at the next run, shows them again and prints
     // the same; then the calibration page, and back to no calibration.
-    window = std::make_unique<TFmarges>(dialogs, *selection);
+    window = std::make_unique<TFmarges>(dialogs, selection);
     window->show();
     dialogs.ExpectPrintSetUpWith(answering("encore.pdf", measured, measured));
     dialogs.ExpectQuestion(false);
@@ -1388,7 +1446,7 @@ TEST_F(Printing, APrintersCalibrationMovesItsJobAndIsKeptForLaterRuns) {
 }
 
 TEST_F(Printing, AFailedJobIsShownAndTheCursorComesBack) {
-    selection->Liste->SetChecked(0, true);
+    selection.SetPersonTicked(0, true);
     dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("absent/etiquettes.pdf")));
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
     ASSERT_EQ(dialogs.Messages().size(), 1u);
@@ -1426,7 +1484,7 @@ TEST_F(Printing, TheCursorIsBusyWhileTheJobRunsAndComesBackAfter) {
     };
     CursorLog log(window.get());
     window->installEventFilter(&log);
-    selection->Liste->SetChecked(0, true);
+    selection.SetPersonTicked(0, true);
     dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("job.pdf")));
     dialogs.ExpectQuestion(false);
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
@@ -1438,13 +1496,41 @@ TEST_F(Printing, TheCursorIsBusyWhileTheJobRunsAndComesBackAfter) {
     window->removeEventFilter(&log);
 }
 
+// The printer service may hand control back to the event loop while a job
+// goes on: a click on "IMPRIMER", "Aperçu" or "Réglage" then starts nothing
+// inside it, and says why.
+TEST_F(Printing, NoSecondJobStartsWhileOneGoesOn) {
+    selection.SetPersonTicked(0, true);
+    Reopen();
+    const std::string busy = "Une impression est déjà en cours : attendez qu'elle soit terminée "
+                             "avant d'en lancer une autre.";
+    const ScriptedDialogs::PrintAnswer toPdf = PrintToPdf(PathOf("job.pdf"));
+    dialogs.ExpectPrintSetUp([&](QPrinter& printer) {
+        QTest::mouseClick(window->Pimp, Qt::LeftButton);
+        QTest::mouseClick(window->Apercu, Qt::LeftButton);
+        QTest::mouseClick(window->Reglage, Qt::LeftButton);
+        return toPdf(printer);
+    });
+    dialogs.ExpectQuestion(false);
+    QTest::mouseClick(window->Pimp, Qt::LeftButton);
+    EXPECT_EQ(dialogs.Messages(), (std::vector<std::string>{busy, busy, busy}));
+    EXPECT_EQ(PdfPages(PathOf("job.pdf")), 1);
+    // Once it has ended, the next one starts.
+    dialogs.ClearMessages();
+    dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("next.pdf")));
+    dialogs.ExpectQuestion(false);
+    QTest::mouseClick(window->Pimp, Qt::LeftButton);
+    EXPECT_TRUE(dialogs.Messages().empty());
+    EXPECT_EQ(PdfPages(PathOf("next.pdf")), 1);
+}
+
 TEST_F(Printing, AJobEndingInsideASheetOffersItsNextFreeLabel) {
     for (int32_t row = 0; row < 3; ++row) {
-        selection->Liste->SetChecked(row, true);
+        selection.SetPersonTicked(row, true);
     }
     Reopen();
     ClickSheet(60, 10); // label 2
-    ASSERT_EQ(window->StartLabel, 1);
+    ASSERT_EQ(window->Setup.StartLabel, 1);
     dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("trois.pdf")));
     dialogs.ExpectQuestion(true);
     QTest::mouseClick(window->Pimp, Qt::LeftButton);
@@ -1452,7 +1538,7 @@ TEST_F(Printing, AJobEndingInsideASheetOffersItsNextFreeLabel) {
     EXPECT_EQ(dialogs.Questions()[0],
               "La prochaine impression peut commencer à l'étiquette 5 de cette planche : la "
               "garder ?\n[Oui, commencer à l'étiquette 5] [Non, garder l'étiquette 2]");
-    EXPECT_EQ(window->StartLabel, 4);
+    EXPECT_EQ(window->Setup.StartLabel, 4);
     EXPECT_EQ(Inside(3), kSilver);
     EXPECT_EQ(TextOf(window->Resume), "3 étiquettes, 1 planche, départ à l'étiquette 5");
 
@@ -1466,8 +1552,8 @@ TEST_F(Printing, AJobEndingInsideASheetOffersItsNextFreeLabel) {
 }
 
 TEST_F(Printing, TextWherethePrinterCannotPrintIsAskedAfterThePrintDialog) {
-    selection->Liste->SetChecked(0, true);
-    selection->Liste->SetChecked(3, true);
+    selection.SetPersonTicked(0, true);
+    selection.SetPersonTicked(3, true);
     Reopen();
     // Labels to the paper's edges on a printer that leaves 12.5 mm blank.
     for (TEdit* margin : {window->MG, window->MD, window->MH, window->MB}) {
@@ -1496,13 +1582,13 @@ TEST_F(Printing, TextWherethePrinterCannotPrintIsAskedAfterThePrintDialog) {
 }
 
 TEST_F(Printing, ThePreviewShowsEverySheetAndPrintsFromIt) {
-    for (int32_t row = 0; row < selection->Liste->Count(); ++row) {
-        selection->Liste->SetChecked(row, true);
+    for (int32_t row = 0; row < selection.PersonCount(); ++row) {
+        selection.SetPersonTicked(row, true);
     }
     Reopen();
     window->EL->setText(QStringLiteral("2"));
     window->EH->setText(QStringLiteral("3"));
-    const int32_t persons = selection->Liste->Count();
+    const int32_t persons = selection.PersonCount();
     const int32_t sheets = (persons + 5) / 6;
     QString title;
     QString first;

@@ -75,16 +75,16 @@ void Click(TXiButton* button) {
 class FouvertureTest : public testing::Test {
 protected:
     void SetUp() override {
-        window = std::make_unique<TFouverture>(dialogs);
+        window = std::make_unique<TFouverture>(dialogs, selection);
         window->show();
         ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
     }
 
     // What the window holds of the extraction.
-    int32_t PersonCount() const { return window->CurrentExtraction().PersonCount(); }
-    int32_t ClassCount() const { return window->CurrentExtraction().ClassCount(); }
-    int32_t Kind() const { return window->CurrentExtraction().ExtractionKind; }
-    const ColumnMapRecord& Columns() const { return window->CurrentExtraction().ColumnMap; }
+    int32_t PersonCount() const { return selection.CurrentExtraction().PersonCount(); }
+    int32_t ClassCount() const { return selection.CurrentExtraction().ClassCount(); }
+    int32_t Kind() const { return selection.CurrentExtraction().ExtractionKind; }
+    const ColumnMapRecord& Columns() const { return selection.CurrentExtraction().ColumnMap; }
 
     std::string Write(const std::string& name, const Text& bytes) {
         const std::string path = folder.filePath(QString::fromStdString(name)).toStdString();
@@ -131,7 +131,7 @@ protected:
     // A window whose file reading fails from line breakAtLine on (0: never).
     void UseBreakingWindow() {
         window = std::make_unique<TFouverture>(
-            dialogs, [this](const std::string& path) -> std::unique_ptr<LineSource> {
+            dialogs, selection, [this](const std::string& path) -> std::unique_ptr<LineSource> {
                 if (breakAtLine == 0) {
                     return std::make_unique<TextFileReader>(path);
                 }
@@ -148,6 +148,7 @@ protected:
 
     QTemporaryDir folder;
     ScriptedDialogs dialogs;
+    SelectionModel selection;
     int breakAtLine = 0;
     std::optional<bool> classesEnabledAtBreak;
     std::unique_ptr<TFouverture> window;
@@ -175,7 +176,7 @@ TEST_F(FouvertureTest, TheTeachersFileListsItsTeachersAndTheirClasses) {
     window->ListeC->setFocus(Qt::TabFocusReason);
     window->ListeC->setCurrentRow(0);
     QTest::keyClick(window->ListeC, Qt::Key_Space);
-    EXPECT_EQ(SelectedRows(window->CurrentExtraction(), window->CurrentSelection()),
+    EXPECT_EQ(selection.SelectedRows(),
               (std::vector<int32_t>{0, 2}));
 }
 
@@ -311,14 +312,14 @@ TEST_F(FouvertureTest, OpeningPupilsFillsBothListsInTheirOrderUnticked) {
 
     window->Liste->SetChecked(2, true);
     window->ListeC->SetChecked(1, true);
-    const Selection selection = window->CurrentSelection();
-    EXPECT_FALSE(selection.ClassesMode);
-    EXPECT_EQ(selection.RowCount, 3);
-    EXPECT_EQ(selection.PersonTicks, (std::vector<bool>{false, false, true}));
-    ASSERT_EQ(selection.Classes.size(), 3u);
-    EXPECT_EQ(selection.Classes[1].Name, "CE1 B");
-    EXPECT_TRUE(selection.Classes[1].Ticked);
-    EXPECT_FALSE(selection.Classes[0].Ticked);
+    const Selection ticks = selection.Ticks();
+    EXPECT_FALSE(ticks.ClassesMode);
+    EXPECT_EQ(ticks.RowCount, 3);
+    EXPECT_EQ(ticks.PersonTicks, (std::vector<bool>{false, false, true}));
+    ASSERT_EQ(ticks.Classes.size(), 3u);
+    EXPECT_EQ(ticks.Classes[1].Name, "CE1 B");
+    EXPECT_TRUE(ticks.Classes[1].Ticked);
+    EXPECT_FALSE(ticks.Classes[0].Ticked);
 }
 
 TEST_F(FouvertureTest, CancellingTheFileDialogChangesNothing) {
@@ -384,10 +385,10 @@ TEST_F(FouvertureTest, GuardiansChosenByTheirChildrensClasses) {
     window->ListeC->setFocus();
     window->ListeC->setCurrentRow(0);
     QTest::keyClick(window->ListeC, Qt::Key_Space);
-    const Selection selection = window->CurrentSelection();
+    const Selection ticks = selection.Ticks();
     std::vector<Text> names;
-    for (const int32_t row : SelectedRows(window->CurrentExtraction(), selection)) {
-        names.push_back(PersonName(window->CurrentExtraction(), row));
+    for (const int32_t row : SelectedRows(selection.CurrentExtraction(), ticks)) {
+        names.push_back(PersonName(selection.CurrentExtraction(), row));
     }
     EXPECT_EQ(names, (std::vector<Text>{"AUBRIOT Micka\xEBl", "AUBRIOT Val\xE9rie", "ROCHARD Marc",
                                         "ROCHARD Sophie"}));
@@ -409,7 +410,7 @@ TEST_F(FouvertureTest, TheModeSwitchKeepsTheTicksAndIsReadWhileHidden) {
 
     window->hide();
     EXPECT_FALSE(window->PersonsMode());
-    EXPECT_TRUE(window->CurrentSelection().ClassesMode);
+    EXPECT_TRUE(selection.Ticks().ClassesMode);
     window->show();
 
     Click(window->Bclasses);
@@ -651,7 +652,7 @@ TEST_F(FouvertureTest, TheSearchHidesEntriesAndEveryTickStillPrints) {
     Click(window->XiButton4); // INVERSER on DURAND alone
     EXPECT_EQ(Ticks(*window->Liste), (std::vector<bool>{true, false, false}));
     Click(window->XiButton3); // AUCUN: nothing shown is ticked
-    EXPECT_EQ(window->CurrentSelection().PersonTicks, (std::vector<bool>{true, false, false}));
+    EXPECT_EQ(selection.Ticks().PersonTicks, (std::vector<bool>{true, false, false}));
 
     // Escape in the box clears the search; the window stays.
     window->Recherche->setFocus();

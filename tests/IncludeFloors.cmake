@@ -4,7 +4,9 @@
 
 # Along the layers, with what a looser reading could take for a fault: blanks
 # after '#', a system header starting with q, a list separator and a bracket
-# in a comment, a .hpp header, and a program including everything.
+# in a comment, a .hpp header, a program including everything, and files of
+# a core that include each other's headers one way down (a source its own
+# header included).
 function(write_tree)
   file(REMOVE_RECURSE ${WORK})
   file(WRITE ${WORK}/platform/core/Text.h "#include <string>\n")
@@ -13,6 +15,9 @@ function(write_tree)
   file(WRITE ${WORK}/extraction/Reader.h
        "#  include <queue>\n#include <sys/stat.h> // a; [b\n#include \"platform/core/Text.h\"\n")
   file(WRITE ${WORK}/labels/Rule.hpp "#include \"extraction/Reader.h\"\n")
+  file(WRITE ${WORK}/labels/Page.h "#include \"labels/Rule.hpp\"\n")
+  file(WRITE ${WORK}/labels/Job.h "#include <vector>\n")
+  file(WRITE ${WORK}/labels/Job.cpp "#include \"labels/Job.h\"\n#include \"labels/Page.h\"\n")
   file(WRITE ${WORK}/labels/window/Fmarges.cpp
        "#include <QFont>\n#include \"platform/qt/QtText.h\"\n#include \"labels/Rule.hpp\"\n")
   file(WRITE ${WORK}/app/pdf/PdfMain.cpp "#include \"labels/window/Fmarges.h\"\n")
@@ -51,7 +56,9 @@ set(cases
   "labels/Rule.cpp" "#include <QtCore/QString>" "labels is built without Qt"
   "extraction/Reader.hpp" "#include \"labels/Rule.hpp\"" "may include only extraction"
   "extraction/Reader.INL" "#include \"labels/Rule.hpp\"" "may include only extraction"
-  "tools/Helper.h" "#include <string>" "has no row in cmake/Layers.cmake")
+  "tools/Helper.h" "#include <string>" "has no row in cmake/Layers.cmake"
+  "labels/Rule.hpp" "#include \"labels/Page.h\"" "it leads back to labels/Rule: no two files"
+  "labels/Rule.cpp" "#include \"labels/Job.h\"" "it leads back to labels/Rule: no two files")
 list(LENGTH cases count)
 math(EXPR last "${count} - 1")
 foreach(at RANGE 0 ${last} 3)

@@ -40,24 +40,4 @@ TEST(NextFree, Question) {
                                         "de cette planche : la garder ?");
 }
 
-TEST(StartLabelAfterChange, KeptWhileTheGridStays) {
-    const LabelLayoutRecord grid = InitialLabelLayout();
-    // A margin moves every label but uses none of them.
-    const LabelLayoutRecord margin = MakeLabelLayout(12, 10, 8, 10, 4, 10);
-    const StartLabelChange kept = StartLabelAfterChange(grid, margin, 7);
-    EXPECT_EQ(kept.StartLabel, 7);
-    EXPECT_FALSE(kept.Reset);
-
-    const StartLabelChange columns =
-        StartLabelAfterChange(grid, MakeLabelLayout(10, 10, 10, 10, 3, 10), 7);
-    EXPECT_EQ(columns.StartLabel, 0);
-    EXPECT_TRUE(columns.Reset);
-    const StartLabelChange rows =
-        StartLabelAfterChange(grid, MakeLabelLayout(10, 10, 10, 10, 4, 8), 7);
-    EXPECT_EQ(rows.StartLabel, 0);
-    EXPECT_TRUE(rows.Reset);
-    // Nothing to say when it was at the first label already.
-    EXPECT_FALSE(StartLabelAfterChange(grid, MakeLabelLayout(10, 10, 10, 10, 3, 10), 0).Reset);
-}
-
 } // namespace

@@ -1,26 +1,29 @@
 // The numbers of the labels over a table of sheets, margins, resolutions,
-// calibrations and texts, compared line by line with those an x86 machine
+// calibrations, measures of the calibration page, printable areas and texts,
+// compared line by line with those an x86 machine
 // gave (expected/label-numbers.txt): every machine, whatever its long double and
 // however it carries single precision, must print the same labels to the bit.
 // With PASTILLON_WRITE_LABEL_NUMBERS=<file> the table is written there instead.
-
-#include <gtest/gtest.h>
 
 #include <bit>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
+#include <gtest/gtest.h>
 #include <string>
 #include <utility>
 #include <vector>
 
 #include "FakeSurface.h"
-#include "labels/Calibration.h"
+#include "labels/CalibrationPage.h"
+#include "labels/CalibrationRules.h"
 #include "labels/LabelLayout.h"
 #include "labels/LabelRule.h"
+#include "labels/PageGeometry.h"
 #include "labels/PreviewGeometry.h"
-#include "labels/PrintJob.h"
+#include "labels/PrintableArea.h"
 #include "labels/StartLabelClick.h"
+#include "platform/core/PrinterCalibration.h"
 
 namespace {
 
@@ -59,17 +62,18 @@ std::string Digest(const std::string& text) {
 }
 
 std::string FrameText(const TextFrame& f) {
-    return std::to_string(f.X0) + "," + std::to_string(f.Y0) + "," +
-           Hex(static_cast<double>(f.H)) + "," + std::to_string(f.HeightLimit) + "," +
-           std::to_string(f.WidthLimit) + "," + std::to_string(f.LeftX) + "," +
-           std::to_string(f.RightEdge) + "," + std::to_string(f.CentreWidth) + "," +
-           std::to_string(f.CellRight) + "," + std::to_string(f.CellBottom);
+    return std::to_string(f.X0) + "," + std::to_string(f.Y0) + "," + Hex(static_cast<double>(f.H)) +
+           "," + std::to_string(f.HeightLimit) + "," + std::to_string(f.WidthLimit) + "," +
+           std::to_string(f.LeftX) + "," + std::to_string(f.RightEdge) + "," +
+           std::to_string(f.CentreWidth) + "," + std::to_string(f.CellRight) + "," +
+           std::to_string(f.CellBottom);
 }
 
 std::string DrawnText(const FakeSurface& surface) {
     std::string text;
     for (const FakeSurface::Drawn& d : surface.drawn) {
-        text += std::to_string(d.x) + "," + std::to_string(d.y) + "," + std::to_string(d.size) + ";";
+        text +=
+            std::to_string(d.x) + "," + std::to_string(d.y) + "," + std::to_string(d.size) + ";";
     }
     return text;
 }
@@ -79,7 +83,10 @@ struct Sheet {
 };
 
 const LabelLines kTexts[] = {
-    {"DUPONT Jean", "12 rue des \xC9" "coles", "59000 LILLE"},
+    {"DUPONT Jean",
+     "12 rue des \xC9"
+     "coles",
+     "59000 LILLE"},
     {"DE LA ROCHEFOUCAULD-LIANCOURT Marie-Th\xE9r\xE8se", "CM2", "CM2 Mme Ru\xEBl"},
     {"I", "", "W"},
 };
@@ -87,8 +94,11 @@ const LabelLines kTexts[] = {
 std::vector<std::string> LabelNumbers() {
     std::vector<std::string> table;
     std::vector<Sheet> sheets;
-    const Sheet margins[] = {{0, 0, 0, 0, 0, 0},   {4, 4, 13, 13, 0, 0}, {10, 10, 10, 10, 0, 0},
-                             {7, 3, 5, 11, 0, 0}, {1, 2, 0, 1, 0, 0}};
+    const Sheet margins[] = {{0, 0, 0, 0, 0, 0},
+                             {4, 4, 13, 13, 0, 0},
+                             {10, 10, 10, 10, 0, 0},
+                             {7, 3, 5, 11, 0, 0},
+                             {1, 2, 0, 1, 0, 0}};
     const std::pair<int32_t, int32_t> grids[] = {{1, 1}, {2, 7},  {2, 8},  {3, 7},  {3, 8},
                                                  {3, 9}, {3, 11}, {4, 10}, {5, 13}, {7, 20}};
     for (const Sheet& m : margins) {
@@ -129,8 +139,9 @@ std::vector<std::string> LabelNumbers() {
 
         // The printed labels at each resolution: the job's values, the frames
         // of every position, and the lines drawn, fitted and placed.
-        const std::pair<int32_t, int32_t> resolutions[] = {
-            {72, 72}, {203, 203}, {300, 300}, {360, 360}, {600, 600}, {600, 300}, {1200, 1200}, {2400, 2400}};
+        const std::pair<int32_t, int32_t> resolutions[] = {{72, 72},     {203, 203},  {300, 300},
+                                                           {360, 360},   {600, 600},  {600, 300},
+                                                           {1200, 1200}, {2400, 2400}};
         for (const auto& [dpiX, dpiY] : resolutions) {
             const PrintWorkingValues v = WorkingValuesAt(dpiX, dpiY, layout);
             std::string frames;
@@ -177,6 +188,34 @@ std::vector<std::string> LabelNumbers() {
                             Hex(t.ScaleX) + " " + Hex(t.ScaleY) + " " + Hex(t.DX) + " " +
                             Hex(t.DY) + " page " + Digest(page.rectangles) + " " +
                             Digest(DrawnText(page)));
+            // Where the corners of every label's cell fall on the paper, as
+            // the printable-area check sees them.
+            std::string corners;
+            for (int32_t p = 0; p < LabelsPerSheet(layout); ++p) {
+                const TextFrame f = PrintedLabelFrame(v, layout, p);
+                for (const PaperPoint& point : {PrintedOnPaper(t, v, f.CellLeft, f.CellTop),
+                                                PrintedOnPaper(t, v, f.CellRight, f.CellBottom)}) {
+                    corners += Hex(point.X) + "," + Hex(point.Y) + ";";
+                }
+            }
+            const PaperPoint last = PrintedOnPaper(t, v, 4961, 7016);
+            table.push_back("paper " + std::to_string(c.OffsetX) + "," + std::to_string(c.OffsetY) +
+                            "," + std::to_string(c.ScaleX) + "," + std::to_string(c.ScaleY) +
+                            " at " + std::to_string(dpi) + " " + Hex(last.X) + " " + Hex(last.Y) +
+                            " cells " + Digest(corners));
+        }
+    }
+
+    // The scale the "Réglage" tab computes from the two distances measured,
+    // ties of the rounding among them.
+    for (int32_t inForce : {980, 995, 1000, 1001, 1003, 1013, 1020}) {
+        for (double labels : {1.0, 63.5, 127.0, 176.35, 190.3}) {
+            std::string scales;
+            for (double crosses : {2.0, 63.4, 127.1, 176.4, 190.0, 203.2}) {
+                const std::optional<int32_t> scale = ScaleFromDistances(inForce, labels, crosses);
+                scales += (scale ? std::to_string(*scale) : "-") + ",";
+            }
+            table.push_back("scale " + std::to_string(inForce) + " " + Hex(labels) + " " + scales);
         }
     }
     return table;

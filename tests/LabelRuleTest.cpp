@@ -8,7 +8,7 @@
 #include "OnePointRule.h"
 #include "labels/LabelLayout.h"
 #include "labels/LetterTexts.h"
-#include "labels/Numbers.h"
+#include "platform/core/Numbers.h"
 
 namespace {
 

@@ -253,7 +253,7 @@ protected:
         return PrepareLabelJob(extraction, rows, settings, measuring);
     }
     FakePrinter measuring;
-    JobSettings settings;
+    PrintSetup settings;
 };
 
 TEST_F(NormJob, OneSizeLeftAlignedWithoutStyleAndTheFaultsNamed) {
@@ -280,7 +280,7 @@ TEST_F(NormJob, OneSizeLeftAlignedWithoutStyleAndTheFaultsNamed) {
                   {1, "DURAND Anne", {"ligne 2 de 39 caractères (38 au plus)"}}}));
 
     FakePrinter printer = measuring;
-    ASSERT_TRUE(job.Print(printer));
+    job.Print(printer);
     const std::vector<FakeSurface::Drawn>& drawn = printer.canvas.drawn;
     ASSERT_EQ(drawn.size(), 8u);
     for (std::size_t i = 0; i < drawn.size(); ++i) {

@@ -533,24 +533,30 @@ TEST_F(Reader, GuardiansHaveNoClasses) {
     EXPECT_EQ(ClassCount(), 0);
 }
 
-TEST_F(Reader, FailedLoadLeavesThePreviousLoadWhole) {
-    const std::string previous = kPupilHeader + "\nB;b;CE1;CE1-A\nA;a;CP;CP-A\n";
-    const std::string next = kGuardianHeader + "\nX;x\nY;y\nZ;z\n";
-    struct {
+// A read that fails at any step, the close after the last line included, is
+// told with the file's name, and gives no extraction of the lines read
+// before it. That the previous extraction stays is the window's to show
+// (FouvertureTest), since a load that throws gives nothing to keep.
+TEST(LoadExtraction, AReadThatFailsAtAnyStepIsToldAndGivesNoExtraction) {
+    const std::string file = kGuardianHeader + "\nX;x\nY;y\nZ;z\n";
+    const struct {
         FailingLineSource::Step step;
         int n;
     } failures[] = {{FailingLineSource::Step::ReadLine, 1}, // the header
                     {FailingLineSource::Step::ReadLine, 3},
+                    {FailingLineSource::Step::ReadLine, 4}, // the last line
                     {FailingLineSource::Step::AtEnd, 2},
                     {FailingLineSource::Step::Close, 0}};
     for (const auto& failure : failures) {
-        Load(previous);
-        FailingLineSource source(next, failure.step, failure.n);
-        EXPECT_THROW(Keep(LoadExtraction(source)), IoError);
-        EXPECT_EQ(Names(), (std::vector<std::string>{"A a", "B b"}));
-        EXPECT_EQ(ColumnsOf(ColumnMap), (Columns{0, 1, 2, 3, -1}));
-        EXPECT_EQ(ExtractionKind, kPupils);
-        EXPECT_EQ(Classes(), (std::vector<std::string>{"CE1-A", "CP-A"}));
+        FailingLineSource source(file, failure.step, failure.n);
+        try {
+            LoadExtraction(source);
+            ADD_FAILURE() << "no failure told at step " << static_cast<int>(failure.step) << " "
+                          << failure.n;
+        } catch (const IoError& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      "« source.csv » : erreur d'entrée-sortie " + std::to_string(EIO) + ".");
+        }
     }
 }
 

@@ -29,7 +29,7 @@ protected:
     // The job of the five pupils on a sheet of one column and four rows,
     // measured on measuring.
     LabelJob Job(Printer& measuring) const {
-        JobSettings settings;
+        PrintSetup settings;
         settings.Layout = MakeLabelLayout(10, 10, 10, 10, 1, 4);
         return PrepareLabelJob(extraction, {0, 1, 2, 3, 4}, settings, measuring);
     }
@@ -49,7 +49,7 @@ TEST_F(PdfBuffer, TheDocumentIsAWholePdfInMemory) {
     PdfBufferPrinter printer(600, QStringLiteral("Étiquettes – essai"));
     EXPECT_EQ(printer.DeviceCaps(DeviceValue::LogPixelsX), 600);
     EXPECT_EQ(printer.DeviceCaps(DeviceValue::PhysicalOffsetY), 0);
-    ASSERT_TRUE(Job(printer).Print(printer));
+    Job(printer).Print(printer);
     const QByteArray& bytes = printer.Bytes();
     EXPECT_TRUE(IsWholePdf(bytes));
     const std::string path = Saved(bytes);
@@ -83,7 +83,7 @@ TEST_F(PdfBuffer, AnAbortedDocumentLeavesNoBytes) {
 TEST_F(PdfBuffer, AJobMeasuredFirstPrintsAsOnANewPrinter) {
     const LabelLayoutRecord layout = MakeLabelLayout(10, 10, 10, 10, 1, 4);
     const auto printed = [&](PdfBufferPrinter& printer, const LabelJob& job) {
-        EXPECT_TRUE(job.Print(printer));
+        job.Print(printer);
         return printer.Bytes();
     };
     PdfBufferPrinter measured(600, QStringLiteral("essai"));

@@ -44,8 +44,7 @@ protected:
         // Measured as the window measures, on a page of the printer's
         // resolution.
         PdfBufferPrinter measuring(600, QString());
-        ASSERT_TRUE(
-            PrepareLabelJob(extraction, rows, {layout, start, lines}, measuring).Print(device));
+        PrepareLabelJob(extraction, rows, {layout, start, lines}, measuring).Print(device);
     }
 
     static double Points(int32_t dots) { return dots * 72.0 / 600; }

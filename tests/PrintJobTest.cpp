@@ -1,13 +1,12 @@
-#include "labels/PrintJob.h"
-
 #include <gtest/gtest.h>
 
 #include "ExtractionMaker.h"
 #include "FakeSurface.h"
-#include "labels/Calibration.h"
+#include "labels/CalibrationPage.h"
 #include "labels/Households.h"
 #include "labels/LabelJob.h"
 #include "labels/LetterTexts.h"
+#include "labels/PageGeometry.h"
 
 namespace {
 
@@ -52,28 +51,15 @@ protected:
         selection.Classes = {{"CP", false}, {"CE1", false}, {"cp", false}, {"CM2", false}};
     }
     std::vector<int32_t> Selected() const { return SelectedRows(extraction, selection); }
-    bool Print(FakePrinter& printer, const std::vector<int32_t>& rows,
+    void Print(FakePrinter& printer, const std::vector<int32_t>& rows,
                const LineSettings& lines = {}) const {
-        JobSettings settings;
+        PrintSetup settings;
         settings.Lines = lines;
-        return PrintRows(printer, extraction, rows, settings);
+        PrintRows(printer, extraction, rows, settings);
     }
     Extraction extraction;
     Selection selection;
 };
-
-TEST_F(Job, NothingTickedInTheListShown) {
-    EXPECT_EQ(NothingToPrintMessage(selection),
-              "Il n'y a rien à imprimer\nSélectionnez au moins un élève ou un responsable!");
-    EXPECT_EQ(NothingToPrintMessage(Selection{}), NothingToPrintMessage(selection));
-    selection.PersonTicks[3] = true;
-    EXPECT_EQ(NothingToPrintMessage(selection), std::nullopt);
-    selection.ClassesMode = true; // ticks of the person list do not count
-    EXPECT_EQ(NothingToPrintMessage(selection),
-              "Il n'y a rien à imprimer\nSélectionnez au moins une classe!");
-    selection.Classes[3].Ticked = true;
-    EXPECT_EQ(NothingToPrintMessage(selection), std::nullopt);
-}
 
 TEST_F(Job, ClassesModeSelectsRowsByExactClass) {
     selection.ClassesMode = true;
@@ -134,7 +120,7 @@ TEST_F(Job, PrintsTheFramesOfTheSheetWithThePrinterOffsets) {
     EXPECT_EQ(label5.CellBottom, label9.CellTop);
     EXPECT_EQ(label5.CellRight, 2380); // Round(2 x 1122.047 + 236.22) - 100
 
-    ASSERT_TRUE(Print(printer, {4}, lines));
+    Print(printer, {4}, lines);
     EXPECT_EQ(printer.calls, (std::vector<std::string>{"begin", "end"}));
     ASSERT_EQ(printer.canvas.drawn.size(), 1u);
     EXPECT_EQ(printer.canvas.drawn[0].x, 254);
@@ -159,7 +145,7 @@ TEST_F(Job, ATickedClassWithoutRowsGivesOneEmptyPage) {
     FakePrinter printer;
     selection.ClassesMode = true;
     selection.Classes[3].Ticked = true;
-    ASSERT_TRUE(Print(printer, Selected()));
+    Print(printer, Selected());
     EXPECT_EQ(printer.calls, (std::vector<std::string>{"begin", "end"}));
     EXPECT_TRUE(printer.canvas.drawn.empty());
 }
@@ -180,7 +166,7 @@ TEST_F(Job, FortyOneLabelsOnTwoPagesAndTwiceTheSame) {
 // another resolution it fits its lines anew there.
 TEST_F(Job, MeasuredOnceAndFittedAnewOnlyAtAnotherResolution) {
     FakePrinter measuring;
-    JobSettings settings;
+    PrintSetup settings;
     const LabelJob job = PrepareLabelJob(extraction, Range(41), settings, measuring);
     EXPECT_EQ(measuring.calls, (std::vector<std::string>{"begin", "abort"}));
     EXPECT_GT(measuring.canvas.measurements, 0);
@@ -190,7 +176,7 @@ TEST_F(Job, MeasuredOnceAndFittedAnewOnlyAtAnotherResolution) {
         FakePrinter printer;
         printer.dpiX = printer.dpiY = dpi;
         printer.offsetX = 30;
-        ASSERT_TRUE(job.Print(printer));
+        job.Print(printer);
         EXPECT_EQ(printer.canvas.measurements > 0, dpi != 600) << dpi;
         FakeSurface expected;
         const PrintWorkingValues values = ComputeWorkingValues(printer, settings.Layout);
@@ -214,42 +200,17 @@ TEST_F(Job, APrinterFailureAbortsTheDocument) {
     EXPECT_EQ(printer.calls, (std::vector<std::string>{"begin", "abort"}));
 }
 
-TEST_F(Job, NoSecondJobWhileOneIsPrinted) {
-    FakePrinter printer;
-    FakePrinter inner;
-    bool innerStarted = true;
-    bool tried = false;
-    printer.canvas.onTextOut = [&] {
-        if (tried) {
-            return;
-        }
-        tried = true;
-        innerStarted = Print(inner, {0}) || PrintCalibrationPage(inner, InitialLabelLayout(), {});
-    };
-    EXPECT_TRUE(Print(printer, {0}));
-    EXPECT_FALSE(innerStarted);
-    EXPECT_TRUE(inner.calls.empty());
-    EXPECT_TRUE(Print(inner, {0}));
-}
-
 // Guardians, the civility in column 0; rows 0, 1 and 3 live at one address
 // written three ways.
 class HouseholdJob : public testing::Test {
 protected:
     void SetUp() override {
-        extraction =
-            MakeExtraction({1, 2, 3, 4, 5},
-                           {{"M.", "AUBRIOT", "Micka\xEBl", "12 rue des Lilas", "75013", "PARIS"},
-                            {"Mme", "AUBRIOT", "Val\xE9rie", "12, rue des lilas", "75013", "Paris"},
-                            {"Mme", "VARNIER", "Christiane", "18 rue du Disque", "75013", "PARIS"},
-                            {"M.", "ROCHARD", "Marc", "12 RUE DES LILAS", "75 013", "PARIS"}},
-                           kGuardians);
-        extraction.CivilityColumn = 0;
+        extraction = FourGuardians();
         surface.heightPerPoint = 600.0 / 72 * 1.15;
         surface.widthPerPoint = 600.0 / 72 * 0.5;
     }
     LabelJob Prepare(HouseholdOptions options) {
-        JobSettings settings;
+        PrintSetup settings;
         settings.StartLabel = 5;
         settings.Households = options;
         return PrepareLabelJob(extraction, {0, 1, 2, 3}, settings, surface,
@@ -274,7 +235,7 @@ TEST_F(HouseholdJob, OneLabelPerAddressTakesThePlacesOneAfterTheOther) {
     // The merged line is measured like any other: too long for the label
     // at a size that reads, it is named as it would print.
     ASSERT_EQ(job.Unreadable().size(), 1u);
-    EXPECT_EQ(job.Unreadable()[0].Row, 0);
+    EXPECT_EQ(job.Unreadable()[0].Place, job.Labels()[0].Place);
     EXPECT_EQ(job.Unreadable()[0].Name, job.Labels()[0].Texts[0]);
 }
 
@@ -293,15 +254,6 @@ TEST_F(HouseholdJob, WithoutTheOptionsEachPersonPrintsAsBefore) {
     const LabelJob both = Prepare({.ByHousehold = true, .WithCivility = true});
     EXPECT_EQ(both.Labels()[0].Texts[0],
               "M. AUBRIOT Micka\xEBl, Mme AUBRIOT Val\xE9rie et M. ROCHARD Marc");
-}
-
-TEST_F(HouseholdJob, ThePreviewShowsTheLabelThatNamesItsPerson) {
-    const HouseholdOptions both{.ByHousehold = true, .WithCivility = true};
-    const LabelJob job = Prepare(both);
-    EXPECT_EQ(HouseholdOf(extraction, {0, 1, 2, 3}, 3, both).Lines, job.Labels()[0].Texts);
-    // Only the persons selected are merged.
-    EXPECT_EQ(HouseholdOf(extraction, {1, 2}, 1, both).Lines[0], "Mme AUBRIOT Val\xE9rie");
-    EXPECT_EQ(HouseholdOf(extraction, {2}, 0, both).Rows, std::vector<int32_t>{0});
 }
 
 TEST_F(HouseholdJob, PupilsAreNeverMerged) {

@@ -30,7 +30,7 @@ protected:
     }
     // The job laid out on a page of 600 dots per inch, as the printer's.
     LabelJob Job(int32_t alignment) {
-        JobSettings settings;
+        PrintSetup settings;
         settings.Layout = layout;
         settings.Lines.Alignment = alignment;
         return PrepareLabelJob(guardians, selected, settings, surface,

@@ -63,4 +63,25 @@ TEST(SelectionByClass, GuardiansWithoutChildrenKeepTheirLineThreeTest) {
     EXPECT_TRUE(RowIsInClass(extraction, 0, "59000"));
 }
 
+TEST(NothingTicked, OnlyTheTicksOfTheListShownCount) {
+    Selection selection;
+    selection.RowCount = 5;
+    selection.PersonTicks.assign(5, false);
+    selection.Classes = {{"CP", false}, {"CE1", false}};
+    const std::string noPerson =
+        "Il n'y a rien à imprimer\nSélectionnez au moins un élève ou un responsable!";
+    const std::string noClass = "Il n'y a rien à imprimer\nSélectionnez au moins une classe!";
+    EXPECT_EQ(NothingTickedMessage(selection), noPerson);
+    EXPECT_EQ(NothingTickedMessage(Selection{}), noPerson);
+    selection.PersonTicks[3] = true;
+    EXPECT_EQ(NothingTickedMessage(selection), std::nullopt);
+    selection.ClassesMode = true; // ticks of the person list do not count
+    EXPECT_EQ(NothingTickedMessage(selection), noClass);
+    selection.Classes[1].Ticked = true;
+    EXPECT_EQ(NothingTickedMessage(selection), std::nullopt);
+    selection.ClassesMode = false;
+    selection.PersonTicks[3] = false; // nor those of the class list
+    EXPECT_EQ(NothingTickedMessage(selection), noPerson);
+}
+
 } // namespace

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "FakeSurface.h"
-#include "labels/PrintJob.h"
+#include "labels/PageGeometry.h"
 #include "labels/Profile.h"
 #include "platform/core/ReadFile.h"
 

@@ -30,7 +30,7 @@ protected:
         for (int32_t i = 0; i < PersonCount(); ++i) {
             rows.push_back(i);
         }
-        JobSettings settings;
+        PrintSetup settings;
         settings.Lines = lines;
         return PrepareLabelJob(extraction, rows, settings, surface,
                                WorkingValuesAt(600, 600, settings.Layout))
@@ -57,8 +57,9 @@ TEST_F(Unreadable, LinesThatFitAreNotNamedThoseShrunkOrCutAre) {
     std::vector<UnreadableLabel> expected;
     for (const auto& c : cases) {
         if (c.expected[1].Drawn || c.expected[2].Drawn) {
-            expected.push_back(
-                {PersonCount(), c.expected, "NOM" + std::to_string(PersonCount()) + " p"});
+            expected.push_back({{0, PersonCount(), PersonCount()},
+                                c.expected,
+                                "NOM" + std::to_string(PersonCount()) + " p"});
         }
         Add("NOM" + std::to_string(PersonCount()), c.line2, c.line3);
     }
@@ -77,8 +78,8 @@ TEST_F(Unreadable, LinesThatFitAreNotNamedThoseShrunkOrCutAre) {
     withoutLine3.ShowLine3 = false;
     const std::vector<UnreadableLabel> found = Find(withoutLine3);
     ASSERT_EQ(found.size(), 2u);
-    EXPECT_EQ(found[0].Row, 2);
-    EXPECT_EQ(found[1].Row, 4);
+    EXPECT_EQ(found[0].Place.Row, 2);
+    EXPECT_EQ(found[1].Place.Row, 4);
 }
 
 TEST_F(Unreadable, TenLabelsAreNamedAndTheOthersCounted) {

@@ -1,8 +1,8 @@
 # The print configuration window, driven on the offscreen platform; its PDF
 # pages are compared with those of pastillon-pdf. The window tests hand it a
-# selection window as the program does.
+# selection model loaded as the selection window loads it.
 pastillon_widgets_test(FmargesTest PdfText.cpp)
-target_link_libraries(FmargesTest PRIVATE labels_window extraction_window)
+target_link_libraries(FmargesTest PRIVATE labels_window)
 add_dependencies(FmargesTest pastillon-pdf)
 target_compile_definitions(FmargesTest PRIVATE PASTILLON_PDF="$<TARGET_FILE:pastillon-pdf>"
   PASTILLON_TEST_BINARY_DIR="${CMAKE_CURRENT_BINARY_DIR}")
@@ -13,7 +13,7 @@ target_link_libraries(ProfileFolderTest PRIVATE labels_window)
 
 # Printing from the window on the private print scheduler's queue.
 add_executable(FmargesCupsTest FmargesCupsTest.cpp QtWidgetsTestMain.cpp PdfText.cpp)
-target_link_libraries(FmargesCupsTest PRIVATE GTest::gtest labels_window extraction_window Qt6::Test)
+target_link_libraries(FmargesCupsTest PRIVATE GTest::gtest labels_window Qt6::Test)
 target_include_directories(FmargesCupsTest PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 target_compile_definitions(FmargesCupsTest PRIVATE
   PASTILLON_TEST_DATA="${CMAKE_CURRENT_SOURCE_DIR}/data"
@@ -32,7 +32,7 @@ target_link_libraries(CalibrationStoreTest PRIVATE labels_window)
 
 # The same window on a desktop scaled by 2, set by the scaled tests' main.
 add_executable(FmargesScaledTest FmargesScaledTest.cpp QtScaledWidgetsTestMain.cpp)
-target_link_libraries(FmargesScaledTest PRIVATE GTest::gtest labels_window extraction_window Qt6::Test)
+target_link_libraries(FmargesScaledTest PRIVATE GTest::gtest labels_window Qt6::Test)
 target_include_directories(FmargesScaledTest PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
 pastillon_test_setup(FmargesScaledTest)
 pastillon_widgets_test(FapercuTest)

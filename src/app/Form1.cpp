@@ -7,6 +7,7 @@
 #include "app/LabelSetup.h"
 #include "app/ProgramWindows.h"
 #include "app/WindowDrag.h"
+#include "extraction/SelectionModel.h"
 #include "extraction/window/Fouverture.h"
 #include "labels/window/Fmarges.h"
 #include "platform/qt/QtText.h"
@@ -33,7 +34,8 @@ XiButtonDesign StepButton(const QRect& place, const QString& caption) {
 
 } // namespace
 
-TForm1::TForm1(Dialogs& dialogs, QWidget* parent) : QWidget(parent, Qt::Window), dialogs_(dialogs) {
+TForm1::TForm1(Dialogs& dialogs, const SelectionModel& selection, QWidget* parent)
+    : QWidget(parent, Qt::Window), dialogs_(dialogs), selection_(selection) {
     setWindowTitle(QCoreApplication::applicationName());
     resize(325, 184);
     BuildControls();
@@ -109,7 +111,7 @@ void TForm1::XiButton1Click() {
 }
 
 void TForm1::XiButton2Click() {
-    if (Fouverture->Liste->Count() == 0) {
+    if (selection_.PersonCount() == 0) {
         dialogs_.ShowMessage(this, "Ouvrez d'abord un fichier Base-Elèves...");
         return;
     }

@@ -3,7 +3,8 @@
 // The main window: a small borderless launcher with the product title, the
 // two numbered steps (open an extraction, set up and print) and the buttons
 // "?" and "X". It holds no data of its own: it shows the selection, print
-// configuration and about windows modally and leaves everything else to them.
+// configuration and about windows modally and leaves everything else to them;
+// it reads the selection only to know whether an extraction has been opened.
 
 #include <QLabel>
 #include <QWidget>
@@ -12,11 +13,12 @@
 #include "platform/widgets/TXiPanel.h"
 
 class Dialogs;
+class SelectionModel;
 
 class TForm1 : public QWidget {
 public:
     // Builds the window as designed and runs FormCreate; shows nothing.
-    explicit TForm1(Dialogs& dialogs, QWidget* parent = nullptr);
+    TForm1(Dialogs& dialogs, const SelectionModel& selection, QWidget* parent = nullptr);
 
     TXiPanel* P = nullptr;
     QLabel* Label4 = nullptr;
@@ -38,6 +40,7 @@ private:
     void ConnectHandlers();
 
     Dialogs& dialogs_;
+    const SelectionModel& selection_;
 };
 
 extern TForm1* Form1;

@@ -10,37 +10,15 @@
 TFouverture* Fouverture = nullptr;
 TFmarges* Fmarges = nullptr;
 
-namespace {
-
-// What the selection window holds, asked of it each time; before it exists,
-// no extraction and nothing ticked.
-class SelectionWindowSource final : public SelectionSource {
-public:
-    explicit SelectionWindowSource(const std::unique_ptr<TFouverture>& window) : window_(window) {}
-    const Extraction& CurrentExtraction() const override {
-        return window_ ? window_->CurrentExtraction() : none_;
-    }
-    Selection CurrentSelection() const override {
-        return window_ ? window_->CurrentSelection() : Selection{};
-    }
-
-private:
-    const std::unique_ptr<TFouverture>& window_;
-    const Extraction none_;
-};
-
-} // namespace
-
 ProgramWindows::ProgramWindows(Dialogs& dialogs, MailLink& mailLink, KeptValues* kept)
-    : ownKept_(kept == nullptr ? std::make_unique<SettingsFileValues>() : nullptr),
-      selection_(std::make_unique<SelectionWindowSource>(fouverture_)) {
-    form1_ = std::make_unique<TForm1>(dialogs);
+    : ownKept_(kept == nullptr ? std::make_unique<SettingsFileValues>() : nullptr) {
+    form1_ = std::make_unique<TForm1>(dialogs, selection_);
     Form1 = form1_.get();
     // The other three are dialogs of the main window: the window manager keeps
     // them above it and never minimises one without it.
-    fmarges_ = std::make_unique<TFmarges>(dialogs, *selection_, form1_.get());
+    fmarges_ = std::make_unique<TFmarges>(dialogs, selection_, form1_.get());
     Fmarges = fmarges_.get();
-    fouverture_ = std::make_unique<TFouverture>(dialogs, form1_.get());
+    fouverture_ = std::make_unique<TFouverture>(dialogs, selection_, form1_.get());
     Fouverture = fouverture_.get();
     form4_ = std::make_unique<TForm4>(dialogs, mailLink, form1_.get());
     Form4 = form4_.get();

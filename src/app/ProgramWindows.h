@@ -3,21 +3,23 @@
 // The program's four windows, made once in the order in which each may rely
 // on those made before it (Form1, Fmarges, Fouverture, Form4), each stored in
 // its program-wide instance as soon as it exists, the last three as dialogs
-// of the main window (transient for it). The print configuration is handed
-// the selection window's extraction and ticks through a selection source.
-// They live until this object goes, are destroyed in the reverse order, and
-// the instances are cleared. The print set-up and the folders last used are
+// of the main window (transient for it). The selection model is made before
+// them all and handed to each: the selection window writes the ticks to it,
+// the main window and the print configuration read them. The windows live
+// until this object goes, are destroyed in the reverse order, and the
+// instances are cleared; the model goes last. The print set-up and the folders last used are
 // kept between runs in the values handed in. Showing them is left to the
 // start-up.
 
 #include <memory>
 #include <vector>
 
+#include "extraction/SelectionModel.h"
+
 class Dialogs;
 class KeptValues;
 class MailLink;
 class QWidget;
-class SelectionSource;
 class TFmarges;
 class TForm1;
 class TForm4;
@@ -36,7 +38,7 @@ public:
 
 private:
     std::unique_ptr<KeptValues> ownKept_;
-    std::unique_ptr<SelectionSource> selection_;
+    SelectionModel selection_;
     std::unique_ptr<TForm1> form1_;
     std::unique_ptr<TFmarges> fmarges_;
     std::unique_ptr<TFouverture> fouverture_;

@@ -3,7 +3,8 @@
 // One extraction as a load gives it: the records read, the persons kept and
 // sorted, the columns of the label, the kind, the classes, and what the load
 // left out. Its owner holds it as a value; the rules that read it take it.
-// Reading a file into one is LoadExtraction.h; the ticks are Selection.h.
+// Reading a file into one is LoadExtraction.h; the ticks are
+// SelectionModel.h.
 
 #include <cstdint>
 #include <string>

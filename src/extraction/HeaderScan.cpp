@@ -4,6 +4,7 @@
 
 #include "extraction/ChildClasses.h"
 #include "extraction/LetterTitles.h"
+#include "extraction/TitleKey.h"
 #include "platform/core/Cp1252.h"
 
 namespace {
@@ -17,11 +18,6 @@ constexpr std::string_view kGuardianFirstName = "PRENOM RESPONSABLE";
 constexpr std::string_view kPupilFirstName = "PRENOM ELEVE";
 constexpr std::string_view kPupilClass[] = {"CLASSE", "LIBELLE CLASSE"};
 constexpr std::string_view kGuardianCivility = "CIVILITE RESPONSABLE";
-
-bool IsTitleBlank(char c) {
-    const auto byte = static_cast<unsigned char>(c);
-    return byte <= 0x20 || byte == 0xA0;
-}
 
 void MapGuardianTitle(const Text& title, int32_t column, Extraction& extraction) {
     ColumnMapRecord& columns = extraction.ColumnMap;
@@ -49,25 +45,6 @@ void MapPupilTitle(const Text& title, int32_t column, ColumnMapRecord& columns) 
 }
 
 } // namespace
-
-Text TitleKey(std::string_view written) {
-    const Text unquoted = WithoutQuotes(written);
-    std::string_view title = unquoted;
-    while (!title.empty() && IsTitleBlank(title.front())) {
-        title.remove_prefix(1);
-    }
-    while (!title.empty() && IsTitleBlank(title.back())) {
-        title.remove_suffix(1);
-    }
-    Text key = UpperCaseCp1252(title);
-    for (char& c : key) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte >= 0xC8 && byte <= 0xCB) {
-            c = 'E';
-        }
-    }
-    return key;
-}
 
 void ScanHeader(const Text& header, Extraction& extraction, const KindListener& kindRecognised) {
     int32_t& kind = extraction.ExtractionKind;

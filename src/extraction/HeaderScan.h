@@ -7,16 +7,10 @@
 // kindRecognised, if set.
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "extraction/Extraction.h"
 #include "platform/core/Text.h"
-
-// A title as it is compared: without its double quotes and the blanks (and
-// no-break spaces) at its ends, in capitals, accented letters included, and
-// È É Ê Ë written E.
-Text TitleKey(std::string_view written);
 
 // header already ends with ";"; extraction has no kind yet and no columns.
 // A header of neither guardians nor pupils may be the teachers' file

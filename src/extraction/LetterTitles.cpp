@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "extraction/HeaderScan.h"
+#include "extraction/TitleKey.h"
 
 namespace {
 

@@ -46,10 +46,8 @@ std::string SomeLines(int32_t lines, int32_t first, const char* one, const char*
            std::to_string(first) + ")";
 }
 
-} // namespace
-
-std::vector<std::string> LoadWarnings(const LoadReport& report) {
-    std::vector<std::string> warnings;
+// What the header lacks, or holds beyond the columns read.
+void AddHeaderWarnings(const LoadReport& report, std::vector<std::string>& warnings) {
     if (!report.missingTitles.empty()) {
         warnings.push_back(
             std::string("L'en-tête n'a pas ") +
@@ -66,6 +64,11 @@ std::vector<std::string> LoadWarnings(const LoadReport& report) {
                                  "colonne utile aux étiquettes est au-delà et reste vide.",
                                  "colonnes utiles aux étiquettes sont au-delà et restent vides."));
     }
+}
+
+// The lines not read: after the end of the records, beyond the limit, the
+// duplicates; and the classes beyond the list.
+void AddOmissionWarnings(const LoadReport& report, std::vector<std::string>& warnings) {
     if (report.linesAfterEnd > 0 || report.restOfLineNotRead) {
         warnings.push_back(EndOfReading(report));
     }
@@ -85,6 +88,10 @@ std::vector<std::string> LoadWarnings(const LoadReport& report) {
                            " : le fichier compte plus de " + std::to_string(kMaxClasses) +
                            " classes.");
     }
+}
+
+// The lines read in another code page than the rest of the file.
+void AddCodePageWarnings(const LoadReport& report, std::vector<std::string>& warnings) {
     if (report.linesFromCp1252 > 0) {
         warnings.push_back(Count(report.linesFromCp1252, "ligne n'est pas écrite en UTF-8",
                                  "lignes ne sont pas écrites en UTF-8") +
@@ -106,6 +113,10 @@ std::vector<std::string> LoadWarnings(const LoadReport& report) {
                            (report.linesAlsoUtf8 > 1 ? "elles ont été lues" : "elle a été lue") +
                            " en Windows-1252, comme le reste du fichier.");
     }
+}
+
+// What was changed inside the fields read.
+void AddFieldWarnings(const LoadReport& report, std::vector<std::string>& warnings) {
     if (report.linesBadlyQuoted > 0) {
         warnings.push_back(
             SomeLines(report.linesBadlyQuoted, report.firstLineBadlyQuoted,
@@ -135,6 +146,16 @@ std::vector<std::string> LoadWarnings(const LoadReport& report) {
                                : std::string("1 caractère ne peut pas être imprimé : il a été "
                                              "remplacé par « ? »."));
     }
+}
+
+} // namespace
+
+std::vector<std::string> LoadWarnings(const LoadReport& report) {
+    std::vector<std::string> warnings;
+    AddHeaderWarnings(report, warnings);
+    AddOmissionWarnings(report, warnings);
+    AddCodePageWarnings(report, warnings);
+    AddFieldWarnings(report, warnings);
     return warnings;
 }
 

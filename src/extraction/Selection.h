@@ -1,16 +1,18 @@
 #pragma once
 
-// The ticks of the selection window and the PersonTable rows they select.
-// The window owns and fills the selection; the print job and the label
-// preview only read it, through a SelectionSource.
+// The ticks of a selection as a value, and the PersonTable rows they select.
+// The selection model (SelectionModel.h) holds the ticks and gives them in
+// this form to the print job and the label preview, which only read them.
 
 #include <cstdint>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "extraction/Extraction.h"
 #include "platform/core/Text.h"
 
-// The selection as the selection window holds it: one tick per PersonTable
+// The selection as the print reads it: one tick per PersonTable
 // row (persons mode) or per class entry (classes mode).
 struct Selection {
     bool ClassesMode = false;
@@ -32,12 +34,6 @@ bool RowIsInClass(const Extraction& extraction, int32_t row, const Text& classNa
 // persons, or the rows in a ticked class.
 std::vector<int32_t> SelectedRows(const Extraction& extraction, const Selection& selection);
 
-// What the print configuration asks each time it is shown and each time it
-// prints: the extraction and what is ticked in it. The program hands it one;
-// who holds the two is left to the program.
-class SelectionSource {
-public:
-    virtual ~SelectionSource() = default;
-    virtual const Extraction& CurrentExtraction() const = 0;
-    virtual Selection CurrentSelection() const = 0;
-};
+// The message to show instead of printing, when nothing is ticked in the list
+// that is shown; no message when there is something to print.
+std::optional<std::string> NothingTickedMessage(const Selection& selection);

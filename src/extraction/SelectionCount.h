@@ -2,9 +2,9 @@
 
 // What the selection window says of its ticks: how many persons the list
 // shown selects, how many of them the search hides, that this list is the
-// one that prints, and what the other list's ticks come to. Counting the
-// ticks is the window's; the rule that only the list shown prints is the
-// selection's (Selection.h).
+// one that prints, and what the other list's ticks come to. The selection
+// model counts its ticks so (SelectionModel.h); the rule that only the list
+// shown prints is the selection's (Selection.h).
 
 #include <cstdint>
 #include <string>

@@ -132,18 +132,6 @@ std::vector<HouseholdPerson> HouseholdPersons(const Extraction& extraction,
     return persons;
 }
 
-HouseholdLabel HouseholdOf(const Extraction& extraction, const std::vector<int32_t>& rows,
-                           int32_t row, HouseholdOptions options) {
-    const std::vector<HouseholdLabel> labels =
-        ComposeHouseholds(HouseholdPersons(extraction, rows), options);
-    for (const HouseholdLabel& label : labels) {
-        if (std::find(label.Rows.begin(), label.Rows.end(), row) != label.Rows.end()) {
-            return label;
-        }
-    }
-    return ComposeHouseholds(HouseholdPersons(extraction, {row}), options).front();
-}
-
 std::string HouseholdSavingMessage(int32_t saved) {
     if (saved <= 0) {
         return "Aucune étiquette en moins : aucune adresse commune.";

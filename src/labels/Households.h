@@ -65,12 +65,6 @@ std::vector<HouseholdPerson> HouseholdPersons(const Extraction& extraction,
                                               const std::vector<int32_t>& rows,
                                               const LetterOptions& letters = {});
 
-// The label that names the person at row among the persons at rows, as the
-// job composes it: the label preview shows it. A row that is not among them
-// has a label of its own.
-HouseholdLabel HouseholdOf(const Extraction& extraction, const std::vector<int32_t>& rows,
-                           int32_t row, HouseholdOptions options);
-
 // "3 étiquettes en moins : même adresse", UTF-8, for a merge that saved
 // saved labels.
 std::string HouseholdSavingMessage(int32_t saved);

@@ -1,5 +1,7 @@
 #include "labels/JobSummary.h"
 
+#include "labels/PageGeometry.h"
+
 namespace {
 
 std::string Count(int32_t n, const char* one, const char* many) {
@@ -17,8 +19,7 @@ std::optional<int32_t> NextFreeLabel(int32_t labels, int32_t startLabel, int32_t
     if (labels <= 0 || labelsPerSheet <= 0) {
         return std::nullopt;
     }
-    const int32_t first = startLabel >= 0 && startLabel < labelsPerSheet ? startLabel : 0;
-    const int32_t next = (first + labels) % labelsPerSheet;
+    const int32_t next = (StartLabelInSheet(startLabel, labelsPerSheet) + labels) % labelsPerSheet;
     if (next == 0) {
         return std::nullopt;
     }
@@ -30,17 +31,6 @@ std::string NextFreeLabelQuestion(int32_t next) {
            " de cette planche : la garder ?";
 }
 
-StartLabelChange StartLabelAfterChange(const LabelLayoutRecord& before,
-                                       const LabelLayoutRecord& after, int32_t startLabel) {
-    if (before.Columns == after.Columns && before.Rows == after.Rows) {
-        return {startLabel, false};
-    }
-    return {0, startLabel != 0};
-}
-
 std::string JobTitle(const std::string& fileName) {
     return fileName.empty() ? std::string("Étiquettes") : "Étiquettes – " + fileName;
 }
-
-const char* const kStartLabelResetText =
-    "Départ remis à l'étiquette 1 : la planche n'a plus la même grille.";

@@ -24,20 +24,7 @@ std::optional<int32_t> NextFreeLabel(int32_t labels, int32_t startLabel, int32_t
 // la garder ?", next counted from 0, said from 1.
 std::string NextFreeLabelQuestion(int32_t next);
 
-// The start label once the sheet set-up changes from before to after: kept
-// when the grid is the same, since the labels already used are the same
-// ones; back to 0 when the number of columns or rows changes.
-struct StartLabelChange {
-    int32_t StartLabel = 0;
-    bool Reset = false; // a start label other than 0 went back to 0
-};
-StartLabelChange StartLabelAfterChange(const LabelLayoutRecord& before,
-                                       const LabelLayoutRecord& after, int32_t startLabel);
-
 // The title of the job of an extraction file (its name without the folder),
 // which the print queue and the PDF show: "Étiquettes – responsables.csv";
 // UTF-8.
 std::string JobTitle(const std::string& fileName);
-
-// What the user is told when the start label went back to 0.
-extern const char* const kStartLabelResetText;

@@ -3,15 +3,16 @@
 #include <algorithm>
 #include <utility>
 
-#include "labels/Households.h"
+#include "labels/LabelPlan.h"
 #include "labels/LetterLabels.h"
 
-LabelJob::LabelJob(JobSettings settings, int32_t pages, std::vector<JobLabel> labels,
-                   std::vector<UnreadableLabel> unreadable, const PrintWorkingValues& measuredAt,
-                   JobNotes notes)
-    : settings_(std::move(settings)), pages_(pages), labels_(std::move(labels)),
-      unreadable_(std::move(unreadable)), measuredX_(measuredAt.DotsPerMmX),
-      measuredY_(measuredAt.DotsPerMmY), notes_(std::move(notes)) {}
+LabelJob::LabelJob(PrintSetup settings, int32_t startLabel, int32_t pages,
+                   std::vector<JobLabel> labels, std::vector<UnreadableLabel> unreadable,
+                   const PrintWorkingValues& measuredAt, JobNotes notes)
+    : settings_(std::move(settings)), startLabel_(startLabel), pages_(pages),
+      labels_(std::move(labels)), unreadable_(std::move(unreadable)),
+      measuredX_(measuredAt.DotsPerMmX), measuredY_(measuredAt.DotsPerMmY),
+      notes_(std::move(notes)) {}
 
 bool LabelJob::MeasuredAt(const PrintWorkingValues& values) const {
     return values.DotsPerMmX == measuredX_ && values.DotsPerMmY == measuredY_;
@@ -41,30 +42,23 @@ int32_t LabelJob::LabelsSaved() const {
     return saved;
 }
 
-bool LabelJob::Print(Printer& printer, const PrinterCalibration& calibration) const {
-    return PrintDocument(printer, settings_.Layout, calibration, *this);
+void LabelJob::Print(Printer& printer, const PrinterCalibration& calibration) const {
+    PrintDocument(printer, settings_.Layout, calibration, *this);
 }
 
 LabelJob PrepareLabelJob(const Extraction& extraction, const std::vector<int32_t>& rows,
-                         const JobSettings& asked, DrawingSurface& measuring,
+                         const PrintSetup& asked, DrawingSurface& measuring,
                          const PrintWorkingValues& values) {
     PrintWorkingValues page = values;
     page.OffsetX = 0;
     page.OffsetY = 0;
-    JobSettings settings = asked;
+    PrintSetup settings = asked;
     settings.Lines.PostalNorm = NormApplies(extraction, settings.Letters);
-    ComposedLabels composed =
-        ComposeLabels(extraction, rows, settings.Households, settings.Letters);
-    const std::vector<HouseholdLabel>& households = composed.Labels;
+    const LabelPlan planned = PlanLabels(extraction, rows, settings.Households, settings.Layout,
+                                         settings.StartLabel, settings.Letters);
     JobNotes notes;
-    notes.Homeless = std::move(composed.Homeless);
-    std::vector<int32_t> firstRows;
-    firstRows.reserve(households.size());
-    for (const HouseholdLabel& household : households) {
-        firstRows.push_back(household.Row);
-    }
-    const PrintPlan plan =
-        PlanPrintJob(firstRows, settings.StartLabel, LabelsPerSheet(settings.Layout));
+    notes.Homeless = planned.Homeless;
+    const PrintPlan& plan = planned.Places;
     std::vector<JobLabel> labels;
     labels.reserve(plan.Labels.size());
     std::vector<UnreadableLabel> unreadable;
@@ -72,12 +66,12 @@ LabelJob PrepareLabelJob(const Extraction& extraction, const std::vector<int32_t
         const PlacedLabel& place = plan.Labels[i];
         JobLabel& label = labels.emplace_back();
         label.Place = place;
-        label.Rows = households[i].Rows;
-        label.Texts = households[i].Lines;
+        label.Rows = planned.Labels[i].Rows;
+        label.Texts = planned.Labels[i].Lines;
         const TextFrame frame = PrintedLabelFrame(page, settings.Layout, place.Position);
         label.Fitted = FitLabel(measuring, frame, label.Texts, settings.Lines);
         if (std::optional<UnreadableLabel> found = UnreadableLines(
-                place.Row, label.Texts[0], FittedOutcome(frame, settings.Lines, label.Fitted))) {
+                place, label.Texts[0], FittedOutcome(frame, settings.Lines, label.Fitted))) {
             unreadable.push_back(std::move(*found));
         }
         if (settings.Lines.PostalNorm) {
@@ -87,12 +81,12 @@ LabelJob PrepareLabelJob(const Extraction& extraction, const std::vector<int32_t
             }
         }
     }
-    return LabelJob(settings, plan.Pages, std::move(labels), std::move(unreadable), page,
-                    std::move(notes));
+    return LabelJob(settings, planned.StartLabel, plan.Pages, std::move(labels),
+                    std::move(unreadable), page, std::move(notes));
 }
 
 LabelJob PrepareLabelJob(const Extraction& extraction, const std::vector<int32_t>& rows,
-                         const JobSettings& settings, Printer& measuring) {
+                         const PrintSetup& settings, Printer& measuring) {
     const PrintWorkingValues values = ComputeWorkingValues(measuring, settings.Layout);
     measuring.BeginDoc();
     try {
@@ -106,6 +100,6 @@ LabelJob PrepareLabelJob(const Extraction& extraction, const std::vector<int32_t
 }
 
 LabelJob PrepareLabelJob(const Extraction& extraction, const Selection& selection,
-                         const JobSettings& settings, Printer& measuring) {
+                         const PrintSetup& settings, Printer& measuring) {
     return PrepareLabelJob(extraction, SelectedRows(extraction, selection), settings, measuring);
 }

@@ -14,21 +14,13 @@
 #include "labels/HouseholdOptions.h"
 #include "labels/LabelLayout.h"
 #include "labels/LabelRule.h"
-#include "labels/LetterOptions.h"
+#include "labels/PageGeometry.h"
+#include "labels/PagedPrinting.h"
 #include "labels/PostalNorm.h"
-#include "labels/PrintJob.h"
+#include "labels/PrintSetup.h"
 #include "labels/UnreadableLabels.h"
 #include "platform/core/Printer.h"
 #include "platform/core/PrinterCalibration.h"
-
-// What the print configuration sets for a job.
-struct JobSettings {
-    LabelLayoutRecord Layout = InitialLabelLayout();
-    int32_t StartLabel = 0; // the first free label of the first sheet, from 0
-    LineSettings Lines;
-    HouseholdOptions Households; // one label per address, the civility
-    LetterOptions Letters;       // the postal norm, the family name, the pupils' homes
-};
 
 // What a job found that the user is told before it prints, besides the
 // unreadable labels: the labels off the postal norm, with the norm on, and
@@ -48,7 +40,7 @@ struct JobLabel {
 
 class LabelJob final : public PagedDocument {
 public:
-    LabelJob(JobSettings settings, int32_t pages, std::vector<JobLabel> labels,
+    LabelJob(PrintSetup settings, int32_t startLabel, int32_t pages, std::vector<JobLabel> labels,
              std::vector<UnreadableLabel> unreadable, const PrintWorkingValues& measuredAt,
              JobNotes notes = {});
 
@@ -59,9 +51,12 @@ public:
                   int32_t page) const override;
 
     // Prints every page as one document (PrintDocument).
-    bool Print(Printer& printer, const PrinterCalibration& calibration = {}) const;
+    void Print(Printer& printer, const PrinterCalibration& calibration = {}) const;
 
-    const JobSettings& Settings() const { return settings_; }
+    const PrintSetup& Settings() const { return settings_; }
+    // The first label used on the first sheet: the settings' start label as
+    // the sheet takes it (LabelPlan.h).
+    int32_t StartLabel() const { return startLabel_; }
     // In the order they print, page by page.
     const std::vector<JobLabel>& Labels() const { return labels_; }
     const std::vector<UnreadableLabel>& Unreadable() const { return unreadable_; }
@@ -72,7 +67,8 @@ public:
     bool MeasuredAt(const PrintWorkingValues& values) const;
 
 private:
-    JobSettings settings_;
+    PrintSetup settings_;
+    int32_t startLabel_;
     int32_t pages_;
     std::vector<JobLabel> labels_;
     std::vector<UnreadableLabel> unreadable_;
@@ -83,16 +79,17 @@ private:
 
 // The job of the rows given, in that order, from the settings' start label,
 // one label a person or, with the settings' households, one an address, or
-// those of the pupils' homes (LetterLabels.h): each label's lines fitted on
-// measuring, a page of the resolution values give (their offsets play no
-// part). The postal norm holds for address labels only.
+// those of the pupils' homes, as PlanLabels places them (LabelPlan.h): each
+// label's lines fitted on measuring, a page of the resolution values give
+// (their offsets play no part). The postal norm holds for address labels
+// only (LetterLabels.h).
 LabelJob PrepareLabelJob(const Extraction& extraction, const std::vector<int32_t>& rows,
-                         const JobSettings& settings, DrawingSurface& measuring,
+                         const PrintSetup& settings, DrawingSurface& measuring,
                          const PrintWorkingValues& values);
 // The same measured on the canvas of a document of measuring that is begun
 // and then abandoned, so that nothing of it is handed over.
 LabelJob PrepareLabelJob(const Extraction& extraction, const std::vector<int32_t>& rows,
-                         const JobSettings& settings, Printer& measuring);
+                         const PrintSetup& settings, Printer& measuring);
 // The job of what selection ticks, in table order.
 LabelJob PrepareLabelJob(const Extraction& extraction, const Selection& selection,
-                         const JobSettings& settings, Printer& measuring);
+                         const PrintSetup& settings, Printer& measuring);

@@ -1,6 +1,6 @@
 #include "labels/LabelLayout.h"
 
-#include "labels/Numbers.h"
+#include "platform/core/Numbers.h"
 
 void DeriveLabelSize(LabelLayoutRecord& layout) {
     const int32_t width = kSheetWidthMm - layout.MarginLeft - layout.MarginRight;

@@ -23,6 +23,7 @@ struct LabelLayoutRecord {
     int32_t Rows = 0;
     float LabelWidth = 0; // mm
     float LabelHeight = 0;
+    bool operator==(const LabelLayoutRecord&) const = default;
 };
 
 enum : int32_t { kAlignLeft = 0, kAlignCentre = 1, kAlignRight = 2 };

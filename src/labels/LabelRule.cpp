@@ -4,7 +4,7 @@
 
 #include "extraction/AddressLines.h"
 #include "labels/LabelLayout.h"
-#include "labels/Numbers.h"
+#include "platform/core/Numbers.h"
 
 int32_t LineTop(Extended h, int32_t slot) {
     return Round(h / 22 * slot);

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "extraction/Extraction.h"
-#include "labels/Numbers.h"
+#include "platform/core/Numbers.h"
 #include "platform/core/DrawingSurface.h"
 #include "platform/core/Font.h"
 #include "platform/core/Text.h"
@@ -30,6 +30,7 @@ struct LineSettings {
     // The postal norm: one size for every line, from 9 to 12 points, the
     // lines left aligned and without style (PostalNorm.h has its texts).
     bool PostalNorm = false;
+    bool operator==(const LineSettings&) const = default;
 };
 
 // The box the lines are laid out in, in the surface's units.

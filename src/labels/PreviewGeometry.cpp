@@ -1,7 +1,7 @@
 #include "labels/PreviewGeometry.h"
 
 #include "labels/LabelRule.h"
-#include "labels/Numbers.h"
+#include "platform/core/Numbers.h"
 
 std::vector<SheetCell> SheetPreviewCells(const LabelLayoutRecord& layout, int32_t startLabel) {
     std::vector<SheetCell> cells;

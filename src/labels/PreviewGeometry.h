@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "labels/LabelLayout.h"
-#include "labels/Numbers.h"
+#include "platform/core/Numbers.h"
 
 // The band of the label preview in the window's client area.
 constexpr int32_t kLabelBandTop = 384;

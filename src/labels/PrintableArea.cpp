@@ -2,8 +2,9 @@
 
 #include <cmath>
 
-#include "labels/Calibration.h"
+#include "labels/CalibrationRules.h"
 #include "platform/core/Cp1252.h"
+#include "platform/core/Numbers.h"
 
 namespace {
 
@@ -14,18 +15,12 @@ struct PaperMap {
     PageTransform transform;
     const PrintWorkingValues& values;
 
-    double X(long double canvas) const {
-        return static_cast<double>((canvas * transform.ScaleX + transform.DX + values.OffsetX) /
-                                   values.DotsPerMmX);
-    }
-    double Y(long double canvas) const {
-        return static_cast<double>((canvas * transform.ScaleY + transform.DY + values.OffsetY) /
-                                   values.DotsPerMmY);
-    }
     bool Inside(const PrintableArea& area, int32_t left, int32_t top, int32_t right,
                 int32_t bottom) const {
-        return X(left) >= area.Left && Y(top) >= area.Top && X(right) <= area.Right &&
-               Y(bottom) <= area.Bottom;
+        const PaperPoint topLeft = PrintedOnPaper(transform, values, left, top);
+        const PaperPoint bottomRight = PrintedOnPaper(transform, values, right, bottom);
+        return topLeft.X >= area.Left && topLeft.Y >= area.Top && bottomRight.X <= area.Right &&
+               bottomRight.Y <= area.Bottom;
     }
 };
 
@@ -36,6 +31,18 @@ std::string Millimetres(double mm) {
 }
 
 } // namespace
+
+PaperPoint PrintedOnPaper(const PageTransform& transform, const PrintWorkingValues& values,
+                          int32_t x, int32_t y) {
+    const auto mm = [](int32_t canvas, double scale, double shift, int32_t offset,
+                       float dotsPerMm) {
+        return static_cast<double>(
+            (Extended(canvas) * Extended(scale) + Extended(shift) + Extended(offset)) /
+            Extended(dotsPerMm));
+    };
+    return {mm(x, transform.ScaleX, transform.DX, values.OffsetX, values.DotsPerMmX),
+            mm(y, transform.ScaleY, transform.DY, values.OffsetY, values.DotsPerMmY)};
+}
 
 std::vector<LabelOutsideArea> FindLabelsOutsideArea(const LabelJob& job,
                                                     const PrintWorkingValues& values,

@@ -13,7 +13,8 @@
 #include "labels/LabelJob.h"
 #include "labels/LabelLayout.h"
 #include "labels/LabelRule.h"
-#include "labels/PrintJob.h"
+#include "labels/PageGeometry.h"
+#include "platform/core/Printer.h"
 #include "platform/core/PrinterCalibration.h"
 
 // The part of the paper a printer prints on, in mm from the paper's top-left
@@ -24,6 +25,16 @@ struct PrintableArea {
     double Right = kSheetWidthMm;
     double Bottom = kSheetHeightMm;
 };
+
+// Where a point of the canvas, x and y dots from the printable area's
+// corner (values's offsets from the paper's), is printed through transform:
+// millimetres from the paper's top-left corner.
+struct PaperPoint {
+    double X = 0;
+    double Y = 0;
+};
+PaperPoint PrintedOnPaper(const PageTransform& transform, const PrintWorkingValues& values,
+                          int32_t x, int32_t y);
 
 struct LabelOutsideArea {
     int32_t Page = 0;

@@ -1,6 +1,6 @@
 #include "labels/StartLabelClick.h"
 
-#include "labels/Numbers.h"
+#include "platform/core/Numbers.h"
 
 int32_t StartLabelFromClick(const LabelLayoutRecord& layout, int32_t x, int32_t y,
                             int32_t current) {

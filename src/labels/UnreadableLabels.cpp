@@ -31,9 +31,9 @@ std::string LineInWords(std::size_t line, const LineOutcome& outcome) {
 
 } // namespace
 
-std::optional<UnreadableLabel> UnreadableLines(int32_t row, const Text& name,
+std::optional<UnreadableLabel> UnreadableLines(const PlacedLabel& place, const Text& name,
                                                const LabelOutcome& outcome) {
-    UnreadableLabel label{row, outcome, name};
+    UnreadableLabel label{place, outcome, name};
     bool reads = true;
     for (LineOutcome& line : label.Lines) {
         if (Reads(line)) {

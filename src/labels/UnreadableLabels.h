@@ -12,20 +12,21 @@
 #include <vector>
 
 #include "labels/LabelRule.h"
+#include "labels/PageGeometry.h"
 #include "platform/core/Text.h"
 
 // Below this size, in points, a line does not read on an envelope.
 constexpr int32_t kSmallestReadableSize = 6;
 
 struct UnreadableLabel {
-    int32_t Row = 0;      // PersonTable row
+    PlacedLabel Place;    // where it prints, and its PersonTable row
     LabelOutcome Lines{}; // only the lines that do not read are Drawn
     Text Name;            // the person's name, as line 1 gives it
     bool operator==(const UnreadableLabel&) const = default;
 };
 
 // The label of row named name, if a line of outcome does not read.
-std::optional<UnreadableLabel> UnreadableLines(int32_t row, const Text& name,
+std::optional<UnreadableLabel> UnreadableLines(const PlacedLabel& place, const Text& name,
                                                const LabelOutcome& outcome);
 
 // "3 étiquettes ont un texte trop long : ..." with each person's name (cut

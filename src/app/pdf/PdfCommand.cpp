@@ -15,10 +15,11 @@
 #include "extraction/ExtractionTables.h"
 #include "extraction/LoadExtraction.h"
 #include "extraction/LoadReport.h"
-#include "labels/Calibration.h"
+#include "labels/CalibrationPage.h"
 #include "labels/Households.h"
 #include "labels/JobSummary.h"
 #include "labels/LabelJob.h"
+#include "labels/LabelPlan.h"
 #include "labels/LetterLabels.h"
 #include "labels/PostalNorm.h"
 #include "labels/Profile.h"
@@ -51,8 +52,7 @@ std::string KindName(int32_t kind) {
 // The labels as they would print, one a line, the lines of a line that holds
 // several separated by " / ": the persons selected, or with households or
 // the pupils' homes one label an address after the count of both.
-void PrintListing(const Extraction& extraction, const std::vector<int32_t>& rows,
-                  const std::vector<HouseholdLabel>& labels, bool countLabels) {
+void PrintListing(const Extraction& extraction, const LabelPlan& labels, bool countLabels) {
     const ColumnMapRecord& columns = extraction.ColumnMap;
     std::printf("type: %s\n", KindName(extraction.ExtractionKind).c_str());
     std::printf("colonnes: %d %d %d %d %d\n", columns.NameColumn, columns.FirstNameColumn,
@@ -61,11 +61,11 @@ void PrintListing(const Extraction& extraction, const std::vector<int32_t>& rows
     for (const Text& className : extraction.ClassList) {
         std::printf("%s\n", Cp1252ToUtf8(className).c_str());
     }
-    std::printf("personnes: %zu\n", rows.size());
+    std::printf("personnes: %d\n", labels.Persons);
     if (countLabels) {
-        std::printf("étiquettes: %zu\n", labels.size());
+        std::printf("étiquettes: %d\n", labels.LabelCount());
     }
-    for (const HouseholdLabel& label : labels) {
+    for (const HouseholdLabel& label : labels.Labels) {
         const LabelLines& lines = label.Lines;
         const auto line = [](const Text& text) { return Cp1252ToUtf8(CellInOneLine(text, " / ")); };
         std::printf("%s\t%s\t%s\n", line(lines[0]).c_str(), line(lines[1]).c_str(),
@@ -213,14 +213,14 @@ void TellMissingFonts(const SheetSetUp& setUp, const PdfOptions& options,
         }
     }
     notes.insert(notes.end(), fonts.begin(), fonts.end());
-    if (options.profile.isEmpty()) {
+    if (options.profile.empty()) {
         for (std::string note : notes) {
             note.front() =
                 static_cast<char>(std::toupper(static_cast<unsigned char>(note.front())));
             PrintWarning(note + ".");
         }
     } else if (const std::optional<std::string> message =
-                   ProfileNotesMessage(ArgumentBytes(options.profile), notes)) {
+                   ProfileNotesMessage(options.profile, notes)) {
         PrintWarning(*message);
     }
 }
@@ -235,11 +235,11 @@ SheetSetUp ReadProfileSetUp(const PdfOptions& options) {
     SheetSetUp setUp;
     setUp.households = {options.byHousehold, options.withCivility};
     setUp.letters = {options.postalNorm, options.familyName, options.pupilHomes};
-    if (options.profile.isEmpty()) {
+    if (options.profile.empty()) {
         return setUp;
     }
     std::string bytes;
-    const std::string path = ArgumentBytes(options.profile);
+    const std::string path = options.profile;
     try {
         if (!ReadWholeFile(path, bytes, kMaxProfileBytes)) {
             throw IoError::Reading(path, ENOENT);
@@ -275,7 +275,7 @@ SheetSetUp ReadProfileSetUp(const PdfOptions& options) {
 
 Extraction LoadInput(const PdfOptions& options) {
     try {
-        Extraction extraction = LoadExtraction(ArgumentBytes(options.input));
+        Extraction extraction = LoadExtraction(options.input);
         for (const std::string& warning : LoadWarnings(extraction.Report)) {
             std::fprintf(stderr, "pastillon-pdf : attention : %s\n", warning.c_str());
         }
@@ -295,12 +295,12 @@ void RefuseOutputOverInputs(const PdfOptions& options) {
     if (options.output == kStandardOutputName) {
         return;
     }
-    const std::string output = ArgumentBytes(options.output);
-    if (!options.input.isEmpty() && IsSameFile(output, ArgumentBytes(options.input))) {
+    const std::string& output = options.output;
+    if (!options.input.empty() && IsSameFile(output, options.input)) {
         throw Unusable("--sortie : " + Quoted(options.output) +
                        " est l'extraction à lire ; elle ne sera pas remplacée par le PDF.");
     }
-    if (!options.profile.isEmpty() && IsSameFile(output, ArgumentBytes(options.profile))) {
+    if (!options.profile.empty() && IsSameFile(output, options.profile)) {
         throw Unusable("--sortie : " + Quoted(options.output) +
                        " est le profil d'impression à lire ; il ne sera pas remplacé par le PDF.");
     }
@@ -329,7 +329,7 @@ int PrintPdf(const Extraction& extraction, const PdfOptions& options) {
     }
     const Selection selection = ChooseSelection(extraction, options);
 
-    JobSettings settings;
+    PrintSetup settings;
     settings.Layout = setUp.layout;
     settings.StartLabel = options.start - 1;
     settings.Lines.ShowLine2 = options.showLine2;
@@ -346,8 +346,11 @@ int PrintPdf(const Extraction& extraction, const PdfOptions& options) {
     // The output is checked before any work, and replaced only by a whole
     // PDF; the temporary file is made only once the PDF is drawn.
     PdfOutput output(options);
-    const QString title =
-        QString::fromStdString(JobTitle(QFileInfo(options.input).fileName().toStdString()));
+    // The file's name as the parser read it, the bytes that are no UTF-8
+    // included as they always were.
+    const char* const input[] = {options.input.c_str()};
+    const QString title = QString::fromStdString(
+        JobTitle(QFileInfo(ArgumentsOf(1, input).front()).fileName().toStdString()));
     // The labels that will not read are told, and printed all the same. They
     // are measured on the printer that then prints them.
     PdfBufferPrinter device(options.resolution, title);
@@ -406,18 +409,14 @@ int RunCommand(const QStringList& arguments) {
         if (options.list) {
             // The labels listed are those the same options would print.
             const SheetSetUp setUp = ReadSheetSetUp(options);
-            const std::vector<int32_t> rows =
-                SelectedRows(extraction, ChooseSelection(extraction, options));
-            const ComposedLabels composed =
-                ComposeLabels(extraction, rows, setUp.households, setUp.letters);
-            PrintListing(extraction, rows, composed.Labels,
+            const LabelPlan labels = PlanLabels(
+                extraction, SelectedRows(extraction, ChooseSelection(extraction, options)),
+                setUp.households, setUp.layout, options.start - 1, setUp.letters);
+            PrintListing(extraction, labels,
                          CountsLabels(extraction, setUp.households, setUp.letters));
-            int32_t saved = 0;
-            for (const HouseholdLabel& label : composed.Labels) {
-                saved += static_cast<int32_t>(label.Rows.size()) - 1;
-            }
-            TellHouseholds(extraction, setUp.households, setUp.letters, saved, composed.Homeless);
-            TellNormFaults(extraction, composed.Labels, options, setUp.letters);
+            TellHouseholds(extraction, setUp.households, setUp.letters, labels.LabelsSaved(),
+                           labels.Homeless);
+            TellNormFaults(extraction, labels.Labels, options, setUp.letters);
             std::fprintf(stderr, "%s\n",
                          LoadSummary(extraction.Report, extraction.ExtractionKind).c_str());
             return kDone;

@@ -12,7 +12,7 @@
 #include <QRegularExpression>
 
 #include "app/cli/StandardOptions.h"
-#include "labels/Calibration.h"
+#include "labels/CalibrationRules.h"
 
 namespace {
 
@@ -59,7 +59,7 @@ std::pair<int32_t, int32_t> ReadPair(const QString& text, const char* option, in
     for (int32_t value : {*first, *second}) {
         if (value < min || value > max) {
             throw Unusable(std::string(option) + " : chaque valeur doit être comprise entre " +
-                           Tenths(min) + " et " + Tenths(max) + " " + unit + ".");
+                           TenthsText(min) + " et " + TenthsText(max) + " " + unit + ".");
         }
     }
     return {*first, *second};
@@ -108,180 +108,169 @@ void WarnOfRepeatedValues(const QCommandLineParser& parser,
     }
 }
 
-} // namespace
+// The command line's options, declared once, and the parser that reads them.
+struct PdfParser {
+    PdfParser();
+    // Each option that takes part in the warnings, by its long name.
+    std::vector<std::pair<QCommandLineOption, const char*>> Named() const;
 
-std::string Tenths(int32_t tenths) {
-    const int32_t magnitude = tenths < 0 ? -tenths : tenths;
-    return (tenths < 0 ? "-" : "") + std::to_string(magnitude / 10) + "." +
-           std::to_string(magnitude % 10);
-}
-
-void PrintError(const std::string& message) {
-    std::fprintf(stderr, "pastillon-pdf : %s\n", message.c_str());
-}
-
-void PrintWarning(const std::string& message) {
-    PrintError("attention : " + message);
-}
-
-std::string Quoted(const QString& text) {
-    return "« " + ArgumentBytes(text) + " »";
-}
-
-ParsedCommandLine ParsePdfCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral(
-        "Imprime dans un fichier PDF une étiquette par personne d'une extraction Base-Elèves "
-        "(élèves ou responsables), sur des planches A4."));
-    const StandardOptions standard = AddStandardOptions(parser);
-    const QCommandLineOption output(
+    StandardOptions standard = AddStandardOptions(parser);
+    QCommandLineOption output{
         {QStringLiteral("o"), QStringLiteral("sortie")},
         QStringLiteral("Le fichier PDF à écrire (par défaut etiquettes.pdf)."),
-        QStringLiteral("FICHIER.pdf"));
-    const QCommandLineOption profile(
-        {QStringLiteral("p"), QStringLiteral("profil")},
-        QStringLiteral("Un profil d'impression (marges, planche, polices)."),
-        QStringLiteral("FICHIER.pst"));
-    const QCommandLineOption classOption(
+        QStringLiteral("FICHIER.pdf")};
+    QCommandLineOption profile{{QStringLiteral("p"), QStringLiteral("profil")},
+                               QStringLiteral("Un profil d'impression (marges, planche, polices)."),
+                               QStringLiteral("FICHIER.pst")};
+    QCommandLineOption classOption{
         {QStringLiteral("c"), QStringLiteral("classe")},
         QStringLiteral("N'imprime que les élèves de cette classe, ou les responsables d'un "
                        "enfant de cette classe ; peut être répété."),
-        QStringLiteral("NOM"));
-    const QCommandLineOption start(
-        {QStringLiteral("d"), QStringLiteral("depart")},
-        QStringLiteral("La première étiquette libre de la première planche, "
-                       "comptée à partir de 1 (par défaut 1)."),
-        QStringLiteral("N"));
-    const QCommandLineOption alignment(
+        QStringLiteral("NOM")};
+    QCommandLineOption start{{QStringLiteral("d"), QStringLiteral("depart")},
+                             QStringLiteral("La première étiquette libre de la première planche, "
+                                            "comptée à partir de 1 (par défaut 1)."),
+                             QStringLiteral("N")};
+    QCommandLineOption alignment{
         {QStringLiteral("a"), QStringLiteral("alignement")},
         QStringLiteral("L'alignement des lignes : gauche, centre ou droite."),
-        QStringLiteral("gauche|centre|droite"));
-    const QCommandLineOption noLine2(QStringLiteral("sans-ligne2"),
-                                     QStringLiteral("N'imprime pas la ligne 2."));
-    const QCommandLineOption noLine3(QStringLiteral("sans-ligne3"),
-                                     QStringLiteral("N'imprime pas la ligne 3."));
-    const QCommandLineOption byHousehold(
+        QStringLiteral("gauche|centre|droite")};
+    QCommandLineOption noLine2{QStringLiteral("sans-ligne2"),
+                               QStringLiteral("N'imprime pas la ligne 2.")};
+    QCommandLineOption noLine3{QStringLiteral("sans-ligne3"),
+                               QStringLiteral("N'imprime pas la ligne 3.")};
+    QCommandLineOption byHousehold{
         QStringLiteral("par-foyer"),
-        QStringLiteral("Responsables : une étiquette par adresse, qui les nomme tous."));
-    const QCommandLineOption withCivility(
+        QStringLiteral("Responsables : une étiquette par adresse, qui les nomme tous.")};
+    QCommandLineOption withCivility{
         QStringLiteral("civilite"),
-        QStringLiteral("Responsables : la ligne 1 commence par la civilité (M., Mme)."));
-    const QCommandLineOption postalNorm(
+        QStringLiteral("Responsables : la ligne 1 commence par la civilité (M., Mme).")};
+    QCommandLineOption postalNorm{
         QStringLiteral("norme-postale"),
         QStringLiteral("Écrit les adresses à la norme postale (ville en capitales sans accents, "
                        "sans ponctuation, une taille de 9 à 12 points, alignées à gauche) et "
-                       "nomme chaque étiquette qui ne la suit pas."));
-    const QCommandLineOption familyName(
+                       "nomme chaque étiquette qui ne la suit pas.")};
+    QCommandLineOption familyName{
         QStringLiteral("nom-de-famille"),
-        QStringLiteral("Imprime le nom de famille là où le fichier donne un nom d'usage."));
-    const QCommandLineOption pupilHomes(
+        QStringLiteral("Imprime le nom de famille là où le fichier donne un nom d'usage.")};
+    QCommandLineOption pupilHomes{
         QStringLiteral("adresses"),
         QStringLiteral("Élèves : une étiquette par adresse de la famille (« Aux parents de "
-                       "... »), au lieu des noms des élèves."));
-    const QCommandLineOption resolution({QStringLiteral("r"), QStringLiteral("resolution")},
-                                        QStringLiteral("Points par pouce (par défaut 600)."),
-                                        QStringLiteral("PPP"));
-    const QCommandLineOption list(
-        {QStringLiteral("l"), QStringLiteral("liste")},
-        QStringLiteral("Affiche ce qui a été lu au lieu d'écrire le PDF."));
-    const QCommandLineOption replace(
+                       "... »), au lieu des noms des élèves.")};
+    QCommandLineOption resolution{{QStringLiteral("r"), QStringLiteral("resolution")},
+                                  QStringLiteral("Points par pouce (par défaut 600)."),
+                                  QStringLiteral("PPP")};
+    QCommandLineOption list{{QStringLiteral("l"), QStringLiteral("liste")},
+                            QStringLiteral("Affiche ce qui a été lu au lieu d'écrire le PDF.")};
+    QCommandLineOption replace{
         QStringLiteral("remplacer"),
-        QStringLiteral("Remplace la sortie même si le fichier existant n'est pas un PDF."));
-    const QCommandLineOption offset(
+        QStringLiteral("Remplace la sortie même si le fichier existant n'est pas un PDF.")};
+    QCommandLineOption offset{
         QStringLiteral("decalage"),
         QStringLiteral("Décale tout ce qui est imprimé de X mm vers la droite et de Y mm vers le "
                        "bas (de -10 à 10, au dixième), pour l'imprimante qui imprimera le PDF."),
-        QStringLiteral("X,Y"));
-    const QCommandLineOption scale(
+        QStringLiteral("X,Y")};
+    QCommandLineOption scale{
         QStringLiteral("echelle"),
         QStringLiteral("Étire la page de SX % en largeur et de SY % en hauteur (de 98 à 102, au "
                        "dixième), depuis le coin en haut à gauche de la feuille."),
-        QStringLiteral("SX,SY"));
-    const QCommandLineOption calibrationPage(
+        QStringLiteral("SX,SY")};
+    QCommandLineOption calibrationPage{
         QStringLiteral("page-reglage"),
         QStringLiteral("Écrit la page de réglage de la planche (contours des étiquettes, croix, "
-                       "règles) au lieu des étiquettes ; aucune extraction n'est lue."));
+                       "règles) au lieu des étiquettes ; aucune extraction n'est lue.")};
+};
+
+PdfParser::PdfParser() {
+    parser.setApplicationDescription(QStringLiteral(
+        "Imprime dans un fichier PDF une étiquette par personne d'une extraction Base-Elèves "
+        "(élèves, responsables ou enseignants), sur des planches A4."));
     parser.addOptions({output, profile, classOption, start, alignment, noLine2, noLine3,
                        byHousehold, withCivility, postalNorm, familyName, pupilHomes, resolution,
                        list, offset, scale, calibrationPage, replace});
     parser.addPositionalArgument(QStringLiteral("EXTRACTION.csv"),
                                  QStringLiteral("L'extraction Base-Elèves (fichier .csv)."));
+}
 
+std::vector<std::pair<QCommandLineOption, const char*>> PdfParser::Named() const {
+    return {{output, "--sortie"},         {profile, "--profil"},        {classOption, "--classe"},
+            {start, "--depart"},          {alignment, "--alignement"},  {noLine2, "--sans-ligne2"},
+            {noLine3, "--sans-ligne3"},   {resolution, "--resolution"}, {list, "--liste"},
+            {offset, "--decalage"},       {scale, "--echelle"},         {replace, "--remplacer"},
+            {byHousehold, "--par-foyer"}, {withCivility, "--civilite"},
+            {postalNorm, "--norme-postale"}, {familyName, "--nom-de-famille"},
+            {pupilHomes, "--adresses"}};
+}
+
+// The exit status when the command line is answered (help, version) or
+// refused for its use, nothing when there is a run to make.
+std::optional<int> AnsweredOrRefused(PdfParser& p, const QStringList& arguments) {
     const QString program = QStringLiteral("pastillon-pdf");
-    if (!parser.parse(arguments)) {
-        PrintUsageError(program, parser.errorText().toStdString());
-        return {std::nullopt, kUsage};
+    if (!p.parser.parse(arguments)) {
+        PrintUsageError(program, p.parser.errorText().toStdString());
+        return kUsage;
     }
-    if (AnswerStandardOptions(parser, standard, program)) {
-        return {std::nullopt, kDone};
+    if (AnswerStandardOptions(p.parser, p.standard, program)) {
+        return kDone;
     }
-    const bool pageOnly = parser.isSet(calibrationPage);
-    if (pageOnly && !parser.positionalArguments().isEmpty()) {
+    const QStringList positional = p.parser.positionalArguments();
+    if (p.parser.isSet(p.calibrationPage) && !positional.isEmpty()) {
         PrintUsageError(program, "--page-reglage : la page de réglage ne lit aucune extraction ; "
                                  "donnez le profil de la planche avec --profil.");
-        return {std::nullopt, kUsage};
+        return kUsage;
     }
-    if (!pageOnly && parser.positionalArguments().size() != 1) {
-        PrintUsageError(program, parser.positionalArguments().isEmpty()
-                                     ? "indiquez le fichier d'extraction à lire."
-                                     : "un seul fichier d'extraction à la fois.");
-        return {std::nullopt, kUsage};
+    if (!p.parser.isSet(p.calibrationPage) && positional.size() != 1) {
+        PrintUsageError(program, positional.isEmpty() ? "indiquez le fichier d'extraction à lire."
+                                                      : "un seul fichier d'extraction à la fois.");
+        return kUsage;
     }
+    return std::nullopt;
+}
 
-    const std::vector<std::pair<QCommandLineOption, const char*>> named{
-        {output, "--sortie"},
-        {profile, "--profil"},
-        {classOption, "--classe"},
-        {start, "--depart"},
-        {alignment, "--alignement"},
-        {noLine2, "--sans-ligne2"},
-        {noLine3, "--sans-ligne3"},
-        {resolution, "--resolution"},
-        {list, "--liste"},
-        {offset, "--decalage"},
-        {scale, "--echelle"},
-        {replace, "--remplacer"},
-        {byHousehold, "--par-foyer"},
-        {withCivility, "--civilite"},
-        {postalNorm, "--norme-postale"},
-        {familyName, "--nom-de-famille"},
-        {pupilHomes, "--adresses"}};
-    WarnOfRepeatedValues(parser, named);
-    if (pageOnly) {
-        WarnOfOptionsThatDoNothing(parser, named, calibrationPage, "--page-reglage",
+void WarnOfIdleOptions(const PdfParser& p) {
+    const std::vector<std::pair<QCommandLineOption, const char*>> named = p.Named();
+    WarnOfRepeatedValues(p.parser, named);
+    if (p.parser.isSet(p.calibrationPage)) {
+        WarnOfOptionsThatDoNothing(p.parser, named, p.calibrationPage, "--page-reglage",
                                    {"--liste", "--classe", "--depart", "--alignement",
                                     "--sans-ligne2", "--sans-ligne3", "--par-foyer", "--civilite",
                                     "--norme-postale", "--nom-de-famille", "--adresses"});
     } else {
-        WarnOfOptionsThatDoNothing(parser, named, list, "--liste",
+        WarnOfOptionsThatDoNothing(p.parser, named, p.list, "--liste",
                                    {"--sortie", "--depart", "--alignement", "--sans-ligne2",
                                     "--sans-ligne3", "--resolution", "--decalage", "--echelle",
                                     "--remplacer"});
     }
+}
 
-    PdfOptions options;
-    options.calibrationPage = pageOnly;
-    if (!pageOnly) {
-        options.input = parser.positionalArguments().front();
+// The files named, as their bytes. An empty name would be taken for the
+// current folder or for no profile at all.
+void ReadFiles(const PdfParser& p, PdfOptions& options) {
+    if (!options.calibrationPage) {
+        options.input = ArgumentBytes(p.parser.positionalArguments().front());
     }
-    // An empty name would be taken for the current folder or for no
-    // profile at all.
-    if (parser.isSet(output)) {
-        options.output = parser.value(output);
-        if (options.output.isEmpty()) {
+    if (p.parser.isSet(p.output)) {
+        options.output = ArgumentBytes(p.parser.value(p.output));
+        if (options.output.empty()) {
             throw Unusable("--sortie : indiquez le nom du fichier PDF à écrire.");
         }
     }
-    options.profile = parser.value(profile);
-    if (parser.isSet(profile) && options.profile.isEmpty()) {
+    options.profile = ArgumentBytes(p.parser.value(p.profile));
+    if (p.parser.isSet(p.profile) && options.profile.empty()) {
         throw Unusable("--profil : indiquez le nom du profil d'impression à lire.");
     }
-    options.classes = parser.values(classOption);
-    if (parser.isSet(start)) {
-        options.start = ParseNumber(parser.value(start), "--depart");
+}
+
+// What is printed and where on the sheet: the classes, the start label, the
+// lines and the guardians' options.
+void ReadLabels(const PdfParser& p, PdfOptions& options) {
+    options.classes = p.parser.values(p.classOption);
+    if (p.parser.isSet(p.start)) {
+        options.start = ParseNumber(p.parser.value(p.start), "--depart");
     }
-    if (parser.isSet(alignment)) {
-        const QString value = parser.value(alignment);
+    if (p.parser.isSet(p.alignment)) {
+        const QString value = p.parser.value(p.alignment);
         if (value == QStringLiteral("gauche")) {
             options.alignment = kAlignLeft;
         } else if (value == QStringLiteral("centre")) {
@@ -293,39 +282,76 @@ ParsedCommandLine ParsePdfCommandLine(const QStringList& arguments) {
                            " n'est pas gauche, centre ou droite.");
         }
     }
-    options.showLine2 = !parser.isSet(noLine2);
-    options.showLine3 = !parser.isSet(noLine3);
-    options.byHousehold = parser.isSet(byHousehold);
-    options.withCivility = parser.isSet(withCivility);
-    options.postalNorm = parser.isSet(postalNorm);
-    options.familyName = parser.isSet(familyName);
-    options.pupilHomes = parser.isSet(pupilHomes);
-    if (parser.isSet(resolution)) {
-        options.resolution = ParseNumber(parser.value(resolution), "--resolution");
+    options.showLine2 = !p.parser.isSet(p.noLine2);
+    options.showLine3 = !p.parser.isSet(p.noLine3);
+    options.byHousehold = p.parser.isSet(p.byHousehold);
+    options.withCivility = p.parser.isSet(p.withCivility);
+    options.postalNorm = p.parser.isSet(p.postalNorm);
+    options.familyName = p.parser.isSet(p.familyName);
+    options.pupilHomes = p.parser.isSet(p.pupilHomes);
+}
+
+// How the PDF is written: its resolution, the run's mode, and the
+// calibration of the printer that will print it.
+void ReadOutput(const PdfParser& p, PdfOptions& options) {
+    if (p.parser.isSet(p.resolution)) {
+        options.resolution = ParseNumber(p.parser.value(p.resolution), "--resolution");
         if (options.resolution < kMinResolution || options.resolution > kMaxResolution) {
             throw Unusable("--resolution : la résolution doit être comprise entre " +
                            std::to_string(kMinResolution) + " et " +
                            std::to_string(kMaxResolution) + " points par pouce.");
         }
     }
-    options.list = parser.isSet(list);
-    options.replace = parser.isSet(replace);
-    if (parser.isSet(offset)) {
+    options.list = p.parser.isSet(p.list);
+    options.replace = p.parser.isSet(p.replace);
+    if (p.parser.isSet(p.offset)) {
         const auto [x, y] =
-            ReadPair(parser.value(offset), "--decalage", kOffsetMin, kOffsetMax, "mm");
+            ReadPair(p.parser.value(p.offset), "--decalage", kOffsetMin, kOffsetMax, "mm");
         options.calibration.OffsetX = x;
         options.calibration.OffsetY = y;
         // "1,5" may be one and a half millimetres typed with a French
         // decimal comma: how it was read shows before a sheet is spent.
-        if (x % 10 == 0 && y % 10 == 0 && (pageOnly || !options.list)) {
+        if (x % 10 == 0 && y % 10 == 0 && (options.calibrationPage || !options.list)) {
             PrintError("décalage lu : " + OffsetInWords(x, "vers la droite", "vers la gauche") +
                        ", " + OffsetInWords(y, "vers le bas", "vers le haut") + ".");
         }
     }
-    if (parser.isSet(scale)) {
-        const auto [x, y] = ReadPair(parser.value(scale), "--echelle", kScaleMin, kScaleMax, "%");
+    if (p.parser.isSet(p.scale)) {
+        const auto [x, y] =
+            ReadPair(p.parser.value(p.scale), "--echelle", kScaleMin, kScaleMax, "%");
         options.calibration.ScaleX = x;
         options.calibration.ScaleY = y;
     }
+}
+
+} // namespace
+
+void PrintError(const std::string& message) {
+    std::fprintf(stderr, "pastillon-pdf : %s\n", message.c_str());
+}
+
+void PrintWarning(const std::string& message) {
+    PrintError("attention : " + message);
+}
+
+std::string Quoted(const QString& text) {
+    return Quoted(ArgumentBytes(text));
+}
+
+std::string Quoted(const std::string& bytes) {
+    return "« " + bytes + " »";
+}
+
+ParsedCommandLine ParsePdfCommandLine(const QStringList& arguments) {
+    PdfParser p;
+    if (const std::optional<int> status = AnsweredOrRefused(p, arguments)) {
+        return {std::nullopt, *status};
+    }
+    WarnOfIdleOptions(p);
+    PdfOptions options;
+    options.calibrationPage = p.parser.isSet(p.calibrationPage);
+    ReadFiles(p, options);
+    ReadLabels(p, options);
+    ReadOutput(p, options);
     return {options, kDone};
 }

@@ -28,12 +28,13 @@ public:
 };
 
 // The output name that stands for standard output.
-inline const QString kStandardOutputName = QStringLiteral("-");
+inline const std::string kStandardOutputName = "-";
 
+// The files are named by their bytes, as the system gave them.
 struct PdfOptions {
-    QString input;
-    QString output = QStringLiteral("etiquettes.pdf"); // kStandardOutputName: standard output
-    QString profile;
+    std::string input;
+    std::string output = "etiquettes.pdf"; // kStandardOutputName: standard output
+    std::string profile;
     QStringList classes;
     int start = 1;
     int32_t alignment = kAlignLeft;
@@ -72,9 +73,7 @@ void PrintError(const std::string& message);
 // Writes "pastillon-pdf : attention : message" on standard error.
 void PrintWarning(const std::string& message);
 
-// Tenths as a decimal number with one decimal, "-1.5".
-std::string Tenths(int32_t tenths);
-
 // An argument between French quotation marks, as its bytes were given, for
 // the messages.
 std::string Quoted(const QString& text);
+std::string Quoted(const std::string& bytes);

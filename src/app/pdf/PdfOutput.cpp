@@ -59,7 +59,7 @@ void WriteStandardOutput(std::string_view bytes) {
 
 } // namespace
 
-PdfOutput::PdfOutput(const PdfOptions& options) : name_(ArgumentBytes(options.output)) {
+PdfOutput::PdfOutput(const PdfOptions& options) : name_(options.output) {
     if (options.output != kStandardOutputName) {
         pending_.emplace(name_);
         RefuseToReplaceWhatIsNoPdf(options, pending_->ResolvedTarget());

@@ -40,17 +40,24 @@ TCheckListBox* MakeList(QWidget* window) {
 
 } // namespace
 
-TFouverture::TFouverture(Dialogs& dialogs, QWidget* parent)
-    : TFouverture(dialogs, SourceOpener(), parent) {}
+TFouverture::TFouverture(Dialogs& dialogs, SelectionModel& selection, QWidget* parent)
+    : TFouverture(dialogs, selection, SourceOpener(), parent) {}
 
-TFouverture::TFouverture(Dialogs& dialogs, SourceOpener openSource, QWidget* parent)
-    : QDialog(parent), dialogs_(dialogs), openSource_(std::move(openSource)) {
+TFouverture::TFouverture(Dialogs& dialogs, SelectionModel& selection, SourceOpener openSource,
+                         QWidget* parent)
+    : QDialog(parent), dialogs_(dialogs), selection_(selection),
+      openSource_(std::move(openSource)) {
     // The window has grown downward for the search and the count.
     SetUpDialogFrame(*this, Utf8("Ouverture du fichier Base-Elèves"), 409, 392);
     BuildControls();
     RunGuarded(dialogs_, this, [this] { FormCreate(); });
     ConnectHandlers();
+    listener_ = selection_.AddListener([this](SelectionChange change) { ShowSelection(change); });
     CentreOnScreen(*this);
+}
+
+TFouverture::~TFouverture() {
+    selection_.RemoveListener(listener_);
 }
 
 void TFouverture::BuildControls() {
@@ -102,20 +109,18 @@ void TFouverture::ConnectHandlers() {
     ConnectGuarded(Recherche, &QLineEdit::textChanged, this, dialogs_,
                    [this] { RechercheChange(); });
     for (TCheckListBox* list : {Liste, ListeC}) {
-        ConnectGuarded(list, &QListWidget::itemChanged, this, dialogs_,
-                       [this] { ListeClickCheck(); });
+        ConnectGuarded(
+            list, &QListWidget::itemChanged, this, dialogs_,
+            [this, list](QListWidgetItem* item) { ListeClickCheck(*list, list->row(item)); });
     }
     auto* find = new QShortcut(QKeySequence::Find, this);
     ConnectGuarded(find, &QShortcut::activated, this, dialogs_, [this] { RechercheShortcut(); });
 }
 
 void TFouverture::FormCreate() {
-    // The two lists share one place; the mode says which one is shown.
-    ShowPersons();
+    // The two lists share one place; the view says which one is shown.
     ListeC->move(Liste->x(), ListeC->y());
-    Bclasses->setEnabled(false);
-    Bclasses->setText(Utf8("CLASSES"));
-    ShowCount();
+    ShowSelection(SelectionChange::Lists);
 }
 
 void TFouverture::KeepFoldersIn(KeptValues& kept) {
@@ -145,81 +150,36 @@ void TFouverture::XiButton1Click() {
 }
 
 void TFouverture::OpenExtraction(const std::string& path) {
+    selection_.Show(SelectionView::Names);
+    // Until the reader knows the kind, no class can be chosen.
     Bclasses->setEnabled(false);
-    Bclasses->setText(Utf8("CLASSES"));
-    ShowPersons();
+    LoadIntoModel(path);
+    TellLoadWarnings();
+}
 
+void TFouverture::LoadIntoModel(const std::string& path) {
+    const KindListener kindRecognised = [this](int32_t kind) {
+        Bclasses->setEnabled(kind == kPupils);
+    };
+    Extraction extraction;
     try {
-        const KindListener kindRecognised = [this](int32_t kind) {
-            if (kind == kPupils) {
-                Bclasses->setEnabled(true);
-            } else if (IsAddressKind(kind)) {
-                Bclasses->setEnabled(false);
-            }
-        };
         if (openSource_) {
             const std::unique_ptr<LineSource> source = openSource_(path);
-            extraction_ = LoadExtraction(*source, kindRecognised, path);
+            extraction = LoadExtraction(*source, kindRecognised, path);
         } else {
-            extraction_ = LoadExtraction(path, kindRecognised);
+            extraction = LoadExtraction(path, kindRecognised);
         }
     } catch (...) {
-        // The persons of the previous load stay, in the lists too, but its
-        // kind and classes are gone: no classes can be chosen until the next
-        // good open. The error goes on to the error display.
-        extraction_.ExtractionKind = kNoKind;
-        extraction_.ClassList.clear();
-        Bclasses->setEnabled(false);
+        // The error goes on to the error display, the previous persons
+        // staying in the lists.
+        selection_.LoadFailed();
         throw;
     }
+    selection_.Load(std::move(extraction));
+}
 
-    Liste->Clear();
-    for (int32_t row = 0; row < extraction_.PersonCount(); ++row) {
-        Liste->Add(PersonName(extraction_, row));
-    }
-    ListeC->Clear();
-    // Guardians are chosen by class too when the file gives their children's.
-    const bool classes = extraction_.ExtractionKind == kPupils || extraction_.HasChildClasses();
-    if (classes) {
-        for (const Text& className : extraction_.ClassList) {
-            ListeC->Add(className);
-        }
-    }
-    Bclasses->setEnabled(classes);
-    // Beside the entries, never in their texts: what tells namesakes apart,
-    // and the size of each class.
-    const std::vector<Text> notes = PersonListNotes(extraction_);
-    for (int32_t row = 0; row < Liste->Count(); ++row) {
-        Liste->SetNote(row, notes[static_cast<std::size_t>(row)]);
-    }
-    const std::vector<int32_t> sizes = ClassSizes(extraction_);
-    const bool pupils = extraction_.ExtractionKind == kPupils;
-    for (int32_t k = 0; k < ListeC->Count(); ++k) {
-        const int32_t size = sizes[static_cast<std::size_t>(k)];
-        const char* const whom = pupils ? (size > 1 ? " élèves" : " élève")
-                                 : extraction_.ExtractionKind == kTeachers
-                                     ? (size > 1 ? " enseignants" : " enseignant")
-                                     : (size > 1 ? " responsables" : " responsable");
-        ListeC->SetNote(k, Utf8ToCp1252(std::to_string(size) + whom));
-    }
-    std::vector<Text> names;
-    for (int32_t row = 0; row < Liste->Count(); ++row) {
-        names.push_back(Liste->ItemText(row));
-    }
-    personSearch_ = EntrySearch(names);
-    std::vector<Text> classNames;
-    for (int32_t k = 0; k < ListeC->Count(); ++k) {
-        classNames.push_back(ListeC->ItemText(k));
-    }
-    classSearch_ = EntrySearch(classNames);
-    {
-        // A new list is shown whole.
-        const QSignalBlocker quiet(Recherche);
-        Recherche->clear();
-    }
-    ApplySearch();
-
-    const std::vector<std::string> warnings = LoadWarnings(extraction_.Report);
+void TFouverture::TellLoadWarnings() {
+    const std::vector<std::string> warnings = LoadWarnings(selection_.CurrentExtraction().Report);
     if (!warnings.empty()) {
         std::string text;
         for (const std::string& warning : warnings) {
@@ -229,41 +189,24 @@ void TFouverture::OpenExtraction(const std::string& path) {
     }
 }
 
-void TFouverture::TickShown(const std::function<bool(bool)>& tick) {
-    TCheckListBox& list = VisibleList();
-    ticking_ = true;
-    for (int32_t i = 0; i < list.Count(); ++i) {
-        if (list.Shown(i)) {
-            list.SetChecked(i, tick(list.Checked(i)));
-        }
-    }
-    ticking_ = false;
-    ShowCount();
-}
-
 void TFouverture::XiButton2Click() {
-    TickShown([](bool) { return true; });
+    selection_.SelectShown();
 }
 
 void TFouverture::XiButton3Click() {
-    TickShown([](bool) { return false; });
+    selection_.UnselectShown();
 }
 
 void TFouverture::XiButton4Click() {
-    TickShown([](bool ticked) { return !ticked; });
+    selection_.InvertShown();
 }
 
 void TFouverture::BclassesClick() {
-    if (PersonsMode()) {
-        ShowClasses();
-    } else {
-        ShowPersons();
-    }
-    ShowCount();
+    selection_.Show(PersonsMode() ? SelectionView::Classes : SelectionView::Names);
 }
 
 void TFouverture::RechercheChange() {
-    ApplySearch();
+    selection_.SetSearch(FromQString(Recherche->text()));
 }
 
 void TFouverture::RechercheShortcut() {
@@ -301,36 +244,99 @@ bool TFouverture::FormKeyDown(int key) {
     return false;
 }
 
-void TFouverture::ListeClickCheck() {
-    if (!ticking_) {
-        ShowCount();
+void TFouverture::ListeClickCheck(const TCheckListBox& list, int32_t index) {
+    if (&list == Liste) {
+        selection_.SetPersonTicked(index, Liste->Checked(index));
+    } else {
+        selection_.SetClassTicked(index, ListeC->Checked(index));
     }
 }
 
-void TFouverture::ApplySearch() {
-    const std::string query = FromQString(Recherche->text());
-    const std::vector<bool> persons = personSearch_.Matches(query);
-    for (int32_t i = 0; i < Liste->Count() && i < personSearch_.Count(); ++i) {
-        Liste->SetShown(i, persons[static_cast<std::size_t>(i)]);
-    }
-    const std::vector<bool> classes = classSearch_.Matches(query);
-    for (int32_t k = 0; k < ListeC->Count() && k < classSearch_.Count(); ++k) {
-        ListeC->SetShown(k, classes[static_cast<std::size_t>(k)]);
+void TFouverture::ShowSelection(SelectionChange change) {
+    switch (change) {
+    case SelectionChange::Lists:
+        FillLists();
+        ShowTicks();
+        ShowSearch();
+        ShowView();
+        break;
+    case SelectionChange::Ticks:
+        ShowTicks();
+        break;
+    case SelectionChange::View:
+        ShowView();
+        break;
+    case SelectionChange::Search:
+        ShowSearch();
+        break;
     }
     ShowCount();
 }
 
-void TFouverture::ShowCount() {
-    std::vector<bool> personShown;
-    for (int32_t i = 0; i < Liste->Count(); ++i) {
-        personShown.push_back(Liste->Shown(i));
+void TFouverture::FillLists() {
+    const Extraction& extraction = selection_.CurrentExtraction();
+    Liste->Clear();
+    for (int32_t row = 0; row < selection_.PersonCount(); ++row) {
+        Liste->Add(PersonName(extraction, row));
     }
-    std::vector<bool> classShown;
+    ListeC->Clear();
+    for (const Text& className : selection_.ClassNames()) {
+        ListeC->Add(className);
+    }
+    // Beside the entries, never in their texts: what tells namesakes apart,
+    // and the size of each class.
+    const std::vector<Text> notes = PersonListNotes(extraction);
+    for (int32_t row = 0; row < Liste->Count(); ++row) {
+        Liste->SetNote(row, notes[static_cast<std::size_t>(row)]);
+    }
+    const std::vector<int32_t> sizes = ClassSizes(extraction);
+    const bool pupils = extraction.ExtractionKind == kPupils;
     for (int32_t k = 0; k < ListeC->Count(); ++k) {
-        classShown.push_back(ListeC->Shown(k));
+        const int32_t size = sizes[static_cast<std::size_t>(k)];
+        const char* const whom = pupils ? (size > 1 ? " élèves" : " élève")
+                                 : extraction.ExtractionKind == kTeachers
+                                     ? (size > 1 ? " enseignants" : " enseignant")
+                                     : (size > 1 ? " responsables" : " responsable");
+        ListeC->SetNote(k, Utf8ToCp1252(std::to_string(size) + whom));
     }
-    Compte->setText(Utf8(SelectionCountText(
-        CountSelection(extraction_, CurrentSelection(), personShown, classShown))));
+}
+
+void TFouverture::ShowTicks() {
+    for (int32_t i = 0; i < Liste->Count(); ++i) {
+        if (Liste->Checked(i) != selection_.PersonTicked(i)) {
+            Liste->SetChecked(i, selection_.PersonTicked(i));
+        }
+    }
+    for (int32_t k = 0; k < ListeC->Count(); ++k) {
+        if (ListeC->Checked(k) != selection_.ClassTicked(k)) {
+            ListeC->SetChecked(k, selection_.ClassTicked(k));
+        }
+    }
+}
+
+void TFouverture::ShowSearch() {
+    if (FromQString(Recherche->text()) != selection_.Search()) {
+        const QSignalBlocker quiet(Recherche);
+        Recherche->setText(Utf8(selection_.Search()));
+    }
+    for (int32_t i = 0; i < Liste->Count(); ++i) {
+        Liste->SetShown(i, selection_.PersonShown(i));
+    }
+    for (int32_t k = 0; k < ListeC->Count(); ++k) {
+        ListeC->SetShown(k, selection_.ClassShown(k));
+    }
+}
+
+void TFouverture::ShowView() {
+    const bool names = selection_.ShownView() == SelectionView::Names;
+    Liste->setVisible(names);
+    ListeC->setVisible(!names);
+    Bclasses->setText(Utf8(names ? "CLASSES" : "NOMS"));
+    Bclasses->setEnabled(selection_.ClassesChoosable());
+}
+
+void TFouverture::ShowCount() {
+    Compte->setText(Utf8(SelectionCountText(selection_.Count())));
 }
 
 void TFouverture::XiButton5Click() {
@@ -343,37 +349,9 @@ int TFouverture::ShowModal() {
 }
 
 bool TFouverture::PersonsMode() const {
-    // isVisible() is false for every child of a hidden window; the mode is
-    // whether the list itself has been hidden.
-    return !Liste->isHidden();
-}
-
-Selection TFouverture::CurrentSelection() const {
-    Selection selection;
-    selection.ClassesMode = !PersonsMode();
-    selection.RowCount = Liste->Count();
-    selection.PersonTicks.reserve(static_cast<std::size_t>(Liste->Count()));
-    for (int32_t i = 0; i < Liste->Count(); ++i) {
-        selection.PersonTicks.push_back(Liste->Checked(i));
-    }
-    for (int32_t k = 0; k < ListeC->Count(); ++k) {
-        selection.Classes.push_back({ListeC->ItemText(k), ListeC->Checked(k)});
-    }
-    return selection;
+    return selection_.ShownView() == SelectionView::Names;
 }
 
 TCheckListBox& TFouverture::VisibleList() const {
     return PersonsMode() ? *Liste : *ListeC;
-}
-
-void TFouverture::ShowPersons() {
-    Liste->setVisible(true);
-    ListeC->setVisible(false);
-    Bclasses->setText(Utf8("CLASSES"));
-}
-
-void TFouverture::ShowClasses() {
-    Liste->setVisible(false);
-    ListeC->setVisible(true);
-    Bclasses->setText(Utf8("NOMS"));
 }

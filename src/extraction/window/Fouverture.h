@@ -1,14 +1,14 @@
 #pragma once
 
-// The selection window: opens an extraction through the reader, holds it,
-// and holds the selection, one tick per person in Liste and one per class in
-// ListeC, with the one of the two lists that is shown as the mode. The
-// extraction, lists, ticks and mode stay while the window is hidden, for the
-// program to hand to the print set-up. Reading the file is left to the
-// reader, printing to the print job. A search box hides the entries that do
-// not match what is typed (the rule is the extraction core's); the ticks of
-// hidden entries stay and print. Under the lists the window says what the
-// list shown will print.
+// The selection window: opens an extraction through the reader into the
+// selection model it is handed, and shows that model, one tick per person in
+// Liste and one per class in ListeC, the list of the view shown visible. What
+// the user ticks, the view chosen and the search typed are written to the
+// model, which keeps them while the window is hidden and which the print
+// set-up reads. Reading the file is left to the reader, printing to the print
+// job, the search rule and the counts to the model. The ticks of entries the
+// search hides stay and print. Under the lists the window says what the list
+// shown will print.
 
 #include <cstdint>
 #include <functional>
@@ -21,24 +21,24 @@ class QKeyEvent;
 class QLabel;
 class QLineEdit;
 
-#include "extraction/EntrySearch.h"
-#include "extraction/Extraction.h"
-#include "extraction/Selection.h"
+#include "extraction/SelectionModel.h"
 #include "platform/core/KeptValues.h"
 #include "platform/core/LineSource.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/TCheckListBox.h"
 #include "platform/widgets/TXiButton.h"
 
-class TFouverture : public QDialog, public SelectionSource {
+class TFouverture : public QDialog {
     Q_OBJECT
 public:
     // Opens the chosen extraction for the reader in place of the reader's own
     // file opening; a test hands in a source that fails part way through.
     using SourceOpener = std::function<std::unique_ptr<LineSource>(const std::string& path)>;
 
-    explicit TFouverture(Dialogs& dialogs, QWidget* parent = nullptr);
-    TFouverture(Dialogs& dialogs, SourceOpener openSource, QWidget* parent = nullptr);
+    TFouverture(Dialogs& dialogs, SelectionModel& selection, QWidget* parent = nullptr);
+    TFouverture(Dialogs& dialogs, SelectionModel& selection, SourceOpener openSource,
+                QWidget* parent = nullptr);
+    ~TFouverture() override;
 
     TXiButton* XiButton1 = nullptr;
     TCheckListBox* Liste = nullptr;
@@ -68,8 +68,8 @@ public:
     // arrow down or Return go to the first entry shown. True when key was
     // handled so.
     bool FormKeyDown(int key);
-    // A tick changed, or the list shown: the count follows.
-    void ListeClickCheck();
+    // The tick of entry index of list changed: the model takes it.
+    void ListeClickCheck(const TCheckListBox& list, int32_t index);
 
     // The folder of the last extraction chosen is kept in kept, and the file
     // dialog opens there; without, it opens where the dialog chooses.
@@ -84,31 +84,30 @@ public:
 
     // Persons mode: Liste is the list shown, also while the window is hidden.
     bool PersonsMode() const;
-    // The extraction the lists show: the last one that opened.
-    const Extraction& CurrentExtraction() const override { return extraction_; }
-    Selection CurrentSelection() const override;
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
     void BuildControls();
-    // Shows the entries of both lists that match the search, and the count.
-    void ApplySearch();
-    void ShowCount();
-    // Sets the tick of every entry of the list shown that the search shows.
-    void TickShown(const std::function<bool(bool)>& tick);
     void ConnectHandlers();
+    // The steps of OpenExtraction: the file read into the model (a failure
+    // told to the model, then on to the error display), then what the load
+    // left out told.
+    void LoadIntoModel(const std::string& path);
+    void TellLoadWarnings();
+    // What the model changed, shown.
+    void ShowSelection(SelectionChange change);
+    void FillLists();
+    void ShowTicks();
+    void ShowSearch();
+    void ShowView();
+    void ShowCount();
     TCheckListBox& VisibleList() const;
-    void ShowPersons();
-    void ShowClasses();
 
     Dialogs& dialogs_;
+    SelectionModel& selection_;
     SourceOpener openSource_;
-    Extraction extraction_;
-    EntrySearch personSearch_;
-    EntrySearch classSearch_;
-    // While the ticks change by the hundred, the count waits for the end.
-    bool ticking_ = false;
+    int32_t listener_ = 0;
     KeptValues* kept_ = nullptr;
 };

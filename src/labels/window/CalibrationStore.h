@@ -1,9 +1,8 @@
 #pragma once
 
-// The calibration of each printer, kept in the user's settings (the user's
-// configuration folder) under the printer's name, so that it holds for later
-// jobs and later runs. A printer never calibrated has no entry and reads as
-// uncalibrated. What the values do is the labels core's.
+// The calibration of each printer in the user's settings file: the kept
+// calibration of the labels core (KeptCalibration.h) read from and written
+// to that file, for the windows that have no kept values of their own.
 
 #include <string>
 

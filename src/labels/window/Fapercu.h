@@ -14,7 +14,7 @@
 #include <QDialog>
 
 #include "labels/LabelLayout.h"
-#include "labels/PrintJob.h"
+#include "labels/PageGeometry.h"
 #include "platform/core/DrawingSurface.h"
 
 class Dialogs;

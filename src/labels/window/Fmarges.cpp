@@ -1,7 +1,5 @@
 #include "labels/window/Fmarges.h"
 
-#include <algorithm>
-
 #include <QCheckBox>
 #include <QFile>
 #include <QFileInfo>
@@ -9,34 +7,25 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPageLayout>
 #include <QPainter>
 #include <QPen>
-#include <QPrinter>
 #include <QShowEvent>
 
-#include "labels/Calibration.h"
 #include "labels/Households.h"
 #include "labels/JobSummary.h"
-#include "labels/LetterTexts.h"
+#include "labels/LabelPlan.h"
 #include "labels/PreviewGeometry.h"
 #include "labels/PreviewPerson.h"
-#include "labels/PrintableArea.h"
+#include "labels/PrintSetupKept.h"
 #include "labels/Profile.h"
 #include "labels/SettingsRead.h"
-#include "labels/StartLabelClick.h"
-#include "labels/UnreadableLabels.h"
 #include "labels/window/AlignmentPictures.h"
-#include "labels/window/CalibrationStore.h"
-#include "labels/window/Fapercu.h"
 #include "labels/window/ProfileFolder.h"
 #include "platform/core/UserError.h"
 #include "platform/qt/FontPresence.h"
 #include "platform/qt/PainterSurface.h"
 #include "platform/qt/PdfBufferPrinter.h"
-#include "platform/qt/QtPrinter.h"
 #include "platform/qt/QtText.h"
-#include "platform/widgets/BusyCursor.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/FrameMargins.h"
 #include "platform/widgets/HandlerGuard.h"
@@ -51,6 +40,8 @@
 namespace {
 
 constexpr int32_t kWhite = 0xFFFFFF;
+const QColor kNavy(0, 0, 128);
+constexpr Qt::Alignment kRight = Qt::AlignRight | Qt::AlignTop;
 constexpr int32_t kSilver = 0xC0C0C0;
 constexpr int32_t kBlack = 0;
 // Frame width counted a side where the platform reports none.
@@ -76,6 +67,10 @@ QLabel* MakeLabel(QWidget* parent, const char* caption, QRect place, const QFont
     label->setAlignment(alignment);
     SetTextColor(*label, colour);
     return label;
+}
+
+QFont CaptionFont() {
+    return PixelFont(QStringLiteral("Arial"), 16);
 }
 
 QGroupBox* MakeGroupBox(QWidget* parent, const char* caption, QRect place) {
@@ -144,8 +139,8 @@ FileDialogRequest LoadProfileRequest(const std::string& folder) {
 
 } // namespace
 
-TFmarges::TFmarges(Dialogs& dialogs, SelectionSource& selection, QWidget* parent)
-    : QDialog(parent), dialogs_(dialogs), selection_(selection) {
+TFmarges::TFmarges(Dialogs& dialogs, const SelectionModel& selection, QWidget* parent)
+    : QDialog(parent), dialogs_(dialogs), selection_(selection), session_(dialogs, *this) {
     // The window's 583 pixels, and below the label preview the band of the
     // guardians' options, then what the job makes and two buttons: the
     // window grows downward only, so that every other control and the label
@@ -159,21 +154,38 @@ TFmarges::TFmarges(Dialogs& dialogs, SelectionSource& selection, QWidget* parent
 TFmarges::~TFmarges() = default;
 
 void TFmarges::BuildControls() {
-    const QFont labelFont = PixelFont(QStringLiteral("Arial"), 16);
-    const Qt::Alignment right = Qt::AlignRight | Qt::AlignTop;
-    const QColor navy(0, 0, 128);
+    BuildSheetPreview();
+    BuildSheetSettings();
+    BuildLineSettings();
+    BuildButtons();
+    BuildGuardiansOptions();
+    BuildJobSummary();
+    NameControlsForScreenReaders();
+    SetKeyboardOrder();
+}
 
-    Label10 = MakeLabel(this, "Etiquette de départ", {176, 16, 209, 17}, labelFont, Qt::blue,
+void TFmarges::BuildSheetPreview() {
+    Label10 = MakeLabel(this, "Etiquette de départ", {176, 16, 209, 17}, CaptionFont(), Qt::blue,
                         Qt::AlignHCenter | Qt::AlignTop);
     IM = MakeImage(this, {176, 40, kSheetWidthMm, kSheetHeightMm});
     IM->setCursor(Qt::PointingHandCursor);
     IM->setToolTip(Utf8("Cliquez pour choisir l'étiquette de départ"));
+    // The sheet preview takes the focus after the settings, by Tab alone (a
+    // click chooses without taking the keyboard there): the arrows move the
+    // label chosen, Return or Space makes it the start label.
+    IM->setFocusPolicy(Qt::TabFocus);
+    IM->setAccessibleDescription(
+        Utf8("Les flèches choisissent une étiquette, Entrée ou Espace en fait l'étiquette de "
+             "départ"));
+}
 
+void TFmarges::BuildSheetSettings() {
+    const QFont labelFont = CaptionFont();
     GroupBox1 = MakeGroupBox(this, "Marges (mm)", {8, 8, 161, 129});
-    Label2 = MakeLabel(GroupBox1, "Gauche : ", {8, 26, 73, 25}, labelFont, navy, right);
-    Label3 = MakeLabel(GroupBox1, "Droite : ", {8, 50, 73, 25}, labelFont, navy, right);
-    Label4 = MakeLabel(GroupBox1, "Haut : ", {8, 74, 73, 25}, labelFont, navy, right);
-    Label5 = MakeLabel(GroupBox1, "Bas : ", {8, 98, 73, 25}, labelFont, navy, right);
+    Label2 = MakeLabel(GroupBox1, "Gauche : ", {8, 26, 73, 25}, labelFont, kNavy, kRight);
+    Label3 = MakeLabel(GroupBox1, "Droite : ", {8, 50, 73, 25}, labelFont, kNavy, kRight);
+    Label4 = MakeLabel(GroupBox1, "Haut : ", {8, 74, 73, 25}, labelFont, kNavy, kRight);
+    Label5 = MakeLabel(GroupBox1, "Bas : ", {8, 98, 73, 25}, labelFont, kNavy, kRight);
     MG = MakeEdit(GroupBox1, {80, 24, 49, 24});
     MD = MakeEdit(GroupBox1, {80, 48, 49, 24});
     MH = MakeEdit(GroupBox1, {80, 72, 49, 24});
@@ -184,13 +196,15 @@ void TFmarges::BuildControls() {
     UpDown6 = MakeUpDown(GroupBox1, {129, 96, 20, 24}, MB, kMarginRange, kInitialMargin);
 
     GroupBox2 = MakeGroupBox(this, "Etiquettes", {8, 136, 161, 81});
-    Label7 = MakeLabel(GroupBox2, "En largeur : ", {8, 26, 89, 25}, labelFont, navy, right);
-    Label8 = MakeLabel(GroupBox2, "En hauteur : ", {8, 50, 89, 25}, labelFont, navy, right);
+    Label7 = MakeLabel(GroupBox2, "En largeur : ", {8, 26, 89, 25}, labelFont, kNavy, kRight);
+    Label8 = MakeLabel(GroupBox2, "En hauteur : ", {8, 50, 89, 25}, labelFont, kNavy, kRight);
     EL = MakeEdit(GroupBox2, {96, 25, 33, 24});
     UpDown1 = MakeUpDown(GroupBox2, {129, 25, 20, 24}, EL, kColumnsRange, kInitialColumns);
     EH = MakeEdit(GroupBox2, {96, 49, 33, 24});
     UpDown2 = MakeUpDown(GroupBox2, {129, 49, 20, 24}, EH, kRowsRange, kInitialRows);
+}
 
+void TFmarges::BuildLineSettings() {
     GroupBox3 = MakeGroupBox(this, "Polices", {8, 216, 161, 121});
     const char* const fontHint = "Choix de la police d'impression";
     XiButton1 = MakeButton(GroupBox3, "1", {8, 24, 25, 19}, XiColorScheme::csNeoSky, fontHint);
@@ -228,7 +242,9 @@ void TFmarges::BuildControls() {
     AL3 = new QCheckBox(GroupBox3);
     AL3->setGeometry(136, 88, 17, 25);
     AL3->setChecked(true);
+}
 
+void TFmarges::BuildButtons() {
     XiButton2 = MakeButton(this, "Charger", {8, 344, 81, 25}, XiColorScheme::csNeoGrass,
                            "Charger un profil d'impression");
     XiButton3 = MakeButton(this, "Sauver", {96, 344, 81, 25}, XiColorScheme::csNeoGrass,
@@ -244,7 +260,9 @@ void TFmarges::BuildControls() {
     Bevel1->setFrameShadow(QFrame::Sunken);
 
     MET = MakeImage(this, {7, kLabelBandTop, kLabelBandWidth, kLabelBandHeight});
+}
 
+void TFmarges::BuildGuardiansOptions() {
     GroupBox4 = MakeGroupBox(this, "Responsables", {8, 578, 377, 70});
     CFoyer = new QCheckBox(Utf8("&Une étiquette par foyer"), GroupBox4);
     CFoyer->setGeometry(8, 22, 201, 21);
@@ -252,7 +270,7 @@ void TFmarges::BuildControls() {
     CCivilite->setGeometry(216, 22, 153, 21);
     for (QCheckBox* option : {CFoyer, CCivilite}) {
         option->setFont(PixelFont(QStringLiteral("Arial"), 14));
-        SetTextColor(*option, navy);
+        SetTextColor(*option, kNavy);
     }
     CFoyer->setToolTip(Utf8("Une seule étiquette pour les responsables qui ont la même adresse"));
     CCivilite->setToolTip(Utf8("La ligne 1 commence par la civilité (M., Mme)"));
@@ -262,11 +280,13 @@ void TFmarges::BuildControls() {
     LFoyer->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
     LFoyer->setWordWrap(true);
     LFoyer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
 
+void TFmarges::BuildJobSummary() {
     const QFont summaryFont = PixelFont(QStringLiteral("Arial"), 13, true);
     Resume =
-        MakeLabel(this, "", {8, 655, 381, 17}, summaryFont, navy, Qt::AlignLeft | Qt::AlignTop);
-    Fichier = MakeLabel(this, "", {8, 672, 381, 16}, PixelFont(QStringLiteral("Arial"), 13), navy,
+        MakeLabel(this, "", {8, 655, 381, 17}, summaryFont, kNavy, Qt::AlignLeft | Qt::AlignTop);
+    Fichier = MakeLabel(this, "", {8, 672, 381, 16}, PixelFont(QStringLiteral("Arial"), 13), kNavy,
                         Qt::AlignLeft | Qt::AlignTop);
     Avis = MakeLabel(this, "", {8, 688, 381, 15}, PixelFont(QStringLiteral("MS Sans Serif"), 11),
                      QColor(0xA0, 0, 0), Qt::AlignLeft | Qt::AlignTop);
@@ -275,16 +295,11 @@ void TFmarges::BuildControls() {
     Reglage =
         MakeButton(this, "&Réglage de l'imprimante", {96, 704, 177, 25}, XiColorScheme::csNeoGrass,
                    "Régler le décalage et l'échelle d'une imprimante (Alt+R)");
-    // The sheet preview takes the focus after the settings, by Tab alone (a
-    // click chooses without taking the keyboard there): the arrows move the
-    // label chosen, Return or Space makes it the start label.
-    IM->setFocusPolicy(Qt::TabFocus);
-    IM->setAccessibleDescription(
-        Utf8("Les flèches choisissent une étiquette, Entrée ou Espace en fait l'étiquette de "
-             "départ"));
+}
 
-    // What a screen reader says of each control: the label beside it, or
-    // what the control is for where its caption does not say it.
+void TFmarges::NameControlsForScreenReaders() {
+    // The label beside each control, or what the control is for where its
+    // caption does not say it.
     const struct {
         QWidget* control;
         const char* name;
@@ -314,7 +329,9 @@ void TFmarges::BuildControls() {
     for (const auto& [control, name] : names) {
         control->setAccessibleName(Utf8(name));
     }
+}
 
+void TFmarges::SetKeyboardOrder() {
     // The keyboard order: group boxes first, then the buttons; within the
     // boxes, the edits before their up-downs, and the alignment button after
     // the line switches, the sheet preview after the settings; the
@@ -378,51 +395,29 @@ void TFmarges::hideEvent(QHideEvent* event) {
 }
 
 void TFmarges::FormCreate() {
-    LineFont.fill(FontDescription{});
-    ReadLayout();
+    Setup.Lines.LineFont.fill(FontDescription{});
+    ReadControls();
 }
 
 void TFmarges::FormShow() {
     const Extraction& extraction = selection_.CurrentExtraction();
-    const Selection selection = selection_.CurrentSelection();
+    const Selection selection = selection_.Ticks();
     PreviewPerson = ChoosePreviewPerson(extraction, selection);
-    rows_ = SelectedRows(extraction, selection);
-    classesMode_ = selection.ClassesMode;
-    CountLabels();
     const std::string name = FileName();
     Fichier->setText(name.empty() ? QString() : Utf8("Fichier : " + name));
-    ShowHouseholdEffect();
     DrawPreview();
 }
 
 void TFmarges::CFoyerClick() {
-    ShowHouseholdEffect();
-    CountLabels();
     DrawPreview();
 }
 
-void TFmarges::CountLabels() {
-    const HouseholdOptions options = Households();
-    const Extraction& extraction = selection_.CurrentExtraction();
-    labels_ = options.ByHousehold && extraction.ExtractionKind == kGuardians
-                  ? ComposeHouseholds(HouseholdPersons(extraction, rows_), options).size()
-                  : rows_.size();
-}
-
-HouseholdOptions TFmarges::Households() const {
-    return {CFoyer->isChecked(), CCivilite->isChecked()};
-}
-
-void TFmarges::ShowHouseholdEffect() {
-    const HouseholdOptions options = Households();
+void TFmarges::ShowHouseholdEffect(const LabelPlan& labels) {
+    const HouseholdOptions& options = Setup.Households;
     const Extraction& extraction = selection_.CurrentExtraction();
     std::vector<std::string> effect = HouseholdOptionsUnused(extraction, options);
     if (options.ByHousehold && extraction.ExtractionKind == kGuardians) {
-        const std::vector<int32_t> rows = SelectedRows(extraction, selection_.CurrentSelection());
-        const int32_t labels = static_cast<int32_t>(
-            ComposeHouseholds(HouseholdPersons(extraction, rows), options).size());
-        effect.insert(effect.begin(),
-                      HouseholdSavingMessage(static_cast<int32_t>(rows.size()) - labels));
+        effect.insert(effect.begin(), HouseholdSavingMessage(labels.LabelsSaved()));
     }
     std::string text;
     for (const std::string& sentence : effect) {
@@ -432,16 +427,7 @@ void TFmarges::ShowHouseholdEffect() {
 }
 
 void TFmarges::ELChange() {
-    // A margin moves the labels but uses none: the start label stays unless
-    // the number of labels across or down changes.
-    const LabelLayoutRecord before = LabelLayout;
-    ReadLayout();
-    const StartLabelChange change = StartLabelAfterChange(before, LabelLayout, StartLabel);
-    StartLabel = change.StartLabel;
-    if (change.Reset) {
-        SheetCursor = 0;
-        Avis->setText(Utf8(kStartLabelResetText));
-    }
+    Apply(SheetEdited(Setup, LayoutOfControls()));
     DrawPreview();
 }
 
@@ -450,65 +436,67 @@ void TFmarges::IMMouseDown(QPoint point) {
 }
 
 void TFmarges::IMClick() {
-    StartLabel =
-        StartLabelFromClick(LabelLayout, SheetClickPoint.x(), SheetClickPoint.y(), StartLabel);
-    SheetCursor = StartLabel;
-    Avis->clear();
+    Apply(StartLabelClicked(Setup, SheetClickPoint.x(), SheetClickPoint.y()));
     DrawPreview();
 }
 
 void TFmarges::IMKeyDown(int key) {
-    const int32_t labels = LabelsPerSheet(LabelLayout);
-    if (!LabelsHaveSize(LabelLayout) || labels <= 0) {
-        return;
-    }
-    const int32_t across = LabelLayout.Columns;
-    int32_t cursor = std::clamp(SheetCursor, 0, labels - 1);
+    SheetKey sheetKey = SheetKey::Choose; // Return, Enter, Space
     switch (key) {
     case Qt::Key_Left:
-        cursor = std::max(0, cursor - 1);
+        sheetKey = SheetKey::Left;
         break;
     case Qt::Key_Right:
-        cursor = std::min(labels - 1, cursor + 1);
+        sheetKey = SheetKey::Right;
         break;
     case Qt::Key_Up:
-        cursor = cursor >= across ? cursor - across : cursor;
+        sheetKey = SheetKey::Up;
         break;
     case Qt::Key_Down:
-        cursor = cursor + across < labels ? cursor + across : cursor;
+        sheetKey = SheetKey::Down;
         break;
-    default: // Return, Enter, Space
-        StartLabel = cursor;
-        Avis->clear();
+    default:
         break;
     }
-    SheetCursor = cursor;
+    const std::optional<SheetKeyResult> result = SheetKeyPressed(Setup, SheetCursor, sheetKey);
+    if (!result) {
+        return;
+    }
+    Apply(result->Change);
+    SheetCursor = result->Cursor;
     DrawPreview();
 }
 
 void TFmarges::IMFocusChange(bool focused) {
     if (focused) {
-        SheetCursor = StartLabel;
+        SheetCursor = Setup.StartLabel;
     }
     DrawSheetPreview();
 }
 
 void TFmarges::ChooseLineFont(std::size_t line) {
-    const std::optional<FontDescription> chosen = dialogs_.ChooseFont(this, LineFont[line]);
+    const std::optional<FontDescription> chosen =
+        dialogs_.ChooseFont(this, Setup.Lines.LineFont[line]);
     if (!chosen) {
         return;
     }
-    LineFont[line] = *chosen;
+    Setup.Lines.LineFont[line] = *chosen;
     ShowFontSample(line);
     DrawPreview();
 }
 
 void TFmarges::ShowFontSample(std::size_t line) {
     QLabel* const samples[3] = {Label1, Label6, Label9};
-    QFont font = ToQFont(LineFont[line]);
+    const FontDescription& lineFont = Setup.Lines.LineFont[line];
+    QFont font = ToQFont(lineFont);
     font.setPointSize(kSampleSize);
     samples[line]->setFont(font);
-    SetTextColor(*samples[line], ToQColor(LineFont[line].color));
+    SetTextColor(*samples[line], ToQColor(lineFont.color));
+}
+
+void TFmarges::ShowAlignment() {
+    TImage* const pictures[3] = {AG, AC, AD};
+    Bal->SetGlyph(pictures[Setup.Lines.Alignment]->Picture());
 }
 
 void TFmarges::XiButton1Click() {
@@ -528,9 +516,8 @@ void TFmarges::AL2Click() {
 }
 
 void TFmarges::BalClick() {
-    TextAlignment = (TextAlignment + 1) % 3;
-    TImage* const pictures[3] = {AG, AC, AD};
-    Bal->SetGlyph(pictures[TextAlignment]->Picture());
+    Setup.Lines.Alignment = (Setup.Lines.Alignment + 1) % 3;
+    ShowAlignment();
     DrawPreview();
 }
 
@@ -545,43 +532,15 @@ void TFmarges::XiButton2Click() {
         return;
     }
     KeepProfileFolder(*path);
-    const ProfileSettings settings = LoadProfile(*path, LineFont);
+    const ProfileSettings settings = LoadProfile(*path, Setup.Lines.LineFont);
     // A slip of the mouse onto a file that is no profile must not lose the
     // set-up the user has made.
     if (!settings.Read) {
         dialogs_.ShowMessage(this, ProfileNotLoaded(*path));
         return;
     }
-    const int32_t startBefore = StartLabel;
-    const auto texts = [this] {
-        return std::array<QString, 6>{MG->text(), MD->text(), MH->text(),
-                                      MB->text(), EL->text(), EH->text()};
-    };
-    const std::array<QString, 6> textsBefore = texts();
-    // Each number goes through its up-down, so that a changed edit puts the
-    // start label back and redraws, as typing it would.
-    TUpDown* const upDowns[kSheetNumbers.size()] = {UpDown3, UpDown4, UpDown5,
-                                                    UpDown6, UpDown1, UpDown2};
-    for (std::size_t i = 0; i < kSheetNumbers.size(); ++i) {
-        const SheetNumber& number = kSheetNumbers[i];
-        upDowns[i]->SetPosition(number.Range.Clamp(settings.*number.Setting));
-    }
-    for (std::size_t line = 0; line < 3; ++line) {
-        LineFont[line] = settings.Fonts[line];
-        ShowFontSample(line);
-    }
-    // A profile that changes any of the six numbers shown is another sheet:
-    // it starts at its first label.
-    if (texts() != textsBefore) {
-        StartLabel = 0;
-        SheetCursor = 0;
-        Avis->setText(startBefore != 0 ? Utf8("Profil chargé : départ remis à l'étiquette 1.")
-                                       : QString());
-    }
-    CFoyer->setChecked(settings.Options.ByHousehold);
-    CCivilite->setChecked(settings.Options.WithCivility);
-    ShowHouseholdEffect();
-    CountLabels();
+    ReadControls();
+    RestoreSetUp(ProfileApplied(Setup, settings));
     DrawPreview();
     std::vector<std::string> notes = settings.Notes;
     const std::vector<std::string> fonts = MissingFontNotes(settings.Fonts, FaceDrawnInstead);
@@ -603,260 +562,83 @@ void TFmarges::XiButton3Click() {
         }
     }
     KeepProfileFolder(*path);
-    SaveProfile(*path, LabelLayout, LineFont, Households());
+    SaveSetupProfile(*path, CurrentSetUp());
     dialogs_.ShowMessage(this, "Profil d'impression sauvegardé");
 }
 
-LineSettings TFmarges::Lines() const {
-    LineSettings lines;
-    lines.ShowLine2 = AL2->isChecked();
-    lines.ShowLine3 = AL3->isChecked();
-    lines.Alignment = TextAlignment;
-    lines.LineFont = LineFont;
-    return lines;
-}
-
-JobSettings TFmarges::Settings() const {
-    return {LabelLayout, StartLabel, Lines(), Households()};
-}
-
 std::optional<LabelJob> TFmarges::PrepareJob() {
-    const Selection selection = selection_.CurrentSelection();
-    if (const std::optional<std::string> message = NothingToPrintMessage(selection)) {
+    const Selection selection = selection_.Ticks();
+    if (const std::optional<std::string> message = NothingTickedMessage(selection)) {
         dialogs_.ShowMessage(this, *message);
         return std::nullopt;
     }
-    if (!LabelsHaveSize(LabelLayout)) {
+    ReadControls();
+    if (!LabelsHaveSize(Setup.Layout)) {
         dialogs_.ShowMessage(this, "Les marges ne laissent pas de place aux étiquettes.");
         return std::nullopt;
     }
-    if (!printer_) {
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    }
-    // Measured once, on a page of the printer last chosen; a printer of
-    // another resolution chosen in the print dialog fits the lines anew as it
-    // prints them.
-    PdfBufferPrinter measuring(printer_->resolution(), QString());
-    return PrepareLabelJob(selection_.CurrentExtraction(), selection, Settings(), measuring);
+    // Measured once, on a page of the printer last chosen.
+    PdfBufferPrinter measuring(session_.Resolution(), QString());
+    return PrepareLabelJob(selection_.CurrentExtraction(), selection, Setup, measuring);
 }
 
 void TFmarges::PimpClick() {
-    const std::optional<LabelJob> job = PrepareJob();
-    if (!job || !UnreadableLabelsAccepted(*job)) {
-        return;
+    if (const std::optional<LabelJob> job = PrepareJob()) {
+        TakeNextFreeLabel(session_.Print(*job, FileName()));
     }
-    PrintPrepared(*job);
 }
 
 void TFmarges::ApercuClick() {
-    const std::optional<LabelJob> job = PrepareJob();
-    if (!job) {
-        return;
-    }
-    JobPreview preview;
-    preview.Pages = job->PageCount();
-    preview.DrawPage = [&job](DrawingSurface& surface, const PrintWorkingValues& values,
-                              int32_t page) { job->DrawPage(surface, values, page); };
-    preview.Layout = job->Settings().Layout;
-    const int32_t perSheet = LabelsPerSheet(preview.Layout);
-    const int32_t start = job->Settings().StartLabel;
-    preview.StartLabel = start >= 0 && start < perSheet ? start : 0;
-    preview.DotsPerInch = printer_->resolution();
-    for (const UnreadableLabel& unreadable : job->Unreadable()) {
-        for (const JobLabel& label : job->Labels()) {
-            if (label.Place.Row == unreadable.Row) {
-                preview.Marked.push_back(label.Place);
-                break;
-            }
-        }
-    }
-    preview.Summary = JobSummaryText(static_cast<int32_t>(job->Labels().size()), job->PageCount(),
-                                     preview.StartLabel);
-    preview.FileName = FileName();
-    TFapercu window(dialogs_, std::move(preview), this);
-    // The labels that will not read are framed in the preview: printing from
-    // it asks nothing more of them.
-    if (window.ShowModal()) {
-        PrintPrepared(*job);
-    }
-}
-
-// Settings that cannot be written stop nothing: the job prints with the
-// values typed, and the user is told afterwards of what is returned.
-std::optional<std::string> TFmarges::KeepCalibration(const std::string& printer,
-                                                     const PrinterCalibration& calibration) {
-    try {
-        StoreCalibration(printer, calibration);
-    } catch (const UserError& error) {
-        return error.what();
-    }
-    return std::nullopt;
-}
-
-void TFmarges::PrintPrepared(const LabelJob& job) {
-    // The queue shows whose job it is, as the PDF does.
-    printer_->setDocName(Utf8(JobTitle(FileName())));
-    PrintSetUpRequest request;
-    request.CalibrationOf = StoredCalibration;
-    const std::optional<PrintSetUpAnswer> answer = dialogs_.SetUpPrinter(this, *printer_, request);
-    if (!answer) {
-        return;
-    }
-    const PrinterCalibration calibration = ClampedCalibration(answer->Calibration);
-    const std::optional<std::string> notKept = KeepCalibration(answer->Printer, calibration);
-    bool printed = false;
-    {
-        if (answer->CalibrationPage) {
-            printer_->setDocName(Utf8("Pastillon – page de réglage"));
-        }
-        QtPrinter device(*printer_);
-        if (answer->CalibrationPage || OutsideAreaAccepted(job, device, calibration)) {
-            const BusyCursor busy(*this);
-            printed = answer->CalibrationPage
-                          ? PrintCalibrationPage(device, LabelLayout, calibration)
-                          : job.Print(device, calibration);
-            if (!printed) {
-                dialogs_.ShowMessage(this, "Une impression est déjà en cours : attendez qu'elle "
-                                           "soit terminée avant d'en lancer une autre.");
-            }
-        }
-    }
-    if (notKept) {
-        dialogs_.ShowMessage(this, *notKept);
-    }
-    if (printed && !answer->CalibrationPage) {
-        AskNextFreeLabel(job);
-    }
-}
-
-bool TFmarges::OutsideAreaAccepted(const LabelJob& job, QtPrinter& device,
-                                   const PrinterCalibration& calibration) {
-    const PrintWorkingValues values = ComputeWorkingValues(device, job.Settings().Layout);
-    PrintableArea area;
-    if (!printer_->fullPage()) {
-        const QRectF paint = printer_->pageLayout().paintRect(QPageLayout::Millimeter);
-        area = {paint.left(), paint.top(), paint.right(), paint.bottom()};
-    }
-    // A printer of another resolution than the job's fits the lines anew.
-    PdfBufferPrinter measuring(printer_->resolution(), QString());
-    std::vector<LabelOutsideArea> outside;
-    if (job.MeasuredAt(values)) {
-        outside = FindLabelsOutsideArea(job, values, calibration, area, measuring.Canvas());
-    } else {
-        measuring.BeginDoc();
-        try {
-            outside = FindLabelsOutsideArea(job, values, calibration, area, measuring.Canvas());
-        } catch (...) {
-            measuring.Abort();
-            throw;
-        }
-        measuring.Abort();
-    }
-    const std::optional<std::string> message = OutsideAreaMessage(outside, area);
-    if (!message) {
-        return true;
-    }
-    return dialogs_.Ask(this,
-                        *message + "\n\nImprimer quand même, ou revenir aux réglages pour "
-                                   "changer les marges, l'alignement ou le réglage de "
-                                   "l'imprimante ?",
-                        "Imprimer quand même", "Revenir aux réglages");
-}
-
-void TFmarges::AskNextFreeLabel(const LabelJob& job) {
-    const std::optional<int32_t> next =
-        NextFreeLabel(static_cast<int32_t>(job.Labels().size()), job.Settings().StartLabel,
-                      LabelsPerSheet(job.Settings().Layout));
-    if (!next) {
-        return;
-    }
-    const std::string nextLabel = std::to_string(*next + 1);
-    const std::string kept = std::to_string(StartLabel + 1);
-    if (dialogs_.Ask(this, NextFreeLabelQuestion(*next),
-                     "Oui, commencer à l'étiquette " + nextLabel,
-                     "Non, garder l'étiquette " + kept)) {
-        StartLabel = *next;
-        SheetCursor = StartLabel;
-        Avis->clear();
-        DrawPreview();
+    if (const std::optional<LabelJob> job = PrepareJob()) {
+        TakeNextFreeLabel(session_.Preview(*job, FileName()));
     }
 }
 
 void TFmarges::ReglageClick() {
-    if (!printer_) {
-        printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
-    }
-    PrintSetUpRequest request;
-    request.CalibrationOf = StoredCalibration;
-    const std::optional<PrintSetUpAnswer> answer =
-        dialogs_.CalibratePrinter(this, *printer_, request);
-    if (!answer) {
-        return;
-    }
-    const PrinterCalibration calibration = ClampedCalibration(answer->Calibration);
-    const std::optional<std::string> notKept = KeepCalibration(answer->Printer, calibration);
-    if (answer->CalibrationPage) {
-        if (!LabelsHaveSize(LabelLayout)) {
-            dialogs_.ShowMessage(this, "Les marges ne laissent pas de place aux étiquettes.");
-        } else {
-            printer_->setDocName(Utf8("Pastillon – page de réglage"));
-            QtPrinter device(*printer_);
-            const BusyCursor busy(*this);
-            if (!PrintCalibrationPage(device, LabelLayout, calibration)) {
-                dialogs_.ShowMessage(this, "Une impression est déjà en cours : attendez qu'elle "
-                                           "soit terminée avant d'en lancer une autre.");
-            }
-        }
-    }
-    if (notKept) {
-        dialogs_.ShowMessage(this, *notKept);
+    ReadControls();
+    session_.Calibrate(Setup.Layout);
+}
+
+void TFmarges::TakeNextFreeLabel(const std::optional<int32_t>& next) {
+    if (next) {
+        Apply(NextFreeLabelTaken(Setup, *next));
+        DrawPreview();
     }
 }
 
 void TFmarges::KeepSetUpIn(KeptValues& kept) {
     kept_ = &kept;
-    RestoreSetUp(ReadKeptSetup(kept));
+    RestoreSetUp({ReadKeptSetup(kept), ""});
 }
 
-KeptSetup TFmarges::CurrentSetUp() const {
-    KeptSetup setup;
-    TUpDown* const upDowns[6] = {UpDown3, UpDown4, UpDown5, UpDown6, UpDown1, UpDown2};
-    for (std::size_t i = 0; i < 6; ++i) {
-        setup.Numbers[i] = upDowns[i]->Position();
-    }
-    setup.Fonts = LineFont;
-    setup.ShowLine2 = AL2->isChecked();
-    setup.ShowLine3 = AL3->isChecked();
-    setup.Alignment = TextAlignment;
-    setup.Households = Households();
-    setup.StartLabel = StartLabel;
-    return setup;
+const PrintSetup& TFmarges::CurrentSetUp() {
+    ReadControls();
+    return Setup;
 }
 
-void TFmarges::RestoreSetUp(const KeptSetup& setup) {
-    TUpDown* const upDowns[6] = {UpDown3, UpDown4, UpDown5, UpDown6, UpDown1, UpDown2};
-    for (std::size_t i = 0; i < 6; ++i) {
-        upDowns[i]->SetPosition(setup.Numbers[i]);
+void TFmarges::RestoreSetUp(const SetupChange& change) {
+    const PrintSetup& setup = change.Setup;
+    // Each number goes through its up-down, as a step of it would; the
+    // set-up's own start label is put back afterwards.
+    TUpDown* const upDowns[kSheetNumbers.size()] = {UpDown3, UpDown4, UpDown5,
+                                                    UpDown6, UpDown1, UpDown2};
+    for (std::size_t i = 0; i < kSheetNumbers.size(); ++i) {
+        upDowns[i]->SetPosition(setup.Layout.*kSheetNumbers[i].Field);
     }
-    for (std::size_t line = 0; line < 3; ++line) {
-        LineFont[line] = setup.Fonts[line];
-        ShowFontSample(line);
-    }
-    AL2->setChecked(setup.ShowLine2);
-    AL3->setChecked(setup.ShowLine3);
-    TextAlignment = setup.Alignment;
-    TImage* const pictures[3] = {AG, AC, AD};
-    Bal->SetGlyph(pictures[TextAlignment]->Picture());
+    AL2->setChecked(setup.Lines.ShowLine2);
+    AL3->setChecked(setup.Lines.ShowLine3);
     CFoyer->setChecked(setup.Households.ByHousehold);
     CCivilite->setChecked(setup.Households.WithCivility);
-    StartLabel = setup.StartLabel;
-    SheetCursor = StartLabel;
-    Avis->clear();
+    Setup = setup;
+    Setup.Layout = LayoutOfControls();
+    for (std::size_t line = 0; line < 3; ++line) {
+        ShowFontSample(line);
+    }
+    ShowAlignment();
+    Apply({Setup, change.Note});
     // A window not shown yet draws its previews when it is.
     if (isVisible()) {
         DrawPreview();
-    } else {
-        ReadLayout();
     }
 }
 
@@ -897,17 +679,6 @@ std::string TFmarges::FileName() const {
     return QFileInfo(QFile::decodeName(QByteArray::fromStdString(path))).fileName().toStdString();
 }
 
-bool TFmarges::UnreadableLabelsAccepted(const LabelJob& job) {
-    const std::optional<std::string> message = UnreadableLabelsMessage(job.Unreadable());
-    if (!message) {
-        return true;
-    }
-    return dialogs_.Ask(this,
-                        *message + "\n\nImprimer quand même, ou revenir aux réglages pour "
-                                   "changer les polices ou la planche ?",
-                        "Imprimer quand même", "Revenir aux réglages");
-}
-
 int32_t TFmarges::OuterWidth() const {
     // The client area is the label band's container: the window itself, or
     // the page it scrolls where the screen is too small for it.
@@ -918,35 +689,51 @@ int32_t TFmarges::OuterWidth() const {
     return client + 2 * kAssumedFrame;
 }
 
-void TFmarges::ReadLayout() {
-    LabelLayout = ReadSettings({FromQString(MG->text()), FromQString(MD->text()),
-                                FromQString(MH->text()), FromQString(MB->text())},
-                               UpDown1->Position(), UpDown2->Position());
+LabelLayoutRecord TFmarges::LayoutOfControls() {
+    return ReadSettings({FromQString(MG->text()), FromQString(MD->text()), FromQString(MH->text()),
+                         FromQString(MB->text())},
+                        UpDown1->Position(), UpDown2->Position());
+}
+
+void TFmarges::ReadControls() {
+    Setup.Layout = LayoutOfControls();
+    Setup.Lines.ShowLine2 = AL2->isChecked();
+    Setup.Lines.ShowLine3 = AL3->isChecked();
+    Setup.Households = {CFoyer->isChecked(), CCivilite->isChecked()};
+}
+
+void TFmarges::Apply(const SetupChange& change) {
+    Setup = change.Setup;
+    if (change.Note) {
+        SheetCursor = Setup.StartLabel;
+        Avis->setText(Utf8(*change.Note));
+    }
 }
 
 void TFmarges::DrawPreview() {
-    ReadLayout();
+    ReadControls();
+    // What the ticks make with these settings, which the three below show.
+    const LabelPlan labels = PlanLabels(selection_.CurrentExtraction(), selection_.SelectedRows(),
+                                        Setup.Households, Setup.Layout, Setup.StartLabel);
     DrawSheetPreview();
-    DrawLabelPreview();
-    ShowSummary();
+    DrawLabelPreview(labels);
+    ShowSummary(labels);
+    ShowHouseholdEffect(labels);
 }
 
-void TFmarges::ShowSummary() {
-    if (!LabelsHaveSize(LabelLayout)) {
+void TFmarges::ShowSummary(const LabelPlan& labels) {
+    if (!LabelsHaveSize(Setup.Layout)) {
         Resume->setText(Utf8("Les marges ne laissent pas de place aux étiquettes."));
         return;
     }
-    if (rows_.empty()) {
+    if (labels.Persons == 0) {
+        const bool classes = selection_.ShownView() == SelectionView::Classes;
         Resume->setText(Utf8(std::string("Rien à imprimer : rien n'est coché dans la vue "
                                          "imprimée (") +
-                             (classesMode_ ? "CLASSES" : "NOMS") + ")."));
+                             (classes ? "CLASSES" : "NOMS") + ")."));
         return;
     }
-    const int32_t perSheet = LabelsPerSheet(LabelLayout);
-    const int32_t start = StartLabel >= 0 && StartLabel < perSheet ? StartLabel : 0;
-    // The labels the job makes: one a household when they are merged.
-    const PrintPlan plan = PlanPrintJob(std::vector<int32_t>(labels_, 0), start, perSheet);
-    Resume->setText(Utf8(JobSummaryText(static_cast<int32_t>(labels_), plan.Pages, start)));
+    Resume->setText(Utf8(JobSummaryText(labels.LabelCount(), labels.Sheets(), labels.StartLabel)));
 }
 
 void TFmarges::DrawSheetPreview() {
@@ -956,7 +743,7 @@ void TFmarges::DrawSheetPreview() {
         surface.SetBrushColor(kWhite);
         surface.FillRect(0, 0, kSheetWidthMm, kSheetHeightMm);
         surface.SetPenColor(kBlack);
-        const std::vector<SheetCell> cells = SheetPreviewCells(LabelLayout, StartLabel);
+        const std::vector<SheetCell> cells = SheetPreviewCells(Setup.Layout, Setup.StartLabel);
         for (const SheetCell& cell : cells) {
             surface.SetBrushColor(cell.Used ? kSilver : kWhite);
             surface.Rectangle(cell.X1, cell.Y1, cell.X2, cell.Y2);
@@ -976,8 +763,8 @@ void TFmarges::DrawSheetPreview() {
     IM->update();
 }
 
-void TFmarges::DrawLabelPreview() {
-    const LabelPreviewPlace place = PlaceLabelPreview(LabelLayout, OuterWidth());
+void TFmarges::DrawLabelPreview(const LabelPlan& labels) {
+    const LabelPreviewPlace place = PlaceLabelPreview(Setup.Layout, OuterWidth());
     MET->setGeometry(place.Left, place.Top, place.Width, place.Height);
     MET->SetPictureSize(place.Width, place.Height);
     if (place.Width > 0 && place.Height > 0) {
@@ -988,17 +775,11 @@ void TFmarges::DrawLabelPreview() {
         const Extraction& extraction = selection_.CurrentExtraction();
         const bool persons = PreviewPerson < extraction.PersonCount();
         if (persons && LabelPreviewHoldsText(place.Width, place.Height)) {
-            // With the guardians' options, the label of the household the
-            // person is printed in, as the job composes it.
-            const HouseholdOptions options = Households();
+            // The label the person is printed on, with the guardians' options
+            // that of its household, as the job composes it.
             const LabelLines texts =
-                options.ByHousehold || options.WithCivility
-                    ? HouseholdOf(extraction,
-                                  SelectedRows(extraction, selection_.CurrentSelection()),
-                                  PreviewPerson, options)
-                          .Lines
-                    : LabelTexts(extraction, PreviewPerson);
-            DrawLabel(surface, PreviewTextFrame(place.Width, place.Height), texts, Lines());
+                LabelNaming(extraction, labels, PreviewPerson, Setup.Households).Lines;
+            DrawLabel(surface, PreviewTextFrame(place.Width, place.Height), texts, Setup.Lines);
         }
     }
     MET->update();

@@ -2,42 +2,37 @@
 
 // The print configuration window: the sheet's margins and grid, the three
 // line fonts, the line switches and the alignment, the choice of the start
-// label on the sheet preview, the profile buttons and printing. It owns the
-// sheet settings, and asks the selection source it is handed what to show
-// and print each time it is shown and each time it prints. Its controls and
-// handlers are public so that tests can drive them. The rules it applies
-// (the settings read, the click on the sheet, the preview places, the print
-// job, the profile file) live in the labels core; this class only takes
-// their inputs from its controls and shows their results. Under the label
-// preview it says what the job makes, from which file, and what changed the
-// start label, and leads to the whole-job preview and to the printer's
-// calibration.
+// label on the sheet preview, the profile buttons and printing. It shows the
+// print set-up it holds (PrintSetup), reading its controls into it, and
+// reads the selection model it is handed for what to show and print each
+// time it is shown and each time it prints. Its controls and handlers are public so
+// that tests can drive them. The rules it applies (the set-up's changes, the
+// settings read, the preview places, the print job, the profile file) live
+// in the labels core, and the printing with its questions in its print
+// session; this class only takes their inputs from its controls and shows
+// their results. Under the label preview it says what the job makes, from
+// which file, and what changed the start label, and leads to the whole-job
+// preview and to the printer's calibration.
 
-#include <array>
+#include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include <QDialog>
 #include <QPoint>
 
-#include "extraction/Selection.h"
-#include "labels/HouseholdOptions.h"
-#include "labels/KeptSetup.h"
+#include "extraction/SelectionModel.h"
 #include "labels/LabelJob.h"
-#include "labels/LabelLayout.h"
-#include "labels/LabelRule.h"
-#include "platform/core/Font.h"
+#include "labels/LabelPlan.h"
+#include "labels/PrintSetup.h"
+#include "labels/window/PrintSession.h"
 #include "platform/core/KeptValues.h"
 
 class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
-class QPrinter;
-class QtPrinter;
 class Dialogs;
 class TEdit;
 class TImage;
@@ -48,7 +43,7 @@ class TXiButton;
 class TFmarges : public QDialog {
     Q_OBJECT
 public:
-    TFmarges(Dialogs& dialogs, SelectionSource& selection, QWidget* parent = nullptr);
+    TFmarges(Dialogs& dialogs, const SelectionModel& selection, QWidget* parent = nullptr);
     ~TFmarges() override;
 
     // Shows the window modally and returns when "OK" closes it.
@@ -82,7 +77,7 @@ public:
     // window starts as at a first start and keeps nothing.
     void KeepSetUpIn(KeptValues& kept);
     // The set-up as the controls hold it.
-    KeptSetup CurrentSetUp() const;
+    const PrintSetup& CurrentSetUp();
     void CFoyerClick();
 
     // Reads the settings from the controls and redraws both previews.
@@ -148,13 +143,10 @@ public:
     QCheckBox* CCivilite;
     QLabel* LFoyer;
 
-    // The sheet as the settings read last took it from the controls.
-    LabelLayoutRecord LabelLayout;
-    // The first free label of the sheet, from 0.
-    int32_t StartLabel = 0;
-    int32_t TextAlignment = kAlignLeft;
-    // The fonts of lines 1 to 3, as their font dialogs hold them.
-    std::array<FontDescription, 3> LineFont;
+    // The whole set-up: the sheet as the settings read last took it from
+    // the controls, the start label, the lines (their fonts as their font
+    // dialogs hold them), the guardians' options.
+    PrintSetup Setup;
     // The PersonTable row the label preview shows.
     int32_t PreviewPerson = 0;
     // Where a mouse button last went down on IM, in its pixels (mm).
@@ -168,38 +160,35 @@ protected:
 
 private:
     void BuildControls();
+    void BuildSheetPreview();
+    void BuildSheetSettings();
+    void BuildLineSettings();
+    void BuildButtons();
+    void BuildGuardiansOptions();
+    void BuildJobSummary();
+    void NameControlsForScreenReaders();
+    void SetKeyboardOrder();
     void ConnectHandlers();
     void ChooseLineFont(std::size_t line);
     void ShowFontSample(std::size_t line);
-    LineSettings Lines() const;
-    JobSettings Settings() const;
-    HouseholdOptions Households() const;
+    void ShowAlignment();
     // What the options do with the persons ticked, or why they do nothing.
-    void ShowHouseholdEffect();
+    void ShowHouseholdEffect(const LabelPlan& labels);
     void DrawSheetPreview();
-    void DrawLabelPreview();
-    // Whether the job goes on: yes when every label reads, else as the user
-    // answers the list of those that do not.
-    bool UnreadableLabelsAccepted(const LabelJob& job);
-    // The settings read; LabelLayout from the controls.
-    void ReadLayout();
-    void ShowSummary();
-    void CountLabels();
+    void DrawLabelPreview(const LabelPlan& labels);
+    // The settings read: the sheet from its controls.
+    LabelLayoutRecord LayoutOfControls();
+    // Every control's setting into Setup.
+    void ReadControls();
+    // Setup becomes the change's, and what it says of the start label is shown.
+    void Apply(const SetupChange& change);
+    void ShowSummary(const LabelPlan& labels);
     // The job of what is ticked, or nothing (and the reason said).
     std::optional<LabelJob> PrepareJob();
-    // The print dialog, then the job, or the calibration page chosen there.
-    void PrintPrepared(const LabelJob& job);
-    // Stores the calibration of printer; the text to show when it cannot be.
-    static std::optional<std::string> KeepCalibration(const std::string& printer,
-                                                      const PrinterCalibration& calibration);
-    // Whether the job goes on: yes when every line prints within the
-    // printer's printable area, else as the user answers.
-    bool OutsideAreaAccepted(const LabelJob& job, QtPrinter& device,
-                             const PrinterCalibration& calibration);
-    // After a job that ended inside a sheet, whether the next one starts on
-    // the first free label of that sheet.
-    void AskNextFreeLabel(const LabelJob& job);
-    void RestoreSetUp(const KeptSetup& setup);
+    // The start label the user took for the next job.
+    void TakeNextFreeLabel(const std::optional<int32_t>& next);
+    // The controls show the change's set-up, and it becomes Setup.
+    void RestoreSetUp(const SetupChange& change);
     void KeepSetUp();
     // The folder the profile dialogs open in, and keeping the one chosen.
     std::string ProfileFolderNow() const;
@@ -208,13 +197,7 @@ private:
     std::string FileName() const;
 
     Dialogs& dialogs_;
-    SelectionSource& selection_;
-    // Kept between jobs, so that the print dialog offers the last choice.
-    std::unique_ptr<QPrinter> printer_;
-    // The rows what is ticked selects, as the window was shown.
-    std::vector<int32_t> rows_;
-    bool classesMode_ = false;
-    // The labels those rows make, households merged when they are.
-    std::size_t labels_ = 0;
+    const SelectionModel& selection_;
+    PrintSession session_;
     KeptValues* kept_ = nullptr;
 };

@@ -8,9 +8,19 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <vector>
 
-// Keys are ASCII; values are UTF-8.
+// Keys and values are UTF-8; a "/" in a key parts its groups.
 using KeptEntries = std::map<std::string, std::string>;
+
+// One write: the entries kept in place of the values they had, and the keys
+// whose values go. What names them in the sentence that says they could not
+// be kept.
+struct KeptChange {
+    KeptEntries Kept;
+    std::vector<std::string> Forgotten;
+    std::string What = "Ce qui est gardé pour la prochaine fois";
+};
 
 class KeptValues {
 public:
@@ -19,7 +29,10 @@ public:
     virtual std::optional<std::string> Value(const std::string& key) const = 0;
     // Keeps each entry in place of the value it had. Throws UserError when
     // they cannot be kept.
-    virtual void Keep(const KeptEntries& entries) = 0;
+    void Keep(const KeptEntries& entries) { Change({entries, {}}); }
+    // Makes change as one write. Throws UserError, saying change.What, when
+    // it cannot be made.
+    virtual void Change(const KeptChange& change) = 0;
 };
 
 // The keys of the folders the file dialogs open in: the last one an
@@ -34,9 +47,12 @@ public:
         const auto found = entries_.find(key);
         return found == entries_.end() ? std::nullopt : std::optional(found->second);
     }
-    void Keep(const KeptEntries& entries) override {
-        for (const auto& [key, value] : entries) {
+    void Change(const KeptChange& change) override {
+        for (const auto& [key, value] : change.Kept) {
             entries_[key] = value;
+        }
+        for (const std::string& key : change.Forgotten) {
+            entries_.erase(key);
         }
     }
     const KeptEntries& Entries() const { return entries_; }

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 
 struct PrinterCalibration {
     int32_t OffsetX = 0; // tenths of a millimetre
@@ -32,3 +33,6 @@ constexpr int32_t kScaleMax = 1020;
 // brought into range. Nothing when a distance is not above 0.
 std::optional<int32_t> ScaleFromDistances(int32_t scaleInForce, double betweenLabels,
                                           double betweenCrosses);
+
+// Tenths as a decimal number with one decimal, "-1.5", "100.0".
+std::string TenthsText(int32_t tenths);

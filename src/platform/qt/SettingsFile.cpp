@@ -36,12 +36,19 @@ std::optional<std::string> SettingsFileValues::Value(const std::string& key) con
     return value.toString().toStdString();
 }
 
-void SettingsFileValues::Keep(const KeptEntries& entries) {
+void SettingsFileValues::Change(const KeptChange& change) {
     // Written through a settings object of its own, whose status tells this
     // write's failure alone; the one that reads sees what it wrote.
     const std::unique_ptr<QSettings> settings = OpenSettingsFile();
     bool changed = false;
-    for (const auto& [key, value] : entries) {
+    for (const std::string& key : change.Forgotten) {
+        const QString name = QString::fromStdString(key);
+        if (settings->contains(name)) {
+            settings->remove(name);
+            changed = true;
+        }
+    }
+    for (const auto& [key, value] : change.Kept) {
         const QString name = QString::fromStdString(key);
         const QString text = QString::fromStdString(value);
         if (settings->value(name).toString() != text || !settings->contains(name)) {
@@ -50,6 +57,6 @@ void SettingsFileValues::Keep(const KeptEntries& entries) {
         }
     }
     if (changed) {
-        WriteSettingsFile(*settings, "Ce qui est gardé pour la prochaine fois");
+        WriteSettingsFile(*settings, change.What);
     }
 }

@@ -24,7 +24,7 @@ public:
     SettingsFileValues();
     ~SettingsFileValues() override;
     std::optional<std::string> Value(const std::string& key) const override;
-    void Keep(const KeptEntries& entries) override;
+    void Change(const KeptChange& change) override;
 
 private:
     std::unique_ptr<QSettings> settings_;

@@ -1,6 +1,7 @@
 #pragma once
 
-// The label numbers: values named single precision are stored as float,
+// The numbers of every rule (the labels' layout, the calibration and the
+// printable area): values named single precision are stored as float,
 // every other intermediate is carried as Extended, the x87 extended format
 // (64-bit mantissa, 15-bit exponent, each operation rounded to nearest even),
 // and a real becomes an integer by rounding half to even. Where long double

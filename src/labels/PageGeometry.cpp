@@ -1,30 +1,15 @@
-#include "labels/PrintJob.h"
+#include "labels/PageGeometry.h"
 
-#include "labels/Calibration.h"
-#include "labels/Numbers.h"
+#include "platform/core/Numbers.h"
 
-std::optional<std::string> NothingToPrintMessage(const Selection& selection) {
-    if (selection.ClassesMode) {
-        for (const Selection::ClassEntry& entry : selection.Classes) {
-            if (entry.Ticked) {
-                return std::nullopt;
-            }
-        }
-        return std::string("Il n'y a rien à imprimer\nSélectionnez au moins une classe!");
-    }
-    for (bool ticked : selection.PersonTicks) {
-        if (ticked) {
-            return std::nullopt;
-        }
-    }
-    return std::string(
-        "Il n'y a rien à imprimer\nSélectionnez au moins un élève ou un responsable!");
+int32_t StartLabelInSheet(int32_t startLabel, int32_t labelsPerSheet) {
+    return startLabel >= 0 && startLabel < labelsPerSheet ? startLabel : 0;
 }
 
 PrintPlan PlanPrintJob(const std::vector<int32_t>& rows, int32_t startLabel,
                        int32_t labelsPerSheet) {
     PrintPlan plan;
-    int32_t position = (startLabel >= 0 && startLabel < labelsPerSheet) ? startLabel : 0;
+    int32_t position = StartLabelInSheet(startLabel, labelsPerSheet);
     int32_t page = 0;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         plan.Labels.push_back({page, position, rows[i]});
@@ -79,8 +64,7 @@ TextFrame PrintedLabelFrame(const PrintWorkingValues& values, const LabelLayoutR
                values.OffsetX;
     };
     const auto top = [&](int32_t row) {
-        return Round(static_cast<Extended>(row) * values.H + values.TopMarginDots) -
-               values.OffsetY;
+        return Round(static_cast<Extended>(row) * values.H + values.TopMarginDots) - values.OffsetY;
     };
     TextFrame frame = PrintedTextFrame(left(c), top(r), values.W, values.H, values.DotsPerMmX);
     // The cell ends where the next one starts, so that neighbouring cells
@@ -88,49 +72,4 @@ TextFrame PrintedLabelFrame(const PrintWorkingValues& values, const LabelLayoutR
     frame.CellRight = left(c + 1);
     frame.CellBottom = top(r + 1);
     return frame;
-}
-
-namespace {
-
-bool jobRunning = false;
-
-class RunningJob {
-public:
-    RunningJob() { jobRunning = true; }
-    ~RunningJob() { jobRunning = false; }
-    RunningJob(const RunningJob&) = delete;
-    RunningJob& operator=(const RunningJob&) = delete;
-};
-
-} // namespace
-
-bool PrintDocument(Printer& printer, const LabelLayoutRecord& layout,
-                   const PrinterCalibration& calibration, const PagedDocument& document) {
-    // A second click must not start a job inside this one.
-    if (jobRunning) {
-        return false;
-    }
-    RunningJob running;
-    const PrintWorkingValues values = ComputeWorkingValues(printer, layout);
-    printer.BeginDoc();
-    try {
-        if (!IsUncalibrated(calibration)) {
-            printer.SetPageTransform(CalibrationTransform(calibration, values));
-        }
-        for (int32_t page = 0; page < document.PageCount(); ++page) {
-            if (page > 0) {
-                printer.NewPage();
-            }
-            document.DrawPage(printer.Canvas(), values, page);
-        }
-        printer.EndDoc();
-    } catch (...) {
-        try {
-            printer.Abort();
-        } catch (...) {
-            // The first failure is the one the user is told of.
-        }
-        throw;
-    }
-    return true;
 }

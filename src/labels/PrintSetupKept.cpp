@@ -1,4 +1,4 @@
-#include "labels/KeptSetup.h"
+#include "labels/PrintSetupKept.h"
 
 #include <charconv>
 #include <optional>
@@ -8,6 +8,7 @@
 
 namespace {
 
+// In the order of kSheetNumbers.
 const char* const kNumberKeys[6] = {"configuration/marge_gauche", "configuration/marge_droite",
                                     "configuration/marge_haut",   "configuration/marge_bas",
                                     "configuration/colonnes",     "configuration/lignes"};
@@ -41,13 +42,15 @@ std::string FlagText(bool value) {
 
 } // namespace
 
-KeptEntries KeptSetupEntries(const KeptSetup& setup) {
+KeptEntries KeptSetupEntries(const PrintSetup& setup) {
     KeptEntries entries;
     for (std::size_t i = 0; i < 6; ++i) {
-        entries[kNumberKeys[i]] = std::to_string(setup.Numbers[i]);
+        const SheetNumber& number = kSheetNumbers[i];
+        // A margin typed outside its range is kept at its nearest bound.
+        entries[kNumberKeys[i]] = std::to_string(number.Range.Clamp(setup.Layout.*number.Field));
     }
     for (std::size_t line = 0; line < 3; ++line) {
-        const FontDescription& font = setup.Fonts[line];
+        const FontDescription& font = setup.Lines.LineFont[line];
         entries[FontKey(line, "nom")] = Cp1252ToUtf8(font.face);
         entries[FontKey(line, "taille")] = std::to_string(font.size);
         entries[FontKey(line, "gras")] = FlagText(font.bold);
@@ -57,11 +60,14 @@ KeptEntries KeptSetupEntries(const KeptSetup& setup) {
         entries[FontKey(line, "couleur")] = std::to_string(font.color);
         entries[FontKey(line, "jeu")] = std::to_string(font.charset);
     }
-    entries["configuration/ligne2"] = FlagText(setup.ShowLine2);
-    entries["configuration/ligne3"] = FlagText(setup.ShowLine3);
-    entries["configuration/alignement"] = std::to_string(setup.Alignment);
+    entries["configuration/ligne2"] = FlagText(setup.Lines.ShowLine2);
+    entries["configuration/ligne3"] = FlagText(setup.Lines.ShowLine3);
+    entries["configuration/alignement"] = std::to_string(setup.Lines.Alignment);
     entries["configuration/par_foyer"] = FlagText(setup.Households.ByHousehold);
     entries["configuration/civilite"] = FlagText(setup.Households.WithCivility);
+    entries["configuration/norme_postale"] = FlagText(setup.Letters.PostalNorm);
+    entries["configuration/nom_de_famille"] = FlagText(setup.Letters.FamilyName);
+    entries["configuration/adresses_familles"] = FlagText(setup.Letters.PupilHomes);
     entries["configuration/norme_postale"] = FlagText(setup.Letters.PostalNorm);
     entries["configuration/nom_de_famille"] = FlagText(setup.Letters.FamilyName);
     entries["configuration/adresses_familles"] = FlagText(setup.Letters.PupilHomes);
@@ -69,15 +75,17 @@ KeptEntries KeptSetupEntries(const KeptSetup& setup) {
     return entries;
 }
 
-KeptSetup ReadKeptSetup(const KeptValues& kept) {
-    KeptSetup setup;
+PrintSetup ReadKeptSetup(const KeptValues& kept) {
+    PrintSetup setup;
     for (std::size_t i = 0; i < 6; ++i) {
         if (const std::optional<int32_t> value = Number(kept, kNumberKeys[i])) {
-            setup.Numbers[i] = kSheetNumbers[i].Range.Clamp(*value);
+            const SheetNumber& number = kSheetNumbers[i];
+            setup.Layout.*number.Field = number.Range.Clamp(*value);
         }
     }
+    DeriveLabelSize(setup.Layout);
     for (std::size_t line = 0; line < 3; ++line) {
-        FontDescription& font = setup.Fonts[line];
+        FontDescription& font = setup.Lines.LineFont[line];
         const std::optional<std::string> face = kept.Value(FontKey(line, "nom"));
         if (!face || face->empty()) {
             continue;
@@ -94,19 +102,22 @@ KeptSetup ReadKeptSetup(const KeptValues& kept) {
         font.color = Number(kept, FontKey(line, "couleur")).value_or(0);
         font.charset = Number(kept, FontKey(line, "jeu")).value_or(kDefaultCharset);
     }
-    setup.ShowLine2 = Flag(kept, "configuration/ligne2", true);
-    setup.ShowLine3 = Flag(kept, "configuration/ligne3", true);
+    setup.Lines.ShowLine2 = Flag(kept, "configuration/ligne2", true);
+    setup.Lines.ShowLine3 = Flag(kept, "configuration/ligne3", true);
     setup.Households.ByHousehold = Flag(kept, "configuration/par_foyer", false);
     setup.Households.WithCivility = Flag(kept, "configuration/civilite", false);
     setup.Letters.PostalNorm = Flag(kept, "configuration/norme_postale", false);
     setup.Letters.FamilyName = Flag(kept, "configuration/nom_de_famille", false);
     setup.Letters.PupilHomes = Flag(kept, "configuration/adresses_familles", false);
+    setup.Letters.PostalNorm = Flag(kept, "configuration/norme_postale", false);
+    setup.Letters.FamilyName = Flag(kept, "configuration/nom_de_famille", false);
+    setup.Letters.PupilHomes = Flag(kept, "configuration/adresses_familles", false);
     const std::optional<int32_t> alignment = Number(kept, "configuration/alignement");
     if (alignment && *alignment >= kAlignLeft && *alignment <= kAlignRight) {
-        setup.Alignment = *alignment;
+        setup.Lines.Alignment = *alignment;
     }
     const std::optional<int32_t> start = Number(kept, "configuration/etiquette_depart");
-    if (start && *start >= 0 && *start < setup.Numbers[4] * setup.Numbers[5]) {
+    if (start && *start >= 0 && *start < LabelsPerSheet(setup.Layout)) {
         setup.StartLabel = *start;
     }
     return setup;

@@ -1,0 +1,91 @@
+#include "labels/PrintSetup.h"
+
+#include <algorithm>
+
+#include "labels/StartLabelClick.h"
+
+namespace {
+
+bool SameSheetNumbers(const LabelLayoutRecord& a, const LabelLayoutRecord& b) {
+    for (const SheetNumber& number : kSheetNumbers) {
+        if (a.*number.Field != b.*number.Field) {
+            return false;
+        }
+    }
+    return true;
+}
+
+SetupChange StartAt(PrintSetup setup, int32_t label, std::string note) {
+    setup.StartLabel = label;
+    return {setup, std::move(note)};
+}
+
+} // namespace
+
+const char* const kStartLabelResetText =
+    "Départ remis à l'étiquette 1 : la planche n'a plus la même grille.";
+const char* const kProfileStartResetText = "Profil chargé : départ remis à l'étiquette 1.";
+
+SetupChange SheetEdited(const PrintSetup& setup, const LabelLayoutRecord& layout) {
+    PrintSetup edited = setup;
+    edited.Layout = layout;
+    if (setup.Layout.Columns == layout.Columns && setup.Layout.Rows == layout.Rows) {
+        return {edited, std::nullopt};
+    }
+    if (setup.StartLabel == 0) {
+        return {edited, std::nullopt};
+    }
+    return StartAt(edited, 0, kStartLabelResetText);
+}
+
+SetupChange StartLabelClicked(const PrintSetup& setup, int32_t x, int32_t y) {
+    return StartAt(setup, StartLabelFromClick(setup.Layout, x, y, setup.StartLabel), "");
+}
+
+std::optional<SheetKeyResult> SheetKeyPressed(const PrintSetup& setup, int32_t cursor,
+                                              SheetKey key) {
+    const int32_t labels = LabelsPerSheet(setup.Layout);
+    if (!LabelsHaveSize(setup.Layout) || labels <= 0) {
+        return std::nullopt;
+    }
+    const int32_t across = setup.Layout.Columns;
+    int32_t at = std::clamp(cursor, 0, labels - 1);
+    switch (key) {
+    case SheetKey::Left:
+        at = std::max(0, at - 1);
+        break;
+    case SheetKey::Right:
+        at = std::min(labels - 1, at + 1);
+        break;
+    case SheetKey::Up:
+        at = at >= across ? at - across : at;
+        break;
+    case SheetKey::Down:
+        at = at + across < labels ? at + across : at;
+        break;
+    case SheetKey::Choose:
+        return SheetKeyResult{at, StartAt(setup, at, "")};
+    }
+    return SheetKeyResult{at, {setup, std::nullopt}};
+}
+
+SetupChange NextFreeLabelTaken(const PrintSetup& setup, int32_t next) {
+    return StartAt(setup, next, "");
+}
+
+SetupChange ProfileApplied(const PrintSetup& setup, const ProfileSettings& profile) {
+    PrintSetup applied = setup;
+    applied.Layout = ClampedLayout(profile);
+    applied.Lines.LineFont = profile.Fonts;
+    applied.Households = profile.Options;
+    applied.Letters = profile.Letters;
+    // A profile of another sheet starts at its first label.
+    if (SameSheetNumbers(setup.Layout, applied.Layout)) {
+        return {applied, std::nullopt};
+    }
+    return StartAt(applied, 0, setup.StartLabel != 0 ? kProfileStartResetText : "");
+}
+
+void SaveSetupProfile(const std::string& path, const PrintSetup& setup) {
+    SaveProfile(path, setup.Layout, setup.Lines.LineFont, setup.Households, setup.Letters);
+}
