@@ -190,7 +190,7 @@ TEST(PupilHomes, OneLabelPerHomeToTheParents) {
         EXPECT_EQ(labels, c.labels);
         EXPECT_EQ(composed.Homeless, c.homeless);
     }
-    EXPECT_EQ(HomelessMessage(Pupils({noAddress, lea}), {0, 1}),
+    EXPECT_EQ(HomelessMessage(PupilNames(Pupils({noAddress, lea}), {0, 1})),
               "2 élèves sans adresse, sans étiquette : PETIT Zo\xC3\xA9, MARTIN L\xC3\xA9"
               "a.");
 }
@@ -307,7 +307,7 @@ TEST_F(NormJob, WhatIsToldBeforePrintingIsOneMessage) {
     settings.Layout = InitialLabelLayout(); // 47.5 mm: the long street shrinks
     const Extraction guardians =
         Guardians({{"M.", "", "DUPONT", "Jean", std::string(39, 'a'), "59000", "LILLE", ""}});
-    EXPECT_EQ(JobWarningsMessage(Job(guardians, {0}), guardians),
+    EXPECT_EQ(JobWarningsMessage(Job(guardians, {0})),
               "1 étiquette a un texte trop long :\n– DUPONT Jean : ligne 1 réduite à 5 points, "
               "ligne 2 réduite à 5 points, ligne 3 réduite à 5 points\n\n"
               "1 étiquette ne suit pas la norme postale :\n"
@@ -318,9 +318,9 @@ TEST_F(NormJob, WhatIsToldBeforePrintingIsOneMessage) {
                                        "L\xE9"
                                        "a",
                                        "CP", "CP A", "1 rue", "59000", "LILLE"}});
-    EXPECT_EQ(JobWarningsMessage(Job(pupils, {0, 1}), pupils),
+    EXPECT_EQ(JobWarningsMessage(Job(pupils, {0, 1})),
               "1 élève sans adresse, sans étiquette : PETIT Zoé.");
-    EXPECT_EQ(JobWarningsMessage(Job(pupils, {1}), pupils), std::nullopt);
+    EXPECT_EQ(JobWarningsMessage(Job(pupils, {1})), std::nullopt);
 }
 
 TEST_F(NormJob, PupilsNameLabelsAreLeftAsTheyAre) {

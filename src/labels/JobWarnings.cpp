@@ -4,17 +4,19 @@
 #include "labels/PupilHomes.h"
 #include "labels/UnreadableLabels.h"
 
-std::optional<std::string> JobWarningsMessage(const LabelJob& job, const Extraction& extraction) {
+std::optional<std::string> JobWarningsMessage(const LabelJob& job, bool unreadable) {
     std::string message;
     const auto add = [&message](const std::optional<std::string>& part) {
         if (part) {
             message += (message.empty() ? "" : "\n\n") + *part;
         }
     };
-    add(UnreadableLabelsMessage(job.Unreadable()));
+    if (unreadable) {
+        add(UnreadableLabelsMessage(job.Unreadable()));
+    }
     add(NormFaultsMessage(job.Notes().NormFaults));
     if (!job.Notes().Homeless.empty()) {
-        add(HomelessMessage(extraction, job.Notes().Homeless));
+        add(HomelessMessage(job.Notes().Homeless));
     }
     if (message.empty()) {
         return std::nullopt;

@@ -8,9 +8,9 @@
 #include <optional>
 #include <string>
 
-#include "extraction/Extraction.h"
 #include "labels/LabelJob.h"
 
-// The messages of the job of extraction, a blank line between them, in
-// UTF-8; nothing when there is nothing to tell.
-std::optional<std::string> JobWarningsMessage(const LabelJob& job, const Extraction& extraction);
+// The messages of the job, a blank line between them, in UTF-8; nothing
+// when there is nothing to tell. Without unreadable, the unreadable labels
+// are left out: a preview that frames them says them.
+std::optional<std::string> JobWarningsMessage(const LabelJob& job, bool unreadable = true);

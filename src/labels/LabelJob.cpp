@@ -5,6 +5,7 @@
 
 #include "labels/LabelPlan.h"
 #include "labels/LetterLabels.h"
+#include "labels/PupilHomes.h"
 
 LabelJob::LabelJob(PrintSetup settings, int32_t startLabel, int32_t pages,
                    std::vector<JobLabel> labels, std::vector<UnreadableLabel> unreadable,
@@ -57,7 +58,7 @@ LabelJob PrepareLabelJob(const Extraction& extraction, const std::vector<int32_t
     const LabelPlan planned = PlanLabels(extraction, rows, settings.Households, settings.Layout,
                                          settings.StartLabel, settings.Letters);
     JobNotes notes;
-    notes.Homeless = planned.Homeless;
+    notes.Homeless = PupilNames(extraction, planned.Homeless);
     const PrintPlan& plan = planned.Places;
     std::vector<JobLabel> labels;
     labels.reserve(plan.Labels.size());

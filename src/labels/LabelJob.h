@@ -27,7 +27,7 @@
 // the pupils without an address, with their homes printed.
 struct JobNotes {
     std::vector<NormFaultyLabel> NormFaults;
-    std::vector<int32_t> Homeless; // PersonTable rows
+    std::vector<Text> Homeless; // their names, as the list shows them
 };
 
 // One label of the job: its place, its lines, and their sizes as fitted.

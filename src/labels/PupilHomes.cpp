@@ -108,12 +108,20 @@ PupilHomeLabels ComposePupilHomes(const Extraction& extraction, const std::vecto
     return result;
 }
 
-std::string HomelessMessage(const Extraction& extraction, const std::vector<int32_t>& rows) {
-    const std::size_t count = rows.size();
+std::vector<Text> PupilNames(const Extraction& extraction, const std::vector<int32_t>& rows) {
+    std::vector<Text> names;
+    for (const int32_t row : rows) {
+        names.push_back(PersonName(extraction, row));
+    }
+    return names;
+}
+
+std::string HomelessMessage(const std::vector<Text>& names) {
+    const std::size_t count = names.size();
     std::string message = std::to_string(count) + (count > 1 ? " élèves" : " élève") +
                           " sans adresse, sans étiquette :";
     for (std::size_t i = 0; i < count && i < kNamedAtMost; ++i) {
-        message += (i == 0 ? " " : ", ") + Cp1252ToUtf8(PersonName(extraction, rows[i]));
+        message += (i == 0 ? " " : ", ") + Cp1252ToUtf8(names[i]);
     }
     if (count > kNamedAtMost) {
         const std::size_t more = count - kNamedAtMost;

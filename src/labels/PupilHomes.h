@@ -30,6 +30,9 @@ Text ParentsLine(const std::vector<NameParts>& pupils);
 PupilHomeLabels ComposePupilHomes(const Extraction& extraction, const std::vector<int32_t>& rows,
                                   HouseholdOptions households, const LetterOptions& letters);
 
-// "2 élèves sans adresse : Léa MARTIN, Hugo DURAND." for the rows, UTF-8;
-// at most ten named.
-std::string HomelessMessage(const Extraction& extraction, const std::vector<int32_t>& rows);
+// The names of the pupils at rows, as the list shows them.
+std::vector<Text> PupilNames(const Extraction& extraction, const std::vector<int32_t>& rows);
+
+// "2 élèves sans adresse, sans étiquette : MARTIN Léa, DURAND Hugo." for
+// pupils of those names, UTF-8; at most ten named.
+std::string HomelessMessage(const std::vector<Text>& names);

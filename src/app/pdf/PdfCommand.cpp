@@ -85,7 +85,7 @@ bool CountsLabels(const Extraction& extraction, HouseholdOptions households,
 // and the pupils the homes leave without a label.
 void TellHouseholds(const Extraction& extraction, HouseholdOptions households,
                     const LetterOptions& letters, int32_t saved,
-                    const std::vector<int32_t>& homeless) {
+                    const std::vector<Text>& homeless) {
     for (const std::string& unused : OptionsUnused(extraction, households, letters)) {
         std::fprintf(stderr, "pastillon-pdf : attention : %s\n", unused.c_str());
     }
@@ -93,7 +93,7 @@ void TellHouseholds(const Extraction& extraction, HouseholdOptions households,
         std::fprintf(stderr, "pastillon-pdf : %s\n", HouseholdSavingMessage(saved).c_str());
     }
     if (!homeless.empty()) {
-        PrintWarning(HomelessMessage(extraction, homeless));
+        PrintWarning(HomelessMessage(homeless));
     }
 }
 
@@ -415,7 +415,7 @@ int RunCommand(const QStringList& arguments) {
             PrintListing(extraction, labels,
                          CountsLabels(extraction, setUp.households, setUp.letters));
             TellHouseholds(extraction, setUp.households, setUp.letters, labels.LabelsSaved(),
-                           labels.Homeless);
+                           PupilNames(extraction, labels.Homeless));
             TellNormFaults(extraction, labels.Labels, options, setUp.letters);
             std::fprintf(stderr, "%s\n",
                          LoadSummary(extraction.Report, extraction.ExtractionKind).c_str());
