@@ -15,6 +15,7 @@
 #include <QEnterEvent>
 #include <QFile>
 #include <QGroupBox>
+#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
@@ -176,9 +177,9 @@ protected:
 
 TEST_F(Window, ControlsStandWhereTheyBelongWithTheirTextsAndFonts) {
     EXPECT_EQ(window->windowTitle(), Utf8("Configuration de l'impression"));
-    // The design's 583 pixels, then below the label preview's band the
-    // guardians' options, what the job makes and two buttons.
-    EXPECT_EQ(window->size(), QSize(397, 735));
+    // The design's 583 pixels, then below the label preview's band what the
+    // job makes and two buttons; on the right, the column of the options.
+    EXPECT_EQ(window->size(), QSize(397 + 232, 661));
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_EQ(window->font().pixelSize(), 11);
 
@@ -232,18 +233,47 @@ TEST_F(Window, ControlsStandWhereTheyBelongWithTheirTextsAndFonts) {
         {w.Pimp, {184, 344, 145, 25}, "IMPRIMER", "Lancer l'impression des étiquettes", 0},
         {w.XiButton5, {336, 344, 49, 25}, "OK", "Fermer la fenêtre", 0},
         {w.Bevel1, {8, 368, 377, 9}, nullptr, nullptr, 0},
-        {w.GroupBox4, {8, 578, 377, 70}, "Responsables", nullptr, 16},
+        {w.GroupBox4, {397, 8, 224, 70}, "Responsables", nullptr, 16},
         {w.CFoyer,
-         {8, 22, 201, 21},
+         {8, 22, 208, 21},
          "&Une étiquette par foyer",
-         "Une seule étiquette pour les responsables qui ont la même adresse",
+         "Une seule étiquette pour ceux qui ont la même adresse",
          14},
         {w.CCivilite,
-         {216, 22, 153, 21},
+         {8, 44, 208, 21},
          "&Civilité",
          "La ligne 1 commence par la civilité (M., Mme)",
          14},
-        {w.LFoyer, {8, 43, 361, 26}, "", nullptr, 11},
+        {w.GroupBox5, {397, 84, 224, 134}, "Courrier", nullptr, 16},
+        {w.CNorme,
+         {8, 22, 208, 21},
+         "&Norme postale",
+         "L'adresse écrite et vérifiée comme La Poste la demande (Alt+N)",
+         14},
+        {w.CNomFamille,
+         {8, 44, 208, 21},
+         "Nom de &famille",
+         "Le nom de famille au lieu du nom d'usage (Alt+F)",
+         14},
+        {w.LEtiquettes, {8, 68, 208, 18}, "Étiquettes :", nullptr, 14},
+        {w.RNoms, {16, 86, 200, 21}, "noms des élè&ves", nullptr, 14},
+        {w.RAdresses,
+         {16, 108, 200, 21},
+         "adresses des fa&milles",
+         "Élèves : une étiquette par adresse de la famille, « Aux parents de ... »",
+         14},
+        {w.LFoyer, {405, 224, 208, 120}, "", nullptr, 11},
+        {w.Resume, {8, 578, 381, 17}, nullptr, nullptr, 13},
+        {w.Apercu,
+         {8, 628, 81, 25},
+         "&Aperçu",
+         "Voir toutes les planches avant de les imprimer (Alt+A)",
+         0},
+        {w.Reglage,
+         {96, 628, 177, 25},
+         "&Réglage de l'imprimante",
+         "Régler le décalage et l'échelle d'une imprimante (Alt+R)",
+         0},
     };
     for (const Place& place : places) {
         const std::string name = place.control->metaObject()->className();
@@ -281,8 +311,16 @@ TEST_F(Window, ControlsStandWhereTheyBelongWithTheirTextsAndFonts) {
     EXPECT_TRUE(w.AL3->isChecked());
     EXPECT_FALSE(w.CFoyer->isChecked());
     EXPECT_FALSE(w.CCivilite->isChecked());
-    // Nothing below the band of the label preview but the options.
-    EXPECT_GE(w.GroupBox4->y(), kLabelBandTop + kLabelBandHeight);
+    EXPECT_FALSE(w.CNorme->isChecked());
+    EXPECT_FALSE(w.CNomFamille->isChecked());
+    EXPECT_TRUE(w.RNoms->isChecked());
+    // The options right of the design, which keeps its places; the client
+    // area within 665 pixels, which a screen of 768 less its panel shows.
+    for (QWidget* column : {static_cast<QWidget*>(w.GroupBox4), static_cast<QWidget*>(w.GroupBox5),
+                            static_cast<QWidget*>(w.LFoyer)}) {
+        EXPECT_GE(column->x(), 397);
+    }
+    EXPECT_LE(w.height(), 665);
     EXPECT_EQ(w.IM->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_EQ(w.Bal->cursor().shape(), Qt::PointingHandCursor);
     EXPECT_TRUE(w.Bal->Flat());
@@ -311,8 +349,9 @@ TEST_F(Window, TabGoesThroughTheBoxesAndButtonsInTheDesignsOrder) {
           {7, w.Pimp},
           {6, w.XiButton5},
           {8, w.GroupBox4},
-          {9, w.Apercu},
-          {10, w.Reglage}}},
+          {9, w.GroupBox5},
+          {10, w.Apercu},
+          {11, w.Reglage}}},
         {w.GroupBox1,
          {{0, w.MG},
           {4, w.UpDown3},
@@ -326,6 +365,8 @@ TEST_F(Window, TabGoesThroughTheBoxesAndButtonsInTheDesignsOrder) {
         // The alignment button, above the line switches, after them.
         {w.GroupBox3, {{0, w.XiButton1}, {5, w.Bal}, {1, w.P2}, {3, w.AL2}, {2, w.P3}, {4, w.AL3}}},
         {w.GroupBox4, {{0, w.CFoyer}, {1, w.CCivilite}}},
+        // The pupils' choice is out of the way of a guardians' file.
+        {w.GroupBox5, {{0, w.CNorme}, {1, w.CNomFamille}}},
     };
     std::vector<QWidget*> expected;
     const std::function<void(QWidget*)> goThrough = [&](QWidget* container) {
@@ -444,7 +485,8 @@ TEST_F(Window, InitialSheetHasFortyFreeLabelsWhereTheRoundingPutsThem) {
 
 TEST_F(Window, LabelPreviewIsCentredInItsBandAndShowsTheFirstPerson) {
     // The frame the platform reports once the window is shown.
-    const int outer = window->frameGeometry().width();
+    // The options' column, 232 pixels on the right, is left out.
+    const int outer = window->frameGeometry().width() - 232;
     ASSERT_GE(outer, 397);
     EXPECT_EQ(window->OuterWidth(), outer > 397 ? outer : 403);
     EXPECT_EQ(window->MET->geometry(), QRect((window->OuterWidth() - 326) / 2, 384, 326, 190));

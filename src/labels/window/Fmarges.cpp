@@ -9,11 +9,13 @@
 #include <QLabel>
 #include <QPainter>
 #include <QPen>
+#include <QRadioButton>
 #include <QShowEvent>
 
 #include "labels/Households.h"
 #include "labels/JobSummary.h"
 #include "labels/LabelPlan.h"
+#include "labels/LetterLabels.h"
 #include "labels/PreviewGeometry.h"
 #include "labels/PreviewPerson.h"
 #include "labels/PrintSetupKept.h"
@@ -47,9 +49,12 @@ constexpr int32_t kBlack = 0;
 // Frame width counted a side where the platform reports none.
 constexpr int32_t kAssumedFrame = 3;
 constexpr int kSampleSize = 14; // points
-// The design's 583 pixels, the guardians' band of 70, and what the job makes
-// with two buttons.
-constexpr int kWindowHeight = 583 + 70 + 82;
+// The design's 583 pixels and, below them, what the job makes with two
+// buttons; the options of a mailing stand in a column of their own on the
+// right, so that the window fits a screen of 768 pixels less its panel.
+constexpr int kWindowHeight = 583 + 78;
+constexpr int kDesignWidth = 397;
+constexpr int kOptionsWidth = 232;
 
 const char* const kProfileFilter = "FIchiers étiquettes Base-Elèves|*.pst";
 
@@ -145,7 +150,8 @@ TFmarges::TFmarges(Dialogs& dialogs, const SelectionModel& selection, QWidget* p
     // guardians' options, then what the job makes and two buttons: the
     // window grows downward only, so that every other control and the label
     // preview keep their places.
-    SetUpDialogFrame(*this, Utf8("Configuration de l'impression"), 397, kWindowHeight);
+    SetUpDialogFrame(*this, Utf8("Configuration de l'impression"), kDesignWidth + kOptionsWidth,
+                     kWindowHeight);
     BuildControls();
     RunGuarded(dialogs_, this, [this] { FormCreate(); });
     ConnectHandlers();
@@ -263,20 +269,41 @@ void TFmarges::BuildButtons() {
 }
 
 void TFmarges::BuildGuardiansOptions() {
-    GroupBox4 = MakeGroupBox(this, "Responsables", {8, 578, 377, 70});
+    constexpr int left = kDesignWidth;
+    constexpr int width = kOptionsWidth - 8;
+    GroupBox4 = MakeGroupBox(this, "Responsables", {left, 8, width, 70});
     CFoyer = new QCheckBox(Utf8("&Une étiquette par foyer"), GroupBox4);
-    CFoyer->setGeometry(8, 22, 201, 21);
+    CFoyer->setGeometry(8, 22, width - 16, 21);
     CCivilite = new QCheckBox(Utf8("&Civilité"), GroupBox4);
-    CCivilite->setGeometry(216, 22, 153, 21);
-    for (QCheckBox* option : {CFoyer, CCivilite}) {
+    CCivilite->setGeometry(8, 44, width - 16, 21);
+    GroupBox5 = MakeGroupBox(this, "Courrier", {left, 84, width, 134});
+    CNorme = new QCheckBox(Utf8("&Norme postale"), GroupBox5);
+    CNorme->setGeometry(8, 22, width - 16, 21);
+    CNomFamille = new QCheckBox(Utf8("Nom de &famille"), GroupBox5);
+    CNomFamille->setGeometry(8, 44, width - 16, 21);
+    LEtiquettes = MakeLabel(GroupBox5, "Étiquettes :", {8, 68, width - 16, 18},
+                            PixelFont(QStringLiteral("Arial"), 14), kNavy,
+                            Qt::AlignLeft | Qt::AlignTop);
+    RNoms = new QRadioButton(Utf8("noms des élè&ves"), GroupBox5);
+    RNoms->setGeometry(16, 86, width - 24, 21);
+    RAdresses = new QRadioButton(Utf8("adresses des fa&milles"), GroupBox5);
+    RAdresses->setGeometry(16, 108, width - 24, 21);
+    RNoms->setChecked(true);
+    for (QAbstractButton* option :
+         std::initializer_list<QAbstractButton*>{CFoyer, CCivilite, CNorme, CNomFamille, RNoms,
+                                                 RAdresses}) {
         option->setFont(PixelFont(QStringLiteral("Arial"), 14));
         SetTextColor(*option, kNavy);
     }
-    CFoyer->setToolTip(Utf8("Une seule étiquette pour les responsables qui ont la même adresse"));
+    CFoyer->setToolTip(Utf8("Une seule étiquette pour ceux qui ont la même adresse"));
     CCivilite->setToolTip(Utf8("La ligne 1 commence par la civilité (M., Mme)"));
-    LFoyer = new QLabel(GroupBox4);
-    LFoyer->setGeometry(8, 43, 361, 26);
-    // The window's own small face: two sentences fit the band.
+    CNorme->setToolTip(Utf8("L'adresse écrite et vérifiée comme La Poste la demande (Alt+N)"));
+    CNomFamille->setToolTip(Utf8("Le nom de famille au lieu du nom d'usage (Alt+F)"));
+    RAdresses->setToolTip(
+        Utf8("Élèves : une étiquette par adresse de la famille, « Aux parents de ... »"));
+    LFoyer = new QLabel(this);
+    LFoyer->setGeometry(left + 8, 224, width - 16, 120);
+    // The window's own small face: several sentences fit the column.
     LFoyer->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
     LFoyer->setWordWrap(true);
     LFoyer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -285,15 +312,15 @@ void TFmarges::BuildGuardiansOptions() {
 void TFmarges::BuildJobSummary() {
     const QFont summaryFont = PixelFont(QStringLiteral("Arial"), 13, true);
     Resume =
-        MakeLabel(this, "", {8, 655, 381, 17}, summaryFont, kNavy, Qt::AlignLeft | Qt::AlignTop);
-    Fichier = MakeLabel(this, "", {8, 672, 381, 16}, PixelFont(QStringLiteral("Arial"), 13), kNavy,
+        MakeLabel(this, "", {8, 578, 381, 17}, summaryFont, kNavy, Qt::AlignLeft | Qt::AlignTop);
+    Fichier = MakeLabel(this, "", {8, 595, 381, 16}, PixelFont(QStringLiteral("Arial"), 13), kNavy,
                         Qt::AlignLeft | Qt::AlignTop);
-    Avis = MakeLabel(this, "", {8, 688, 381, 15}, PixelFont(QStringLiteral("MS Sans Serif"), 11),
+    Avis = MakeLabel(this, "", {8, 611, 381, 15}, PixelFont(QStringLiteral("MS Sans Serif"), 11),
                      QColor(0xA0, 0, 0), Qt::AlignLeft | Qt::AlignTop);
-    Apercu = MakeButton(this, "&Aperçu", {8, 704, 81, 25}, XiColorScheme::csNeoGrass,
+    Apercu = MakeButton(this, "&Aperçu", {8, 628, 81, 25}, XiColorScheme::csNeoGrass,
                         "Voir toutes les planches avant de les imprimer (Alt+A)");
     Reglage =
-        MakeButton(this, "&Réglage de l'imprimante", {96, 704, 177, 25}, XiColorScheme::csNeoGrass,
+        MakeButton(this, "&Réglage de l'imprimante", {96, 628, 177, 25}, XiColorScheme::csNeoGrass,
                    "Régler le décalage et l'échelle d'une imprimante (Alt+R)");
 }
 
@@ -323,7 +350,9 @@ void TFmarges::NameControlsForScreenReaders() {
                  {Bal, "Alignement des lignes"},
                  {IM, "Etiquette de départ"},
                  {MET, "Aperçu de l'étiquette"},
-                 {LFoyer, "Effet des options des responsables"},
+                 {LFoyer, "Effet des options du courrier"},
+                 {RNoms, "Étiquettes : noms des élèves"},
+                 {RAdresses, "Étiquettes : adresses des familles"},
                  {Resume, "Ce que l'impression fera"},
                  {Fichier, "Fichier imprimé"}};
     for (const auto& [control, name] : names) {
@@ -334,12 +363,13 @@ void TFmarges::NameControlsForScreenReaders() {
 void TFmarges::SetKeyboardOrder() {
     // The keyboard order: group boxes first, then the buttons; within the
     // boxes, the edits before their up-downs, and the alignment button after
-    // the line switches, the sheet preview after the settings; the
-    // guardians' options, and the two buttons below everything.
-    QWidget* order[] = {MG,        MD,   MH,      MB,        UpDown3, UpDown4,   UpDown5,
-                        UpDown6,   EL,   UpDown1, EH,        UpDown2, XiButton1, P2,
-                        P3,        AL2,  AL3,     Bal,       IM,      XiButton2, XiButton3,
-                        XiButton5, Pimp, CFoyer,  CCivilite, Apercu,  Reglage};
+    // the line switches, the sheet preview after the settings; the options
+    // of a mailing, and the two buttons below everything.
+    QWidget* order[] = {MG,        MD,          MH,    MB,        UpDown3, UpDown4,   UpDown5,
+                        UpDown6,   EL,          UpDown1, EH,      UpDown2, XiButton1, P2,
+                        P3,        AL2,         AL3,   Bal,       IM,      XiButton2, XiButton3,
+                        XiButton5, Pimp,        CFoyer, CCivilite, CNorme, CNomFamille, RNoms,
+                        RAdresses, Apercu,      Reglage};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
@@ -372,7 +402,10 @@ void TFmarges::ConnectHandlers() {
                    [this] { XiButton3Click(); });
     ConnectGuarded(Pimp, &QAbstractButton::clicked, this, dialogs_, [this] { PimpClick(); });
     ConnectGuarded(CFoyer, &QAbstractButton::clicked, this, dialogs_, [this] { CFoyerClick(); });
-    ConnectGuarded(CCivilite, &QAbstractButton::clicked, this, dialogs_, [this] { CFoyerClick(); });
+    for (QAbstractButton* option :
+         std::initializer_list<QAbstractButton*>{CCivilite, CNorme, CNomFamille, RNoms, RAdresses}) {
+        ConnectGuarded(option, &QAbstractButton::clicked, this, dialogs_, [this] { CFoyerClick(); });
+    }
 }
 
 int TFmarges::ShowModal() {
@@ -413,12 +446,16 @@ void TFmarges::CFoyerClick() {
 }
 
 void TFmarges::ShowHouseholdEffect(const LabelPlan& labels) {
-    const HouseholdOptions& options = Setup.Households;
     const Extraction& extraction = selection_.CurrentExtraction();
-    std::vector<std::string> effect = HouseholdOptionsUnused(extraction, options);
-    if (options.ByHousehold && extraction.ExtractionKind == kGuardians) {
-        effect.insert(effect.begin(), HouseholdSavingMessage(labels.LabelsSaved()));
+    // The choice of the pupils' labels is theirs alone, where the file gives
+    // their homes.
+    const bool homes = extraction.ExtractionKind == kPupils && !extraction.Homes.empty();
+    for (QWidget* choice : std::initializer_list<QWidget*>{LEtiquettes, RNoms, RAdresses}) {
+        choice->setEnabled(homes);
     }
+    ComposedLabels composed{labels.Labels, labels.Homeless};
+    const std::vector<std::string> effect =
+        OptionsEffect(extraction, labels.Persons, composed, Setup.Households, Setup.Letters);
     std::string text;
     for (const std::string& sentence : effect) {
         text += (text.empty() ? "" : "\n") + sentence;
@@ -629,6 +666,9 @@ void TFmarges::RestoreSetUp(const SetupChange& change) {
     AL3->setChecked(setup.Lines.ShowLine3);
     CFoyer->setChecked(setup.Households.ByHousehold);
     CCivilite->setChecked(setup.Households.WithCivility);
+    CNorme->setChecked(setup.Letters.PostalNorm);
+    CNomFamille->setChecked(setup.Letters.FamilyName);
+    (setup.Letters.PupilHomes ? RAdresses : RNoms)->setChecked(true);
     Setup = setup;
     Setup.Layout = LayoutOfControls();
     for (std::size_t line = 0; line < 3; ++line) {
@@ -681,8 +721,9 @@ std::string TFmarges::FileName() const {
 
 int32_t TFmarges::OuterWidth() const {
     // The client area is the label band's container: the window itself, or
-    // the page it scrolls where the screen is too small for it.
-    const int client = MET->parentWidget()->width();
+    // the page it scrolls where the screen is too small for it; the band is
+    // centred under the design, the options' column left out.
+    const int client = MET->parentWidget()->width() - kOptionsWidth;
     if (const std::optional<QMargins> frame = KnownFrameMargins(*this)) {
         return client + frame->left() + frame->right();
     }
@@ -700,6 +741,7 @@ void TFmarges::ReadControls() {
     Setup.Lines.ShowLine2 = AL2->isChecked();
     Setup.Lines.ShowLine3 = AL3->isChecked();
     Setup.Households = {CFoyer->isChecked(), CCivilite->isChecked()};
+    Setup.Letters = {CNorme->isChecked(), CNomFamille->isChecked(), RAdresses->isChecked()};
 }
 
 void TFmarges::Apply(const SetupChange& change) {
@@ -713,8 +755,9 @@ void TFmarges::Apply(const SetupChange& change) {
 void TFmarges::DrawPreview() {
     ReadControls();
     // What the ticks make with these settings, which the three below show.
-    const LabelPlan labels = PlanLabels(selection_.CurrentExtraction(), selection_.SelectedRows(),
-                                        Setup.Households, Setup.Layout, Setup.StartLabel);
+    const LabelPlan labels =
+        PlanLabels(selection_.CurrentExtraction(), selection_.SelectedRows(), Setup.Households,
+                   Setup.Layout, Setup.StartLabel, Setup.Letters);
     DrawSheetPreview();
     DrawLabelPreview(labels);
     ShowSummary(labels);
@@ -776,10 +819,17 @@ void TFmarges::DrawLabelPreview(const LabelPlan& labels) {
         const bool persons = PreviewPerson < extraction.PersonCount();
         if (persons && LabelPreviewHoldsText(place.Width, place.Height)) {
             // The label the person is printed on, with the guardians' options
-            // that of its household, as the job composes it.
+            // that of its household, with the pupils' homes that to their
+            // parents, as the job composes it.
             const LabelLines texts =
-                LabelNaming(extraction, labels, PreviewPerson, Setup.Households).Lines;
-            DrawLabel(surface, PreviewTextFrame(place.Width, place.Height), texts, Setup.Lines);
+                LabelNaming(extraction, labels, PreviewPerson, Setup.Households, Setup.Letters)
+                    .Lines;
+            TextFrame frame = PreviewTextFrame(place.Width, place.Height);
+            LineSettings lines = Setup.Lines;
+            lines.PostalNorm = NormApplies(extraction, Setup.Letters);
+            frame.PointScale =
+                PreviewPointScale(place.Width, Setup.Layout.LabelWidth, MET->Picture().logicalDpiX());
+            DrawLabel(surface, frame, texts, lines);
         }
     }
     MET->update();

@@ -33,6 +33,7 @@ class QCheckBox;
 class QFrame;
 class QGroupBox;
 class QLabel;
+class QRadioButton;
 class Dialogs;
 class TEdit;
 class TImage;
@@ -83,9 +84,10 @@ public:
     // Reads the settings from the controls and redraws both previews.
     void DrawPreview();
 
-    // The outer width that centres the label preview: the client width with
-    // the frame the window has or will have (known before the first showing
-    // from the window manager), or 3 pixels a side where none is known.
+    // The outer width that centres the label preview: the client width, the
+    // options' column on the right left out, with the frame the window has
+    // or will have (known before the first showing from the window
+    // manager), or 3 pixels a side where none is known.
     int32_t OuterWidth() const;
 
     QLabel* Label10;
@@ -136,11 +138,19 @@ public:
     QLabel* Fichier;
     // What changed the start label without the user choosing it.
     QLabel* Avis;
-    // Below the label preview: the options of a guardians' mailing and what
-    // they do with the persons ticked.
+    // In the column on the right: the options of a guardians' mailing and,
+    // below them, what the options do with the persons ticked.
     QGroupBox* GroupBox4;
     QCheckBox* CFoyer;
     QCheckBox* CCivilite;
+    // Beside them: the letter options, and the pupils' labels, to their
+    // names or to their families' homes.
+    QGroupBox* GroupBox5;
+    QCheckBox* CNorme;
+    QCheckBox* CNomFamille;
+    QLabel* LEtiquettes;
+    QRadioButton* RNoms;
+    QRadioButton* RAdresses;
     QLabel* LFoyer;
 
     // The whole set-up: the sheet as the settings read last took it from
