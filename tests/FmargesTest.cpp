@@ -1,6 +1,7 @@
 #include "labels/window/Fmarges.h"
 
 #include <algorithm>
+#include <fstream>
 #include <functional>
 #include <gtest/gtest.h>
 #include <map>
@@ -15,12 +16,12 @@
 #include <QEnterEvent>
 #include <QFile>
 #include <QGroupBox>
-#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -1653,6 +1654,149 @@ TEST_F(Printing, ThePreviewShowsEverySheetAndPrintsFromIt) {
     EXPECT_EQ(first, QStringLiteral("Planche 1 sur %1").arg(sheets));
     EXPECT_EQ(last, QStringLiteral("Planche %1 sur %1").arg(sheets));
     EXPECT_EQ(PdfPages(PathOf("apercu.pdf")), sheets);
+}
+
+// The letters: the postal norm, the family name and the pupils' homes, by
+// mouse and by keyboard, counted, previewed and printed.
+class Letters : public Printing {
+protected:
+    void OpenAndTickAll(const std::string& name, const std::string& bytes) {
+        const std::string path = PathOf(name.c_str());
+        std::ofstream(path, std::ios::binary) << bytes;
+        Open(path);
+        for (int32_t row = 0; row < selection.PersonCount(); ++row) {
+            selection.SetPersonTicked(row, true);
+        }
+        Reopen();
+        // One label a row, 190 mm wide: room for the norm's 38 characters,
+        // and each label's lines apart in the PDF.
+        window->EL->setText(QStringLiteral("1"));
+        window->EH->setText(QStringLiteral("8"));
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+};
+
+TEST_F(Letters, TheNormByItsAltKeyAsksOfTheLabelsOffItBeforePrinting) {
+    OpenAndTickAll("courrier.csv",
+                   "Civilit\xE9 Responsable;Nom usage responsable;Nom responsable;"
+                   "Pr\xE9nom responsable;Adresse responsable;CP responsable;"
+                   "Commune responsable;Pays\r\n"
+                   "Mme;DURAND;MARTIN;Claire;\"B\xE2t. C\r\n18, rue du Disque\";59650;"
+                   "Villeneuve-d'Ascq;\r\n"
+                   "M.;;PETIT;Marc;12 avenue du Mar\xE9"
+                   "chal de Lattre de Tassigny;"
+                   "5900;LILLE;\r\n");
+    const QImage asTyped = Rgb(window->MET->Picture());
+    // Each option has its Alt key, shared with no other control.
+    std::map<QString, int> keys;
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (!button->shortcut().isEmpty()) {
+            ++keys[button->shortcut().toString()];
+        }
+    }
+    for (const auto& [key, count] : keys) {
+        EXPECT_EQ(count, 1) << key.toStdString();
+    }
+    EXPECT_EQ(window->CNorme->shortcut(), QKeySequence(QStringLiteral("Alt+N")));
+    EXPECT_EQ(window->CNomFamille->shortcut(), QKeySequence(QStringLiteral("Alt+F")));
+    EXPECT_EQ(window->RAdresses->shortcut(), QKeySequence(QStringLiteral("Alt+M")));
+    // By the keyboard: Tab from the guardians' options, then Space.
+    window->CCivilite->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->CCivilite, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window->CNorme);
+    QTest::keyClick(window->CNorme, Qt::Key_Space);
+    ASSERT_TRUE(window->CNorme->isChecked());
+    EXPECT_TRUE(window->CurrentSetUp().Letters.PostalNorm);
+    // The preview shows the label to the norm: DURAND Claire's, on four lines.
+    EXPECT_NE(Rgb(window->MET->Picture()), asTyped);
+    EXPECT_EQ(TextOf(window->Resume), "2 étiquettes, 1 planche, départ à l'étiquette 1");
+
+    // Going back to the settings prints nothing.
+    dialogs.ExpectQuestion(false);
+    QTest::keyClick(window->Pimp, Qt::Key_Space);
+    ASSERT_FALSE(dialogs.Questions().empty());
+    const std::string asked = dialogs.Questions().back();
+    EXPECT_NE(asked.find("1 étiquette ne suit pas la norme postale :\n– PETIT Marc : ligne 2 de "
+                         "43 caractères (38 au plus), code postal « 5900 » qui n'a pas cinq "
+                         "chiffres"),
+              std::string::npos)
+        << asked;
+    EXPECT_NE(asked.find("[Imprimer quand même] [Revenir aux réglages]"), std::string::npos);
+
+    // Printed all the same, to the norm.
+    dialogs.ExpectQuestion(true);
+    dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("norme.pdf")));
+    dialogs.ExpectQuestion(false); // the next free label of the sheet
+    QTest::mouseClick(window->Pimp, Qt::LeftButton);
+    const std::vector<std::string> lines = PdfLines(PathOf("norme.pdf"), 1);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_NE(lines[3].find("59650 VILLENEUVE D ASCQ"), std::string::npos) << lines[3];
+
+    // The family name, by the keyboard; the norm off by the mouse.
+    window->CNomFamille->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->CNomFamille, Qt::Key_Space);
+    EXPECT_TRUE(window->CurrentSetUp().Letters.FamilyName);
+    QTest::mouseClick(window->CNorme, Qt::LeftButton, {}, {30, 10});
+    EXPECT_FALSE(window->CurrentSetUp().Letters.PostalNorm);
+    EXPECT_EQ(window->LFoyer->text(), QString());
+}
+
+TEST_F(Letters, ThePupilsHomesAreCountedPreviewedAndPrinted) {
+    OpenAndTickAll("eleves.csv",
+                   "Nom \xE9l\xE8ve;Pr\xE9nom \xE9l\xE8ve;Niveau;Classe;Adresse1;Cp1;Commune1;"
+                   "Pays1;Adresse2;Cp2;Commune2;Pays2\r\n"
+                   "MARTIN;L\xE9"
+                   "a;CP;CP A;3 rue Basse;59000;LILLE;;27 av. Louise;1050;"
+                   "Bruxelles;Belgique\r\n"
+                   "MARTIN;Hugo;CM1;CM1;3 rue Basse;59000;LILLE;;;;;\r\n"
+                   "PETIT;Zo\xE9;CP;CP A;;;;;;;;\r\n");
+    ASSERT_TRUE(window->RAdresses->isEnabled());
+    EXPECT_EQ(TextOf(window->Resume), "3 étiquettes, 1 planche, départ à l'étiquette 1");
+    // By the keyboard: Tab reaches the choice, an arrow takes the families.
+    window->CNomFamille->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->CNomFamille, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window->RNoms);
+    QTest::keyClick(window->RNoms, Qt::Key_Down);
+    ASSERT_TRUE(window->RAdresses->isChecked());
+    // Léa's two homes and Hugo's; Zoé has none.
+    EXPECT_EQ(TextOf(window->Resume), "3 étiquettes, 1 planche, départ à l'étiquette 1");
+    EXPECT_EQ(window->LFoyer->text(), Utf8("3 étiquettes aux familles de 3 élèves."));
+    // Brothers and sisters at one address: one label.
+    window->CFoyer->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->CFoyer, Qt::Key_Space);
+    EXPECT_EQ(TextOf(window->Resume), "2 étiquettes, 1 planche, départ à l'étiquette 1");
+
+    // The whole-job preview shows the labels to the families and prints
+    // them, once told of the pupil without an address.
+    QString sheets;
+    WhenModal look([&](QWidget& modal) {
+        auto* preview = qobject_cast<TFapercu*>(&modal);
+        ASSERT_NE(preview, nullptr);
+        sheets = preview->Planche->text();
+        dialogs.ExpectQuestion(true);
+        dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("familles.pdf")));
+        dialogs.ExpectQuestion(false);
+        QTest::mouseClick(preview->Imprimer, Qt::LeftButton);
+    });
+    QTest::mouseClick(window->Apercu, Qt::LeftButton);
+    EXPECT_EQ(sheets, QStringLiteral("Planche 1 sur 1"));
+    ASSERT_GE(dialogs.Questions().size(), 1u);
+    EXPECT_NE(dialogs.Questions().front().find("1 élève sans adresse, sans étiquette : PETIT Zoé."),
+              std::string::npos)
+        << dialogs.Questions().front();
+    const std::vector<std::string> lines = PdfLines(PathOf("familles.pdf"), 1);
+    ASSERT_FALSE(lines.empty());
+    // In the order of the list: Hugo before Léa.
+    EXPECT_EQ(lines, (std::vector<std::string>{"Aux parents de Hugo et Léa MARTIN", "3 rue Basse",
+                                               "59000 LILLE", "Aux parents de Léa MARTIN",
+                                               "27 av. Louise", "1050 Bruxelles", "BELGIQUE"}));
+
+    // The choice is kept with the set-up, and a guardians' file leaves it be.
+    EXPECT_TRUE(window->CurrentSetUp().Letters.PupilHomes);
+    Open(PASTILLON_EXAMPLES "/responsables.csv");
+    Reopen();
+    EXPECT_FALSE(window->RAdresses->isEnabled());
 }
 
 TEST_F(Printing, TheReglageButtonKeepsAPrintersValuesAndPrintsItsPage) {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "extraction/Extraction.h"
-#include "platform/core/Numbers.h"
 #include "platform/core/DrawingSurface.h"
 #include "platform/core/Font.h"
+#include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
 
 // The three lines of a label (LetterTexts.h composes them from a person).

@@ -281,17 +281,16 @@ void TFmarges::BuildGuardiansOptions() {
     CNorme->setGeometry(8, 22, width - 16, 21);
     CNomFamille = new QCheckBox(Utf8("Nom de &famille"), GroupBox5);
     CNomFamille->setGeometry(8, 44, width - 16, 21);
-    LEtiquettes = MakeLabel(GroupBox5, "Étiquettes :", {8, 68, width - 16, 18},
-                            PixelFont(QStringLiteral("Arial"), 14), kNavy,
-                            Qt::AlignLeft | Qt::AlignTop);
+    LEtiquettes =
+        MakeLabel(GroupBox5, "Étiquettes :", {8, 68, width - 16, 18},
+                  PixelFont(QStringLiteral("Arial"), 14), kNavy, Qt::AlignLeft | Qt::AlignTop);
     RNoms = new QRadioButton(Utf8("noms des élè&ves"), GroupBox5);
     RNoms->setGeometry(16, 86, width - 24, 21);
     RAdresses = new QRadioButton(Utf8("adresses des fa&milles"), GroupBox5);
     RAdresses->setGeometry(16, 108, width - 24, 21);
     RNoms->setChecked(true);
-    for (QAbstractButton* option :
-         std::initializer_list<QAbstractButton*>{CFoyer, CCivilite, CNorme, CNomFamille, RNoms,
-                                                 RAdresses}) {
+    for (QAbstractButton* option : std::initializer_list<QAbstractButton*>{
+             CFoyer, CCivilite, CNorme, CNomFamille, RNoms, RAdresses}) {
         option->setFont(PixelFont(QStringLiteral("Arial"), 14));
         SetTextColor(*option, kNavy);
     }
@@ -365,11 +364,11 @@ void TFmarges::SetKeyboardOrder() {
     // boxes, the edits before their up-downs, and the alignment button after
     // the line switches, the sheet preview after the settings; the options
     // of a mailing, and the two buttons below everything.
-    QWidget* order[] = {MG,        MD,          MH,    MB,        UpDown3, UpDown4,   UpDown5,
-                        UpDown6,   EL,          UpDown1, EH,      UpDown2, XiButton1, P2,
-                        P3,        AL2,         AL3,   Bal,       IM,      XiButton2, XiButton3,
-                        XiButton5, Pimp,        CFoyer, CCivilite, CNorme, CNomFamille, RNoms,
-                        RAdresses, Apercu,      Reglage};
+    QWidget* order[] = {MG,        MD,     MH,      MB,        UpDown3, UpDown4,     UpDown5,
+                        UpDown6,   EL,     UpDown1, EH,        UpDown2, XiButton1,   P2,
+                        P3,        AL2,    AL3,     Bal,       IM,      XiButton2,   XiButton3,
+                        XiButton5, Pimp,   CFoyer,  CCivilite, CNorme,  CNomFamille, RNoms,
+                        RAdresses, Apercu, Reglage};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
@@ -402,9 +401,10 @@ void TFmarges::ConnectHandlers() {
                    [this] { XiButton3Click(); });
     ConnectGuarded(Pimp, &QAbstractButton::clicked, this, dialogs_, [this] { PimpClick(); });
     ConnectGuarded(CFoyer, &QAbstractButton::clicked, this, dialogs_, [this] { CFoyerClick(); });
-    for (QAbstractButton* option :
-         std::initializer_list<QAbstractButton*>{CCivilite, CNorme, CNomFamille, RNoms, RAdresses}) {
-        ConnectGuarded(option, &QAbstractButton::clicked, this, dialogs_, [this] { CFoyerClick(); });
+    for (QAbstractButton* option : std::initializer_list<QAbstractButton*>{
+             CCivilite, CNorme, CNomFamille, RNoms, RAdresses}) {
+        ConnectGuarded(option, &QAbstractButton::clicked, this, dialogs_,
+                       [this] { CFoyerClick(); });
     }
 }
 
@@ -827,8 +827,8 @@ void TFmarges::DrawLabelPreview(const LabelPlan& labels) {
             TextFrame frame = PreviewTextFrame(place.Width, place.Height);
             LineSettings lines = Setup.Lines;
             lines.PostalNorm = NormApplies(extraction, Setup.Letters);
-            frame.PointScale =
-                PreviewPointScale(place.Width, Setup.Layout.LabelWidth, MET->Picture().logicalDpiX());
+            frame.PointScale = PreviewPointScale(place.Width, Setup.Layout.LabelWidth,
+                                                 MET->Picture().logicalDpiX());
             DrawLabel(surface, frame, texts, lines);
         }
     }

@@ -1,14 +1,14 @@
 #pragma once
 
 // Printing with its questions, for the print configuration window: the
-// unreadable labels and those off the postal norm, the print dialog with its calibration tab and the
-// calibration page chosen there, the labels outside the printable area, the
-// job's title in the queue, the whole-job preview, and after a job that
-// ended inside a sheet the next free label. It keeps the printer chosen from
-// one job to the next, so that the print dialog offers it again, and lets no
-// job start inside another. Preparing the job and changing the set-up are
-// left to the window: it hands in the job and takes back the start label the
-// user chose.
+// unreadable labels and those off the postal norm, the print dialog with its
+// calibration tab and the calibration page chosen there, the labels outside
+// the printable area, the job's title in the queue, the whole-job preview,
+// and after a job that ended inside a sheet the next free label. It keeps
+// the printer chosen from one job to the next, so that the print dialog
+// offers it again, and lets no job start inside another. Preparing the job
+// and changing the set-up are left to the window: it hands in the job and
+// takes back the start label the user chose.
 
 #include <cstdint>
 #include <memory>
