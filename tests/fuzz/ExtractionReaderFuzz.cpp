@@ -315,9 +315,8 @@ void CheckTables(int32_t recordsRead, const char* load) {
         }
         for (int32_t k = 0; k < i; ++k) {
             const Record& other = PersonTable[static_cast<std::size_t>(k)];
-            Require(Surname(row) != Surname(other) ||
-                        FieldAt(row, ColumnMap.FirstNameColumn) !=
-                            FieldAt(other, ColumnMap.FirstNameColumn),
+            Require(Surname(row) != Surname(other) || FieldAt(row, ColumnMap.FirstNameColumn) !=
+                                                          FieldAt(other, ColumnMap.FirstNameColumn),
                     where + "rows " + std::to_string(k) + " and " + std::to_string(i) +
                         " are the same person " + Shown(SortKey(row)));
         }
@@ -390,6 +389,18 @@ std::string QuotedCopy(const Text& header, int32_t records) {
         std::string line;
         for (std::size_t f = 0; f < record.size(); ++f) {
             line += f == 0 ? "\"" : ";\"";
+            // An address cell keeps its lines; one that, alone on its line,
+            // would end the records (";;" once its bytes 00 are dropped)
+            // cannot be written back so.
+            std::size_t start = 0;
+            for (std::size_t end; (end = record[f].find('\n', start)) != Text::npos;
+                 start = end + 1) {
+                const std::size_t next = record[f].find('\n', end + 1);
+                if (EndsRecords(Trimmed(std::string_view(record[f]).substr(
+                        end + 1, next == Text::npos ? Text::npos : next - end - 1)))) {
+                    return {};
+                }
+            }
             for (char c : record[f]) {
                 line += c == '"' ? std::string("\"\"") : std::string(1, c);
             }
