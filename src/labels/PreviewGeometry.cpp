@@ -29,8 +29,7 @@ std::vector<SheetCell> SheetPreviewCells(const LabelLayoutRecord& layout, int32_
 LabelPreviewPlace PlaceLabelPreview(const LabelLayoutRecord& layout, int32_t windowOuterWidth) {
     LabelPreviewPlace place;
     if (LabelsHaveSize(layout)) {
-        const float ratio =
-            Single(static_cast<Extended>(layout.LabelHeight) / layout.LabelWidth);
+        const float ratio = Single(static_cast<Extended>(layout.LabelHeight) / layout.LabelWidth);
         if (ratio > 0.5f) {
             place.Height = kLabelBandHeight;
             place.Width = Round(static_cast<Extended>(place.Height) / ratio);
@@ -47,4 +46,13 @@ LabelPreviewPlace PlaceLabelPreview(const LabelLayoutRecord& layout, int32_t win
 bool LabelPreviewHoldsText(int32_t width, int32_t height) {
     const TextFrame frame = PreviewTextFrame(width, height);
     return frame.WidthLimit > 0 && frame.HeightLimit > 0;
+}
+
+Extended PreviewPointScale(int32_t width, float labelWidthMm, int32_t dotsPerInch) {
+    if (labelWidthMm <= 0 || dotsPerInch <= 0) {
+        return 1;
+    }
+    // 25.4 mm an inch.
+    return static_cast<Extended>(width) * 254 /
+           (static_cast<Extended>(labelWidthMm) * dotsPerInch * 10);
 }

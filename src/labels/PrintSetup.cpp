@@ -82,6 +82,9 @@ SetupChange ProfileApplied(const PrintSetup& setup, const ProfileSettings& profi
     if (profile.HoldsOptions) {
         applied.Households = profile.Options;
     }
+    if (profile.HoldsLetters) {
+        applied.Letters = profile.Letters;
+    }
     // A profile of another sheet starts at its first label.
     if (SameSheetNumbers(setup.Layout, applied.Layout)) {
         return {applied, std::nullopt};
@@ -90,5 +93,5 @@ SetupChange ProfileApplied(const PrintSetup& setup, const ProfileSettings& profi
 }
 
 void SaveSetupProfile(const std::string& path, const PrintSetup& setup) {
-    SaveProfile(path, setup.Layout, setup.Lines.LineFont, setup.Households);
+    SaveProfile(path, setup.Layout, setup.Lines.LineFont, setup.Households, setup.Letters);
 }

@@ -3,7 +3,7 @@
 #pragma once
 
 // The whole print set-up as one value: the sheet, the start label, the three
-// lines and the guardians' options, with the rules that change it (a number
+// lines, the guardians' options and the letter options, with the rules that change it (a number
 // of the sheet edited, the start label chosen on the sheet, a profile
 // applied). The print configuration window reads its controls into it and
 // shows it; the job prints it. Keeping it between runs is PrintSetupKept.h,
@@ -16,6 +16,7 @@
 #include "labels/HouseholdOptions.h"
 #include "labels/LabelLayout.h"
 #include "labels/LabelRule.h"
+#include "labels/LetterOptions.h"
 #include "labels/Profile.h"
 
 struct PrintSetup {
@@ -23,6 +24,7 @@ struct PrintSetup {
     int32_t StartLabel = 0; // the first free label of the first sheet, from 0
     LineSettings Lines;
     HouseholdOptions Households; // one label per address, the civility
+    LetterOptions Letters;       // the postal norm, the family name, the pupils' homes
     bool operator==(const PrintSetup&) const = default;
 };
 
@@ -61,9 +63,9 @@ std::optional<SheetKeyResult> SheetKeyPressed(const PrintSetup& setup, int32_t c
 SetupChange NextFreeLabelTaken(const PrintSetup& setup, int32_t next);
 
 // A profile loaded ("Charger"): it gives the six numbers of the sheet
-// (brought into range), the three fonts and, when it holds their section,
-// the guardians' options; the alignment and the line switches stay, and so
-// do the options of a profile of a sheet alone. A profile whose sheet differs from
+// (brought into range), the three fonts and, when it holds their sections,
+// the guardians' and the letter options; the alignment and the line switches
+// stay, and so do the options of a profile of a sheet alone. A profile whose sheet differs from
 // the one set up starts at its first label, and says so when another label
 // was chosen.
 SetupChange ProfileApplied(const PrintSetup& setup, const ProfileSettings& profile);
@@ -73,5 +75,5 @@ extern const char* const kStartLabelResetText;
 extern const char* const kProfileStartResetText;
 
 // Writes the parts of the set-up a profile holds (the sheet, the fonts, the
-// guardians' options) into the profile at path; as SaveProfile.
+// guardians' and the letter options) into the profile at path; as SaveProfile.
 void SaveSetupProfile(const std::string& path, const PrintSetup& setup);

@@ -26,6 +26,10 @@ constexpr const char* kWithCivility = "Civilit\xE9";
 constexpr const char* kWomenFirst = "MadameEnPremier";
 // The same key typed without its accent, as a keyboard may leave it.
 constexpr const char* kWithCivilityUnaccented = "Civilite";
+constexpr const char* kLetters = "Courrier";
+constexpr const char* kPostalNorm = "NormePostale";
+constexpr const char* kFamilyName = "NomDeFamille";
+constexpr const char* kPupilHomes = "AdressesDesFamilles";
 
 // A file that holds none of the profile's entries is no profile, whatever
 // else it holds.
@@ -38,6 +42,7 @@ bool HoldsAProfileEntry(const IniDocument& document) {
     return anyOf(kMargins, {"gauche", "droite", "haut", "bas"}) ||
            anyOf(kLabels, {"Horizontales", "Verticales"}) ||
            anyOf(kOptions, {kByHousehold, kWithCivility, kWithCivilityUnaccented, kWomenFirst}) ||
+           anyOf(kLetters, {kPostalNorm, kFamilyName, kPupilHomes}) ||
            std::any_of(std::begin(kFontSections), std::end(kFontSections), [&](const char* font) {
                return anyOf(
                    font, {"Nom", "Taille", "Gras", "Italique", kUnderline, kStrikeOut, "Couleur"});
@@ -47,7 +52,7 @@ bool HoldsAProfileEntry(const IniDocument& document) {
 } // namespace
 
 void WriteProfile(IniDocument& document, const LabelLayoutRecord& layout, const LineFonts& fonts,
-                  const HouseholdOptions& options) {
+                  const HouseholdOptions& options, const LetterOptions& letters) {
     document.WriteInteger(kMargins, "gauche", layout.MarginLeft);
     document.WriteInteger(kMargins, "droite", layout.MarginRight);
     document.WriteInteger(kMargins, "haut", layout.MarginTop);
@@ -73,10 +78,15 @@ void WriteProfile(IniDocument& document, const LabelLayoutRecord& layout, const 
     if (writesOrder) {
         document.WriteInteger(kOptions, kWomenFirst, options.WomenFirst ? 1 : 0);
     }
+    if (letters != LetterOptions{} || document.HasSection(kLetters)) {
+        document.WriteInteger(kLetters, kPostalNorm, letters.PostalNorm ? 1 : 0);
+        document.WriteInteger(kLetters, kFamilyName, letters.FamilyName ? 1 : 0);
+        document.WriteInteger(kLetters, kPupilHomes, letters.PupilHomes ? 1 : 0);
+    }
 }
 
 void SaveProfile(const std::string& path, const LabelLayoutRecord& layout, const LineFonts& fonts,
-                 const HouseholdOptions& options) {
+                 const HouseholdOptions& options, const LetterOptions& letters) {
     // The target is checked before its content is read, so that a pipe or a
     // device is refused and never opened.
     PendingFile pending(path);
@@ -88,7 +98,7 @@ void SaveProfile(const std::string& path, const LabelLayoutRecord& layout, const
                           " » : il ne peut pas être lu.",
                       error.Error());
     }
-    WriteProfile(document, layout, fonts, options);
+    WriteProfile(document, layout, fonts, options, letters);
     pending.Write(document.Bytes());
     pending.Commit();
 }
@@ -217,6 +227,10 @@ ProfileSettings ReadProfile(const IniDocument& document, const LineFonts& curren
                      0) != 0;
     s.Options.WomenFirst = read.Integer(kOptions, kWomenFirst, 0) != 0;
     s.HoldsOptions = document.HasSection(kOptions);
+    s.Letters.PostalNorm = read.Integer(kLetters, kPostalNorm, 0) != 0;
+    s.Letters.FamilyName = read.Integer(kLetters, kFamilyName, 0) != 0;
+    s.Letters.PupilHomes = read.Integer(kLetters, kPupilHomes, 0) != 0;
+    s.HoldsLetters = document.HasSection(kLetters);
     s.Read = HoldsAProfileEntry(document);
     s.Notes = s.Read ? std::move(read).Notes() : std::vector<std::string>{};
     return s;
