@@ -24,6 +24,7 @@
 #include "labels/CalibrationPage.h"
 #include "labels/LabelJob.h"
 #include "labels/LabelRule.h"
+#include "labels/LetterTexts.h"
 #include "platform/core/Cp1252.h"
 #include "platform/qt/PdfBufferPrinter.h"
 #include "platform/qt/QtPrinter.h"

@@ -78,6 +78,7 @@ set(expected
   share/doc/pastillon/changelog.Debian.gz
   share/doc/pastillon/examples/eleves.csv
   share/doc/pastillon/examples/responsables.csv
+  share/doc/pastillon/examples/responsables-familles.csv
   share/doc/pastillon/examples/planche-3x8.pst
   share/pastillon/planches/70x37-3x8.pst
   share/pastillon/planches/catalogue/avery-l7160.planche)

@@ -21,6 +21,7 @@ public:
         Text text;
         int32_t size;
         Text face;
+        bool styled = false; // bold, italic, underline or strike-out
         bool operator==(const Drawn&) const = default;
     };
 
@@ -67,7 +68,8 @@ public:
         if (onTextOut) {
             onTextOut();
         }
-        drawn.push_back({x, y, text, font_.size, font_.face});
+        drawn.push_back({x, y, text, font_.size, font_.face,
+                         font_.bold || font_.italic || font_.underline || font_.strikeOut});
         clipsAtText.push_back(openClips);
     }
     void SetBrushColor(int32_t) override {}

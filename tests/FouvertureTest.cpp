@@ -21,6 +21,7 @@
 #include <QTest>
 
 #include "FailingLineSource.h"
+#include "KindTitles.h"
 #include "ScriptedDialogs.h"
 #include "WhenModal.h"
 #include "extraction/LoadExtraction.h"
@@ -156,6 +157,32 @@ protected:
     std::optional<bool> classesEnabledAtBreak;
     std::unique_ptr<TFouverture> window;
 };
+
+TEST_F(FouvertureTest, TheTeachersFileListsItsTeachersAndTheirClasses) {
+    Open(Write("enseignants.csv",
+               "Civilit\xE9;Nom usage;Nom;Pr\xE9nom;Adresse;CP;Commune;Pays;Directeur;Classe\r\n"
+               "Mme;DURAND;MARTIN;Claire;3 rue Haute;59000;LILLE;;;CM1\r\n"
+               "M.;;PETIT;Marc;4 rue Basse;59000;LILLE;;Oui;CP\r\n"
+               "Mme;;ROUX;Ines;5 rue Neuve;59000;LILLE;;;CM1\r\n"));
+    EXPECT_EQ(Kind(), kTeachers);
+    // Listed and sorted by the usage name.
+    EXPECT_EQ(Entries(*window->Liste),
+              (std::vector<Text>{"DURAND Claire", "PETIT Marc", "ROUX Ines"}));
+    ASSERT_TRUE(window->Bclasses->isEnabled());
+    // By the keyboard: CLASSES, then a class ticked with Space.
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    QTest::keyClick(window->Bclasses, Qt::Key_Space);
+    EXPECT_FALSE(window->PersonsMode());
+    EXPECT_EQ(Entries(*window->ListeC), (std::vector<Text>{"CM1", "CP"}));
+    EXPECT_EQ(window->ListeC->Note(0), "2 enseignants");
+    EXPECT_EQ(window->ListeC->Note(1), "1 enseignant");
+    window->ListeC->setFocus(Qt::TabFocusReason);
+    window->ListeC->setCurrentRow(0);
+    QTest::keyClick(window->ListeC, Qt::Key_Space);
+    EXPECT_EQ(selection.SelectedRows(),
+              (std::vector<int32_t>{0, 2}));
+}
 
 } // namespace
 
@@ -563,9 +590,8 @@ TEST_F(FouvertureTest, AFileThatIsNoExtractionIsRefusedAndThePreviousListsStay) 
         const std::string path = Write(file.name, file.bytes);
         Open(path);
         EXPECT_EQ(dialogs.Messages(),
-                  std::vector<std::string>{"« " + path +
-                                           " » n'est pas une extraction Base-Elèves : aucune "
-                                           "colonne d'élèves ni de responsables n'a été trouvée."});
+                  std::vector<std::string>{
+                      "« " + path + " » n'est pas une extraction Base-Elèves : " + kNoKindTitles});
         dialogs.ClearMessages();
         ExpectThePupilsOpenedBefore(false);
     }

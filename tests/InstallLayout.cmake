@@ -21,6 +21,7 @@ set(expected
   share/icons/hicolor/scalable/apps/pastillon.svg
   share/doc/pastillon/examples/eleves.csv
   share/doc/pastillon/examples/responsables.csv
+  share/doc/pastillon/examples/responsables-familles.csv
   share/doc/pastillon/examples/planche-3x8.pst
   share/pastillon/planches/70x37-3x8.pst
   share/pastillon/planches/105x42.3-2x7.pst

@@ -7,6 +7,7 @@
 #include "ExtractionMaker.h"
 #include "FakeSurface.h"
 #include "labels/LabelJob.h"
+#include "labels/LetterTexts.h"
 
 namespace {
 

@@ -2,12 +2,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "labels/LabelRule.h"
 
+#include <cmath>
 #include <gtest/gtest.h>
 
 #include "ExtractionMaker.h"
 #include "FakeSurface.h"
 #include "OnePointRule.h"
 #include "labels/LabelLayout.h"
+#include "labels/LetterTexts.h"
 #include "platform/core/Numbers.h"
 
 namespace {
@@ -227,6 +229,85 @@ TEST(MeasureLineBoxes, EachDrawnLineWhereDrawLabelPutsItCutAtTheCell) {
     EXPECT_EQ(boxes[2]->Right, 685 + 449);
     EXPECT_EQ(boxes[2]->Top, drawing.drawn[1].y);
     EXPECT_TRUE(drawing.drawn.size() == 2 && measuring.drawn.empty());
+}
+
+TEST(ManyLines, EachLineOfACellTakesItsShareOfTheLabel) {
+    const TextFrame frame = PrintedTextFrame(100, 200, 1122.0472f, 654.3307f, 23.622047f);
+    const struct {
+        const char* what;
+        LabelLines texts;
+        bool showLine2, showLine3;
+        std::vector<Text> drawn;
+        int32_t parts; // the shares of the frame height
+    } cases[] = {
+        {"two address lines", {"A", "B\nC", "D"}, true, true, {"A", "B", "C", "D"}, 27},
+        {"four address lines and a country",
+         {"A", "B\nC\nD\nE", "F\nG"},
+         true,
+         true,
+         {"A", "B", "C", "D", "E", "F", "G"},
+         42},
+        {"five address lines",
+         {"A", "1\n2\n3\n4\n5", "F"},
+         true,
+         true,
+         {"A", "1", "2", "3", "4", "5", "F"},
+         42},
+        {"without line 3, three lines as three always were",
+         {"A", "B\nC", "D"},
+         true,
+         false,
+         {"A", "B", "C"},
+         22},
+        {"a hidden line's breaks count for nothing",
+         {"A", "B\nC", "D"},
+         false,
+         true,
+         {"A", "D"},
+         0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        LineSettings lines;
+        lines.ShowLine2 = c.showLine2;
+        lines.ShowLine3 = c.showLine3;
+        FakeSurface surface;
+        DrawLabel(surface, frame, c.texts, lines);
+        std::vector<Text> drawn;
+        for (const FakeSurface::Drawn& line : surface.drawn) {
+            drawn.push_back(line.text);
+        }
+        EXPECT_EQ(drawn, c.drawn);
+        if (c.parts == 0) {
+            ASSERT_EQ(surface.drawn.size(), 2u);
+            EXPECT_EQ(surface.drawn[1].y, 200 + LineTop(frame.H, 13));
+            continue;
+        }
+        ASSERT_EQ(ManyLinesParts(static_cast<int32_t>(c.drawn.size())), c.parts);
+        const Extended part = frame.H / c.parts;
+        for (std::size_t i = 0; i < surface.drawn.size(); ++i) {
+            EXPECT_EQ(surface.drawn[i].y, 200 + Round(part * static_cast<Extended>(4 + 5 * i)));
+            // Each fits four shares high: 1.2 units of height a point.
+            EXPECT_LE(std::ceil(surface.drawn[i].size * 1.2), Round(part * 4));
+        }
+        // Measured and drawn alike, one entry a line.
+        FakeSurface measuring;
+        const FittedLabel fitted = FitLabel(measuring, frame, c.texts, lines);
+        EXPECT_EQ(fitted.size(), c.drawn.size());
+        EXPECT_EQ(LaidOutTexts(c.texts, lines), c.drawn);
+        FakeSurface replay;
+        DrawFittedLabel(replay, frame, c.texts, lines, fitted);
+        EXPECT_EQ(replay.drawn, surface.drawn);
+    }
+}
+
+TEST(ManyLines, ThreeLinesWithoutBreaksKeepTheirSlots) {
+    LineSettings lines;
+    lines.ShowLine2 = false;
+    EXPECT_EQ(LaidOutTexts({"A", "B", "C"}, lines), (std::vector<Text>{"A", "", "C"}));
+    const TextFrame frame = PreviewTextFrame(326, 190);
+    FakeSurface surface;
+    EXPECT_EQ(MeasureLabel(surface, frame, {"A", "B", "C"}, lines).size(), 3u);
 }
 
 } // namespace

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "FailingLineSource.h"
+#include "KindTitles.h"
 #include "extraction/Extraction.h"
 #include "extraction/LoadReport.h"
 #include "extraction/Selection.h"
@@ -231,8 +232,9 @@ TEST_F(Reader, DataLinesFollowTheQuoteRule) {
 }
 
 // A cell of a spreadsheet that holds a line break: the quoted field goes on
-// on the next lines, which are joined to it with a blank, when one of the
-// next few lines closes it.
+// on the next lines, when one of the next few lines closes it. An address
+// cell keeps each line (trimmed) as a line of its own; the others are
+// joined with a blank (LetterTitlesTest).
 TEST_F(Reader, AQuotedFieldGoesOnOverTheLinesThatCloseIt) {
     const struct {
         const char* name;
@@ -249,13 +251,13 @@ TEST_F(Reader, AQuotedFieldGoesOnOverTheLinesThatCloseIt) {
          "a;1 rue;69001;LYON\r\n\r\n",
          {"DUPONT Jean", "MARTIN L\xE9"
                          "a"},
-         {"12 rue du Port B\xE2t. B", "1 rue"},
+         {"12 rue du Port\nB\xE2t. B", "1 rue"},
          5,
          0},
         {"ThreeLinesAndBlanks",
          "DUPONT;Jean;\"12 rue\n  esc. 2 \n\tB\xE2t. B\";75001;PARIS\n\n",
          {"DUPONT Jean"},
-         {"12 rue esc. 2 B\xE2t. B"},
+         {"12 rue\nesc. 2\nB\xE2t. B"},
          5,
          0},
         {"NoLineClosesIt",
@@ -585,8 +587,8 @@ TEST_F(Reader, EmptyFileAndHeaderWithoutData) {
         Load("");
         FAIL();
     } catch (const NotAnExtraction& e) {
-        EXPECT_STREQ(e.what(), "Le fichier n'est pas une extraction Base-Elèves : aucune colonne "
-                               "d'élèves ni de responsables n'a été trouvée.");
+        EXPECT_EQ(std::string(e.what()),
+                  "Le fichier n'est pas une extraction Base-Elèves : " + kNoKindTitles);
     }
     EXPECT_EQ(ExtractionKind, kPupils); // the previous load, kept
     EXPECT_EQ(PersonCount(), 0);
@@ -960,7 +962,7 @@ TEST_F(Reader, FilesSavedWithCommasOrTabsReadAsTheirColumnsSay) {
         {"commas, an address on two lines",
          "Nom responsable,Pr\xE9nom responsable,Adresse responsable,CP responsable,"
          "Commune responsable\nA,a,\"B\xE2timent C\n18, rue du Disque\",75013,PARIS\n",
-         {"B\xE2timent C 18, rue du Disque"},
+         {"B\xE2timent C\n18, rue du Disque"}, // an address keeps its lines
          ','},
         {"tabs, the first cell empty",
          "Civilit\xE9 Responsable\tNom responsable\tPr\xE9nom responsable\tAdresse responsable\t"

@@ -17,7 +17,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "KindTitles.h"
 #include "PdfCatalog.h"
+#include "PdfProgramTest.h"
 #include "PdfText.h"
 #include "SmallDisk.h"
 #include "platform/core/Cp1252.h"
@@ -31,16 +33,8 @@ std::string ReadText(const std::string& path) {
     return s.str();
 }
 
-class PastillonPdf : public testing::Test {
+class PastillonPdf : public PdfProgramTest {
 protected:
-    ProcessResult Run(std::vector<std::string> arguments) {
-        return RunProcess(PASTILLON_PDF, arguments, Folder());
-    }
-    std::string Folder() const { return folder.path().toStdString(); }
-    std::string In(const std::string& name) const { return Folder() + "/" + name; }
-    void Write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(In(name), std::ios::binary) << bytes;
-    }
     std::vector<std::string> FilesInFolder() const {
         std::vector<std::string> names;
         for (const QString& n : QDir(folder.path()).entryList(QDir::Files | QDir::Hidden)) {
@@ -49,7 +43,6 @@ protected:
         return names;
     }
 
-    QTemporaryDir folder;
     const std::string pupils = PASTILLON_EXAMPLES "/eleves.csv";
     const std::string guardians = PASTILLON_EXAMPLES "/responsables.csv";
 };
@@ -1295,8 +1288,8 @@ TEST_F(PastillonPdf, NothingIsReadWrongOrReplacedWithoutAWord) {
          {"--liste", "autre.csv"},
          1,
          "",
-         "pastillon-pdf : « autre.csv » n'est pas une extraction Base-Elèves : aucune colonne "
-         "d'élèves ni de responsables n'a été trouvée.\n",
+         "pastillon-pdf : « autre.csv » n'est pas une extraction Base-Elèves : " + kNoKindTitles +
+             "\n",
          saidInOneLine},
     };
     for (const Case& c : cases) {

@@ -13,6 +13,7 @@
 #include "extraction/LoadExtraction.h"
 #include "labels/LabelJob.h"
 #include "labels/LabelRule.h"
+#include "labels/LetterTexts.h"
 #include "platform/core/IoError.h"
 #include "platform/core/TextFileReader.h"
 #include "platform/qt/PdfViewerPreferences.h"

@@ -38,21 +38,22 @@ std::vector<PdfWord> PdfWords(const std::string& path) {
     std::vector<PdfWord> words;
     int page = 0;
     const QRegularExpression word(QStringLiteral(
-        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="[0-9.]+">([^<]*)</word>)re"));
+        R"re(<word xMin="([0-9.]+)" yMin="([0-9.]+)" xMax="([0-9.]+)" yMax="([0-9.]+)">([^<]*)</word>)re"));
     for (const QString& line : QString::fromStdString(result.out).split(QLatin1Char('\n'))) {
         if (line.contains(QStringLiteral("<page "))) {
             ++page;
         }
         const QRegularExpressionMatch m = word.match(line);
         if (m.hasMatch()) {
-            QString text = m.captured(4);
+            QString text = m.captured(5);
             text.replace(QStringLiteral("&amp;"), QStringLiteral("&"))
                 .replace(QStringLiteral("&apos;"), QStringLiteral("'"))
                 .replace(QStringLiteral("&quot;"), QStringLiteral("\""))
                 .replace(QStringLiteral("&lt;"), QStringLiteral("<"))
                 .replace(QStringLiteral("&gt;"), QStringLiteral(">"));
             words.push_back({page, m.captured(1).toDouble(), m.captured(3).toDouble(),
-                             m.captured(2).toDouble(), text.toStdString()});
+                             m.captured(2).toDouble(), text.toStdString(),
+                             m.captured(4).toDouble()});
         }
     }
     return words;

@@ -16,6 +16,7 @@ struct PdfWord {
     double xMax;
     double yMin;
     std::string text; // UTF-8
+    double yMax = 0;  // its height goes with its font size
     bool operator==(const PdfWord&) const = default;
 };
 

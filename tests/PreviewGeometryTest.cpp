@@ -100,4 +100,10 @@ TEST(LabelPreview, TextOnlyWhereTheInsetsLeaveRoom) {
     EXPECT_FALSE(LabelPreviewHoldsText(0, 0));
 }
 
+TEST(PreviewPointScale, APreviewTwiceThePaperSizeDrawsPointsTwiceAsLarge) {
+    // 70 mm at 96 dpi are 264.6 pixels: a preview of 529 pixels is twice that.
+    EXPECT_NEAR(static_cast<double>(PreviewPointScale(529, 70.0f, 96)), 2.0, 0.001);
+    EXPECT_EQ(PreviewPointScale(300, 0.0f, 96), 1); // no label: no magnifying
+}
+
 } // namespace

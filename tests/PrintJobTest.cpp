@@ -7,6 +7,7 @@
 #include "labels/CalibrationPage.h"
 #include "labels/Households.h"
 #include "labels/LabelJob.h"
+#include "labels/LetterTexts.h"
 #include "labels/PageGeometry.h"
 
 namespace {

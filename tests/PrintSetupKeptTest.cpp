@@ -21,6 +21,7 @@ PrintSetup Changed() {
     setup.Lines.ShowLine2 = false;
     setup.Lines.Alignment = kAlignRight;
     setup.Households = {true, false, true};
+    setup.Letters = {true, false, true};
     setup.StartLabel = 23;
     return setup;
 }

@@ -95,7 +95,7 @@ TEST_F(OutsideArea, AnAreaThatBeginsLowerCatchesTheFirstLines) {
     ASSERT_EQ(found.size(), 4u);
     for (const LabelOutsideArea& label : found) {
         EXPECT_LT(label.Position, 4);
-        EXPECT_EQ(label.Lines, (std::array<bool, 3>{true, false, false}));
+        EXPECT_EQ(label.Lines, (std::vector<bool>{true, false, false}));
     }
     // Moved down 1.5 mm by the calibration, they are printed within it.
     EXPECT_TRUE(Find({0, 15, 1000, 1000}, kAlignLeft, lower).empty());

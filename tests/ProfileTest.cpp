@@ -92,6 +92,22 @@ TEST_F(Profile, TheCoupleOrderIsWrittenOnlyWhenOnOrAlreadyThere) {
     EXPECT_EQ(LoadProfile(path, fonts).Options, (HouseholdOptions{true, false, false}));
 }
 
+TEST_F(Profile, LetterOptionsAreASectionOfTheirOwnWrittenOnlyWhenUsed) {
+    SaveProfile(path, InitialLabelLayout(), fonts, {}, {true, false, true});
+    EXPECT_EQ(Content(), DefaultProfileBytes() + "[Courrier]\r\nNormePostale=1\r\n"
+                                                 "NomDeFamille=0\r\nAdressesDesFamilles=1\r\n");
+    EXPECT_EQ(LoadProfile(path, fonts).Letters, (LetterOptions{true, false, true}));
+    SaveProfile(path, InitialLabelLayout(), fonts, {}, {false, true, false});
+    EXPECT_EQ(LoadProfile(path, fonts).Letters, (LetterOptions{false, true, false}));
+    SaveProfile(path, InitialLabelLayout(), fonts);
+    EXPECT_EQ(LoadProfile(path, fonts).Letters, LetterOptions{});
+    Write(DefaultProfileBytes()); // saved before the options existed
+    EXPECT_EQ(LoadProfile(path, fonts).Letters, LetterOptions{});
+    Write("[Courrier]\r\nNormePostale=1\r\n"); // the options alone still read
+    EXPECT_TRUE(LoadProfile(path, fonts).Read);
+    EXPECT_TRUE(LoadProfile(path, fonts).Letters.PostalNorm);
+}
+
 TEST_F(Profile, SaveLoadSaveRoundTrip) {
     LabelLayoutRecord layout = MakeLabelLayout(5, 6, 7, 8, 3, 8);
     fonts[0] = {"Liberation Serif", 12, true, false, true, false, 0x0000FF, kDefaultCharset};

@@ -50,8 +50,8 @@ TEST_F(Unreadable, LinesThatFitAreNotNamedThoseShrunkOrCutAre) {
         std::string line2, line3;
         LabelOutcome expected; // of an unreadable label; all not Drawn when it reads
     } cases[] = {
-        {"court", "59000 LILLE", {}},
-        {fits, fits, {}},
+        {"court", "59000 LILLE", LabelOutcome(3)},
+        {fits, fits, LabelOutcome(3)},
         {small, "59000 LILLE", {LineOutcome{}, {true, 5, false}, LineOutcome{}}},
         {"court", cut, {LineOutcome{}, LineOutcome{}, {true, 1, true}}},
         {cut, small, {LineOutcome{}, {true, 1, true}, {true, 5, false}}},

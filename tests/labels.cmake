@@ -58,3 +58,7 @@ pastillon_core_test(SheetCaptionTest)
 target_link_libraries(SheetCaptionTest PRIVATE labels_core)
 target_compile_definitions(SheetCaptionTest PRIVATE
   PASTILLON_CATALOGUE_DIR="${PROJECT_SOURCE_DIR}/planches/catalogue")
+pastillon_core_test(PostalNormTest)
+target_link_libraries(PostalNormTest PRIVATE labels_core)
+pastillon_core_test(LetterLabelsTest)
+target_link_libraries(LetterLabelsTest PRIVATE labels_core)

@@ -22,6 +22,11 @@ add_dependencies(PastillonPdfSheetsTest pastillon-pdf)
 target_compile_definitions(PastillonPdfSheetsTest PRIVATE
   PASTILLON_PDF="$<TARGET_FILE:pastillon-pdf>")
 target_link_libraries(PastillonPdfSheetsTest PRIVATE platform_core)
+pastillon_qt_test(PastillonLettersTest PdfText.cpp)
+add_dependencies(PastillonLettersTest pastillon-pdf)
+target_compile_definitions(PastillonLettersTest PRIVATE
+  PASTILLON_PDF="$<TARGET_FILE:pastillon-pdf>"
+  PASTILLON_SHEETS="${PROJECT_SOURCE_DIR}/planches")
 pastillon_qt_test(PdfBufferPrinterTest PdfText.cpp PdfCatalog.cpp)
 target_link_libraries(PdfBufferPrinterTest PRIVATE labels_core platform_qt PkgConfig::QPDF)
 

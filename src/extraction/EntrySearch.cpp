@@ -6,6 +6,8 @@
 #include <array>
 #include <map>
 
+#include "extraction/AddressLines.h"
+
 namespace {
 
 constexpr char kBlank = ' ';
@@ -169,7 +171,8 @@ std::vector<Text> PersonListNotes(const Extraction& extraction) {
         if (columns.Line3SuffixColumn != -1) {
             third += " " + FieldAt(person, columns.Line3SuffixColumn);
         }
-        details.push_back({TrimControlsAndBlanks(third), FieldAt(person, columns.Line2Column)});
+        details.push_back(
+            {TrimControlsAndBlanks(third), CellInOneLine(FieldAt(person, columns.Line2Column))});
     }
     return NamesakeNotes(entries, details);
 }

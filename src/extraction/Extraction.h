@@ -15,6 +15,7 @@
 
 #include "extraction/DuplicateReport.h"
 #include "extraction/ExtractionTables.h"
+#include "extraction/HomeColumns.h"
 #include "platform/core/Text.h"
 
 // What a load left out or changed, for the user to be told. Lines are data
@@ -92,6 +93,8 @@ struct Extraction {
     // Of a guardians extraction: the civility's column (-1: none), the
     // columns of the children's classes (ChildClasses.h), and for each
     // person the classes of its children, from every line it stands on.
+    // Of teachers, the civility's column and their own class columns stand
+    // in the same places.
     int32_t CivilityColumn = -1;
     std::vector<int32_t> ChildClassColumns;
     std::vector<int32_t> ChildNameColumns;
@@ -99,12 +102,18 @@ struct Extraction {
     // two pupils of one name and class apart.
     int32_t BirthDateColumn = -1;
     std::vector<std::vector<Text>> ChildClasses; // one per PersonTable row
+    // The country's column of an address kind (-1: none).
+    int32_t CountryColumn = -1;
+    // Of a pupils extraction, the columns of each home the file gives
+    // (HomeColumns.h), in their order: "Adresse1", then "Adresse2".
+    std::vector<HomeColumns> Homes;
 
     int32_t PersonCount() const { return static_cast<int32_t>(PersonTable.size()); }
     int32_t ClassCount() const { return static_cast<int32_t>(ClassList.size()); }
-    // Whether the persons are chosen by class through their children.
+    // Whether the persons are chosen by class through their children, or,
+    // teachers, through their own classes.
     bool HasChildClasses() const {
-        return ExtractionKind == kGuardians && !ChildClassColumns.empty();
+        return IsAddressKind(ExtractionKind) && !ChildClassColumns.empty();
     }
 };
 

@@ -29,6 +29,13 @@ constexpr int kMaxQuotedFieldLines = 5;
 constexpr int32_t kNoKind = 0;
 constexpr int32_t kGuardians = 1;
 constexpr int32_t kPupils = 2;
+constexpr int32_t kTeachers = 3;
+
+// Whether the persons of kind are written to at their own address (guardians,
+// teachers): their labels are address labels.
+constexpr bool IsAddressKind(int32_t kind) {
+    return kind == kGuardians || kind == kTeachers;
+}
 
 // The fields of one data line, field 0 first; a new record holds
 // kFieldsPerRecord empty fields.
@@ -54,9 +61,13 @@ struct ColumnMapRecord {
     int32_t Line2Column = 0;
     int32_t Line3Column = 0;
     int32_t Line3SuffixColumn = 0;
+    // The usage name's column (-1: none): where a person's cell is not
+    // empty, it is the name the person is known, listed and sorted by.
+    int32_t UsageNameColumn = -1;
 };
 
-// Told by the header scan of a load when a kind (kGuardians or kPupils) is
+// Told by the header scan of a load when a kind (kGuardians, kPupils or
+// kTeachers) is
 // recognised, before any data line is read. Empty: nobody listens.
 using KindListener = std::function<void(int32_t kind)>;
 
@@ -64,6 +75,11 @@ using KindListener = std::function<void(int32_t kind)>;
 // beyond the record reads as a field that is always empty.
 const Text& FieldAt(const Record& record, int32_t column);
 
-// "Name, blank, first name" of a record under columns: its list entry, its
-// sort key and the first line of its label.
+// The name a record is known by: its usage name where the columns have one
+// and its cell holds more than blanks, else its name.
+const Text& PrintedSurname(const ColumnMapRecord& columns, const Record& record);
+
+// "Name, blank, first name" of a record under columns, the name as
+// PrintedSurname gives it: its list entry, its sort key and the first line
+// of its label.
 Text PersonName(const ColumnMapRecord& columns, const Record& record);

@@ -7,6 +7,8 @@
 
 #include "extraction/CellEnds.h"
 #include "extraction/ChildClasses.h"
+#include "extraction/LetterTitles.h"
+#include "extraction/TitleKey.h"
 #include "platform/core/Cp1252.h"
 
 namespace {
@@ -24,7 +26,7 @@ Text WrittenTitle(std::string_view written) {
 
 // A title in capitals, accented letters included, and È É Ê Ë written E:
 // the key the other titles (the children's classes) are compared by.
-Text TitleKey(const Text& upper) {
+Text PlainE(const Text& upper) {
     Text key = upper;
     for (char& c : key) {
         if (IsAccentedE(c)) {
@@ -143,6 +145,7 @@ void ScanHeader(const Text& header, Extraction& extraction, const KindListener& 
         }
     }
     if (kind == kNoKind) {
+        ScanTeachersHeader(header, extraction, kindRecognised);
         return;
     }
     const int32_t nameColumn = ChooseColumn(matches, kind, Field::Name);
@@ -184,19 +187,22 @@ void ScanHeader(const Text& header, Extraction& extraction, const KindListener& 
     if (kind == kGuardians) {
         ChildClassColumns childClasses;
         for (std::size_t i = 0; i < uppers.size(); ++i) {
-            childClasses.Title(TitleKey(uppers[i]), static_cast<int32_t>(i));
+            childClasses.Title(PlainE(uppers[i]), static_cast<int32_t>(i));
         }
         extraction.ChildClassColumns = childClasses.Columns();
         extraction.ChildNameColumns = childClasses.NameColumns();
     } else {
         // A pupil's birth date tells two pupils of one name and class apart.
         for (std::size_t i = 0; i < uppers.size(); ++i) {
-            const Text title = TitleKey(uppers[i]);
+            const Text title = PlainE(uppers[i]);
             if (title == "DATE NAISSANCE" || title == "DATE DE NAISSANCE" ||
                 title == "DATE NAISSANCE ELEVE" || title == "DATE DE NAISSANCE ELEVE") {
                 extraction.BirthDateColumn = static_cast<int32_t>(i);
             }
         }
+    }
+    for (std::size_t i = 0; i < written.size(); ++i) {
+        MapLetterTitle(TitleKey(written[i]), static_cast<int32_t>(i), extraction);
     }
 }
 
@@ -217,6 +223,11 @@ std::vector<std::string> MissingLabelTitles(const Extraction& extraction) {
         note(columns.FirstNameColumn, "Prénom élève");
         note(columns.Line2Column, "Niveau");
         note(columns.Line3Column, "Classe");
+    } else if (extraction.ExtractionKind == kTeachers) {
+        note(columns.FirstNameColumn, "Prénom");
+        note(columns.Line2Column, "Adresse");
+        note(columns.Line3Column, "CP");
+        note(columns.Line3SuffixColumn, "Commune");
     }
     return missing;
 }

@@ -15,6 +15,8 @@
 #include "platform/core/Text.h"
 
 // header already ends with ";"; extraction has no kind yet and no columns.
+// A header of neither guardians nor pupils may be the teachers' file
+// (LetterTitles.h).
 void ScanHeader(const Text& header, Extraction& extraction, const KindListener& kindRecognised);
 
 // The label titles of its kind that the header of extraction lacks, as a

@@ -7,11 +7,13 @@
 #include <vector>
 
 #include "extraction/AddressKey.h"
+#include "extraction/AddressLines.h"
 #include "extraction/CellEnds.h"
 #include "extraction/ChildClasses.h"
 #include "extraction/DuplicateReport.h"
 #include "extraction/ExtractionTables.h"
 #include "extraction/HeaderScan.h"
+#include "extraction/LetterTitles.h"
 #include "extraction/OtherSeparators.h"
 #include "platform/core/Cp1252.h"
 #include "platform/core/FrenchCollation.h"
@@ -19,9 +21,11 @@
 
 namespace {
 
-// Where the label columns of the load stand in a record.
-std::vector<int32_t> LabelColumns(const ColumnMapRecord& map) {
-    std::vector<int32_t> columns;
+// Where the label columns of the load stand in a record, those of the
+// letters included.
+std::vector<int32_t> LabelColumns(const Extraction& extraction) {
+    const ColumnMapRecord& map = extraction.ColumnMap;
+    std::vector<int32_t> columns = LetterColumns(extraction);
     for (const int32_t column : {map.NameColumn, map.FirstNameColumn, map.Line2Column,
                                  map.Line3Column, map.Line3SuffixColumn}) {
         if (column >= 0) {
@@ -100,11 +104,14 @@ struct SplitNotes {
 // field, whose double quotes are removed, and the text after the last ";"
 // stays as it is; a field that begins with a double quote is read as quoted
 // (ReadQuotedField), the last one too. Bytes 00 are dropped from every
-// field, and a field of a label column is cut to kMaxLabelFieldLength.
+// field, and a field of a label column is cut to kMaxLabelFieldLength. The
+// line breaks of a quoted cell stay in the cells of lineColumns and are
+// blanks in the others.
 // replaced: positions in line of characters read as "?".
 SplitNotes SplitRecord(std::string_view line, Record& record, std::size_t width,
                        const std::vector<std::size_t>& replaced,
-                       const std::vector<int32_t>& columns) {
+                       const std::vector<int32_t>& columns,
+                       const std::vector<int32_t>& lineColumns) {
     record.Reset(width);
     SplitNotes notes;
     std::size_t field = 0;
@@ -121,6 +128,10 @@ SplitNotes SplitRecord(std::string_view line, Record& record, std::size_t width,
                 value.resize(static_cast<std::size_t>(kMaxLabelFieldLength));
                 ++notes.fieldsCut;
             }
+        }
+        if (std::find(lineColumns.begin(), lineColumns.end(), static_cast<int32_t>(field)) ==
+            lineColumns.end()) {
+            std::replace(value.begin(), value.end(), '\n', ' ');
         }
         if (field < width) {
             record[field] = std::move(value);
@@ -306,7 +317,7 @@ int32_t LineClosingTheField(LineQueue& lines, Text text, std::vector<SourceLine>
 
 // A record's text: first, trimmed, and, when it leaves a quoted field open
 // that one of the next lines closes (a cell of a spreadsheet holding a line
-// break), those lines joined to it with a blank each. The positions of the
+// break), those lines joined to it with a line break each. The positions of the
 // characters read as "?" follow the text. Returns the lines taken. A field
 // that only a line past the first kMaxQuotedFieldLines closes is no cell:
 // the line is a record of its own, and closedAt the number of the line that
@@ -341,7 +352,7 @@ std::vector<SourceLine> RecordText(LineQueue& lines, SourceLine first, Text& tex
             lines.PutBack({std::move(next)});
             break;
         }
-        text += ' ';
+        text += '\n';
         append(next, true);
         taken.push_back(std::move(next));
         if (!LeavesQuoteOpen(text)) {
@@ -402,7 +413,8 @@ void NoteEncoding(const SourceLine& line, LoadReport& report) {
 // record, and gathers the pupils' classes or the children's. Returns the characters replaced in
 // the label columns of each record.
 std::vector<int32_t> ReadRecords(LineSource& source, std::size_t width, Extraction& extraction) {
-    const std::vector<int32_t> columns = LabelColumns(extraction.ColumnMap);
+    const std::vector<int32_t> columns = LabelColumns(extraction);
+    const std::vector<int32_t> lineColumns = AddressLineColumns(extraction);
     LoadReport& report = extraction.Report;
     const Dialect dialect{report.separator};
     ClassGatherer classes(extraction.ClassList);
@@ -450,7 +462,7 @@ std::vector<int32_t> ReadRecords(LineSource& source, std::size_t width, Extracti
             NoteEncoding(line, report);
         }
         Record& record = extraction.RawTable.emplace_back(0);
-        const SplitNotes notes = SplitRecord(text, record, width, replaced, columns);
+        const SplitNotes notes = SplitRecord(text, record, width, replaced, columns, lineColumns);
         replacedInRecord.push_back(notes.replacedInColumns);
         // A cell of too many lines is told as such, not as a quote left open.
         if (notes.badlyQuoted && closedAt == 0 && report.linesBadlyQuoted++ == 0) {
@@ -481,15 +493,16 @@ std::vector<int32_t> ReadRecords(LineSource& source, std::size_t width, Extracti
 }
 
 PostalAddress AddressOf(const ColumnMapRecord& map, const Record& record) {
-    return {FieldAt(record, map.Line2Column), FieldAt(record, map.Line3Column),
+    return {CellInOneLine(FieldAt(record, map.Line2Column)), FieldAt(record, map.Line3Column),
             FieldAt(record, map.Line3SuffixColumn)};
 }
 
-// What tells a person from a namesake: the address of a guardian (as the
-// household key compares it), the class and birth date of a pupil.
+// What tells a person from a namesake: the address of a guardian or a
+// teacher (as the household key compares it), the class and birth date of
+// a pupil.
 Text IdentityKey(const Extraction& extraction, const Record& record) {
     const ColumnMapRecord& map = extraction.ColumnMap;
-    if (extraction.ExtractionKind == kGuardians) {
+    if (IsAddressKind(extraction.ExtractionKind)) {
         return AddressKey(FieldAt(record, map.Line2Column), FieldAt(record, map.Line3Column),
                           FieldAt(record, map.Line3SuffixColumn));
     }
@@ -519,18 +532,19 @@ int32_t SelectPersons(Extraction& extraction, const std::vector<int32_t>& replac
     std::vector<Record>& persons = extraction.PersonTable;
     LoadReport& report = extraction.Report;
     const bool guardians = extraction.ExtractionKind == kGuardians;
+    const bool addressed = IsAddressKind(extraction.ExtractionKind);
     std::vector<Text> identities;
     // The children named on the lines of each person kept.
     std::vector<std::vector<Text>> children;
     int32_t replaced = 0;
     for (std::size_t r = 0; r < extraction.RawTable.size(); ++r) {
         const Record& record = extraction.RawTable[r];
-        const Text& name = FieldAt(record, map.NameColumn);
+        const Text& name = PrintedSurname(map, record);
         const Text& firstName = FieldAt(record, map.FirstNameColumn);
         const Text identity = IdentityKey(extraction, record);
         const Text child = guardians ? ChildOfLine(extraction, record) : Text();
         const auto sameName = [&](const Record& person) {
-            return FieldAt(person, map.NameColumn) == name &&
+            return PrintedSurname(map, person) == name &&
                    FieldAt(person, map.FirstNameColumn) == firstName;
         };
         std::size_t q = 0;
@@ -565,7 +579,7 @@ int32_t SelectPersons(Extraction& extraction, const std::vector<int32_t>& replac
             continue;
         }
         ++report.duplicatesRemoved;
-        report.duplicates.push_back(guardians ? DescribeDuplicate(PersonName(map, record),
+        report.duplicates.push_back(addressed ? DescribeDuplicate(PersonName(map, record),
                                                                   AddressOf(map, record),
                                                                   AddressOf(map, persons[q]))
                                               : DroppedDuplicate{PersonName(map, record), {}, {}});
@@ -626,8 +640,9 @@ void SortPersons(Extraction& extraction) {
 
 NotAnExtraction::NotAnExtraction(const std::string& fileName)
     : UserError((fileName.empty() ? std::string("Le fichier") : "« " + fileName + " »") +
-                " n'est pas une extraction Base-Elèves : aucune colonne d'élèves ni de "
-                "responsables n'a été trouvée.") {}
+                " n'est pas une extraction Base-Elèves : aucune colonne d'élèves, de "
+                "responsables ni d'enseignants n'a été trouvée (colonnes cherchées : " +
+                KindTitlesInWords() + ").") {}
 
 SpreadsheetWorkbook::SpreadsheetWorkbook(const std::string& fileName)
     : UserError((fileName.empty() ? std::string("Le fichier") : "« " + fileName + " »") +
@@ -680,7 +695,7 @@ Extraction LoadExtraction(LineSource& source, const KindListener& kindRecognised
     }
     report.missingTitles = MissingLabelTitles(extraction);
     report.headerColumns = static_cast<int32_t>(std::count(header.begin(), header.end(), ';'));
-    for (const int32_t column : LabelColumns(extraction.ColumnMap)) {
+    for (const int32_t column : LabelColumns(extraction)) {
         report.columnsBeyondLimit += column >= kMaxFieldsPerRecord ? 1 : 0;
     }
     const auto width = static_cast<std::size_t>(

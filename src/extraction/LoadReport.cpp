@@ -235,9 +235,10 @@ std::vector<std::string> LoadWarnings(const LoadReport& report) {
 
 std::string LoadSummary(const LoadReport& report, int32_t kind) {
     const int32_t persons = report.personsKept;
-    std::string who = kind == kGuardians ? Count(persons, "responsable", "responsables")
-                      : kind == kPupils  ? Count(persons, "élève", "élèves")
-                                         : Count(persons, "personne", "personnes");
+    std::string who = kind == kGuardians  ? Count(persons, "responsable", "responsables")
+                      : kind == kPupils   ? Count(persons, "élève", "élèves")
+                      : kind == kTeachers ? Count(persons, "enseignant", "enseignants")
+                                          : Count(persons, "personne", "personnes");
     return who + ", " + Count(report.duplicatesRemoved, "doublon", "doublons") + ", " +
            Count(report.linesNotRead + report.linesAfterEnd, "ligne non lue", "lignes non lues");
 }

@@ -7,10 +7,8 @@
 
 #include "extraction/AddressKey.h"
 #include "extraction/ExtractionTables.h"
+#include "labels/LetterTexts.h"
 
-namespace {
-
-// "a", "a et b", "a, b et c".
 Text FrenchList(const std::vector<Text>& items) {
     Text list;
     for (std::size_t i = 0; i < items.size(); ++i) {
@@ -21,6 +19,8 @@ Text FrenchList(const std::vector<Text>& items) {
     }
     return list;
 }
+
+namespace {
 
 // The words that are there, one blank between them.
 Text Words(std::initializer_list<const Text*> words) {
@@ -158,9 +158,10 @@ std::vector<HouseholdLabel> ComposeHouseholds(const std::vector<HouseholdPerson>
 }
 
 std::vector<HouseholdPerson> HouseholdPersons(const Extraction& extraction,
-                                              const std::vector<int32_t>& rows) {
-    const ColumnMapRecord& map = extraction.ColumnMap;
-    const bool guardians = extraction.ExtractionKind == kGuardians;
+                                              const std::vector<int32_t>& rows,
+                                              const LetterOptions& letters) {
+    const ColumnMapRecord map = PrintedColumns(extraction, letters);
+    const bool guardians = IsAddressKind(extraction.ExtractionKind);
     std::vector<HouseholdPerson> persons;
     persons.reserve(rows.size());
     for (const int32_t row : rows) {
@@ -168,8 +169,8 @@ std::vector<HouseholdPerson> HouseholdPersons(const Extraction& extraction,
         HouseholdPerson& person = persons.emplace_back();
         person.Row = row;
         person.Parts = {guardians ? FieldAt(record, extraction.CivilityColumn) : Text(),
-                        FieldAt(record, map.NameColumn), FieldAt(record, map.FirstNameColumn)};
-        person.Lines = LabelTexts(extraction, row);
+                        PrintedSurname(map, record), FieldAt(record, map.FirstNameColumn)};
+        person.Lines = LetterTexts(extraction, row, letters);
         if (guardians) {
             const Text& street = FieldAt(record, map.Line2Column);
             const Text& postcode = FieldAt(record, map.Line3Column);
@@ -209,7 +210,7 @@ bool IsCoupleCivility(const Text& civility) {
 
 std::vector<std::string> HouseholdOptionsUnused(const Extraction& extraction,
                                                 HouseholdOptions options) {
-    if (extraction.ExtractionKind != kGuardians) {
+    if (!IsAddressKind(extraction.ExtractionKind)) {
         const char* const on = options.ByHousehold && options.WithCivility
                                    ? "Une étiquette par foyer et civilité"
                                : options.ByHousehold  ? "Une étiquette par foyer"
@@ -221,7 +222,9 @@ std::vector<std::string> HouseholdOptionsUnused(const Extraction& extraction,
         return {std::string(on) + " : sans effet sur une extraction d'élèves."};
     }
     if (options.WithCivility && extraction.CivilityColumn < 0) {
-        return {"Civilité : sans effet, pas de colonne « Civilité Responsable »."};
+        return {extraction.ExtractionKind == kTeachers
+                    ? "Civilité : sans effet, pas de colonne « Civilité »."
+                    : "Civilité : sans effet, pas de colonne « Civilité Responsable »."};
     }
     return {};
 }

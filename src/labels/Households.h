@@ -16,6 +16,7 @@
 #include "extraction/Extraction.h"
 #include "labels/HouseholdOptions.h"
 #include "labels/LabelRule.h"
+#include "labels/LetterOptions.h"
 #include "platform/core/Text.h"
 
 // The parts of a person's line 1, as the file holds them.
@@ -41,6 +42,9 @@ struct HouseholdLabel {
     bool operator==(const HouseholdLabel&) const = default;
 };
 
+// "a", "a et b", "a, b et c".
+Text FrenchList(const std::vector<Text>& items);
+
 // Line 1 of a label that names these persons, in their order. One person:
 // line1 (the line as it prints alone), after the civility when withCivility
 // and there is one. Several: "AUBRIOT Mickaël et Valérie" when they share
@@ -65,10 +69,12 @@ std::vector<HouseholdLabel> ComposeHouseholds(const std::vector<HouseholdPerson>
 
 // The persons at rows of the extraction, in that order, as the households
 // take them: the civility from its column, the label of each alone, and,
-// for guardians, the address key of lines 2 and 3; a pupil has no address
-// and shares it with nobody.
+// for guardians and teachers, the address key of lines 2 and 3; a pupil has
+// no address and shares it with nobody. The names are those letters print
+// (LetterTexts.h).
 std::vector<HouseholdPerson> HouseholdPersons(const Extraction& extraction,
-                                              const std::vector<int32_t>& rows);
+                                              const std::vector<int32_t>& rows,
+                                              const LetterOptions& letters = {});
 
 // "3 étiquettes en moins : même adresse", UTF-8, for a merge that saved
 // saved labels, and how many persons were kept apart for an address written

@@ -6,13 +6,16 @@
 #include <utility>
 
 #include "labels/LabelPlan.h"
+#include "labels/LetterLabels.h"
+#include "labels/PupilHomes.h"
 
 LabelJob::LabelJob(PrintSetup settings, int32_t startLabel, int32_t pages,
                    std::vector<JobLabel> labels, std::vector<UnreadableLabel> unreadable,
-                   const PrintWorkingValues& measuredAt)
+                   const PrintWorkingValues& measuredAt, JobNotes notes)
     : settings_(std::move(settings)), startLabel_(startLabel), pages_(pages),
       labels_(std::move(labels)), unreadable_(std::move(unreadable)),
-      measuredX_(measuredAt.DotsPerMmX), measuredY_(measuredAt.DotsPerMmY) {}
+      measuredX_(measuredAt.DotsPerMmX), measuredY_(measuredAt.DotsPerMmY),
+      notes_(std::move(notes)) {}
 
 bool LabelJob::MeasuredAt(const PrintWorkingValues& values) const {
     return values.DotsPerMmX == measuredX_ && values.DotsPerMmY == measuredY_;
@@ -89,13 +92,17 @@ void NameHousehold(UnreadableLabel& found, const Extraction& extraction, const J
 } // namespace
 
 LabelJob PrepareLabelJob(const Extraction& extraction, const std::vector<int32_t>& rows,
-                         const PrintSetup& settings, DrawingSurface& measuring,
+                         const PrintSetup& asked, DrawingSurface& measuring,
                          const PrintWorkingValues& values) {
     PrintWorkingValues page = values;
     page.OffsetX = 0;
     page.OffsetY = 0;
-    const LabelPlan planned =
-        PlanLabels(extraction, rows, settings.Households, settings.Layout, settings.StartLabel);
+    PrintSetup settings = asked;
+    settings.Lines.PostalNorm = NormApplies(extraction, settings.Letters);
+    const LabelPlan planned = PlanLabels(extraction, rows, settings.Households, settings.Layout,
+                                         settings.StartLabel, settings.Letters);
+    JobNotes notes;
+    notes.Homeless = PupilNames(extraction, planned.Homeless);
     const PrintPlan& plan = planned.Places;
     std::vector<JobLabel> labels;
     labels.reserve(plan.Labels.size());
@@ -115,9 +122,15 @@ LabelJob PrepareLabelJob(const Extraction& extraction, const std::vector<int32_t
             }
             unreadable.push_back(std::move(*found));
         }
+        if (settings.Lines.PostalNorm) {
+            std::vector<std::string> faults = NormFaults(label.Texts, settings.Lines);
+            if (!faults.empty()) {
+                notes.NormFaults.push_back({place.Row, label.Texts[0], std::move(faults)});
+            }
+        }
     }
     return LabelJob(settings, planned.StartLabel, plan.Pages, std::move(labels),
-                    std::move(unreadable), page);
+                    std::move(unreadable), page, std::move(notes));
 }
 
 LabelJob PrepareLabelJob(const Extraction& extraction, const std::vector<int32_t>& rows,

@@ -18,10 +18,19 @@
 #include "labels/LabelRule.h"
 #include "labels/PageGeometry.h"
 #include "labels/PagedPrinting.h"
+#include "labels/PostalNorm.h"
 #include "labels/PrintSetup.h"
 #include "labels/UnreadableLabels.h"
 #include "platform/core/Printer.h"
 #include "platform/core/PrinterCalibration.h"
+
+// What a job found that the user is told before it prints, besides the
+// unreadable labels: the labels off the postal norm, with the norm on, and
+// the pupils without an address, with their homes printed.
+struct JobNotes {
+    std::vector<NormFaultyLabel> NormFaults;
+    std::vector<Text> Homeless; // their names, as the list shows them
+};
 
 // One label of the job: its place, its lines, and their sizes as fitted.
 struct JobLabel {
@@ -34,7 +43,8 @@ struct JobLabel {
 class LabelJob final : public PagedDocument {
 public:
     LabelJob(PrintSetup settings, int32_t startLabel, int32_t pages, std::vector<JobLabel> labels,
-             std::vector<UnreadableLabel> unreadable, const PrintWorkingValues& measuredAt);
+             std::vector<UnreadableLabel> unreadable, const PrintWorkingValues& measuredAt,
+             JobNotes notes = {});
 
     int32_t PageCount() const override { return pages_; }
     // On a surface of the resolution the job was measured at, the lines are
@@ -52,6 +62,7 @@ public:
     // In the order they print, page by page.
     const std::vector<JobLabel>& Labels() const { return labels_; }
     const std::vector<UnreadableLabel>& Unreadable() const { return unreadable_; }
+    const JobNotes& Notes() const { return notes_; }
     // Labels fewer than persons: those the households merged away.
     int32_t LabelsSaved() const;
     // Whether the job was measured on a page of the resolution of values.
@@ -65,13 +76,15 @@ private:
     std::vector<UnreadableLabel> unreadable_;
     float measuredX_;
     float measuredY_;
+    JobNotes notes_;
 };
 
 // The job of the rows given, in that order, from the settings' start label,
-// one label a person or, with the settings' households, one an address, as
-// PlanLabels places them (LabelPlan.h): each label's lines fitted on
-// measuring, a page of the resolution values give (their offsets play no
-// part).
+// one label a person or, with the settings' households, one an address, or
+// those of the pupils' homes, as PlanLabels places them (LabelPlan.h): each
+// label's lines fitted on measuring, a page of the resolution values give
+// (their offsets play no part). The postal norm holds for address labels
+// only (LetterLabels.h).
 LabelJob PrepareLabelJob(const Extraction& extraction, const std::vector<int32_t>& rows,
                          const PrintSetup& settings, DrawingSurface& measuring,
                          const PrintWorkingValues& values);

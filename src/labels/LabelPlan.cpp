@@ -4,14 +4,29 @@
 
 #include <algorithm>
 
+#include "labels/LetterLabels.h"
+#include "labels/LetterTexts.h"
+#include "labels/PupilHomes.h"
+
+int32_t LabelPlan::LabelsSaved() const {
+    int32_t saved = 0;
+    for (const HouseholdLabel& label : Labels) {
+        saved += static_cast<int32_t>(label.Rows.size()) - 1;
+    }
+    return saved;
+}
+
 LabelPlan PlanLabels(const Extraction& extraction, const std::vector<int32_t>& rows,
-                     HouseholdOptions options, const LabelLayoutRecord& layout,
-                     int32_t startLabel) {
+                     HouseholdOptions options, const LabelLayoutRecord& layout, int32_t startLabel,
+                     const LetterOptions& letters) {
     LabelPlan plan;
     plan.Persons = static_cast<int32_t>(rows.size());
-    const std::vector<HouseholdPerson> persons = HouseholdPersons(extraction, rows);
-    plan.Labels = ComposeHouseholds(persons, options);
-    plan.KeptApart = options.ByHousehold ? PartialAddressCount(persons) : 0;
+    ComposedLabels composed = ComposeLabels(extraction, rows, options, letters);
+    plan.Labels = std::move(composed.Labels);
+    plan.Homeless = std::move(composed.Homeless);
+    if (options.ByHousehold && !PrintsPupilHomes(extraction, letters)) {
+        plan.KeptApart = PartialAddressCount(HouseholdPersons(extraction, rows, letters));
+    }
     std::vector<int32_t> firstRows;
     firstRows.reserve(plan.Labels.size());
     for (const HouseholdLabel& label : plan.Labels) {
@@ -24,11 +39,21 @@ LabelPlan PlanLabels(const Extraction& extraction, const std::vector<int32_t>& r
 }
 
 HouseholdLabel LabelNaming(const Extraction& extraction, const LabelPlan& plan, int32_t row,
-                           HouseholdOptions options) {
+                           HouseholdOptions options, const LetterOptions& letters) {
     for (const HouseholdLabel& label : plan.Labels) {
         if (std::find(label.Rows.begin(), label.Rows.end(), row) != label.Rows.end()) {
             return label;
         }
     }
-    return ComposeHouseholds(HouseholdPersons(extraction, {row}), options).front();
+    ComposedLabels own = ComposeLabels(extraction, {row}, options, letters);
+    if (!own.Labels.empty()) {
+        return own.Labels.front();
+    }
+    const ColumnMapRecord columns = PrintedColumns(extraction, letters);
+    const Record& pupil = extraction.PersonTable[static_cast<std::size_t>(row)];
+    return {row,
+            {row},
+            {ParentsLine({{Text(), PrintedSurname(columns, pupil),
+                           FieldAt(pupil, columns.FirstNameColumn)}}),
+             Text(), Text()}};
 }

@@ -3,7 +3,8 @@
 #pragma once
 
 // What the ticked rows come to on the sheets, worked out once: the labels
-// they make (one a person, or one an address with the households), where
+// they make (one a person, one an address with the households, or those of
+// the pupils' homes: LetterLabels.h), where
 // each goes, how many sheets, and the start label as the sheet takes it. The
 // print job is prepared from it (LabelJob.h); the print window's counts,
 // label preview and household line, and the command line's listing, read it.
@@ -17,6 +18,7 @@
 #include "labels/HouseholdOptions.h"
 #include "labels/Households.h"
 #include "labels/LabelLayout.h"
+#include "labels/LetterOptions.h"
 #include "labels/PageGeometry.h"
 
 struct LabelPlan {
@@ -25,19 +27,22 @@ struct LabelPlan {
     PrintPlan Places;                   // Places.Labels[i] is where Labels[i] goes
     int32_t StartLabel = 0;             // the first label used on the first sheet
     int32_t KeptApart = 0; // persons of an address written in part, on labels of their own
+    std::vector<int32_t> Homeless;      // pupils without an address, with their homes printed
 
     int32_t LabelCount() const { return static_cast<int32_t>(Labels.size()); }
     int32_t Sheets() const { return Places.Pages; }
-    // Labels fewer than persons: those the households merged away.
-    int32_t LabelsSaved() const { return Persons - LabelCount(); }
+    // The labels the households merged away: each names one person more.
+    int32_t LabelsSaved() const;
 };
 
-// The labels of the rows of extraction, in that order, with households as
-// options say, placed on sheets of layout from startLabel on.
+// The labels of the rows of extraction, in that order, with households and
+// letters as the options say, placed on sheets of layout from startLabel on.
 LabelPlan PlanLabels(const Extraction& extraction, const std::vector<int32_t>& rows,
-                     HouseholdOptions options, const LabelLayoutRecord& layout, int32_t startLabel);
+                     HouseholdOptions options, const LabelLayoutRecord& layout, int32_t startLabel,
+                     const LetterOptions& letters = {});
 
 // The label that names row: the one of plan that names it, or, for a row
-// not among the plan's, a label of its own as the options compose it.
+// not among the plan's, a label of its own as the options compose it (to
+// the parents of a pupil without an address, their line alone).
 HouseholdLabel LabelNaming(const Extraction& extraction, const LabelPlan& plan, int32_t row,
-                           HouseholdOptions options);
+                           HouseholdOptions options, const LetterOptions& letters = {});

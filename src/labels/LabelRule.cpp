@@ -4,24 +4,16 @@
 
 #include <algorithm>
 
+#include "extraction/AddressLines.h"
 #include "labels/LabelLayout.h"
 #include "platform/core/Numbers.h"
 
-LabelLines LabelTexts(const Extraction& extraction, int32_t row) {
-    const ColumnMapRecord& columns = extraction.ColumnMap;
-    const Record& person = extraction.PersonTable[static_cast<std::size_t>(row)];
-    LabelLines lines;
-    lines[0] = PersonName(columns, person);
-    lines[1] = FieldAt(person, columns.Line2Column);
-    lines[2] = FieldAt(person, columns.Line3Column);
-    if (columns.Line3SuffixColumn != -1) {
-        lines[2] += " " + FieldAt(person, columns.Line3SuffixColumn);
-    }
-    return lines;
-}
-
 int32_t LineTop(Extended h, int32_t slot) {
     return Round(h / 22 * slot);
+}
+
+int32_t ManyLinesParts(int32_t n) {
+    return 5 * n + 7;
 }
 
 TextFrame PrintedTextFrame(int32_t x0, int32_t y0, float w, float h, float dotsPerMmX) {
@@ -182,6 +174,66 @@ int32_t LineX(const TextFrame& frame, int32_t alignment, int32_t w) {
 
 namespace {
 
+// One line of a label as the rule lays it out: its text, the line font it
+// takes, the top of its cell from the frame's top and its height limit.
+struct Slot {
+    bool drawn = false;
+    Text text;
+    std::size_t font = 0;
+    int32_t top = 0;
+    int32_t heightLimit = 0;
+};
+
+bool IsDrawn(const LineSettings& lines, std::size_t line) {
+    return line == 0 || (line == 1 && lines.ShowLine2) || (line == 2 && lines.ShowLine3);
+}
+
+// The three lines in their slots; or, when a line drawn holds line breaks,
+// each of its lines in a share of the frame of its own (ManyLinesParts).
+std::vector<Slot> Arrange(const TextFrame& frame, const LabelLines& texts,
+                          const LineSettings& lines) {
+    bool broken = false;
+    for (std::size_t line = 0; line < 3; ++line) {
+        broken |= IsDrawn(lines, line) && texts[line].find('\n') != Text::npos;
+    }
+    std::vector<Slot> slots;
+    if (!broken) {
+        const std::array<int32_t, 3> k = LineSlots(lines.ShowLine2, lines.ShowLine3);
+        for (std::size_t line = 0; line < 3; ++line) {
+            Slot& slot = slots.emplace_back();
+            if (k[line] >= 0) {
+                slot = {true, texts[line], line, LineTop(frame.H, k[line]), frame.HeightLimit};
+            }
+        }
+        return slots;
+    }
+    for (std::size_t line = 0; line < 3; ++line) {
+        if (IsDrawn(lines, line)) {
+            for (Text& text : CellLines(texts[line])) {
+                slots.push_back({true, std::move(text), line, 0, 0});
+            }
+        }
+    }
+    const Extended part = frame.H / ManyLinesParts(static_cast<int32_t>(slots.size()));
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        slots[i].top = Round(part * static_cast<Extended>(4 + 5 * i));
+        slots[i].heightLimit = Round(part * 4);
+    }
+    return slots;
+}
+
+FontDescription LineFontOf(const LineSettings& lines, const Slot& slot) {
+    FontDescription font = lines.LineFont[slot.font];
+    if (lines.PostalNorm) {
+        font.bold = font.italic = font.underline = font.strikeOut = false;
+    }
+    return font;
+}
+
+int32_t AlignmentOf(const LineSettings& lines) {
+    return lines.PostalNorm ? kAlignLeft : lines.Alignment;
+}
+
 // One line fitted and placed in the frame, as it is drawn.
 struct PlacedLine {
     FittedLine fitted;
@@ -190,19 +242,70 @@ struct PlacedLine {
     bool inside; // within the label's cell
 };
 
-PlacedLine Place(const TextFrame& frame, const FittedLine& fitted, int32_t slot,
-                 int32_t alignment) {
+PlacedLine Place(const TextFrame& frame, const FittedLine& fitted, int32_t top, int32_t alignment) {
     const int32_t x = LineX(frame, alignment, fitted.Width);
-    const int32_t y = frame.Y0 + LineTop(frame.H, slot);
+    const int32_t y = frame.Y0 + top;
     const bool inside = x >= frame.CellLeft && y >= frame.CellTop &&
                         x + fitted.Width <= frame.CellRight &&
                         y + fitted.Height <= frame.CellBottom;
     return {fitted, x, y, inside};
 }
 
-FittedLine FitLine(DrawingSurface& surface, const TextFrame& frame, const Text& text,
-                   const FontDescription& font) {
-    return FitFontSize(surface, font, text, frame.StartSize, frame.HeightLimit, frame.WidthLimit);
+int32_t NormSize(const TextFrame& frame, int32_t points) {
+    return std::max(1, Round(frame.PointScale * points));
+}
+
+// The postal norm's one size: the smallest the lines need, at most 12
+// points, and at least 9 while every line fits across at 9.
+FittedLabel FitNormSizes(DrawingSurface& surface, const TextFrame& frame,
+                         const std::vector<Slot>& slots, const LineSettings& lines) {
+    const int32_t smallest = NormSize(frame, kNormSmallestSize);
+    const int32_t largest = NormSize(frame, kNormLargestSize);
+    int32_t size = largest;
+    bool fitsAtSmallest = true;
+    for (const Slot& slot : slots) {
+        if (!slot.drawn) {
+            continue;
+        }
+        const FontDescription font = LineFontOf(lines, slot);
+        size = std::min(size, FitFontSize(surface, font, slot.text, largest + 1, slot.heightLimit,
+                                          frame.WidthLimit)
+                                  .Size);
+        surface.SetFontSize(smallest);
+        fitsAtSmallest &= surface.TextWidth(slot.text) <= frame.WidthLimit;
+    }
+    if (size < smallest && fitsAtSmallest) {
+        size = smallest;
+    }
+    FittedLabel fitted(slots.size(), FittedLine{0, 0, 0});
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        if (slots[i].drawn) {
+            surface.AssignFont(LineFontOf(lines, slots[i]));
+            surface.SetFontSize(size);
+            fitted[i] = {size, surface.TextWidth(slots[i].text), surface.TextHeight(slots[i].text),
+                         0};
+        }
+    }
+    return fitted;
+}
+
+FittedLabel Fit(DrawingSurface& surface, const TextFrame& frame, const std::vector<Slot>& slots,
+                const LineSettings& lines) {
+    FittedLabel fitted(slots.size(), FittedLine{0, 0, 0});
+    if (lines.PostalNorm) {
+        fitted = FitNormSizes(surface, frame, slots, lines);
+    } else {
+        for (std::size_t i = 0; i < slots.size(); ++i) {
+            if (slots[i].drawn) {
+                fitted[i] = FitFontSize(surface, LineFontOf(lines, slots[i]), slots[i].text,
+                                        frame.StartSize, slots[i].heightLimit, frame.WidthLimit);
+            }
+        }
+    }
+    for (std::size_t i = 0; i < slots.size(); ++i) {
+        fitted[i].Top = slots[i].top;
+    }
+    return fitted;
 }
 
 void DrawPlacedLine(DrawingSurface& surface, const TextFrame& frame, const PlacedLine& placed,
@@ -220,53 +323,59 @@ void DrawPlacedLine(DrawingSurface& surface, const TextFrame& frame, const Place
 
 } // namespace
 
+std::vector<Text> LaidOutTexts(const LabelLines& texts, const LineSettings& lines) {
+    std::vector<Text> laidOut;
+    for (Slot& slot : Arrange(TextFrame{}, texts, lines)) {
+        laidOut.push_back(slot.drawn ? std::move(slot.text) : Text());
+    }
+    return laidOut;
+}
+
 void DrawLabel(DrawingSurface& surface, const TextFrame& frame, const LabelLines& texts,
                const LineSettings& lines) {
-    const std::array<int32_t, 3> slots = LineSlots(lines.ShowLine2, lines.ShowLine3);
-    for (std::size_t line = 0; line < 3; ++line) {
-        if (slots[line] < 0) {
-            continue;
+    const std::vector<Slot> slots = Arrange(frame, texts, lines);
+    if (lines.PostalNorm) {
+        DrawFittedLabel(surface, frame, texts, lines, Fit(surface, frame, slots, lines));
+        return;
+    }
+    // Each line is drawn as soon as it is fitted, at the size the fit left.
+    for (const Slot& slot : slots) {
+        if (slot.drawn) {
+            const FittedLine fitted =
+                FitFontSize(surface, LineFontOf(lines, slot), slot.text, frame.StartSize,
+                            slot.heightLimit, frame.WidthLimit);
+            DrawPlacedLine(surface, frame, Place(frame, fitted, slot.top, AlignmentOf(lines)),
+                           slot.text);
         }
-        const FittedLine fitted = FitLine(surface, frame, texts[line], lines.LineFont[line]);
-        DrawPlacedLine(surface, frame, Place(frame, fitted, slots[line], lines.Alignment),
-                       texts[line]);
     }
 }
 
 FittedLabel FitLabel(DrawingSurface& surface, const TextFrame& frame, const LabelLines& texts,
                      const LineSettings& lines) {
-    const std::array<int32_t, 3> slots = LineSlots(lines.ShowLine2, lines.ShowLine3);
-    FittedLabel fitted{};
-    for (std::size_t line = 0; line < 3; ++line) {
-        if (slots[line] >= 0) {
-            fitted[line] = FitLine(surface, frame, texts[line], lines.LineFont[line]);
-        }
-    }
-    return fitted;
+    return Fit(surface, frame, Arrange(frame, texts, lines), lines);
 }
 
 void DrawFittedLabel(DrawingSurface& surface, const TextFrame& frame, const LabelLines& texts,
                      const LineSettings& lines, const FittedLabel& fitted) {
-    const std::array<int32_t, 3> slots = LineSlots(lines.ShowLine2, lines.ShowLine3);
-    for (std::size_t line = 0; line < 3; ++line) {
-        if (slots[line] < 0) {
+    const std::vector<Slot> slots = Arrange(frame, texts, lines);
+    for (std::size_t i = 0; i < slots.size() && i < fitted.size(); ++i) {
+        if (!slots[i].drawn) {
             continue;
         }
-        surface.AssignFont(lines.LineFont[line]);
-        surface.SetFontSize(fitted[line].Size);
-        DrawPlacedLine(surface, frame, Place(frame, fitted[line], slots[line], lines.Alignment),
-                       texts[line]);
+        surface.AssignFont(LineFontOf(lines, slots[i]));
+        surface.SetFontSize(fitted[i].Size);
+        DrawPlacedLine(surface, frame, Place(frame, fitted[i], fitted[i].Top, AlignmentOf(lines)),
+                       slots[i].text);
     }
 }
 
 LabelOutcome FittedOutcome(const TextFrame& frame, const LineSettings& lines,
                            const FittedLabel& fitted) {
-    const std::array<int32_t, 3> slots = LineSlots(lines.ShowLine2, lines.ShowLine3);
-    LabelOutcome outcome;
-    for (std::size_t line = 0; line < 3; ++line) {
-        if (slots[line] >= 0) {
-            const PlacedLine placed = Place(frame, fitted[line], slots[line], lines.Alignment);
-            outcome[line] = {true, fitted[line].Size, !placed.inside};
+    LabelOutcome outcome(fitted.size());
+    for (std::size_t i = 0; i < fitted.size(); ++i) {
+        if (fitted[i].Size > 0) {
+            const PlacedLine placed = Place(frame, fitted[i], fitted[i].Top, AlignmentOf(lines));
+            outcome[i] = {true, fitted[i].Size, !placed.inside};
         }
     }
     return outcome;
@@ -279,17 +388,16 @@ LabelOutcome MeasureLabel(DrawingSurface& surface, const TextFrame& frame, const
 
 LabelBoxes FittedLineBoxes(const TextFrame& frame, const LineSettings& lines,
                            const FittedLabel& fitted) {
-    const std::array<int32_t, 3> slots = LineSlots(lines.ShowLine2, lines.ShowLine3);
-    LabelBoxes boxes;
-    for (std::size_t line = 0; line < 3; ++line) {
-        if (slots[line] < 0) {
+    LabelBoxes boxes(fitted.size());
+    for (std::size_t i = 0; i < fitted.size(); ++i) {
+        if (fitted[i].Size <= 0) {
             continue;
         }
-        const PlacedLine placed = Place(frame, fitted[line], slots[line], lines.Alignment);
+        const PlacedLine placed = Place(frame, fitted[i], fitted[i].Top, AlignmentOf(lines));
         // A line that leaves the label's cell is cut at its edges.
-        boxes[line] = LineBox{std::max(placed.x, frame.CellLeft), std::max(placed.y, frame.CellTop),
-                              std::min(placed.x + placed.fitted.Width, frame.CellRight),
-                              std::min(placed.y + placed.fitted.Height, frame.CellBottom)};
+        boxes[i] = LineBox{std::max(placed.x, frame.CellLeft), std::max(placed.y, frame.CellTop),
+                           std::min(placed.x + placed.fitted.Width, frame.CellRight),
+                           std::min(placed.y + placed.fitted.Height, frame.CellBottom)};
     }
     return boxes;
 }

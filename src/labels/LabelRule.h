@@ -10,24 +10,28 @@
 #include <array>
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 #include "extraction/Extraction.h"
-#include "platform/core/Numbers.h"
 #include "platform/core/DrawingSurface.h"
 #include "platform/core/Font.h"
+#include "platform/core/Numbers.h"
 #include "platform/core/Text.h"
 
+// The three lines of a label (LetterTexts.h composes them from a person).
+// Line 2, the address, may hold line breaks
+// ("\n"), and so may line 3, to add the country: each of its lines is then
+// a line of the label, in the font of the line it is part of.
 using LabelLines = std::array<Text, 3>;
-
-// The three lines of PersonTable row `row`: name blank first name; line 2;
-// line 3, with a blank and the suffix when the extraction has one.
-LabelLines LabelTexts(const Extraction& extraction, int32_t row);
 
 struct LineSettings {
     bool ShowLine2 = true;
     bool ShowLine3 = true;
     int32_t Alignment = 0; // TextAlignment
     std::array<FontDescription, 3> LineFont;
+    // The postal norm: one size for every line, from 9 to 12 points, the
+    // lines left aligned and without style (PostalNorm.h has its texts).
+    bool PostalNorm = false;
     bool operator==(const LineSettings&) const = default;
 };
 
@@ -48,6 +52,10 @@ struct TextFrame {
     int32_t CellTop = 0;
     int32_t CellRight = 0;
     int32_t CellBottom = 0;
+    // The surface's points to a point on paper: the preview, which
+    // magnifies the label, sets it so that the postal norm's sizes are the
+    // paper's.
+    Extended PointScale = 1;
 };
 
 // A printed label: W and H in dots (single precision), dotsPerMmX across.
@@ -62,10 +70,26 @@ std::array<int32_t, 3> LineSlots(bool showLine2, bool showLine3);
 // Top of a line's cell, from the frame's top.
 int32_t LineTop(Extended h, int32_t slot);
 
+// A label of n lines (n of 3 or more, its lines holding line breaks) shares
+// the frame height out in 5n + 7 parts: line i takes parts 4 + 5i to
+// 8 + 5i, four parts high, as three lines take their 22nds.
+int32_t ManyLinesParts(int32_t n);
+
+// The smallest and largest sizes of the postal norm, in points on paper.
+constexpr int32_t kNormSmallestSize = 9;
+constexpr int32_t kNormLargestSize = 12;
+
+// The text of each line as the rule lays them out, at the index of its
+// FittedLabel, LabelOutcome and LabelBoxes entries: the three lines, or,
+// when a line drawn holds line breaks, each line drawn; a line that is not
+// drawn is empty.
+std::vector<Text> LaidOutTexts(const LabelLines& texts, const LineSettings& lines);
+
 struct FittedLine {
     int32_t Size;
     int32_t Width; // of the text at that size
     int32_t Height;
+    int32_t Top = 0; // of its cell from the frame's top, once the label is laid out
 };
 
 // Leaves the surface's font at the largest size below startSize at which the
@@ -82,9 +106,9 @@ int32_t LineX(const TextFrame& frame, int32_t alignment, int32_t w);
 void DrawLabel(DrawingSurface& surface, const TextFrame& frame, const LabelLines& texts,
                const LineSettings& lines);
 
-// Each line of a label as DrawLabel fits it; a line that is not drawn has
-// size 0.
-using FittedLabel = std::array<FittedLine, 3>;
+// Each line of a label as DrawLabel fits it (LaidOutTexts); a line that is
+// not drawn has size 0.
+using FittedLabel = std::vector<FittedLine>;
 FittedLabel FitLabel(DrawingSurface& surface, const TextFrame& frame, const LabelLines& texts,
                      const LineSettings& lines);
 
@@ -101,7 +125,7 @@ struct LineOutcome {
     bool Cut = false; // passes the label's cell and is cut at its edges
     bool operator==(const LineOutcome&) const = default;
 };
-using LabelOutcome = std::array<LineOutcome, 3>;
+using LabelOutcome = std::vector<LineOutcome>; // as LaidOutTexts
 
 // What DrawLabel would do with each line, measured on surface without
 // drawing anything.
@@ -120,7 +144,7 @@ struct LineBox {
     int32_t Bottom = 0;
     bool operator==(const LineBox&) const = default;
 };
-using LabelBoxes = std::array<std::optional<LineBox>, 3>;
+using LabelBoxes = std::vector<std::optional<LineBox>>; // as LaidOutTexts
 
 // The box of each line DrawLabel would draw, measured on surface without
 // drawing anything; nothing for a line it does not draw.

@@ -51,3 +51,12 @@ bool LabelPreviewHoldsText(int32_t width, int32_t height) {
     const TextFrame frame = PreviewTextFrame(width, height);
     return frame.WidthLimit > 0 && frame.HeightLimit > 0;
 }
+
+Extended PreviewPointScale(int32_t width, float labelWidthMm, int32_t dotsPerInch) {
+    if (labelWidthMm <= 0 || dotsPerInch <= 0) {
+        return 1;
+    }
+    // 25.4 mm an inch.
+    return static_cast<Extended>(width) * 254 /
+           (static_cast<Extended>(labelWidthMm) * dotsPerInch * 10);
+}

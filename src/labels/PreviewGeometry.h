@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "labels/LabelLayout.h"
+#include "platform/core/Numbers.h"
 
 // The band of the label preview in the window's client area.
 constexpr int32_t kLabelBandTop = 384;
@@ -48,3 +49,8 @@ LabelPreviewPlace PlaceLabelPreview(const LabelLayoutRecord& layout, int32_t win
 // Whether a label preview of that size leaves room for any text inside its
 // insets; a smaller one shows no text.
 bool LabelPreviewHoldsText(int32_t width, int32_t height);
+
+// How many of the preview surface's points stand for a point on paper: the
+// preview of width pixels magnifies a label labelWidthMm wide drawn on a
+// surface of dotsPerInch. The postal norm's sizes are taken so (TextFrame).
+Extended PreviewPointScale(int32_t width, float labelWidthMm, int32_t dotsPerInch);

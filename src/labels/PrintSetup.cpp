@@ -80,6 +80,9 @@ SetupChange ProfileApplied(const PrintSetup& setup, const ProfileSettings& profi
     if (profile.HoldsOptions) {
         applied.Households = profile.Options;
     }
+    if (profile.HoldsLetters) {
+        applied.Letters = profile.Letters;
+    }
     // A profile of another sheet starts at its first label.
     if (setup.Layout == applied.Layout) {
         return {applied, std::nullopt};
@@ -88,5 +91,6 @@ SetupChange ProfileApplied(const PrintSetup& setup, const ProfileSettings& profi
 }
 
 void SaveSetupProfile(const std::string& path, const PrintSetup& setup) {
-    SaveProfile(path, setup.Layout, setup.Lines.LineFont, setup.Households, setup.SheetReference);
+    SaveProfile(path, setup.Layout, setup.Lines.LineFont, setup.Households, setup.SheetReference,
+                setup.Letters);
 }

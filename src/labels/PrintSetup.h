@@ -3,7 +3,7 @@
 #pragma once
 
 // The whole print set-up as one value: the sheet, the start label, the three
-// lines and the guardians' options, with the rules that change it (a number
+// lines, the guardians' options and the letter options, with the rules that change it (a number
 // of the sheet edited, the start label chosen on the sheet, a profile
 // applied). The print configuration window reads its controls into it and
 // shows it; the job prints it. Keeping it between runs is PrintSetupKept.h,
@@ -16,6 +16,7 @@
 #include "labels/HouseholdOptions.h"
 #include "labels/LabelLayout.h"
 #include "labels/LabelRule.h"
+#include "labels/LetterOptions.h"
 #include "labels/Profile.h"
 #include "labels/SheetCatalogue.h"
 
@@ -27,6 +28,7 @@ struct PrintSetup {
     // The catalogued sheet chosen ("Avery L7160"), kept when its margins or
     // grid are changed since (SheetCaption.h says so); empty for none.
     std::string SheetReference;
+    LetterOptions Letters;       // the postal norm, the family name, the pupils' homes
     bool operator==(const PrintSetup&) const = default;
 };
 
@@ -70,9 +72,9 @@ SetupChange NextFreeLabelTaken(const PrintSetup& setup, int32_t next);
 
 // A profile loaded ("Charger"): it gives the sheet (its six numbers brought
 // into range, or its margins to the hundredth, gaps and reference), the
-// three fonts and, when it holds their section, the guardians' options; the
-// alignment and the line switches stay, and so do the options of a profile
-// of a sheet alone. A profile whose sheet differs from
+// three fonts and, when it holds their sections, the guardians' and the
+// letter options; the alignment and the line switches stay, and so do the
+// options of a profile of a sheet alone. A profile whose sheet differs from
 // the one set up starts at its first label, and says so when another label
 // was chosen.
 SetupChange ProfileApplied(const PrintSetup& setup, const ProfileSettings& profile);
@@ -82,5 +84,5 @@ extern const char* const kStartLabelResetText;
 extern const char* const kProfileStartResetText;
 
 // Writes the parts of the set-up a profile holds (the sheet, the fonts, the
-// guardians' options) into the profile at path; as SaveProfile.
+// guardians' and the letter options) into the profile at path; as SaveProfile.
 void SaveSetupProfile(const std::string& path, const PrintSetup& setup);

@@ -114,6 +114,9 @@ KeptEntries KeptSetupEntries(const PrintSetup& setup) {
     entries["configuration/par_foyer"] = FlagText(setup.Households.ByHousehold);
     entries["configuration/civilite"] = FlagText(setup.Households.WithCivility);
     entries["configuration/madame_en_premier"] = FlagText(setup.Households.WomenFirst);
+    entries["configuration/norme_postale"] = FlagText(setup.Letters.PostalNorm);
+    entries["configuration/nom_de_famille"] = FlagText(setup.Letters.FamilyName);
+    entries["configuration/adresses_familles"] = FlagText(setup.Letters.PupilHomes);
     entries["configuration/etiquette_depart"] = std::to_string(setup.StartLabel);
     return entries;
 }
@@ -158,6 +161,9 @@ PrintSetup ReadKeptSetup(const KeptValues& kept) {
     setup.Households.ByHousehold = Flag(kept, "configuration/par_foyer", false);
     setup.Households.WithCivility = Flag(kept, "configuration/civilite", false);
     setup.Households.WomenFirst = Flag(kept, "configuration/madame_en_premier", false);
+    setup.Letters.PostalNorm = Flag(kept, "configuration/norme_postale", false);
+    setup.Letters.FamilyName = Flag(kept, "configuration/nom_de_famille", false);
+    setup.Letters.PupilHomes = Flag(kept, "configuration/adresses_familles", false);
     const std::optional<int32_t> alignment = Number(kept, "configuration/alignement");
     if (alignment && *alignment >= kAlignLeft && *alignment <= kAlignRight) {
         setup.Lines.Alignment = *alignment;

@@ -4,7 +4,8 @@
 
 // The print set-up kept from one run to the next, as the entries of the kept
 // values and back: the sheet's six numbers, the three line fonts, the line
-// switches, the alignment, the guardians' options and the start label.
+// switches, the alignment, the guardians' options, the letter options and
+// the start label.
 // Whatever is missing or does not read comes back as at a first start. When
 // to keep it is the window's.
 

@@ -67,11 +67,13 @@ std::vector<LabelOutsideArea> FindLabelsOutsideArea(const LabelJob& job,
         }
         const LabelBoxes boxes = fitted ? FittedLineBoxes(frame, lines, label.Fitted)
                                         : MeasureLineBoxes(measuring, frame, label.Texts, lines);
-        LabelOutsideArea outside{label.Place.Page, label.Place.Position, label.Texts[0], {}};
+        const std::vector<Text> texts = LaidOutTexts(label.Texts, lines);
+        LabelOutsideArea outside{label.Place.Page, label.Place.Position, label.Texts[0],
+                                 std::vector<bool>(boxes.size(), false)};
         bool any = false;
-        for (std::size_t line = 0; line < 3; ++line) {
+        for (std::size_t line = 0; line < boxes.size(); ++line) {
             const std::optional<LineBox>& box = boxes[line];
-            if (box && box->Right > box->Left && !label.Texts[line].empty() &&
+            if (box && box->Right > box->Left && !texts[line].empty() &&
                 !paper.Inside(area, box->Left, box->Top, box->Right, box->Bottom)) {
                 outside.Lines[line] = true;
                 any = true;
@@ -100,7 +102,7 @@ std::optional<std::string> OutsideAreaMessage(const std::vector<LabelOutsideArea
         const LabelOutsideArea& label = labels[i];
         std::string which;
         int32_t named = 0;
-        for (std::size_t line = 0; line < 3; ++line) {
+        for (std::size_t line = 0; line < label.Lines.size(); ++line) {
             if (label.Lines[line]) {
                 which += (named++ == 0 ? "" : ", ") + std::to_string(line + 1);
             }

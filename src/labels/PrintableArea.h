@@ -41,8 +41,8 @@ PaperPoint PrintedOnPaper(const PageTransform& transform, const PrintWorkingValu
 struct LabelOutsideArea {
     int32_t Page = 0;
     int32_t Position = 0;
-    Text Name;                   // its first line
-    std::array<bool, 3> Lines{}; // the lines that leave the area
+    Text Name;               // its first line
+    std::vector<bool> Lines; // the lines that leave the area, as LaidOutTexts
     bool operator==(const LabelOutsideArea&) const = default;
 };
 

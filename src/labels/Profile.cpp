@@ -33,6 +33,10 @@ constexpr const char* kGapY = "EspaceVertical";
 constexpr const char* kReference = "Reference";
 // The same key typed without its accent, as a keyboard may leave it.
 constexpr const char* kWithCivilityUnaccented = "Civilite";
+constexpr const char* kLetters = "Courrier";
+constexpr const char* kPostalNorm = "NormePostale";
+constexpr const char* kFamilyName = "NomDeFamille";
+constexpr const char* kPupilHomes = "AdressesDesFamilles";
 
 // A file that holds none of the profile's entries is no profile, whatever
 // else it holds.
@@ -46,6 +50,7 @@ bool HoldsAProfileEntry(const IniDocument& document) {
            anyOf(kLabels, {"Horizontales", "Verticales"}) ||
            anyOf(kOptions, {kByHousehold, kWithCivility, kWithCivilityUnaccented, kWomenFirst}) ||
            anyOf(kSheet, {"Gauche", "Droite", "Haut", "Bas", kGapX, kGapY, kReference}) ||
+           anyOf(kLetters, {kPostalNorm, kFamilyName, kPupilHomes}) ||
            std::any_of(std::begin(kFontSections), std::end(kFontSections), [&](const char* font) {
                return anyOf(
                    font, {"Nom", "Taille", "Gras", "Italique", kUnderline, kStrikeOut, "Couleur"});
@@ -55,7 +60,8 @@ bool HoldsAProfileEntry(const IniDocument& document) {
 } // namespace
 
 void WriteProfile(IniDocument& document, const LabelLayoutRecord& layout, const LineFonts& fonts,
-                  const HouseholdOptions& options, const std::string& reference) {
+                  const HouseholdOptions& options, const std::string& reference,
+                  const LetterOptions& letters) {
     const PreciseSheet sheet = PreciseSheetOf(layout, reference);
     const std::array<int32_t, 4> whole = WholeMargins(sheet);
     document.WriteInteger(kMargins, "gauche", whole[0]);
@@ -91,10 +97,16 @@ void WriteProfile(IniDocument& document, const LabelLayoutRecord& layout, const 
     if (writesOrder) {
         document.WriteInteger(kOptions, kWomenFirst, options.WomenFirst ? 1 : 0);
     }
+    if (letters != LetterOptions{} || document.HasSection(kLetters)) {
+        document.WriteInteger(kLetters, kPostalNorm, letters.PostalNorm ? 1 : 0);
+        document.WriteInteger(kLetters, kFamilyName, letters.FamilyName ? 1 : 0);
+        document.WriteInteger(kLetters, kPupilHomes, letters.PupilHomes ? 1 : 0);
+    }
 }
 
 void SaveProfile(const std::string& path, const LabelLayoutRecord& layout, const LineFonts& fonts,
-                 const HouseholdOptions& options, const std::string& reference) {
+                 const HouseholdOptions& options, const std::string& reference,
+                 const LetterOptions& letters) {
     // The target is checked before its content is read, so that a pipe or a
     // device is refused and never opened.
     PendingFile pending(path);
@@ -106,7 +118,7 @@ void SaveProfile(const std::string& path, const LabelLayoutRecord& layout, const
                           " » : il ne peut pas être lu.",
                       error.Error());
     }
-    WriteProfile(document, layout, fonts, options, reference);
+    WriteProfile(document, layout, fonts, options, reference, letters);
     pending.Write(document.Bytes());
     pending.Commit();
 }
@@ -313,6 +325,10 @@ ProfileSettings ReadProfile(const IniDocument& document, const LineFonts& curren
                      0) != 0;
     s.Options.WomenFirst = read.Integer(kOptions, kWomenFirst, 0) != 0;
     s.HoldsOptions = document.HasSection(kOptions);
+    s.Letters.PostalNorm = read.Integer(kLetters, kPostalNorm, 0) != 0;
+    s.Letters.FamilyName = read.Integer(kLetters, kFamilyName, 0) != 0;
+    s.Letters.PupilHomes = read.Integer(kLetters, kPupilHomes, 0) != 0;
+    s.HoldsLetters = document.HasSection(kLetters);
     s.Read = HoldsAProfileEntry(document);
     s.Notes = s.Read ? std::move(read).Notes() : std::vector<std::string>{};
     return s;

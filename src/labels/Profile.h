@@ -17,6 +17,7 @@
 #include "labels/HouseholdOptions.h"
 #include "labels/LabelLayout.h"
 #include "labels/PreciseSheet.h"
+#include "labels/LetterOptions.h"
 #include "platform/core/Font.h"
 #include "platform/core/IniDocument.h"
 #include "platform/core/UpDownReading.h"
@@ -53,9 +54,11 @@ struct ProfileSettings {
     std::optional<PreciseSheet> Sheet;
     LineFonts Fonts;
     HouseholdOptions Options; // all off in a profile that does not hold them
-    // Whether the file holds the guardians' section at all: a profile of a
-    // sheet alone leaves the options set as they are.
+    LetterOptions Letters;    // all off in a profile that does not hold them
+    // Whether the file holds the guardians' section, and the letters' one, at
+    // all: a profile of a sheet alone leaves the options set as they are.
     bool HoldsOptions = false;
+    bool HoldsLetters = false;
     // False when there was no profile to read: the file is missing, cannot
     // be read or holds none of the entries. Every setting is then its default.
     bool Read = true;
@@ -97,13 +100,15 @@ constexpr std::array<SheetNumber, 6> kSheetNumbers{{
 // "Responsables", when one of them is on or the document holds that section
 // already: a set-up of today writes what it always wrote. The couple order
 // is written there only when it is on or the document holds it already, for
-// the same reason.
+// the same reason. The letter options go in "Courrier", on the same rule.
 void WriteProfile(IniDocument& document, const LabelLayoutRecord& layout, const LineFonts& fonts,
-                  const HouseholdOptions& options = {}, const std::string& reference = {});
+                  const HouseholdOptions& options = {}, const std::string& reference = {},
+                  const LetterOptions& letters = {});
 
 // Updates the file at path in place, or creates it; atomic. Throws IoError.
 void SaveProfile(const std::string& path, const LabelLayoutRecord& layout, const LineFonts& fonts,
-                 const HouseholdOptions& options = {}, const std::string& reference = {});
+                 const HouseholdOptions& options = {}, const std::string& reference = {},
+                 const LetterOptions& letters = {});
 
 // Never fails: each entry that is missing or does not read falls back on its
 // own default. current gives what an empty typeface and the character sets

@@ -2,11 +2,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "labels/UnreadableLabels.h"
 
+#include "labels/NamedLabels.h"
 #include "platform/core/Cp1252.h"
 
 namespace {
 
-constexpr std::size_t kNamedAtMost = 10;
 // A name in the message is cut past this many characters: enough to know
 // the person, short enough that ten of them fit a message box.
 constexpr std::size_t kNameAtMost = 60;
@@ -69,29 +69,24 @@ std::optional<std::string> UnreadableLabelsMessage(const std::vector<UnreadableL
     if (labels.empty()) {
         return std::nullopt;
     }
-    const std::size_t count = labels.size();
-    std::string message =
-        std::to_string(count) +
-        (count > 1 ? " étiquettes ont un texte trop long :" : " étiquette a un texte trop long :");
-    for (std::size_t i = 0; i < count && i < kNamedAtMost; ++i) {
-        const UnreadableLabel& label = labels[i];
-        message += "\n– " + NameInWords(label.Name) + HouseholdInWords(label) + " : ";
+    std::vector<std::string> named;
+    for (const UnreadableLabel& label : labels) {
+        std::string line = NameInWords(label.Name) + HouseholdInWords(label) + " : ";
         bool first = true;
-        for (std::size_t line = 0; line < 3; ++line) {
-            if (label.Lines[line].Drawn) {
-                message += (first ? "" : ", ") + LineInWords(line, label.Lines[line]);
-                if (line == 0 && label.NamesOver > 0) {
-                    message += " (" + std::to_string(label.NamesOver) + " des " +
-                               std::to_string(label.Names) + " noms n'y tiennent pas)";
+        for (std::size_t l = 0; l < label.Lines.size(); ++l) {
+            if (label.Lines[l].Drawn) {
+                line += (first ? "" : ", ") + LineInWords(l, label.Lines[l]);
+                if (l == 0 && label.NamesOver > 0) {
+                    line += " (" + std::to_string(label.NamesOver) + " des " +
+                            std::to_string(label.Names) + " noms n'y tiennent pas)";
                 }
                 first = false;
             }
         }
+        named.push_back(std::move(line));
     }
-    if (count > kNamedAtMost) {
-        const std::size_t more = count - kNamedAtMost;
-        message += "\net " + std::to_string(more) + " autre" + (more > 1 ? "s" : "") +
-                   " étiquette" + (more > 1 ? "s" : "") + ".";
-    }
-    return message;
+    return std::to_string(labels.size()) +
+           (labels.size() > 1 ? " étiquettes ont un texte trop long :"
+                              : " étiquette a un texte trop long :") +
+           NamedLabelsList(named);
 }

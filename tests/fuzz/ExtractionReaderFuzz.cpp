@@ -134,11 +134,11 @@ Text HeaderOf(const std::string& bytes) {
     return reader.ReadLine();
 }
 
-// Whether some title of the header, its quotes removed, trimmed of blanks
-// and no-break spaces, upper-cased with its accents and its accented E
-// written E, is a name title of either kind.
-bool HasNameTitle(const Text& header) {
-    static const std::string_view names[] = {"NOM RESPONSABLE", "NOM ELEVE"};
+// The titles of the header, each without its quotes, trimmed of blanks and
+// no-break spaces, upper-cased with its accented E written E and its
+// typographic apostrophe plain.
+std::vector<std::string> TitlesOf(const Text& header) {
+    std::vector<std::string> titles;
     std::size_t start = 0;
     for (;;) {
         const std::size_t end = header.find(';', start);
@@ -162,16 +162,29 @@ bool HasNameTitle(const Text& header) {
             } else if (byte == 0xC8 || byte == 0xC9 || byte == 0xCA || byte == 0xCB ||
                        byte == 0xE8 || byte == 0xE9 || byte == 0xEA || byte == 0xEB) {
                 c = 'E';
+            } else if (byte == 0x92) {
+                c = '\'';
             }
         }
-        if (std::find(std::begin(names), std::end(names), title) != std::end(names)) {
-            return true;
-        }
+        titles.push_back(title);
         if (end == Text::npos) {
-            return false;
+            return titles;
         }
         start = end + 1;
     }
+}
+
+// Whether the header tells a kind: a name title of guardians or pupils, or
+// the teachers' "Nom" and "Prénom" with "Nom usage" or "Directeur".
+bool TellsAKind(const Text& header) {
+    const std::vector<std::string> titles = TitlesOf(header);
+    const auto has = [&](std::initializer_list<std::string_view> names) {
+        return std::any_of(titles.begin(), titles.end(), [&](const std::string& title) {
+            return std::find(names.begin(), names.end(), title) != names.end();
+        });
+    };
+    return has({"NOM RESPONSABLE", "NOM ELEVE"}) ||
+           (has({"NOM"}) && has({"PRENOM"}) && has({"NOM USAGE", "NOM D'USAGE", "DIRECTEUR"}));
 }
 
 // The fields of a record as the header makes it: one a title, 33 at least,
@@ -230,22 +243,32 @@ int32_t ClassCount() {
     return Current.ClassCount();
 }
 
-std::string SortKey(const Record& row) {
-    return FieldAt(row, ColumnMap.NameColumn) + " " + FieldAt(row, ColumnMap.FirstNameColumn);
+// The usage name where the row has one, more than blanks, else the name.
+const Text& Surname(const Record& row) {
+    const Text& usage = FieldAt(row, ColumnMap.UsageNameColumn);
+    return std::all_of(usage.begin(), usage.end(),
+                       [](char c) { return static_cast<unsigned char>(c) <= 0x20; })
+               ? FieldAt(row, ColumnMap.NameColumn)
+               : usage;
 }
 
-// What makes one person of two records: name, first name, and the address
-// of a guardian or the class and birth date of a pupil.
+std::string SortKey(const Record& row) {
+    return Surname(row) + " " + FieldAt(row, ColumnMap.FirstNameColumn);
+}
+
+
+// What makes one person of two records: name as printed, first name, and
+// the address of a guardian or a teacher or the class and birth date of a pupil.
 using PersonKey = std::pair<std::pair<Text, Text>, Text>;
 PersonKey KeyOf(const Record& record) {
     const Text identity =
-        ExtractionKind == kGuardians
+        IsAddressKind(ExtractionKind)
             ? AddressKey(FieldAt(record, ColumnMap.Line2Column),
                          FieldAt(record, ColumnMap.Line3Column),
                          FieldAt(record, ColumnMap.Line3SuffixColumn))
             : FieldAt(record, ColumnMap.Line3Column) + '\n' +
                   FieldAt(record, Current.BirthDateColumn);
-    return {{FieldAt(record, ColumnMap.NameColumn), FieldAt(record, ColumnMap.FirstNameColumn)},
+    return {{Surname(record), FieldAt(record, ColumnMap.FirstNameColumn)},
             identity};
 }
 
@@ -275,7 +298,8 @@ void CheckTables(int32_t recordsRead, const char* load) {
             where + std::to_string(PersonCount()) + " persons from " + std::to_string(recordsRead) +
                 " records");
     Require(ClassCount() >= 0 && ClassCount() <= kMaxClasses, where + "class count out of range");
-    Require(ExtractionKind == kNoKind || ExtractionKind == kGuardians || ExtractionKind == kPupils,
+    Require(ExtractionKind == kNoKind || ExtractionKind == kGuardians ||
+                ExtractionKind == kPupils || ExtractionKind == kTeachers,
             where + "unknown kind");
     Require(ExtractionKind == kPupils || Current.HasChildClasses() || ClassCount() == 0,
             where + "classes outside a pupils load or a guardians load with children's classes");
@@ -381,6 +405,18 @@ std::string QuotedCopy(const Text& header, int32_t records) {
         std::string line;
         for (std::size_t f = 0; f < record.size(); ++f) {
             line += f == 0 ? "\"" : ";\"";
+            // An address cell keeps its lines; one that, alone on its line,
+            // would end the records (";;" once its bytes 00 are dropped)
+            // cannot be written back so.
+            std::size_t start = 0;
+            for (std::size_t end; (end = record[f].find('\n', start)) != Text::npos;
+                 start = end + 1) {
+                const std::size_t next = record[f].find('\n', end + 1);
+                if (EndsRecords(Trimmed(std::string_view(record[f]).substr(
+                        end + 1, next == Text::npos ? Text::npos : next - end - 1)))) {
+                    return {};
+                }
+            }
             for (char c : record[f]) {
                 line += c == '"' ? std::string("\"\"") : std::string(1, c);
             }
@@ -404,12 +440,12 @@ bool Open(const std::string& bytes, Step step, int n, const char* load) {
     const KindListener listener = [&](int32_t kind) {
         ++told;
         toldKind = kind;
-        Require(kind == kGuardians || kind == kPupils,
+        Require(kind == kGuardians || kind == kPupils || kind == kTeachers,
                 std::string(load) + ": kind told is " + std::to_string(kind));
         Require(source.LinesRead() == 1, std::string(load) + ": kind told after a data line");
     };
     LoadReport report;
-    const bool extraction = HasNameTitle(HeaderOf(bytes));
+    const bool extraction = TellsAKind(HeaderOf(bytes));
     try {
         Current = LoadExtraction(source, listener);
         report = Current.Report;

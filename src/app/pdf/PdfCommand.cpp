@@ -13,6 +13,7 @@
 
 #include "app/pdf/PdfOptions.h"
 #include "app/pdf/PdfOutput.h"
+#include "extraction/AddressLines.h"
 #include "extraction/CellEnds.h"
 #include "extraction/ExtractionTables.h"
 #include "extraction/LoadExtraction.h"
@@ -22,10 +23,13 @@
 #include "labels/JobSummary.h"
 #include "labels/LabelJob.h"
 #include "labels/LabelPlan.h"
+#include "labels/LetterLabels.h"
+#include "labels/PostalNorm.h"
 #include "labels/Profile.h"
 #include "labels/SheetCaption.h"
 #include "labels/SheetCatalogue.h"
 #include "labels/SheetSearch.h"
+#include "labels/PupilHomes.h"
 #include "labels/UnreadableLabels.h"
 #include "platform/core/AtomicFile.h"
 #include "platform/core/Cp1252.h"
@@ -45,15 +49,17 @@ std::string KindName(int32_t kind) {
         return "responsables";
     case kPupils:
         return "élèves";
+    case kTeachers:
+        return "enseignants";
     default:
         return "inconnu";
     }
 }
 
-// The labels as they would print, one a line: the persons selected, or
-// with households one label an address after the count of both.
-void PrintListing(const Extraction& extraction, const LabelPlan& labels,
-                  HouseholdOptions households) {
+// The labels as they would print, one a line, the lines of a line that holds
+// several separated by " / ": the persons selected, or with households or
+// the pupils' homes one label an address after the count of both.
+void PrintListing(const Extraction& extraction, const LabelPlan& labels, bool countLabels) {
     const ColumnMapRecord& columns = extraction.ColumnMap;
     std::printf("type: %s\n", KindName(extraction.ExtractionKind).c_str());
     std::printf("colonnes: %d %d %d %d %d\n", columns.NameColumn, columns.FirstNameColumn,
@@ -63,25 +69,60 @@ void PrintListing(const Extraction& extraction, const LabelPlan& labels,
         std::printf("%s\n", Cp1252ToUtf8(className).c_str());
     }
     std::printf("personnes: %d\n", labels.Persons);
-    if (households.ByHousehold && extraction.ExtractionKind == kGuardians) {
+    if (countLabels) {
         std::printf("étiquettes: %d\n", labels.LabelCount());
     }
     for (const HouseholdLabel& label : labels.Labels) {
         const LabelLines& lines = label.Lines;
-        std::printf("%s\t%s\t%s\n", Cp1252ToUtf8(lines[0]).c_str(), Cp1252ToUtf8(lines[1]).c_str(),
-                    Cp1252ToUtf8(lines[2]).c_str());
+        const auto line = [](const Text& text) { return Cp1252ToUtf8(CellInOneLine(text, " / ")); };
+        std::printf("%s\t%s\t%s\n", line(lines[0]).c_str(), line(lines[1]).c_str(),
+                    line(lines[2]).c_str());
     }
 }
 
-// Why an option given does nothing, and how many labels the households saved.
-void TellHouseholds(const Extraction& extraction, HouseholdOptions households, int32_t saved,
-                    int32_t keptApart) {
-    for (const std::string& unused : HouseholdOptionsUnused(extraction, households)) {
+// Whether the labels are counted apart from the persons: they may be fewer
+// (households) or more (two homes of a pupil).
+bool CountsLabels(const Extraction& extraction, HouseholdOptions households,
+                  const LetterOptions& letters) {
+    return (households.ByHousehold && IsAddressKind(extraction.ExtractionKind)) ||
+           PrintsPupilHomes(extraction, letters);
+}
+
+// Why an option given does nothing, how many labels the households saved,
+// and the pupils the homes leave without a label.
+void TellHouseholds(const Extraction& extraction, HouseholdOptions households,
+                    const LetterOptions& letters, int32_t saved, int32_t keptApart,
+                    const std::vector<Text>& homeless) {
+    for (const std::string& unused : OptionsUnused(extraction, households, letters)) {
         std::fprintf(stderr, "pastillon-pdf : attention : %s\n", unused.c_str());
     }
-    if (households.ByHousehold && extraction.ExtractionKind == kGuardians) {
+    if (households.ByHousehold && IsAddressKind(extraction.ExtractionKind)) {
         std::fprintf(stderr, "pastillon-pdf : %s\n",
                      HouseholdSavingMessage(saved, keptApart).c_str());
+    }
+    if (!homeless.empty()) {
+        PrintWarning(HomelessMessage(homeless));
+    }
+}
+
+// The labels of a listing that break the postal norm, as a job tells them.
+void TellNormFaults(const Extraction& extraction, const std::vector<HouseholdLabel>& labels,
+                    const PdfOptions& options, const LetterOptions& letters) {
+    if (!NormApplies(extraction, letters)) {
+        return;
+    }
+    LineSettings lines;
+    lines.ShowLine2 = options.showLine2;
+    lines.ShowLine3 = options.showLine3;
+    std::vector<NormFaultyLabel> faulty;
+    for (const HouseholdLabel& label : labels) {
+        std::vector<std::string> faults = NormFaults(label.Lines, lines);
+        if (!faults.empty()) {
+            faulty.push_back({label.Row, label.Lines[0], std::move(faults)});
+        }
+    }
+    if (const std::optional<std::string> message = NormFaultsMessage(faulty)) {
+        PrintWarning(*message);
     }
 }
 
@@ -123,13 +164,18 @@ Selection ChooseSelection(const Extraction& extraction, const PdfOptions& option
     if (options.classes.isEmpty()) {
         return selection;
     }
+    if (extraction.ExtractionKind == kTeachers && !extraction.HasChildClasses()) {
+        throw Unusable("--classe : " + Quoted(options.input) +
+                       " est une extraction d'enseignants sans colonne « Classe » : elle ne "
+                       "compte aucune classe.");
+    }
     if (extraction.ExtractionKind == kGuardians && !extraction.HasChildClasses()) {
         throw Unusable("--classe : " + Quoted(options.input) +
                        " est une extraction de responsables sans les classes de leurs enfants "
                        "(colonnes « Classes enfants », ou « Classe » après le nom d'un enfant) : "
                        "elle ne compte aucune classe.");
     }
-    if (extraction.ExtractionKind != kPupils && extraction.ExtractionKind != kGuardians) {
+    if (extraction.ExtractionKind != kPupils && !IsAddressKind(extraction.ExtractionKind)) {
         throw Unusable("--classe : " + Quoted(options.input) +
                        " n'est pas une extraction d'élèves et ne compte aucune classe.");
     }
@@ -249,6 +295,7 @@ struct SheetSetUp {
     LineFonts fonts{};
     std::vector<std::string> notes; // the profile's entries read otherwise than they say
     HouseholdOptions households;    // the profile's, and those of the command line
+    LetterOptions letters;          // the same
 };
 
 SheetSetUp ReadProfileSetUp(const PdfOptions& options);
@@ -291,6 +338,7 @@ SheetSetUp ReadProfileSetUp(const PdfOptions& options) {
     SheetSetUp setUp;
     setUp.households = {options.byHousehold, options.withCivility,
                         options.womenFirst.value_or(false)};
+    setUp.letters = {options.postalNorm, options.familyName, options.pupilHomes};
     if (options.profile.empty()) {
         return setUp;
     }
@@ -330,6 +378,9 @@ SheetSetUp ReadProfileSetUp(const PdfOptions& options) {
     setUp.households.ByHousehold |= settings.Options.ByHousehold;
     setUp.households.WithCivility |= settings.Options.WithCivility;
     setUp.households.WomenFirst = options.womenFirst.value_or(settings.Options.WomenFirst);
+    setUp.letters.PostalNorm |= settings.Letters.PostalNorm;
+    setUp.letters.FamilyName |= settings.Letters.FamilyName;
+    setUp.letters.PupilHomes |= settings.Letters.PupilHomes;
     return setUp;
 }
 
@@ -397,6 +448,7 @@ int PrintPdf(const Extraction& extraction, const PdfOptions& options) {
     settings.Lines.Alignment = options.alignment;
     settings.Lines.LineFont = setUp.fonts;
     settings.Households = setUp.households;
+    settings.Letters = setUp.letters;
     if (SelectedRows(extraction, selection).empty()) {
         throw Unusable("--classe : rien à imprimer : aucun des élèves retenus n'est de la classe "
                        "choisie (ses lignes étaient en double). Aucun fichier n'a été écrit.");
@@ -414,12 +466,20 @@ int PrintPdf(const Extraction& extraction, const PdfOptions& options) {
     // are measured on the printer that then prints them.
     PdfBufferPrinter device(options.resolution, title);
     const LabelJob job = PrepareLabelJob(extraction, selection, settings, device);
-    TellHouseholds(extraction, setUp.households, job.LabelsSaved(),
+    TellHouseholds(extraction, setUp.households, setUp.letters, job.LabelsSaved(),
                    PlanLabels(extraction, SelectedRows(extraction, selection), setUp.households,
-                              setUp.layout, 0)
-                       .KeptApart);
+                              setUp.layout, 0, setUp.letters)
+                       .KeptApart,
+                   job.Notes().Homeless);
     if (const std::optional<std::string> unreadable = UnreadableLabelsMessage(job.Unreadable())) {
         std::fprintf(stderr, "pastillon-pdf : attention : %s\n", unreadable->c_str());
+    }
+    if (const std::optional<std::string> faults = NormFaultsMessage(job.Notes().NormFaults)) {
+        PrintWarning(*faults);
+    }
+    if (job.Labels().empty()) {
+        throw Unusable(Quoted(options.input) + " : aucune étiquette à imprimer, aucun élève "
+                                               "n'a d'adresse. Aucun fichier n'a été écrit.");
     }
     job.Print(device, options.calibration);
     output.Write(device);
@@ -469,9 +529,12 @@ int RunCommand(const QStringList& arguments) {
             const SheetSetUp setUp = ReadSheetSetUp(options);
             const LabelPlan labels = PlanLabels(
                 extraction, SelectedRows(extraction, ChooseSelection(extraction, options)),
-                setUp.households, setUp.layout, options.start - 1);
-            PrintListing(extraction, labels, setUp.households);
-            TellHouseholds(extraction, setUp.households, labels.LabelsSaved(), labels.KeptApart);
+                setUp.households, setUp.layout, options.start - 1, setUp.letters);
+            PrintListing(extraction, labels,
+                         CountsLabels(extraction, setUp.households, setUp.letters));
+            TellHouseholds(extraction, setUp.households, setUp.letters, labels.LabelsSaved(),
+                           labels.KeptApart, PupilNames(extraction, labels.Homeless));
+            TellNormFaults(extraction, labels.Labels, options, setUp.letters);
             std::fprintf(stderr, "%s\n",
                          LoadSummary(extraction.Report, extraction.ExtractionKind).c_str());
             return kDone;

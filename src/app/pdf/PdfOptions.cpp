@@ -184,6 +184,18 @@ struct PdfParser {
         QStringLiteral("Responsables : l'ordre d'un couple sur une étiquette, « M. et Mme » (m, "
                        "par défaut) ou « Mme et M. » (mme) ; les noms suivent cet ordre."),
         QStringLiteral("m|mme")};
+    QCommandLineOption postalNorm{
+        QStringLiteral("norme-postale"),
+        QStringLiteral("Écrit les adresses à la norme postale (ville en capitales sans accents, "
+                       "sans ponctuation, une taille de 9 à 12 points, alignées à gauche) et "
+                       "nomme chaque étiquette qui ne la suit pas.")};
+    QCommandLineOption familyName{
+        QStringLiteral("nom-de-famille"),
+        QStringLiteral("Imprime le nom de famille là où le fichier donne un nom d'usage.")};
+    QCommandLineOption pupilHomes{
+        QStringLiteral("adresses"),
+        QStringLiteral("Élèves : une étiquette par adresse de la famille (« Aux parents de "
+                       "... »), au lieu des noms des élèves.")};
     QCommandLineOption resolution{{QStringLiteral("r"), QStringLiteral("resolution")},
                                   QStringLiteral("Points par pouce (par défaut 600)."),
                                   QStringLiteral("PPP")};
@@ -211,11 +223,10 @@ struct PdfParser {
 PdfParser::PdfParser() {
     parser.setApplicationDescription(QStringLiteral(
         "Imprime dans un fichier PDF une étiquette par personne d'une extraction Base-Elèves "
-        "(élèves ou responsables), sur des planches A4."));
+        "(élèves, responsables ou enseignants), sur des planches A4."));
     parser.addOptions({output, profile, sheet, sheets, classOption, start, alignment, noLine2,
-                       noLine3, byHousehold, withCivility, couplesOrder, resolution, list, offset,
-                       scale,
-                       calibrationPage, replace});
+                       noLine3, byHousehold, withCivility, couplesOrder, postalNorm, familyName,
+                       pupilHomes, resolution, list, offset, scale, calibrationPage, replace});
     parser.addPositionalArgument(QStringLiteral("EXTRACTION.csv"),
                                  QStringLiteral("L'extraction Base-Elèves (fichier .csv)."));
 }
@@ -237,7 +248,10 @@ std::vector<std::pair<QCommandLineOption, const char*>> PdfParser::Named() const
             {byHousehold, "--par-foyer"},
             {withCivility, "--civilite"},
             {couplesOrder, "--ordre-civilite"},
-            {calibrationPage, "--page-reglage"}};
+            {calibrationPage, "--page-reglage"},
+            {postalNorm, "--norme-postale"},
+            {familyName, "--nom-de-famille"},
+            {pupilHomes, "--adresses"}};
 }
 
 // Whether a couple is written "Mme et M." for the value given, nothing when
@@ -306,7 +320,8 @@ void WarnOfIdleOptions(const PdfParser& p) {
         WarnOfOptionsThatDoNothing(p.parser, named, p.calibrationPage, "--page-reglage",
                                    {"--liste", "--classe", "--depart", "--alignement",
                                     "--sans-ligne2", "--sans-ligne3", "--par-foyer", "--civilite",
-                                    "--ordre-civilite"});
+                                    "--ordre-civilite", "--norme-postale", "--nom-de-famille",
+                                    "--adresses"});
     } else {
         WarnOfOptionsThatDoNothing(p.parser, named, p.list, "--liste",
                                    {"--sortie", "--planche", "--depart", "--alignement",
@@ -362,6 +377,9 @@ void ReadLabels(const PdfParser& p, PdfOptions& options) {
     if (p.parser.isSet(p.couplesOrder)) {
         options.womenFirst = CouplesOrderValue(p.parser.value(p.couplesOrder));
     }
+    options.postalNorm = p.parser.isSet(p.postalNorm);
+    options.familyName = p.parser.isSet(p.familyName);
+    options.pupilHomes = p.parser.isSet(p.pupilHomes);
 }
 
 // How the PDF is written: its resolution, the run's mode, and the

@@ -57,6 +57,10 @@ struct PdfOptions {
     bool withCivility = false;
     // A couple's order, "Mme et M." when true; the profile's when not given.
     std::optional<bool> womenFirst;
+    // The letter options; each is on when given here or in the profile.
+    bool postalNorm = false;
+    bool familyName = false;
+    bool pupilHomes = false;
     // The correction of the printer that will print the PDF.
     PrinterCalibration calibration;
     // The calibration page of the sheet instead of the labels.

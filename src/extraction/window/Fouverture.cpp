@@ -330,7 +330,9 @@ void TFouverture::FillLists() {
     for (int32_t k = 0; k < ListeC->Count(); ++k) {
         const int32_t size = sizes[static_cast<std::size_t>(k)];
         const char* const whom = pupils ? (size > 1 ? " élèves" : " élève")
-                                        : (size > 1 ? " responsables" : " responsable");
+                                 : extraction.ExtractionKind == kTeachers
+                                     ? (size > 1 ? " enseignants" : " enseignant")
+                                     : (size > 1 ? " responsables" : " responsable");
         ListeC->SetNote(k, Utf8ToCp1252(std::to_string(size) + whom));
     }
 }

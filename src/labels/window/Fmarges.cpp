@@ -17,6 +17,7 @@
 #include "labels/JobSummary.h"
 #include "labels/LabelPlan.h"
 #include "labels/LengthText.h"
+#include "labels/LetterLabels.h"
 #include "labels/PreviewGeometry.h"
 #include "labels/PreviewPerson.h"
 #include "labels/PrintSetupKept.h"
@@ -876,8 +877,11 @@ void TFmarges::Apply(const SetupChange& change) {
 void TFmarges::DrawPreview() {
     ReadControls();
     // What the ticks make with these settings, which the three below show.
-    const LabelPlan labels = PlanLabels(selection_.CurrentExtraction(), selection_.SelectedRows(),
-                                        Setup.Households, Setup.Layout, Setup.StartLabel);
+    // The letter options are the profile's: the job prints with them, so the
+    // previews and the summary show them.
+    const LabelPlan labels =
+        PlanLabels(selection_.CurrentExtraction(), selection_.SelectedRows(), Setup.Households,
+                   Setup.Layout, Setup.StartLabel, Setup.Letters);
     ShowSheet();
     DrawSheetPreview();
     DrawLabelPreview(labels);
@@ -941,8 +945,11 @@ void TFmarges::DrawLabelPreview(const LabelPlan& labels) {
             // The label the person is printed on, with the guardians' options
             // that of its household, as the job composes it.
             const LabelLines texts =
-                LabelNaming(extraction, labels, PreviewPerson, Setup.Households).Lines;
-            DrawLabel(surface, PreviewTextFrame(place.Width, place.Height), texts, Setup.Lines);
+                LabelNaming(extraction, labels, PreviewPerson, Setup.Households, Setup.Letters)
+                    .Lines;
+            LineSettings lines = Setup.Lines;
+            lines.PostalNorm = NormApplies(extraction, Setup.Letters);
+            DrawLabel(surface, PreviewTextFrame(place.Width, place.Height), texts, lines);
         }
     }
     MET->update();

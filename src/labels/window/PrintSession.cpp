@@ -9,6 +9,7 @@
 #include "labels/CalibrationPage.h"
 #include "labels/CalibrationRules.h"
 #include "labels/JobSummary.h"
+#include "labels/JobWarnings.h"
 #include "labels/PrintableArea.h"
 #include "labels/UnreadableLabels.h"
 #include "labels/window/CalibrationStore.h"
@@ -68,7 +69,7 @@ std::optional<int32_t> PrintSession::Print(const LabelJob& job, const std::strin
         return std::nullopt;
     }
     const Printing printing(printing_);
-    if (!UnreadableLabelsAccepted(job)) {
+    if (!WarningsAccepted(job, false)) {
         return std::nullopt;
     }
     return PrintAccepted(job, fileName);
@@ -93,20 +94,24 @@ std::optional<int32_t> PrintSession::Preview(const LabelJob& job, const std::str
                                      preview.StartLabel);
     preview.FileName = fileName;
     TFapercu window(dialogs_, std::move(preview), &window_);
-    if (!window.ShowModal()) {
+    if (!window.ShowModal() || !WarningsAccepted(job, true)) {
         return std::nullopt;
     }
     return PrintAccepted(job, fileName);
 }
 
-bool PrintSession::UnreadableLabelsAccepted(const LabelJob& job) {
-    const std::optional<std::string> message = UnreadableLabelsMessage(job.Unreadable());
+bool PrintSession::WarningsAccepted(const LabelJob& job, bool unreadableFramed) {
+    const std::optional<std::string> message = JobWarningsMessage(job, !unreadableFramed);
     if (!message) {
         return true;
     }
+    // Only text too long is mended by the fonts or the sheet.
+    const bool onlyUnreadable = job.Notes().NormFaults.empty() && job.Notes().Homeless.empty();
     return dialogs_.Ask(&window_,
-                        *message + "\n\nImprimer quand même, ou revenir aux réglages pour "
-                                   "changer les polices ou la planche ?",
+                        *message + (onlyUnreadable
+                                        ? "\n\nImprimer quand même, ou revenir aux réglages pour "
+                                          "changer les polices ou la planche ?"
+                                        : "\n\nImprimer quand même, ou revenir aux réglages ?"),
                         "Imprimer quand même", "Revenir aux réglages");
 }
 

@@ -3,14 +3,14 @@
 #pragma once
 
 // Printing with its questions, for the print configuration window: the
-// unreadable labels, the print dialog with its calibration tab and the
-// calibration page chosen there, the labels outside the printable area, the
-// job's title in the queue, the whole-job preview, and after a job that
-// ended inside a sheet the next free label. It keeps the printer chosen from
-// one job to the next, so that the print dialog offers it again, and lets no
-// job start inside another. Preparing the job and changing the set-up are
-// left to the window: it hands in the job and takes back the start label the
-// user chose.
+// unreadable labels and those off the postal norm, the print dialog with its
+// calibration tab and the calibration page chosen there, the labels outside
+// the printable area, the job's title in the queue, the whole-job preview,
+// and after a job that ended inside a sheet the next free label. It keeps
+// the printer chosen from one job to the next, so that the print dialog
+// offers it again, and lets no job start inside another. Preparing the job
+// and changing the set-up are left to the window: it hands in the job and
+// takes back the start label the user chose.
 
 #include <cstdint>
 #include <memory>
@@ -56,7 +56,11 @@ private:
     // is spooled), which is then said: no second job starts inside it.
     bool Refused();
     QPrinter& Printer();
-    bool UnreadableLabelsAccepted(const LabelJob& job);
+    // Whether the job goes on: yes when it has nothing to tell (the labels
+    // that will not read, those off the postal norm, the pupils without an
+    // address), else as the user answers; the labels the preview framed are
+    // not told again.
+    bool WarningsAccepted(const LabelJob& job, bool unreadableFramed);
     // From the print dialog on.
     std::optional<int32_t> PrintAccepted(const LabelJob& job, const std::string& fileName);
     // Stores the calibration of printer; the text to show when it cannot be.

@@ -1,0 +1,66 @@
+// SPDX-FileCopyrightText: 2026 Les auteurs de Pastillon
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "labels/LetterLabels.h"
+
+#include "labels/PupilHomes.h"
+
+bool PrintsPupilHomes(const Extraction& extraction, const LetterOptions& letters) {
+    return letters.PupilHomes && extraction.ExtractionKind == kPupils && !extraction.Homes.empty();
+}
+
+bool NormApplies(const Extraction& extraction, const LetterOptions& letters) {
+    return letters.PostalNorm &&
+           (IsAddressKind(extraction.ExtractionKind) || PrintsPupilHomes(extraction, letters));
+}
+
+ComposedLabels ComposeLabels(const Extraction& extraction, const std::vector<int32_t>& rows,
+                             HouseholdOptions households, const LetterOptions& letters) {
+    if (PrintsPupilHomes(extraction, letters)) {
+        PupilHomeLabels homes = ComposePupilHomes(extraction, rows, households, letters);
+        return {std::move(homes.Labels), std::move(homes.Homeless)};
+    }
+    return {ComposeHouseholds(HouseholdPersons(extraction, rows, letters), households), {}};
+}
+
+std::vector<std::string> OptionsUnused(const Extraction& extraction, HouseholdOptions households,
+                                       const LetterOptions& letters) {
+    std::vector<std::string> unused;
+    const bool homes = PrintsPupilHomes(extraction, letters);
+    if (homes) {
+        if (households.WithCivility) {
+            unused.push_back("Civilité : sans effet sur les étiquettes aux familles des élèves.");
+        }
+    } else {
+        unused = HouseholdOptionsUnused(extraction, households);
+    }
+    if (letters.PupilHomes && extraction.ExtractionKind != kPupils) {
+        unused.push_back("Adresses des familles : sans effet hors d'une extraction d'élèves.");
+    } else if (letters.PupilHomes && !homes) {
+        unused.push_back("Adresses des familles : sans effet, pas de colonne « Adresse1 » ni "
+                         "« Adresse2 ».");
+    }
+    if (letters.PostalNorm && !NormApplies(extraction, letters)) {
+        unused.push_back("Norme postale : sans effet sur des étiquettes de noms d'élèves.");
+    }
+    if (letters.FamilyName && extraction.ColumnMap.UsageNameColumn < 0) {
+        unused.push_back("Nom de famille : sans effet, pas de colonne de nom d'usage.");
+    }
+    return unused;
+}
+
+std::vector<std::string> OptionsEffect(const Extraction& extraction, int32_t persons,
+                                       const ComposedLabels& labels, HouseholdOptions households,
+                                       const LetterOptions& letters) {
+    std::vector<std::string> effect;
+    const auto count = static_cast<int32_t>(labels.Labels.size());
+    if (PrintsPupilHomes(extraction, letters)) {
+        effect.push_back(std::to_string(count) + (count > 1 ? " étiquettes" : " étiquette") +
+                         " aux familles de " + std::to_string(persons) +
+                         (persons > 1 ? " élèves" : " élève") + ".");
+    } else if (households.ByHousehold && IsAddressKind(extraction.ExtractionKind)) {
+        effect.push_back(HouseholdSavingMessage(persons - count));
+    }
+    const std::vector<std::string> unused = OptionsUnused(extraction, households, letters);
+    effect.insert(effect.end(), unused.begin(), unused.end());
+    return effect;
+}
