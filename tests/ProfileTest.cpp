@@ -93,11 +93,11 @@ TEST_F(Profile, TheCoupleOrderIsWrittenOnlyWhenOnOrAlreadyThere) {
 }
 
 TEST_F(Profile, LetterOptionsAreASectionOfTheirOwnWrittenOnlyWhenUsed) {
-    SaveProfile(path, InitialLabelLayout(), fonts, {}, {true, false, true});
+    SaveProfile(path, InitialLabelLayout(), fonts, {}, {}, {true, false, true});
     EXPECT_EQ(Content(), DefaultProfileBytes() + "[Courrier]\r\nNormePostale=1\r\n"
                                                  "NomDeFamille=0\r\nAdressesDesFamilles=1\r\n");
     EXPECT_EQ(LoadProfile(path, fonts).Letters, (LetterOptions{true, false, true}));
-    SaveProfile(path, InitialLabelLayout(), fonts, {}, {false, true, false});
+    SaveProfile(path, InitialLabelLayout(), fonts, {}, {}, {false, true, false});
     EXPECT_EQ(LoadProfile(path, fonts).Letters, (LetterOptions{false, true, false}));
     SaveProfile(path, InitialLabelLayout(), fonts);
     EXPECT_EQ(LoadProfile(path, fonts).Letters, LetterOptions{});
