@@ -71,8 +71,8 @@ std::array<int32_t, 3> LineSlots(bool showLine2, bool showLine3);
 int32_t LineTop(Extended h, int32_t slot);
 
 // A label of n lines (n of 3 or more, its lines holding line breaks) shares
-// the frame height out in 5n + 7 parts: line i takes parts 4 + 5i to
-// 8 + 5i, four parts high, as three lines take their 22nds.
+// the frame height out in 5n + 7 equal shares: line i runs from share
+// 4 + 5i to share 8 + 5i, four shares high, as three lines take their 22nds.
 int32_t ManyLinesParts(int32_t n);
 
 // The smallest and largest sizes of the postal norm, in points on paper.
