@@ -88,12 +88,9 @@ void AddOmissionWarnings(const LoadReport& report, std::vector<std::string>& war
                                              report.kind == kGuardians));
     }
     if (report.childRepeats > 0) {
-        warnings.push_back(report.childRepeats > 1
-                               ? std::to_string(report.childRepeats) +
-                                     " lignes répètent un responsable pour un autre de ses "
-                                     "enfants : leurs classes sont ajoutées."
-                               : std::string("1 ligne répète un responsable pour un autre de ses "
-                                             "enfants : ses classes sont ajoutées."));
+        warnings.push_back(Count(report.childRepeats, "ligne répète", "lignes répètent") +
+                           " un responsable pour un autre de ses enfants : " +
+                           (report.childRepeats > 1 ? "leurs" : "ses") + " classes sont ajoutées.");
     }
     if (report.namesakesKept > 0) {
         warnings.push_back(
