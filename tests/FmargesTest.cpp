@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <functional>
 #include <gtest/gtest.h>
+#include <fstream>
 #include <map>
 #include <memory>
 
@@ -48,6 +49,7 @@
 #include "platform/widgets/TEdit.h"
 #include "platform/widgets/TFindEdit.h"
 #include "platform/widgets/TImage.h"
+#include "platform/widgets/TRadioButton.h"
 #include "platform/widgets/TSpeedButton.h"
 #include "platform/widgets/TUpDown.h"
 #include "platform/widgets/TXiButton.h"
@@ -221,8 +223,8 @@ TEST_F(Window, ControlsStandWhereTheyBelongWithTheirTextsAndFonts) {
     EXPECT_EQ(window->windowTitle(), Utf8("Configuration de l'impression"));
     // Below the label preview's band the options, the notes, what the job
     // makes, two buttons and the sheet, within 665 pixels: a school laptop's
-    // screen.
-    EXPECT_EQ(window->size(), QSize(397, 665));
+    // screen. The letters' column on the right of the designed 397 pixels.
+    EXPECT_EQ(window->size(), QSize(590, 665));
     EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowCloseButtonHint));
     EXPECT_EQ(window->font().pixelSize(), 11);
 
@@ -293,6 +295,29 @@ TEST_F(Window, ControlsStandWhereTheyBelongWithTheirTextsAndFonts) {
          "Un couple s'écrit « Mme et M. », et non « M. et Mme »",
          14},
         {w.LFoyer, {8, 599, 381, 0}, "", nullptr, 11},
+        {w.GroupBox5, {397, 8, 185, 134}, "Courrier", nullptr, 16},
+        {w.CNorme,
+         {8, 22, 169, 21},
+         "&Norme postale",
+         "L'adresse écrite et vérifiée comme La Poste la demande (Alt+N)",
+         14},
+        {w.CNomFamille,
+         {8, 44, 169, 21},
+         "Nom de &famille",
+         "Le nom de famille au lieu du nom d'usage (Alt+F)",
+         14},
+        {w.LEtiquettes, {8, 68, 169, 18}, "Étiquettes :", nullptr, 14},
+        {w.RNoms,
+         {16, 86, 161, 21},
+         "noms des élè&ves",
+         "Élèves : une étiquette par élève, à son nom (Alt+V)",
+         14},
+        {w.RAdresses,
+         {16, 108, 161, 21},
+         "adresses des famille&s",
+         "Élèves : une étiquette par adresse de la famille, « Aux parents de … » (Alt+S)",
+         14},
+        {w.LCourrier, {405, 148, 177, 189}, "", nullptr, 11},
         {w.Avis, {8, 599, 381, 26}, "", nullptr, 11},
         {w.Resume, {8, 626, 312, 15}, nullptr, nullptr, 13},
         {w.Fichier, {324, 626, 65, 15}, nullptr, "responsables.csv", 11},
@@ -350,6 +375,14 @@ TEST_F(Window, ControlsStandWhereTheyBelongWithTheirTextsAndFonts) {
     EXPECT_FALSE(w.CFoyer->isChecked());
     EXPECT_FALSE(w.CCivilite->isChecked());
     EXPECT_FALSE(w.COrdre->isChecked());
+    EXPECT_FALSE(w.CNorme->isChecked());
+    EXPECT_FALSE(w.CNomFamille->isChecked());
+    EXPECT_TRUE(w.RNoms->isChecked());
+    // Every caption of the column whole in its place.
+    for (QAbstractButton* option : std::initializer_list<QAbstractButton*>{
+             w.CNorme, w.CNomFamille, w.RNoms, w.RAdresses}) {
+        EXPECT_LE(option->sizeHint().width(), option->width()) << FromQString(option->text());
+    }
     // Nothing below the band of the label preview but the options, and all
     // of it within the window.
     EXPECT_GE(w.Options->y(), kLabelBandTop + kLabelBandHeight);
@@ -386,14 +419,17 @@ TEST_F(Window, TabGoesThroughTheBoxesAndButtonsInTheDesignsOrder) {
           {8, w.Pimp},
           {7, w.XiButton5},
           {9, w.Options},
-          {10, w.Apercu},
-          {11, w.Reglage}}},
+          {10, w.GroupBox5},
+          {11, w.Apercu},
+          {12, w.Reglage}}},
         // The up-downs are no stops: each edit's own arrow keys step it.
         {w.GroupBox1, {{0, w.MG}, {1, w.MD}, {2, w.MH}, {3, w.MB}}},
         {w.GroupBox2, {{0, w.EL}, {1, w.EH}}},
         // The alignment button, above the line switches, after them.
         {w.GroupBox3, {{0, w.XiButton1}, {5, w.Bal}, {1, w.P2}, {3, w.AL2}, {2, w.P3}, {4, w.AL3}}},
         {w.Options, {{0, w.CFoyer}, {1, w.CCivilite}, {2, w.COrdre}}},
+        // The pupils' choice, off for these guardians, is no stop here.
+        {w.GroupBox5, {{0, w.CNorme}, {1, w.CNomFamille}}},
     };
     std::vector<QWidget*> expected;
     const std::function<void(QWidget*)> goThrough = [&](QWidget* container) {
@@ -509,9 +545,10 @@ TEST_F(Window, InitialSheetHasFortyFreeLabelsWhereTheRoundingPutsThem) {
 
 TEST_F(Window, LabelPreviewIsCentredInItsBandAndShowsTheFirstPerson) {
     // The frame the platform reports once the window is shown.
-    const int outer = window->frameGeometry().width();
-    ASSERT_GE(outer, 397);
-    EXPECT_EQ(window->OuterWidth(), outer > 397 ? outer : 403);
+    // The part of the sheet and the label, without the letters' column.
+    const int frame = window->frameGeometry().width() - window->width();
+    ASSERT_GE(frame, 0);
+    EXPECT_EQ(window->OuterWidth(), 397 + (frame > 0 ? frame : 6));
     EXPECT_EQ(window->MET->geometry(), QRect((window->OuterWidth() - 326) / 2, 384, 326, 190));
     EXPECT_EQ(window->MET->Picture().size(), QSize(326, 190));
     ExpectLabelPreview("responsable-1");
@@ -1755,6 +1792,231 @@ TEST_F(Printing, TheReglageButtonKeepsAPrintersValuesAndPrintsItsPage) {
         return line.rfind("Page de réglage", 0) == 0;
     }));
     StoreCalibration(office, {});
+}
+
+// The letters: the postal norm, the family name and the pupils' homes, by
+// mouse and by keyboard, counted, previewed and printed.
+class Letters : public Printing {
+protected:
+    void OpenAndTickAll(const char* name, const std::string& bytes) {
+        const std::string path = PathOf(name);
+        std::ofstream(path, std::ios::binary) << bytes;
+        Open(path);
+        for (int32_t row = 0; row < selection.PersonCount(); ++row) {
+            selection.SetPersonTicked(row, true);
+        }
+        Reopen();
+        // One label a row, 190 mm wide: room for the norm's 38 characters,
+        // and each label's lines apart in the PDF.
+        window->EL->setText(QStringLiteral("1"));
+        window->EH->setText(QStringLiteral("8"));
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    }
+    void PressAlt(Qt::Key key) {
+        // As the user does, on the window in front: a modal preview closed
+        // gives it back the focus.
+        window->activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+        QTest::keyClick(window.get(), key, Qt::AltModifier);
+    }
+    QString LettersNote() const { return window->LCourrier->text(); }
+};
+
+const char* const kLettersGuardians =
+    "Civilit\xE9 Responsable;Nom usage responsable;Nom responsable;Pr\xE9nom responsable;"
+    "Adresse responsable;CP responsable;Commune responsable;Pays\r\n"
+    "Mme;DURAND;MARTIN;Claire;\"B\xE2t. C\r\n18, rue du Disque\";59650;Villeneuve-d'Ascq;\r\n"
+    "M.;;PETIT;Marc;12 avenue du Mar\xE9"
+    "chal de Lattre de Tassigny;5900;LILLE;\r\n";
+
+TEST_F(Letters, TheNormByItsAltKeyAsksOfTheLabelsOffItBeforePrinting) {
+    OpenAndTickAll("courrier.csv", kLettersGuardians);
+    const QImage asTyped = Rgb(window->MET->Picture());
+    // Each Alt key is one control's alone.
+    std::map<QString, int> keys;
+    for (QAbstractButton* button : window->findChildren<QAbstractButton*>()) {
+        if (!button->shortcut().isEmpty()) {
+            ++keys[button->shortcut().toString()];
+        }
+    }
+    for (const auto& [key, count] : keys) {
+        EXPECT_EQ(count, 1) << key.toStdString();
+    }
+    EXPECT_EQ(window->CNorme->shortcut(), QKeySequence(QStringLiteral("Alt+N")));
+    EXPECT_EQ(window->CNomFamille->shortcut(), QKeySequence(QStringLiteral("Alt+F")));
+    EXPECT_EQ(window->RNoms->shortcut(), QKeySequence(QStringLiteral("Alt+V")));
+    EXPECT_EQ(window->RAdresses->shortcut(), QKeySequence(QStringLiteral("Alt+S")));
+    // The pupils' choice is off for guardians.
+    EXPECT_FALSE(window->RAdresses->isEnabled());
+
+    PressAlt(Qt::Key_N);
+    ASSERT_TRUE(window->CNorme->isChecked());
+    EXPECT_TRUE(window->CurrentSetUp().Letters.PostalNorm);
+    // The preview shows the label to the norm, and the counts are the same.
+    EXPECT_NE(Rgb(window->MET->Picture()), asTyped);
+    EXPECT_EQ(TextOf(window->Resume), "2 étiquettes, 1 planche, départ à l'étiquette 1");
+    EXPECT_EQ(LettersNote(), QString());
+
+    // Going back to the settings prints nothing.
+    dialogs.ExpectQuestion(false);
+    QTest::keyClick(window->Pimp, Qt::Key_Space);
+    ASSERT_FALSE(dialogs.Questions().empty());
+    const std::string asked = dialogs.Questions().back();
+    EXPECT_NE(asked.find("1 étiquette ne suit pas la norme postale :\n– PETIT Marc : ligne 2 de "
+                         "43 caractères (38 au plus), code postal « 5900 » qui n'a pas cinq "
+                         "chiffres"),
+              std::string::npos)
+        << asked;
+    EXPECT_NE(asked.find("[Imprimer quand même] [Revenir aux réglages]"), std::string::npos);
+
+    // Printed all the same, to the norm.
+    dialogs.ExpectQuestion(true);
+    dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("norme.pdf")));
+    dialogs.ExpectQuestion(false); // the next free label of the sheet
+    QTest::mouseClick(window->Pimp, Qt::LeftButton);
+    const std::vector<std::string> lines = PdfLines(PathOf("norme.pdf"), 1);
+    ASSERT_GE(lines.size(), 4u);
+    EXPECT_EQ(lines[0], "DURAND Claire");
+    EXPECT_NE(lines[3].find("59650 VILLENEUVE D ASCQ"), std::string::npos) << lines[3];
+
+    // The family name by Tab and Space from the norm; the norm off by the
+    // mouse.
+    window->CNorme->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->CNorme, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window->CNomFamille);
+    QTest::keyClick(window->CNomFamille, Qt::Key_Space);
+    EXPECT_TRUE(window->CurrentSetUp().Letters.FamilyName);
+    QTest::mouseClick(window->CNorme, Qt::LeftButton, {}, {30, 10});
+    EXPECT_FALSE(window->CurrentSetUp().Letters.PostalNorm);
+    dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("famille.pdf")));
+    dialogs.ExpectQuestion(false);
+    QTest::mouseClick(window->Pimp, Qt::LeftButton);
+    const std::vector<std::string> family = PdfLines(PathOf("famille.pdf"), 1);
+    ASSERT_FALSE(family.empty());
+    EXPECT_EQ(family[0], "MARTIN Claire");
+}
+
+TEST_F(Letters, ThePupilsHomesAreCountedPreviewedAndPrinted) {
+    OpenAndTickAll("eleves.csv",
+                   "Nom \xE9l\xE8ve;Pr\xE9nom \xE9l\xE8ve;Niveau;Classe;Adresse1;Cp1;Commune1;"
+                   "Pays1;Adresse2;Cp2;Commune2;Pays2\r\n"
+                   "MARTIN;L\xE9"
+                   "a;CP;CP A;3 rue Basse;59000;LILLE;;27 av. Louise;1050;"
+                   "Bruxelles;Belgique\r\n"
+                   "MARTIN;Hugo;CM1;CM1;3 rue Basse;59000;LILLE;;;;;\r\n"
+                   "PETIT;Zo\xE9;CP;CP A;;;;;;;;\r\n");
+    ASSERT_TRUE(window->RAdresses->isEnabled());
+    EXPECT_EQ(TextOf(window->Resume), "3 étiquettes, 1 planche, départ à l'étiquette 1");
+    const QImage names = Rgb(window->MET->Picture());
+    // By the keyboard: Tab reaches the choice, an arrow takes the families.
+    window->CNomFamille->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(window->CNomFamille, Qt::Key_Tab);
+    ASSERT_EQ(QApplication::focusWidget(), window->RNoms);
+    QTest::keyClick(window->RNoms, Qt::Key_Down);
+    ASSERT_TRUE(window->RAdresses->isChecked());
+    EXPECT_TRUE(window->CurrentSetUp().Letters.PupilHomes);
+    EXPECT_NE(Rgb(window->MET->Picture()), names);
+    // Léa's two homes and Hugo's; Zoé has none.
+    EXPECT_EQ(TextOf(window->Resume), "3 étiquettes, 1 planche, départ à l'étiquette 1");
+    EXPECT_EQ(LettersNote(), Utf8("3 étiquettes aux familles de 3 élèves.\n"
+                                  "1 élève sans adresse, sans étiquette."));
+    // Brothers and sisters at one address: one label (Alt+U).
+    PressAlt(Qt::Key_U);
+    ASSERT_TRUE(window->CFoyer->isChecked());
+    EXPECT_EQ(TextOf(window->Resume), "2 étiquettes, 1 planche, départ à l'étiquette 1");
+    EXPECT_EQ(window->LFoyer->text(), QString());
+
+    // The whole-job preview shows the labels to the families and prints
+    // them, once told of the pupil without an address.
+    QString sheets;
+    WhenModal look([&](QWidget& modal) {
+        auto* preview = qobject_cast<TFapercu*>(&modal);
+        ASSERT_NE(preview, nullptr);
+        sheets = preview->Planche->text();
+        dialogs.ExpectQuestion(true);
+        dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("familles.pdf")));
+        dialogs.ExpectQuestion(false);
+        QTest::mouseClick(preview->Imprimer, Qt::LeftButton);
+    });
+    QTest::mouseClick(window->Apercu, Qt::LeftButton);
+    EXPECT_EQ(sheets, QStringLiteral("Planche 1 sur 1"));
+    ASSERT_GE(dialogs.Questions().size(), 1u);
+    EXPECT_NE(dialogs.Questions().front().find("1 élève sans adresse, sans étiquette : PETIT Zoé."),
+              std::string::npos)
+        << dialogs.Questions().front();
+    const std::vector<std::string> lines = PdfLines(PathOf("familles.pdf"), 1);
+    // In the order of the list: Hugo before Léa.
+    EXPECT_EQ(lines, (std::vector<std::string>{"Aux parents de Hugo et Léa MARTIN", "3 rue Basse",
+                                               "59000 LILLE", "Aux parents de Léa MARTIN",
+                                               "27 av. Louise", "1050 Bruxelles", "BELGIQUE"}));
+
+    // Back to the names by Alt+V: the label preview as it was.
+    PressAlt(Qt::Key_V);
+    ASSERT_TRUE(window->RNoms->isChecked());
+    window->CFoyer->click();
+    EXPECT_EQ(Rgb(window->MET->Picture()), names);
+    EXPECT_EQ(TextOf(window->Resume), "3 étiquettes, 1 planche, départ à l'étiquette 1");
+    PressAlt(Qt::Key_S);
+    EXPECT_TRUE(window->RAdresses->isChecked());
+    // A guardians' file leaves the choice be, and says it does nothing.
+    Open(PASTILLON_EXAMPLES "/responsables.csv");
+    Reopen();
+    EXPECT_FALSE(window->RAdresses->isEnabled());
+    EXPECT_TRUE(window->RAdresses->isChecked());
+    EXPECT_EQ(LettersNote(),
+              Utf8("Adresses des familles : sans effet hors d'une extraction d'élèves."));
+}
+
+TEST_F(Letters, AProfileKeepsTheLetterOptionsAndThePreviewShowsThem) {
+    OpenAndTickAll("courrier.csv", kLettersGuardians);
+    const QImage asTyped = Rgb(window->MET->Picture());
+    window->CNorme->click();
+    window->CNomFamille->click();
+    const QImage toTheNorm = Rgb(window->MET->Picture());
+    ASSERT_NE(toTheNorm, asTyped);
+    const std::string profile = PathOf("courrier.pst");
+    dialogs.ExpectSave(profile);
+    QTest::mouseClick(window->XiButton3, Qt::LeftButton);
+    window->CNorme->click();
+    window->CNomFamille->click();
+    EXPECT_EQ(Rgb(window->MET->Picture()), asTyped);
+
+    dialogs.ExpectOpen(profile);
+    QTest::mouseClick(window->XiButton2, Qt::LeftButton);
+    EXPECT_TRUE(window->CNorme->isChecked());
+    EXPECT_TRUE(window->CNomFamille->isChecked());
+    EXPECT_EQ(window->CurrentSetUp().Letters, (LetterOptions{true, true, false}));
+    EXPECT_EQ(Rgb(window->MET->Picture()), toTheNorm);
+    // The choices kept in the file, under their section.
+    QFile file(QString::fromStdString(profile));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QByteArray text = file.readAll();
+    EXPECT_TRUE(text.contains("[Courrier]")) << text.toStdString();
+}
+
+TEST_F(Letters, TheTeachersAreAddressLabelsWithTheirCivilityAndTheNorm) {
+    OpenAndTickAll("enseignants.csv",
+                   "Civilit\xE9;Nom usage;Nom;Pr\xE9nom;Adresse;CP;Commune;Pays;Directeur;Classe\r\n"
+                   "Mme;ROUX;BLANC;Anne;4 rue Haute;59000;Lille;;Oui;CP A\r\n"
+                   "M.;;ROUX;Paul;4 rue Haute;59000;Lille;;;CM1\r\n"
+                   "M.;;NOIR;Jean;1 place d'Armes;59800;Lille;;;CE1\r\n");
+    ASSERT_EQ(selection.CurrentExtraction().ExtractionKind, kTeachers);
+    EXPECT_EQ(TextOf(window->Resume), "3 étiquettes, 1 planche, départ à l'étiquette 1");
+    PressAlt(Qt::Key_C);
+    PressAlt(Qt::Key_U);
+    EXPECT_EQ(TextOf(window->Resume), "2 étiquettes, 1 planche, départ à l'étiquette 1");
+    EXPECT_EQ(window->LFoyer->text(), Utf8("1 étiquette en moins : même adresse"));
+    PressAlt(Qt::Key_N);
+    dialogs.ExpectPrintSetUp(PrintToPdf(PathOf("enseignants.pdf")));
+    dialogs.ExpectQuestion(false);
+    QTest::mouseClick(window->Pimp, Qt::LeftButton);
+    EXPECT_EQ(dialogs.Questions().size(), 1u); // the next free label only: within the norm
+    const std::vector<std::string> lines = PdfLines(PathOf("enseignants.pdf"), 1);
+    // Sorted by the name printed, the couple's names by its civility.
+    EXPECT_EQ(lines, (std::vector<std::string>{"M. NOIR Jean", "1 place d Armes", "59800 LILLE",
+                                               "M. et Mme ROUX Paul et Anne", "4 rue Haute",
+                                               "59000 LILLE"}));
 }
 
 } // namespace

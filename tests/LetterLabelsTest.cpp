@@ -10,6 +10,7 @@
 #include "FakeSurface.h"
 #include "labels/JobWarnings.h"
 #include "labels/LabelJob.h"
+#include "labels/LabelPlan.h"
 #include "labels/LetterTexts.h"
 #include "labels/PupilHomes.h"
 
@@ -229,17 +230,49 @@ TEST(OptionsUnused, SaysWhatDoesNothingWithTheExtraction) {
                   "Civilité : sans effet sur les étiquettes aux familles des élèves."});
 }
 
-TEST(OptionsEffect, SaysWhatTheOptionsDoWithThePersonsTicked) {
+TEST(NotesOfOptions, SayWhatTheOptionsDoWithTheLabelsPlanned) {
     const Extraction guardians = Guardians({{"M.", "", "A", "a", "1 rue", "59000", "L", ""},
                                             {"Mme", "", "A", "b", "1 rue", "59000", "L", ""}});
-    const ComposedLabels one = ComposeLabels(guardians, {0, 1}, {true, false}, {});
-    EXPECT_EQ(OptionsEffect(guardians, 2, one, {true, false}, {}),
-              std::vector<std::string>{"1 étiquette en moins : même adresse"});
+    Extraction teachers = guardians;
+    teachers.ExtractionKind = kTeachers;
     const Extraction pupils =
-        Pupils({{"A", "", "a", "CP", "CP", "1 rue", "59000", "L", "", "2 rue", "59000", "L", ""}});
-    const ComposedLabels homes = ComposeLabels(pupils, {0}, {}, {false, true, true});
-    EXPECT_EQ(OptionsEffect(pupils, 1, homes, {}, {false, true, true}),
-              std::vector<std::string>{"2 étiquettes aux familles de 1 élève."});
+        Pupils({{"A", "", "a", "CP", "CP", "1 rue", "59000", "L", "", "2 rue", "59000", "L", ""},
+                {"B", "", "b", "CP", "CP"}});
+    const struct {
+        const char* what;
+        const Extraction* extraction;
+        HouseholdOptions households;
+        LetterOptions letters;
+        OptionsNotes notes;
+    } cases[] = {
+        {"guardians by household", &guardians, {true, false}, {}, {{"1 étiquette en moins : même adresse"}, {}}},
+        {"teachers by household", &teachers, {true, false}, {}, {{"1 étiquette en moins : même adresse"}, {}}},
+        {"the norm on guardians", &guardians, {}, {true, false, false}, {}},
+        {"homes, civility and a pupil without an address",
+         &pupils,
+         {true, true},
+         {false, true, true},
+         {{"Civilité : sans effet sur les étiquettes aux familles des élèves."},
+          {"2 étiquettes aux familles de 2 élèves.", "1 élève sans adresse, sans étiquette."}}},
+        {"pupils' names",
+         &pupils,
+         {true, false},
+         {true, false, false},
+         {{"Une étiquette par foyer : sans effet sur une extraction d'élèves."},
+          {"Norme postale : sans effet sur des étiquettes de noms d'élèves."}}},
+        {"homes of guardians",
+         &guardians,
+         {},
+         {false, false, true},
+         {{}, {"Adresses des familles : sans effet hors d'une extraction d'élèves."}}},
+    };
+    for (const auto& c : cases) {
+        const LabelPlan plan = PlanLabels(*c.extraction, {0, 1}, c.households,
+                                          MakeLabelLayout(5, 5, 10, 10, 2, 10), 0, c.letters);
+        const OptionsNotes notes = NotesOfOptions(*c.extraction, plan, c.households, c.letters);
+        EXPECT_EQ(notes.Households, c.notes.Households) << c.what;
+        EXPECT_EQ(notes.Letters, c.notes.Letters) << c.what;
+    }
 }
 
 class NormJob : public testing::Test {

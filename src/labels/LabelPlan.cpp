@@ -57,3 +57,32 @@ HouseholdLabel LabelNaming(const Extraction& extraction, const LabelPlan& plan, 
                            FieldAt(pupil, columns.FirstNameColumn)}}),
              Text(), Text()}};
 }
+
+OptionsNotes NotesOfOptions(const Extraction& extraction, const LabelPlan& plan,
+                            HouseholdOptions options, const LetterOptions& letters) {
+    OptionsNotes notes;
+    const bool homes = PrintsPupilHomes(extraction, letters);
+    if (options.ByHousehold && IsAddressKind(extraction.ExtractionKind)) {
+        notes.Households.push_back(HouseholdSavingMessage(plan.LabelsSaved(), plan.KeptApart));
+    }
+    for (std::string& unused : HouseholdsUnused(extraction, options, letters)) {
+        notes.Households.push_back(std::move(unused));
+    }
+    if (homes) {
+        const int32_t labels = plan.LabelCount();
+        const int32_t pupils = plan.Persons;
+        notes.Letters.push_back(std::to_string(labels) + (labels > 1 ? " étiquettes" : " étiquette") +
+                                " aux familles de " + std::to_string(pupils) +
+                                (pupils > 1 ? " élèves." : " élève."));
+        if (!plan.Homeless.empty()) {
+            const std::size_t homeless = plan.Homeless.size();
+            notes.Letters.push_back(std::to_string(homeless) +
+                                    (homeless > 1 ? " élèves sans adresse, sans étiquette."
+                                                  : " élève sans adresse, sans étiquette."));
+        }
+    }
+    for (std::string& unused : LettersUnused(extraction, letters)) {
+        notes.Letters.push_back(std::move(unused));
+    }
+    return notes;
+}

@@ -12,6 +12,7 @@
 // are the job's.
 
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "extraction/Extraction.h"
@@ -46,3 +47,14 @@ LabelPlan PlanLabels(const Extraction& extraction, const std::vector<int32_t>& r
 // the parents of a pupil without an address, their line alone).
 HouseholdLabel LabelNaming(const Extraction& extraction, const LabelPlan& plan, int32_t row,
                            HouseholdOptions options, const LetterOptions& letters = {});
+
+// What the options do with the labels of plan, in UTF-8 sentences: under the
+// household options, the labels the households saved or why they do
+// nothing; beside the letter options, the labels to the pupils' families,
+// the pupils left without one, and why a letter option does nothing.
+struct OptionsNotes {
+    std::vector<std::string> Households;
+    std::vector<std::string> Letters;
+};
+OptionsNotes NotesOfOptions(const Extraction& extraction, const LabelPlan& plan,
+                            HouseholdOptions options, const LetterOptions& letters);

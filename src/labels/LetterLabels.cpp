@@ -22,20 +22,23 @@ ComposedLabels ComposeLabels(const Extraction& extraction, const std::vector<int
     return {ComposeHouseholds(HouseholdPersons(extraction, rows, letters), households), {}};
 }
 
-std::vector<std::string> OptionsUnused(const Extraction& extraction, HouseholdOptions households,
-                                       const LetterOptions& letters) {
-    std::vector<std::string> unused;
-    const bool homes = PrintsPupilHomes(extraction, letters);
-    if (homes) {
-        if (households.WithCivility) {
-            unused.push_back("Civilité : sans effet sur les étiquettes aux familles des élèves.");
-        }
-    } else {
-        unused = HouseholdOptionsUnused(extraction, households);
+std::vector<std::string> HouseholdsUnused(const Extraction& extraction,
+                                          HouseholdOptions households,
+                                          const LetterOptions& letters) {
+    if (!PrintsPupilHomes(extraction, letters)) {
+        return HouseholdOptionsUnused(extraction, households);
     }
+    if (households.WithCivility) {
+        return {"Civilité : sans effet sur les étiquettes aux familles des élèves."};
+    }
+    return {};
+}
+
+std::vector<std::string> LettersUnused(const Extraction& extraction, const LetterOptions& letters) {
+    std::vector<std::string> unused;
     if (letters.PupilHomes && extraction.ExtractionKind != kPupils) {
         unused.push_back("Adresses des familles : sans effet hors d'une extraction d'élèves.");
-    } else if (letters.PupilHomes && !homes) {
+    } else if (letters.PupilHomes && !PrintsPupilHomes(extraction, letters)) {
         unused.push_back("Adresses des familles : sans effet, pas de colonne « Adresse1 » ni "
                          "« Adresse2 ».");
     }
@@ -48,19 +51,10 @@ std::vector<std::string> OptionsUnused(const Extraction& extraction, HouseholdOp
     return unused;
 }
 
-std::vector<std::string> OptionsEffect(const Extraction& extraction, int32_t persons,
-                                       const ComposedLabels& labels, HouseholdOptions households,
+std::vector<std::string> OptionsUnused(const Extraction& extraction, HouseholdOptions households,
                                        const LetterOptions& letters) {
-    std::vector<std::string> effect;
-    const auto count = static_cast<int32_t>(labels.Labels.size());
-    if (PrintsPupilHomes(extraction, letters)) {
-        effect.push_back(std::to_string(count) + (count > 1 ? " étiquettes" : " étiquette") +
-                         " aux familles de " + std::to_string(persons) +
-                         (persons > 1 ? " élèves" : " élève") + ".");
-    } else if (households.ByHousehold && IsAddressKind(extraction.ExtractionKind)) {
-        effect.push_back(HouseholdSavingMessage(persons - count));
-    }
-    const std::vector<std::string> unused = OptionsUnused(extraction, households, letters);
-    effect.insert(effect.end(), unused.begin(), unused.end());
-    return effect;
+    std::vector<std::string> unused = HouseholdsUnused(extraction, households, letters);
+    const std::vector<std::string> letterNotes = LettersUnused(extraction, letters);
+    unused.insert(unused.end(), letterNotes.begin(), letterNotes.end());
+    return unused;
 }

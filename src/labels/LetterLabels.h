@@ -33,14 +33,15 @@ bool NormApplies(const Extraction& extraction, const LetterOptions& letters);
 ComposedLabels ComposeLabels(const Extraction& extraction, const std::vector<int32_t>& rows,
                              HouseholdOptions households, const LetterOptions& letters);
 
-// Why the options that are on do nothing with this extraction, in UTF-8
-// sentences.
-std::vector<std::string> OptionsUnused(const Extraction& extraction, HouseholdOptions households,
-                                       const LetterOptions& letters);
+// Why the household options that are on do nothing with this extraction and
+// these labels, in UTF-8 sentences.
+std::vector<std::string> HouseholdsUnused(const Extraction& extraction,
+                                          HouseholdOptions households,
+                                          const LetterOptions& letters);
 
-// What the options do with the persons labels were composed of, for the line
-// under the options, in UTF-8 sentences: the labels the households saved,
-// the labels to the pupils' families, then what does nothing (OptionsUnused).
-std::vector<std::string> OptionsEffect(const Extraction& extraction, int32_t persons,
-                                       const ComposedLabels& labels, HouseholdOptions households,
+// Why the letter options that are on do nothing with this extraction.
+std::vector<std::string> LettersUnused(const Extraction& extraction, const LetterOptions& letters);
+
+// Both, the households' first.
+std::vector<std::string> OptionsUnused(const Extraction& extraction, HouseholdOptions households,
                                        const LetterOptions& letters);

@@ -40,6 +40,7 @@
 #include "platform/widgets/TEdit.h"
 #include "platform/widgets/TFindEdit.h"
 #include "platform/widgets/TImage.h"
+#include "platform/widgets/TRadioButton.h"
 #include "platform/widgets/TSpeedButton.h"
 #include "platform/widgets/TUpDown.h"
 #include "platform/widgets/TXiButton.h"
@@ -60,6 +61,12 @@ constexpr int kSampleSize = 14; // points
 // fit a 1366 x 768 screen less its panel and a frame. Each row below the
 // label preview starts where the one above ends.
 constexpr int kWindowHeight = 665;
+// The sheet and label part keeps the designed width; the letters' column
+// stands on its right, as high as the sheet's settings.
+constexpr int kSheetPartWidth = 397;
+constexpr int kLettersLeft = kSheetPartWidth;
+constexpr int kLettersWidth = 185;
+constexpr int kWindowWidth = kLettersLeft + kLettersWidth + 8;
 constexpr int kOptionsTop = 578;
 constexpr int kNotesTop = kOptionsTop + 21;
 constexpr int kNotesHeight = 26; // two lines of the window's small face
@@ -163,7 +170,7 @@ TFmarges::TFmarges(Dialogs& dialogs, const SelectionModel& selection, QWidget* p
     // Below the label preview, the band of options, the notes, what the job
     // makes and two buttons: every other control and the label preview keep
     // their places.
-    SetUpDialogFrame(*this, Utf8("Configuration de l'impression"), 397, kWindowHeight);
+    SetUpDialogFrame(*this, Utf8("Configuration de l'impression"), kWindowWidth, kWindowHeight);
     BuildControls();
     RunGuarded(dialogs_, this, [this] { FormCreate(); });
     ConnectHandlers();
@@ -177,6 +184,7 @@ void TFmarges::BuildControls() {
     BuildLineSettings();
     BuildButtons();
     BuildGuardiansOptions();
+    BuildLetterOptions();
     BuildSheetChoice();
     BuildJobSummary();
     NameControlsForScreenReaders();
@@ -306,6 +314,39 @@ void TFmarges::BuildGuardiansOptions() {
     LFoyer->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 }
 
+void TFmarges::BuildLetterOptions() {
+    constexpr int inner = kLettersWidth - 16;
+    GroupBox5 = MakeGroupBox(this, "Courrier", {kLettersLeft, 8, kLettersWidth, 134});
+    CNorme = new TCheckBox(Utf8("&Norme postale"), GroupBox5);
+    CNorme->setGeometry(8, 22, inner, 21);
+    CNomFamille = new TCheckBox(Utf8("Nom de &famille"), GroupBox5);
+    CNomFamille->setGeometry(8, 44, inner, 21);
+    LEtiquettes = MakeLabel(GroupBox5, "Étiquettes :", {8, 68, inner, 18},
+                            PixelFont(QStringLiteral("Arial"), 14), kNavy,
+                            Qt::AlignLeft | Qt::AlignTop);
+    RNoms = new TRadioButton(Utf8("noms des élè&ves"), GroupBox5);
+    RNoms->setGeometry(16, 86, inner - 8, 21);
+    RAdresses = new TRadioButton(Utf8("adresses des famille&s"), GroupBox5);
+    RAdresses->setGeometry(16, 108, inner - 8, 21);
+    RNoms->setChecked(true);
+    for (QAbstractButton* option :
+         std::initializer_list<QAbstractButton*>{CNorme, CNomFamille, RNoms, RAdresses}) {
+        option->setFont(PixelFont(QStringLiteral("Arial"), 14));
+        SetTextColor(*option, kNavy);
+    }
+    CNorme->setToolTip(Utf8("L'adresse écrite et vérifiée comme La Poste la demande (Alt+N)"));
+    CNomFamille->setToolTip(Utf8("Le nom de famille au lieu du nom d'usage (Alt+F)"));
+    RNoms->setToolTip(Utf8("Élèves : une étiquette par élève, à son nom (Alt+V)"));
+    RAdresses->setToolTip(
+        Utf8("Élèves : une étiquette par adresse de la famille, « Aux parents de … » (Alt+S)"));
+    LCourrier = new QLabel(this);
+    LCourrier->setGeometry(kLettersLeft + 8, 148, kLettersWidth - 8, 189);
+    // The window's small face: the column holds several sentences.
+    LCourrier->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 11));
+    LCourrier->setWordWrap(true);
+    LCourrier->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+}
+
 void TFmarges::BuildSheetChoice() {
     // Beside the two buttons: the caption in the small face, the field to the
     // window's edge; the sheet's whole name is its tooltip.
@@ -382,6 +423,9 @@ void TFmarges::NameControlsForScreenReaders() {
                  {IM, "Etiquette de départ"},
                  {MET, "Aperçu de l'étiquette"},
                  {LFoyer, "Effet des options des responsables"},
+                 {RNoms, "Étiquettes : noms des élèves"},
+                 {RAdresses, "Étiquettes : adresses des familles"},
+                 {LCourrier, "Effet des options du courrier"},
                  {Resume, "Ce que l'impression fera"},
                  {Fichier, "Fichier imprimé"}};
     for (const auto& [control, name] : names) {
@@ -393,12 +437,14 @@ void TFmarges::SetKeyboardOrder() {
     // The keyboard order: group boxes first, then the buttons; within the
     // boxes, the edits before their up-downs, and the alignment button after
     // the line switches, the sheet preview after the settings; the
-    // guardians' options, and the two buttons below everything.
-    QWidget* order[] = {MG,        MD,       MH,        MB,     UpDown3,   UpDown4, UpDown5,
-                        UpDown6,   EL,       UpDown1,   EH,     UpDown2,   EPlanche, XiButton1,
-                        P2,        P3,       AL2,       AL3,    Bal,       IM,      XiButton2,
-                        XiButton3, XiButton5, Pimp,     CFoyer, CCivilite, COrdre,  Apercu,
-                        Reglage};
+    // guardians' options, the letters' options, and the two buttons below
+    // everything.
+    QWidget* order[] = {MG,        MD,        MH,       MB,          UpDown3, UpDown4,
+                        UpDown5,   UpDown6,   EL,       UpDown1,     EH,      UpDown2,
+                        EPlanche,  XiButton1, P2,       P3,          AL2,     AL3,
+                        Bal,       IM,        XiButton2, XiButton3,  XiButton5, Pimp,
+                        CFoyer,    CCivilite, COrdre,   CNorme,      CNomFamille, RNoms,
+                        RAdresses, Apercu,    Reglage};
     for (std::size_t i = 1; i < std::size(order); ++i) {
         setTabOrder(order[i - 1], order[i]);
     }
@@ -438,9 +484,13 @@ void TFmarges::ConnectHandlers() {
     ConnectGuarded(XiButton3, &QAbstractButton::clicked, this, dialogs_,
                    [this] { XiButton3Click(); });
     ConnectGuarded(Pimp, &QAbstractButton::clicked, this, dialogs_, [this] { PimpClick(); });
-    ConnectGuarded(CFoyer, &QAbstractButton::clicked, this, dialogs_, [this] { CFoyerClick(); });
-    ConnectGuarded(CCivilite, &QAbstractButton::clicked, this, dialogs_, [this] { CFoyerClick(); });
-    ConnectGuarded(COrdre, &QAbstractButton::clicked, this, dialogs_, [this] { CFoyerClick(); });
+    // Every option of the guardians and the letters redraws as the
+    // household option does.
+    for (QAbstractButton* option : std::initializer_list<QAbstractButton*>{
+             CFoyer, CCivilite, COrdre, CNorme, CNomFamille, RNoms, RAdresses}) {
+        ConnectGuarded(option, &QAbstractButton::clicked, this, dialogs_,
+                       [this] { CFoyerClick(); });
+    }
 }
 
 int TFmarges::ShowModal() {
@@ -494,18 +544,23 @@ void TFmarges::CFoyerClick() {
 }
 
 void TFmarges::ShowHouseholdEffect(const LabelPlan& labels) {
-    const HouseholdOptions& options = Setup.Households;
     const Extraction& extraction = selection_.CurrentExtraction();
-    std::vector<std::string> effect = HouseholdOptionsUnused(extraction, options);
-    if (options.ByHousehold && extraction.ExtractionKind == kGuardians) {
-        effect.insert(effect.begin(),
-                      HouseholdSavingMessage(labels.LabelsSaved(), labels.KeptApart));
+    // The choice of the pupils' labels is theirs alone, where the file gives
+    // their homes.
+    const bool homes = extraction.ExtractionKind == kPupils && !extraction.Homes.empty();
+    for (QWidget* choice : std::initializer_list<QWidget*>{LEtiquettes, RNoms, RAdresses}) {
+        choice->setEnabled(homes);
     }
-    std::string text;
-    for (const std::string& sentence : effect) {
-        text += (text.empty() ? "" : "\n") + sentence;
-    }
-    LFoyer->setText(Utf8(text));
+    const OptionsNotes notes = NotesOfOptions(extraction, labels, Setup.Households, Setup.Letters);
+    const auto joined = [](const std::vector<std::string>& sentences) {
+        std::string text;
+        for (const std::string& sentence : sentences) {
+            text += (text.empty() ? "" : "\n") + sentence;
+        }
+        return Utf8(text);
+    };
+    LFoyer->setText(joined(notes.Households));
+    LCourrier->setText(joined(notes.Letters));
     PlaceNotes();
 }
 
@@ -781,6 +836,9 @@ void TFmarges::RestoreSetUp(const SetupChange& change) {
     CFoyer->setChecked(setup.Households.ByHousehold);
     CCivilite->setChecked(setup.Households.WithCivility);
     COrdre->setChecked(setup.Households.WomenFirst);
+    CNorme->setChecked(setup.Letters.PostalNorm);
+    CNomFamille->setChecked(setup.Letters.FamilyName);
+    (setup.Letters.PupilHomes ? RAdresses : RNoms)->setChecked(true);
     Setup = setup;
     Setup.Layout = LayoutOfControls();
     for (std::size_t line = 0; line < 3; ++line) {
@@ -841,9 +899,7 @@ std::string TFmarges::FileName() const {
 }
 
 int32_t TFmarges::OuterWidth() const {
-    // The client area is the label band's container: the window itself, or
-    // the page it scrolls where the screen is too small for it.
-    const int client = MET->parentWidget()->width();
+    const int client = kSheetPartWidth;
     if (const std::optional<QMargins> frame = KnownFrameMargins(*this)) {
         return client + frame->left() + frame->right();
     }
@@ -863,6 +919,7 @@ void TFmarges::ReadControls() {
     Setup.Lines.ShowLine2 = AL2->isChecked();
     Setup.Lines.ShowLine3 = AL3->isChecked();
     Setup.Households = {CFoyer->isChecked(), CCivilite->isChecked(), COrdre->isChecked()};
+    Setup.Letters = {CNorme->isChecked(), CNomFamille->isChecked(), RAdresses->isChecked()};
 }
 
 void TFmarges::Apply(const SetupChange& change) {
@@ -877,8 +934,6 @@ void TFmarges::Apply(const SetupChange& change) {
 void TFmarges::DrawPreview() {
     ReadControls();
     // What the ticks make with these settings, which the three below show.
-    // The letter options are the profile's: the job prints with them, so the
-    // previews and the summary show them.
     const LabelPlan labels =
         PlanLabels(selection_.CurrentExtraction(), selection_.SelectedRows(), Setup.Households,
                    Setup.Layout, Setup.StartLabel, Setup.Letters);

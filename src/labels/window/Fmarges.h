@@ -45,6 +45,7 @@ class TCheckBox;
 class TEdit;
 class TFindEdit;
 class TImage;
+class TRadioButton;
 class TSpeedButton;
 class TUpDown;
 class TXiButton;
@@ -99,9 +100,11 @@ public:
     // Reads the settings from the controls and redraws both previews.
     void DrawPreview();
 
-    // The outer width that centres the label preview: the client width with
-    // the frame the window has or will have (known before the first showing
-    // from the window manager), or 3 pixels a side where none is known.
+    // The outer width that centres the label preview: the width of the
+    // window's sheet and label part (the letters' column stands beside it)
+    // with the frame the window has or will have (known before the first
+    // showing from the window manager), or 3 pixels a side where none is
+    // known.
     int32_t OuterWidth() const;
 
     QLabel* Label10;
@@ -163,10 +166,20 @@ public:
     TCheckBox* CCivilite;
     TCheckBox* COrdre; // a couple written "Mme et M."
     QLabel* LFoyer;
+    // On the right of the sheet's settings: the options of a letter's
+    // labels, the pupils' labels to their names or to their families' homes,
+    // and below them what these options do with the persons ticked.
+    QGroupBox* GroupBox5;
+    TCheckBox* CNorme;
+    TCheckBox* CNomFamille;
+    QLabel* LEtiquettes;
+    TRadioButton* RNoms;
+    TRadioButton* RAdresses;
+    QLabel* LCourrier;
 
     // The whole set-up: the sheet as the settings read last took it from
     // the controls, the start label, the lines (their fonts as their font
-    // dialogs hold them), the guardians' options.
+    // dialogs hold them), the guardians' and the letters' options.
     PrintSetup Setup;
     // The PersonTable row the label preview shows.
     int32_t PreviewPerson = 0;
@@ -187,6 +200,7 @@ private:
     void BuildLineSettings();
     void BuildButtons();
     void BuildGuardiansOptions();
+    void BuildLetterOptions();
     void BuildJobSummary();
     // The household effect, then the note on the start label right below it,
     // in the two lines they share.
