@@ -77,6 +77,8 @@ set(expected
   share/doc/pastillon/copyright
   share/doc/pastillon/changelog.Debian.gz
   share/doc/pastillon/examples/eleves.csv
+  share/doc/pastillon/examples/eleves-familles.csv
+  share/doc/pastillon/examples/enseignants.csv
   share/doc/pastillon/examples/responsables.csv
   share/doc/pastillon/examples/responsables-familles.csv
   share/doc/pastillon/examples/planche-3x8.pst

@@ -20,6 +20,8 @@ set(expected
   share/man/fr/man1/pastillon-pdf.1.gz
   share/icons/hicolor/scalable/apps/pastillon.svg
   share/doc/pastillon/examples/eleves.csv
+  share/doc/pastillon/examples/eleves-familles.csv
+  share/doc/pastillon/examples/enseignants.csv
   share/doc/pastillon/examples/responsables.csv
   share/doc/pastillon/examples/responsables-familles.csv
   share/doc/pastillon/examples/planche-3x8.pst

@@ -88,6 +88,26 @@ Extraction Pupils(const std::vector<std::vector<std::string>>& rows) {
     return extraction;
 }
 
+TEST(PupilHomes, TheParentsLineElidesBeforeAVowel) {
+    const struct {
+        std::vector<NameParts> pupils;
+        Text line;
+    } cases[] = {
+        {{{"", "ROUSSEL", "In\xE8s"}}, "Aux parents d'In\xE8s ROUSSEL"},
+        {{{"", "MARTIN", "\xC9loi"}, {"", "MARTIN", "L\xE9"
+                                                      "a"}},
+         "Aux parents d'\xC9loi et L\xE9"
+         "a MARTIN"},
+        {{{"", "GARNIER", "yanis"}}, "Aux parents d'yanis GARNIER"},
+        // An h may be aspirated: de stays whole, as before a consonant.
+        {{{"", "MARTIN", "Hugo"}}, "Aux parents de Hugo MARTIN"},
+        {{{"", "PETIT", "Zo\xE9"}}, "Aux parents de Zo\xE9 PETIT"},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(ParentsLine(c.pupils), c.line);
+    }
+}
+
 TEST(PupilHomes, OneLabelPerHomeToTheParents) {
     const std::vector<std::string> lea{"MARTIN",
                                        "",

@@ -173,20 +173,46 @@ TEST_F(Letters, TheTeachersFileIsReadAndChosenByClass) {
     EXPECT_NE(r.err.find("2 enseignants,"), std::string::npos) << r.err;
 }
 
-TEST_F(Letters, TheExampleOfFamiliesPrintsItsMailing) {
-    const ProcessResult r = Run({"--norme-postale", "--par-foyer", "--civilite", "-p",
-                                 PASTILLON_SHEETS "/70x37-3x8.pst", "-o", "familles.pdf",
-                                 PASTILLON_EXAMPLES "/responsables-familles.csv"});
-    ASSERT_EQ(r.status, 0) << r.err;
-    EXPECT_EQ(r.out, "6 étiquettes sur 1 page : familles.pdf\n");
-    EXPECT_EQ(r.err, "pastillon-pdf : 2 étiquettes en moins : même adresse\n");
-    const std::vector<PdfWord> words = PdfWords(In("familles.pdf"));
-    const auto has = [&](const std::string& text) {
-        return std::any_of(words.begin(), words.end(),
-                           [&](const PdfWord& word) { return word.text == text; });
+// The shipped examples of the three kinds, each printed as the README shows.
+TEST_F(Letters, TheExamplesPrintTheirMailings) {
+    const struct {
+        std::vector<std::string> options;
+        const char* example;
+        const char* out;
+        const char* err;
+        std::vector<const char*> words;
+    } cases[] = {
+        {{"--norme-postale", "--par-foyer", "--civilite"},
+         "responsables-familles.csv",
+         "6 étiquettes sur 1 page : courrier.pdf\n",
+         "pastillon-pdf : 2 étiquettes en moins : même adresse\n",
+         {"PERRAUDIN", "BELGIQUE", "VILLENEUVE", "ASCQ", "Hêtres,", "Ormes"}},
+        {{"--norme-postale", "--par-foyer", "--civilite"},
+         "enseignants.csv",
+         "4 étiquettes sur 1 page : courrier.pdf\n",
+         "pastillon-pdf : 1 étiquette en moins : même adresse\n",
+         {"Thomas", "Claire", "Tilleuls", "VILLENEUVE", "KORTRIJK", "BELGIQUE"}},
+        {{"--norme-postale", "--par-foyer", "--adresses"},
+         "eleves-familles.csv",
+         "4 étiquettes sur 1 page : courrier.pdf\n",
+         "pastillon-pdf : attention : 1 élève sans adresse, sans étiquette : PETIT Zoé.\n",
+         {"d'Inès", "ROUSSEL", "Hugo", "BRUXELLES", "Sauveur"}},
     };
-    for (const char* word : {"PERRAUDIN", "BELGIQUE", "VILLENEUVE", "ASCQ", "Hêtres,", "Ormes"}) {
-        EXPECT_TRUE(has(word)) << word;
+    for (const auto& c : cases) {
+        std::vector<std::string> arguments = c.options;
+        arguments.insert(arguments.end(), {"-p", PASTILLON_SHEETS "/70x37-3x8.pst", "-o",
+                                           "courrier.pdf",
+                                           std::string(PASTILLON_EXAMPLES "/") + c.example});
+        const ProcessResult r = Run(arguments);
+        ASSERT_EQ(r.status, 0) << c.example << ": " << r.err;
+        EXPECT_EQ(r.out, c.out) << c.example;
+        EXPECT_EQ(r.err, c.err) << c.example;
+        const std::vector<PdfWord> words = PdfWords(In("courrier.pdf"));
+        for (const char* word : c.words) {
+            EXPECT_TRUE(std::any_of(words.begin(), words.end(),
+                                    [&](const PdfWord& w) { return w.text == word; }))
+                << c.example << ": " << word;
+        }
     }
 }
 

@@ -58,7 +58,11 @@ Text ParentsLine(const std::vector<NameParts>& pupils) {
     for (const NameParts& pupil : pupils) {
         names.push_back(oneName ? TrimControlsAndBlanks(pupil.FirstName) : FirstNameAndName(pupil));
     }
-    Text line = "Aux parents de " + FrenchList(names);
+    // "d'Inès", "d'Éloi": de elides before a vowel; before an h, which may
+    // be aspirated, it stays whole.
+    const Text first = names.empty() ? Text() : LooseKey(names.front());
+    const bool elided = !first.empty() && Text("AEIOUY").find(first.front()) != Text::npos;
+    Text line = (elided ? "Aux parents d'" : "Aux parents de ") + FrenchList(names);
     if (oneName) {
         line += " " + TrimControlsAndBlanks(pupils.front().Name);
     }

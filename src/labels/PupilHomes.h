@@ -25,7 +25,7 @@ struct PupilHomeLabels {
 // Line 1 of a label to the parents of these pupils, each name "first name,
 // blank, name": "Aux parents de Léa MARTIN", "Aux parents de Léa et Hugo
 // MARTIN" when they share their name, "Aux parents de Léa MARTIN et Hugo
-// DURAND" otherwise.
+// DURAND" otherwise; "Aux parents d'Inès ROUSSEL" before a vowel.
 Text ParentsLine(const std::vector<NameParts>& pupils);
 
 // The labels to the homes of the pupils at rows, in that order.
