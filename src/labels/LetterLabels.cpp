@@ -4,8 +4,12 @@
 
 #include "labels/PupilHomes.h"
 
+bool GivesPupilHomes(const Extraction& extraction) {
+    return extraction.ExtractionKind == kPupils && !extraction.Homes.empty();
+}
+
 bool PrintsPupilHomes(const Extraction& extraction, const LetterOptions& letters) {
-    return letters.PupilHomes && extraction.ExtractionKind == kPupils && !extraction.Homes.empty();
+    return letters.PupilHomes && GivesPupilHomes(extraction);
 }
 
 bool NormApplies(const Extraction& extraction, const LetterOptions& letters) {

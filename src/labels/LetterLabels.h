@@ -22,6 +22,10 @@ struct ComposedLabels {
     std::vector<int32_t> Homeless; // pupils without an address, with the homes option
 };
 
+// Whether the extraction is of pupils whose homes it gives: the choice
+// between their names and their homes is theirs alone.
+bool GivesPupilHomes(const Extraction& extraction);
+
 // Whether the pupils' homes are printed: the option is on, and the
 // extraction is of pupils with address columns.
 bool PrintsPupilHomes(const Extraction& extraction, const LetterOptions& letters);

@@ -545,11 +545,8 @@ void TFmarges::CFoyerClick() {
 
 void TFmarges::ShowHouseholdEffect(const LabelPlan& labels) {
     const Extraction& extraction = selection_.CurrentExtraction();
-    // The choice of the pupils' labels is theirs alone, where the file gives
-    // their homes.
-    const bool homes = extraction.ExtractionKind == kPupils && !extraction.Homes.empty();
     for (QWidget* choice : std::initializer_list<QWidget*>{LEtiquettes, RNoms, RAdresses}) {
-        choice->setEnabled(homes);
+        choice->setEnabled(GivesPupilHomes(extraction));
     }
     const OptionsNotes notes = NotesOfOptions(extraction, labels, Setup.Households, Setup.Letters);
     const auto joined = [](const std::vector<std::string>& sentences) {

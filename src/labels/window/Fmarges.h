@@ -16,7 +16,8 @@
 // which file, and what changed the start label, and leads to the whole-job
 // preview and to the printer's calibration. Above that, it shows the sheet
 // and finds the sheets of the catalogue as their reference, number of labels
-// or size is typed (SheetSearch.h).
+// or size is typed (SheetSearch.h). On the right of the sheet's settings,
+// the options of a letter's labels, and what they do.
 
 #include <cstddef>
 #include <cstdint>
