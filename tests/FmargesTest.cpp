@@ -320,7 +320,7 @@ TEST_F(Window, ControlsStandWhereTheyBelongWithTheirTextsAndFonts) {
         {w.LCourrier, {405, 148, 177, 189}, "", nullptr, 11},
         {w.Avis, {8, 599, 381, 26}, "", nullptr, 11},
         {w.Resume, {8, 626, 312, 15}, nullptr, nullptr, 13},
-        {w.Fichier, {324, 626, 65, 15}, nullptr, "responsables.csv", 11},
+        {w.Fichier, {324, 626, 258, 15}, nullptr, "responsables.csv", 11},
         {w.Apercu,
          {8, 641, 81, 24},
          "&Aperçu",
@@ -333,7 +333,7 @@ TEST_F(Window, ControlsStandWhereTheyBelongWithTheirTextsAndFonts) {
          0},
         {w.LPlanche, {278, 641, 46, 24}, "&Planche :", nullptr, 11},
         {w.EPlanche,
-         {324, 641, 65, 24},
+         {324, 641, 258, 24},
          "4 × 10 étiquettes de 47,5 × 27,7 mm",
          "Planche : 4 × 10 étiquettes de 47,5 × 27,7 mm",
          13},
@@ -1175,10 +1175,27 @@ TEST_F(Window, TheSummarySaysWhatTheJobMakesAndFollowsTheSettings) {
     }
     Reopen();
     EXPECT_EQ(TextOf(window->Resume), "5 étiquettes, 1 planche, départ à l'étiquette 1");
-    // The name is cut in its middle to the end of the counts' line; the
-    // tooltip holds it whole.
-    EXPECT_EQ(TextOf(window->Fichier), "respo…s.csv");
-    EXPECT_EQ(window->Fichier->toolTip(), QStringLiteral("responsables.csv"));
+    // The file's name at the end of the counts' line, cut in its middle
+    // where it is longer; the tooltip holds it whole.
+    EXPECT_EQ(TextOf(window->Fichier), "responsables.csv");
+    QTemporaryDir folder;
+    const QString longName =
+        QStringLiteral("extraction-des-responsables-de-l-ecole-du-centre-janvier-2027.csv");
+    ASSERT_TRUE(QFile::copy(QStringLiteral(PASTILLON_EXAMPLES "/responsables.csv"),
+                            folder.filePath(longName)));
+    Open(folder.filePath(longName).toStdString());
+    Reopen();
+    EXPECT_EQ(window->Fichier->toolTip(), longName);
+    const QString shown = window->Fichier->text();
+    EXPECT_LT(shown.size(), longName.size());
+    EXPECT_TRUE(shown.startsWith(QStringLiteral("extraction-des-")) && shown.contains(QChar(0x2026)) &&
+                shown.endsWith(QStringLiteral("2027.csv")))
+        << shown.toStdString();
+    EXPECT_LE(window->Fichier->fontMetrics().horizontalAdvance(shown), window->Fichier->width());
+    for (int32_t row = 0; row < 5; ++row) {
+        selection.SetPersonTicked(row, true);
+    }
+    Reopen();
     ClickSheet(60, 40);
     EXPECT_EQ(TextOf(window->Resume), "5 étiquettes, 1 planche, départ à l'étiquette 6");
     // A margin keeps the start label; a grid of two labels a sheet does not,

@@ -354,7 +354,8 @@ void TFmarges::BuildSheetChoice() {
                          PixelFont(QStringLiteral("MS Sans Serif"), 11), kNavy,
                          Qt::AlignLeft | Qt::AlignVCenter);
     EPlanche = new TFindEdit(this);
-    EPlanche->setGeometry(kSheetLeft + 46, kButtonsTop, 389 - kSheetLeft - 46, 24);
+    // Under the letters' column too: the sheet's whole name fits.
+    EPlanche->setGeometry(kSheetLeft + 46, kButtonsTop, kWindowWidth - 8 - kSheetLeft - 46, 24);
     EPlanche->setFont(PixelFont(QStringLiteral("MS Sans Serif"), 13));
     EPlanche->setPlaceholderText(Utf8("référence, nombre ou taille : 7160, 24, 63,5, 70 x 37"));
     LPlanche->setBuddy(EPlanche);
@@ -382,7 +383,8 @@ void TFmarges::BuildJobSummary() {
                          XiColorScheme::csNeoGrass,
                          "Régler le décalage et l'échelle d'une imprimante (Alt+R)");
     // At the end of the counts' line, in the small face.
-    Fichier = MakeLabel(this, "", {8 + kSummaryWidth + 4, kSummaryTop, 381 - kSummaryWidth - 4, 15},
+    Fichier = MakeLabel(this, "",
+                        {8 + kSummaryWidth + 4, kSummaryTop, kWindowWidth - 16 - kSummaryWidth - 4, 15},
                         PixelFont(QStringLiteral("MS Sans Serif"), 11), kNavy,
                         Qt::AlignRight | Qt::AlignTop);
     PlaceNotes();
