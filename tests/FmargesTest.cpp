@@ -1272,6 +1272,8 @@ TEST_F(Window, TheSetUpComesBackAtTheNextRunAndAFirstStartShowsTheDefaults) {
     QTest::mouseClick(window->Bal, Qt::LeftButton);
     QTest::mouseClick(window->AL3, Qt::LeftButton);
     window->CFoyer->setChecked(true);
+    window->CNorme->click();
+    window->RAdresses->setChecked(true);
     FontDescription red;
     red.face = "Liberation Serif";
     red.color = 0x0000FF;
@@ -1293,6 +1295,9 @@ TEST_F(Window, TheSetUpComesBackAtTheNextRunAndAFirstStartShowsTheDefaults) {
     EXPECT_EQ(window->Setup.Lines.Alignment, kAlignCentre);
     EXPECT_FALSE(window->AL3->isChecked());
     EXPECT_TRUE(window->CFoyer->isChecked());
+    EXPECT_TRUE(window->CNorme->isChecked());
+    EXPECT_FALSE(window->CNomFamille->isChecked());
+    EXPECT_TRUE(window->RAdresses->isChecked());
     EXPECT_EQ(window->Setup.Lines.LineFont[0], red);
     EXPECT_EQ(window->Label1->palette().color(QPalette::WindowText), QColor(255, 0, 0));
     EXPECT_EQ(Sheet(), sheet);
