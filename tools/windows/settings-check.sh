@@ -35,13 +35,17 @@ printf '[configuration]\npolice1_nom="Liberation Serif\n[reglage]\nBureau\\decal
 windows_shown() {
     "$@" >>"$out/programme.log" 2>&1 &
     program=$!
-    if ! main_window >/dev/null; then
-        echo 0
-    else
-        # The message box comes once the main window's loop runs.
-        sleep 3
-        pastillon_windows | wc -l
+    shown=0
+    if main_window >/dev/null; then
+        # The message box comes once the main window's loop runs: up to 10 s
+        # on a loaded machine.
+        tries=0
+        while shown=$(pastillon_windows | wc -l) && [ "$shown" -lt 2 ] && [ $tries -lt 50 ]; do
+            tries=$((tries + 1))
+            sleep 0.2
+        done
     fi
+    echo "$shown"
     kill $program 2>/dev/null || true
     wineserver -k 2>/dev/null || true
     wait $program 2>/dev/null || true
