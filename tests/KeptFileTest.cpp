@@ -6,8 +6,10 @@
 #include <fstream>
 #include <vector>
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 #include <unistd.h>
+#ifndef _WIN32
+#include <sys/stat.h>
+#endif
 
 #include "platform/core/ReadFile.h"
 #include "platform/core/SettingsText.h"
@@ -16,6 +18,11 @@
 namespace fs = std::filesystem;
 
 namespace {
+
+// Paths as the program gives them, UTF-8 on every system.
+fs::path FromUtf8(const std::string& name) {
+    return fs::path(std::u8string(name.begin(), name.end()));
+}
 
 // A file as the program's earlier versions wrote it: the set-up, the folders
 // and two printers' calibration.
@@ -42,7 +49,7 @@ protected:
     }
     void TearDown() override { fs::remove_all(folder); }
     void Write(const std::string& where, const std::string& bytes) const {
-        std::ofstream(where, std::ios::binary) << bytes;
+        std::ofstream(FromUtf8(where), std::ios::binary) << bytes;
     }
     static std::string Content(const std::string& where) {
         std::string bytes;
@@ -120,6 +127,7 @@ TEST_F(KeptFileTest, ADamagedFileIsSetAsideAndWhatReadIsKept) {
     }
 }
 
+#ifndef _WIN32
 // A link to a file that is no settings file is set aside as the link: the
 // file it points to is never written.
 TEST_F(KeptFileTest, ALinkToAnotherFileIsSetAsideAndThatFileLeftAlone) {
@@ -135,6 +143,7 @@ TEST_F(KeptFileTest, ALinkToAnotherFileIsSetAsideAndThatFileLeftAlone) {
     EXPECT_EQ(Content(other), "Liste des courses\n- pain\n");
     EXPECT_EQ(KeptFile::Read(path)->Value("configuration/colonnes"), "3");
 }
+#endif
 
 TEST_F(KeptFileTest, ASecondDamagedFileIsSetAsideUnderTheDate) {
     Write(path + ".illisible", "la première");
@@ -151,6 +160,9 @@ TEST_F(KeptFileTest, WhatIsNoRegularFileStartsOnTheDefaultsAndIsNeverWritten) {
         void (*make)(const std::string& path, const std::string& elsewhere);
         const char* told;
     } cases[] = {
+        {"a folder", [](const std::string& p, const std::string&) { fs::create_directory(p); },
+         "est un dossier, pas un fichier ordinaire"},
+#ifndef _WIN32
         {"a pipe", [](const std::string& p, const std::string&) { ::mkfifo(p.c_str(), 0600); },
          "est un tube, pas un fichier ordinaire"},
         {"a link to a pipe",
@@ -159,8 +171,7 @@ TEST_F(KeptFileTest, WhatIsNoRegularFileStartsOnTheDefaultsAndIsNeverWritten) {
              fs::create_symlink(e, p);
          },
          "est un tube, pas un fichier ordinaire"},
-        {"a folder", [](const std::string& p, const std::string&) { fs::create_directory(p); },
-         "est un dossier, pas un fichier ordinaire"},
+#endif
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -213,6 +224,22 @@ TEST_F(KeptFileTest, AFileDamagedSinceTheStartIsNotWrittenOverAndAWriteFailureIs
                   0u)
             << error.what();
     }
+}
+
+// A user's folder is often named with accents: the folders are made, the
+// file read and set aside under the very name given.
+TEST_F(KeptFileTest, AFolderNamedWithAccentsIsMadeAndKeepsItsFile) {
+    const std::string where = path.substr(0, path.size() - 14) +
+                              "H\xC3\xA9l\xC3\xA8ne \xE2\x82\xAC/Pastillon/Pastillon.conf";
+    KeptFile::Read(where)->Keep({{"configuration/colonnes", "4"}});
+    EXPECT_EQ(KeptFile::Read(where)->Value("configuration/colonnes"), "4");
+    Write(where, Content(where) + "abîmé\n");
+    const std::string note = KeptFile::Read(where)->StartNote();
+    EXPECT_NE(note.find("« " + where + " »"), std::string::npos) << note;
+    EXPECT_NE(note.find("gardé tel quel dans « Pastillon.conf.illisible »"), std::string::npos)
+        << note;
+    EXPECT_TRUE(fs::exists(FromUtf8(where + ".illisible")));
+    EXPECT_EQ(KeptFile::Read(where)->Value("configuration/colonnes"), "4");
 }
 
 TEST_F(KeptFileTest, KeysForgottenGoAndTheOthersStay) {

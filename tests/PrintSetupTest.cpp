@@ -2,10 +2,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "labels/PrintSetup.h"
 
+#include <algorithm>
 #include <cctype>
+#include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
+#include <memory>
 #include <unistd.h>
+#include <vector>
+
+#include "platform/core/IoError.h"
+#include "platform/core/ReadFile.h"
+#ifdef __linux__
+#include "SmallDisk.h"
+#endif
 
 namespace {
 
@@ -204,6 +215,65 @@ TEST(SetupProfile, WhatIsSavedIsWhatALoadApplies) {
     const SetupChange loaded = ProfileApplied(PrintSetup{}, LoadProfile(path, {}));
     std::filesystem::remove(path);
     EXPECT_EQ(loaded.Setup, saved);
+}
+
+// A profile folder on a disk that takes no write: the save says so, and the
+// profile there stays as it was, with nothing beside it. On Linux the test
+// mounts the disk itself (as root); on Windows the Wine stage gives a folder
+// on such a disk, holding profil.pst (PASTILLON_READ_ONLY_FOLDER).
+TEST(SetupProfile, AFolderOnADiskThatTakesNoWriteLosesNothing) {
+    std::string folder;
+#ifdef __linux__
+    std::unique_ptr<SmallDisk> disk;
+#endif
+    if (const char* given = std::getenv("PASTILLON_READ_ONLY_FOLDER")) {
+        folder = given;
+    } else {
+#ifdef __linux__
+        folder = (std::filesystem::path(testing::TempDir()) /
+                  ("fige-" + std::to_string(::getpid())))
+                     .string();
+        std::filesystem::create_directories(folder);
+        disk = std::make_unique<SmallDisk>(folder, 65536);
+        if (!disk->SkipReason().empty()) {
+            GTEST_SKIP() << disk->SkipReason();
+        }
+        SaveSetupProfile(folder + "/profil.pst", PrintSetup{});
+        ASSERT_TRUE(disk->MakeReadOnly());
+#else
+        GTEST_SKIP() << "the Wine stage gives the read-only folder";
+#endif
+    }
+    const std::string path = folder + "/profil.pst";
+    std::string before;
+    ASSERT_TRUE(ReadWholeFile(path, before)) << path;
+    PrintSetup changed;
+    changed.Layout = MakeLabelLayout(7, 0, 12, 30, 3, 8);
+    try {
+        SaveSetupProfile(path, changed);
+        ADD_FAILURE() << "nothing was said";
+    } catch (const IoError& error) {
+        // Linux names the read-only disk; Windows may tell it as a folder
+        // that refuses the write, as Wine does.
+        const std::string refused = "Impossible d'enregistrer le fichier « " + path + " » : ";
+        const std::vector<std::string> told{refused + "support en lecture seule.",
+                                            refused + "accès refusé au dossier « " + folder + " »."};
+        EXPECT_NE(std::find(told.begin(), told.end(), error.what()), told.end()) << error.what();
+    }
+    std::string after;
+    ASSERT_TRUE(ReadWholeFile(path, after));
+    EXPECT_EQ(after, before);
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+        names.push_back(entry.path().filename().string());
+    }
+    EXPECT_EQ(names, std::vector<std::string>{"profil.pst"});
+#ifdef __linux__
+    if (disk) {
+        disk.reset();
+        std::filesystem::remove_all(folder);
+    }
+#endif
 }
 
 } // namespace

@@ -13,46 +13,11 @@ linux=$2
 out=$3
 mkdir -p "$out"
 
-number=90
-while [ -e "/tmp/.X11-unix/X$number" ] || [ -e "/tmp/.X$number-lock" ]; do
-    number=$((number + 1))
-done
-Xvfb ":$number" -screen 0 1024x768x24 -nolisten tcp >"$out/xvfb.log" 2>&1 &
-xvfb=$!
-trap 'kill $xvfb 2>/dev/null || true' EXIT
-export DISPLAY=":$number"
-tries=0
-until xwininfo -root >/dev/null 2>&1; do
-    tries=$((tries + 1))
-    [ $tries -lt 100 ] || { echo "Xvfb ne répond pas"; exit 1; }
-    sleep 0.1
-done
+. "$top/tools/windows/display.sh"
+start_display "$out"
 
-# The id of the top-level window whose title is exactly "Pastillon", once it
-# is mapped; waits up to 60 s (a first Wine start is slow).
-main_window() {
-    tries=0
-    while [ $tries -lt 600 ]; do
-        # Toolkits also make small unmapped windows of the same name.
-        for id in $(xwininfo -root -children 2>/dev/null |
-            sed -n 's/^ *\(0x[0-9a-f]*\) "Pastillon".* \([0-9]*\)x[0-9]*+.*/\1 \2/p' |
-            awk '$2 > 10 { print $1 }'); do
-            xwininfo -id "$id" | grep -q 'IsViewable' && break
-            id=""
-        done
-        if [ -n "${id:-}" ]; then
-            # Drawn once mapped: a moment for the first paint.
-            sleep 2
-            echo "$id"
-            return 0
-        fi
-        tries=$((tries + 1))
-        sleep 0.1
-    done
-    return 1
-}
-
-QT_QPA_PLATFORM=xcb "$linux/src/app/pastillon" >"$out/linux.log" 2>&1 &
+# The Linux program reads settings of its own, not the user's.
+XDG_CONFIG_HOME="$out/config" QT_QPA_PLATFORM=xcb "$linux/src/app/pastillon" >"$out/linux.log" 2>&1 &
 program=$!
 id=$(main_window) || { echo "La fenêtre de Pastillon (Linux) n'est pas apparue"; kill $program; exit 1; }
 xwd -silent -id "$id" >"$out/linux.xwd"

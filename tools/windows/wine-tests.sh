@@ -4,9 +4,10 @@
 # The Windows stage of the tests, under Wine, in a Wine prefix of its own
 # (BUILD/wine): the cores' tests; the README's example PDFs and the name
 # lists written by pastillon-pdf.exe, against those of the Linux program;
-# writes refused as on Linux; pastillon.exe's main window on a private Xvfb;
-# the installer, installed and uninstalled silently for the user and for the
-# machine.
+# writes refused as on Linux, in a read-only profile folder too;
+# pastillon.exe's main window on a private Xvfb, and a damaged settings file
+# met as on Linux; the installer, installed and uninstalled silently for the
+# user and for the machine.
 #   sh tools/windows/wine-tests.sh [BUILD] [LINUX-BUILD]
 # (defaults: build-windows and build, whose two programs are brought up to
 # date).
@@ -127,9 +128,39 @@ else
 fi
 rm -rf "$out/refus"
 
+echo "== Un dossier de profils sur un disque en lecture seule"
+# The profile save, under Wine, into a folder of a read-only tmpfs mounted
+# in a mount namespace of its own, with a Wine server of its own started
+# there (it opens the files): the sentence of Linux, the profile kept.
+wineserver -k 2>/dev/null || true
+wineserver -w
+fige=$out/profils-fige
+mkdir -p "$fige"
+if unshare -m sh -c '
+    mount -t tmpfs -o size=64k,mode=0755 tmpfs "$1" &&
+    printf "[Planche]\r\nMargeGauche=1000\r\n" >"$1/profil.pst" &&
+    mount -o remount,ro "$1" || exit 2
+    PASTILLON_READ_ONLY_FOLDER=$(winepath -w "$1") wine "$2" \
+        --gtest_filter=SetupProfile.AFolderOnADiskThatTakesNoWriteLosesNothing
+    status=$?
+    wineserver -w
+    exit $status' sh "$fige" "$build/tests/PrintSetupTest.exe" >"$out/profils-fige.log" 2>&1 &&
+    grep -q '^\[  PASSED  \] 1 test' "$out/profils-fige.log" &&
+    ! grep -q SKIPPED "$out/profils-fige.log"; then
+    echo "dossier en lecture seule : l'enregistrement refusé et dit, le profil gardé"
+else
+    tail -n 20 "$out/profils-fige.log"
+    fail "dossier de profils en lecture seule (journal : $out/profils-fige.log)"
+fi
+
 echo "== La fenêtre de pastillon.exe sur un Xvfb privé"
 if ! sh "$top/tools/windows/window-check.sh" "$stage" "$linux" "$out/fenetre"; then
     fail "fenêtre de pastillon.exe"
+fi
+
+echo "== Un fichier de réglages abîmé, comme sous Linux"
+if ! sh "$top/tools/windows/settings-check.sh" "$stage" "$linux" "$out/reglages"; then
+    fail "fichier de réglages abîmé"
 fi
 
 echo "== L'installateur, installé et désinstallé sans questions"

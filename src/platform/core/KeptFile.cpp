@@ -3,15 +3,14 @@
 #include "platform/core/KeptFile.h"
 
 #include <cerrno>
-#include <cstdio>
 #include <ctime>
-#include <filesystem>
-#include <sys/stat.h>
 
 #include "platform/core/IniDocument.h"
 #include "platform/core/IoError.h"
 #include "platform/core/ReadFile.h"
 #include "platform/core/SettingsText.h"
+#include "platform/core/SystemFiles.h"
+#include "platform/core/TemporaryName.h"
 
 namespace {
 
@@ -25,18 +24,18 @@ public:
 
 // What stands at path instead of a regular file, in words; empty for a
 // regular file.
-std::string NotARegularFile(const struct stat& info) {
-    if (S_ISREG(info.st_mode)) {
+std::string NotARegularFile(const FileStatus& info) {
+    switch (info.kind) {
+    case FileKind::Regular:
         return "";
-    }
-    if (S_ISDIR(info.st_mode)) {
+    case FileKind::Folder:
         return "un dossier";
-    }
-    if (S_ISFIFO(info.st_mode)) {
+    case FileKind::Pipe:
         return "un tube";
-    }
-    if (S_ISSOCK(info.st_mode)) {
+    case FileKind::Socket:
         return "une prise de communication";
+    case FileKind::Other:
+        break;
     }
     return "un périphérique";
 }
@@ -62,30 +61,22 @@ std::string ReasonOf(const IoError& error) {
 // time when an earlier one is there already.
 std::string AsidePath(const std::string& path) {
     const std::string plain = path + ".illisible";
-    struct stat info {};
-    if (::lstat(plain.c_str(), &info) != 0 && errno == ENOENT) {
+    if (NothingAt(plain)) {
         return plain;
     }
-    const std::time_t now = std::time(nullptr);
     std::tm local{};
-    localtime_r(&now, &local);
+    LocalTime(std::time(nullptr), local);
     char stamp[32];
     std::strftime(stamp, sizeof stamp, "-%Y-%m-%d-%H%M%S", &local);
     return plain + stamp;
 }
 
-std::string FileName(const std::string& path) {
-    return std::filesystem::path(path).filename().string();
-}
-
 // Writes document to path, its folder made first; throws the sentence of a
 // failed write.
 void SaveSettings(const IniDocument& document, const std::string& path, const std::string& what) {
-    std::error_code made;
-    std::filesystem::create_directories(std::filesystem::path(path).parent_path(), made);
     try {
-        if (made) {
-            throw IoError("", made.value());
+        if (const int made = MakeFolders(FolderOf(path)); made != 0) {
+            throw IoError("", made);
         }
         document.Save(path);
     } catch (const IoError& error) {
@@ -98,8 +89,8 @@ void SaveSettings(const IniDocument& document, const std::string& path, const st
 
 std::unique_ptr<KeptFile> KeptFile::Read(const std::string& path) {
     std::unique_ptr<KeptFile> file(new KeptFile(path));
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
+    FileStatus info;
+    if (!StatusOfPath(path, info)) {
         if (errno != ENOENT && errno != ENOTDIR) {
             file->state_ = State::ReadFailed;
             file->reason_ = ErrorInWords(errno);
@@ -215,13 +206,13 @@ std::string KeptFile::StartNote() {
     }
     const std::string aside = AsidePath(path_);
     const std::string damaged = file + " n'a pas pu être lu en entier : " + reason_ + ". ";
-    if (std::rename(path_.c_str(), aside.c_str()) != 0) {
+    if (RenameEntry(path_, aside) != 0) {
         keepsNothing_ = true;
         return damaged + "Il n'a pas pu être mis de côté (" + ErrorInWords(errno) +
                ") : ce qui s'y lisait est repris, le reste part des réglages par défaut, et le "
                "fichier n'est pas modifié.";
     }
-    std::string note = damaged + "Il est gardé tel quel dans « " + FileName(aside) +
+    std::string note = damaged + "Il est gardé tel quel dans « " + NameOf(aside) +
                        " » ; ce qui s'y lisait est repris, le reste part des réglages par défaut.";
     IniDocument document;
     WriteSettingsEntries(document, entries_);

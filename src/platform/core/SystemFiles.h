@@ -2,17 +2,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// The few calls on files whose form differs from one system to another,
-// behind one interface: paths are UTF-8 (UTF-16 for the system on Windows),
-// descriptors are read and written as bytes (binary mode on Windows), and a
-// failure sets errno. What is read or written, and what a failure means to
-// the user, is left to the callers.
+// The few calls on files (and the local time) whose form differs from one
+// system to another, behind one interface: paths are UTF-8 (UTF-16 for the
+// system on Windows), descriptors are read and written as bytes (binary mode
+// on Windows), and a failure sets errno. What is read or written, and what a
+// failure means to the user, is left to the callers.
 
 #include <cstddef>
 #include <cstdint>
+#include <ctime>
 #include <string>
 
-enum class FileKind { Regular, Folder, Other };
+// Other: a device, or whatever else is no file, folder, pipe or socket.
+enum class FileKind { Regular, Folder, Pipe, Socket, Other };
 
 struct FileStatus {
     FileKind kind = FileKind::Other;
@@ -23,6 +25,21 @@ struct FileStatus {
 // when there is none or it cannot be asked.
 bool StatusOfPath(const std::string& path, FileStatus& status);
 bool StatusOfDescriptor(int descriptor, FileStatus& status);
+
+// Whether nothing at all is at path, not even a link to nothing; a path that
+// cannot be asked counts as taken.
+bool NothingAt(const std::string& path);
+
+// Gives the file or link at from (never what a link points to) the name to,
+// which nothing holds; -1 with errno set on failure.
+int RenameEntry(const std::string& from, const std::string& to);
+
+// Makes folder and the folders above it that are missing: 0, or the errno of
+// the failure.
+int MakeFolders(const std::string& folder);
+
+// The local date and time of moment; false where the system cannot tell it.
+bool LocalTime(std::time_t moment, std::tm& local);
 
 // Opens path for reading only, without waiting on a pipe and without giving
 // the descriptor to programs started later; -1 with errno set on failure.

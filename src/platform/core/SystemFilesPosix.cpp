@@ -2,16 +2,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/core/SystemFiles.h"
 
+#include <cerrno>
+#include <cstdio>
 #include <fcntl.h>
+#include <filesystem>
 #include <sys/stat.h>
+#include <system_error>
 #include <unistd.h>
 
 namespace {
 
 void Fill(const struct stat& info, FileStatus& status) {
-    status.kind = S_ISREG(info.st_mode)   ? FileKind::Regular
-                  : S_ISDIR(info.st_mode) ? FileKind::Folder
-                                          : FileKind::Other;
+    status.kind = S_ISREG(info.st_mode)    ? FileKind::Regular
+                  : S_ISDIR(info.st_mode)  ? FileKind::Folder
+                  : S_ISFIFO(info.st_mode) ? FileKind::Pipe
+                  : S_ISSOCK(info.st_mode) ? FileKind::Socket
+                                           : FileKind::Other;
     status.size = static_cast<uint64_t>(info.st_size);
 }
 
@@ -33,6 +39,25 @@ bool StatusOfDescriptor(int descriptor, FileStatus& status) {
     }
     Fill(info, status);
     return true;
+}
+
+bool NothingAt(const std::string& path) {
+    struct stat info {};
+    return ::lstat(path.c_str(), &info) != 0 && errno == ENOENT;
+}
+
+int RenameEntry(const std::string& from, const std::string& to) {
+    return std::rename(from.c_str(), to.c_str());
+}
+
+int MakeFolders(const std::string& folder) {
+    std::error_code made;
+    std::filesystem::create_directories(folder, made);
+    return made.value();
+}
+
+bool LocalTime(std::time_t moment, std::tm& local) {
+    return ::localtime_r(&moment, &local) != nullptr;
 }
 
 int OpenReadOnly(const std::string& path) {

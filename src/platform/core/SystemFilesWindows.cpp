@@ -22,6 +22,7 @@ unsigned Bounded(std::size_t size) {
 void Fill(const struct _stat64& info, FileStatus& status) {
     status.kind = (info.st_mode & _S_IFMT) == _S_IFREG   ? FileKind::Regular
                   : (info.st_mode & _S_IFMT) == _S_IFDIR ? FileKind::Folder
+                  : (info.st_mode & _S_IFMT) == _S_IFIFO ? FileKind::Pipe
                                                          : FileKind::Other;
     status.size = static_cast<uint64_t>(info.st_size);
 }
@@ -93,6 +94,60 @@ bool StatusOfDescriptor(int descriptor, FileStatus& status) {
     }
     Fill(info, status);
     return true;
+}
+
+bool NothingAt(const std::string& path) {
+    if (GetFileAttributesW(WidePath(path).c_str()) != INVALID_FILE_ATTRIBUTES) {
+        return false;
+    }
+    const DWORD error = GetLastError();
+    return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND;
+}
+
+int RenameEntry(const std::string& from, const std::string& to) {
+    // Without MOVEFILE_REPLACE_EXISTING: a name taken meanwhile is not lost.
+    return MoveFileExW(WidePath(from).c_str(), WidePath(to).c_str(), MOVEFILE_WRITE_THROUGH)
+               ? 0
+               : FailedWindowsCall();
+}
+
+namespace {
+
+// From the deepest folder up, so that a drive or a network share, which
+// cannot be made, is only asked whether it is there.
+int MakeFoldersWide(const std::wstring& folder) {
+    const DWORD attributes = GetFileAttributesW(folder.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES) {
+        return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0 ? 0 : ENOTDIR;
+    }
+    if (CreateDirectoryW(folder.c_str(), nullptr)) {
+        return 0;
+    }
+    if (GetLastError() != ERROR_PATH_NOT_FOUND) {
+        return ErrnoOfWindowsError(GetLastError());
+    }
+    const std::size_t cut = folder.find_last_of(L"\\/");
+    if (cut == std::wstring::npos || cut == 0) {
+        return ENOENT;
+    }
+    if (const int error = MakeFoldersWide(folder.substr(0, cut))) {
+        return error;
+    }
+    return CreateDirectoryW(folder.c_str(), nullptr) ? 0 : ErrnoOfWindowsError(GetLastError());
+}
+
+} // namespace
+
+int MakeFolders(const std::string& folder) {
+    std::wstring wide = WidePath(folder);
+    while (wide.size() > 1 && (wide.back() == L'\\' || wide.back() == L'/')) {
+        wide.pop_back();
+    }
+    return MakeFoldersWide(wide);
+}
+
+bool LocalTime(std::time_t moment, std::tm& local) {
+    return ::localtime_s(&local, &moment) == 0;
 }
 
 int OpenReadOnly(const std::string& path) {

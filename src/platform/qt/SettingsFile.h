@@ -4,7 +4,8 @@
 
 // The program's one settings file, in the user's configuration folder
 // (~/.config/Pastillon/Pastillon.conf; on Windows, the user's application
-// data folder): the printers' calibration and what is kept between runs.
+// data folder, %APPDATA%\Pastillon\Pastillon.ini, never the registry): the
+// printers' calibration and what is kept between runs.
 // How it is read and written is KeptFile's; what each part of the program
 // keeps there is its own.
 
