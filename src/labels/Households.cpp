@@ -182,6 +182,10 @@ std::vector<HouseholdPerson> HouseholdPersons(const Extraction& extraction,
     return persons;
 }
 
+bool MergesByAddress(const Extraction& extraction, HouseholdOptions options) {
+    return options.ByHousehold && IsAddressKind(extraction.ExtractionKind);
+}
+
 std::string HouseholdSavingMessage(int32_t saved, int32_t keptApart) {
     std::string message = saved <= 0 ? "Aucune étiquette en moins : aucune adresse commune."
                                      : std::to_string(saved) +

@@ -76,6 +76,10 @@ std::vector<HouseholdPerson> HouseholdPersons(const Extraction& extraction,
                                               const std::vector<int32_t>& rows,
                                               const LetterOptions& letters = {});
 
+// Whether the household option merges labels of this extraction: it is on,
+// and its labels are addresses.
+bool MergesByAddress(const Extraction& extraction, HouseholdOptions options);
+
 // "3 étiquettes en moins : même adresse", UTF-8, for a merge that saved
 // saved labels, and how many persons were kept apart for an address written
 // in part.

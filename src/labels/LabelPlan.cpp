@@ -62,7 +62,7 @@ OptionsNotes NotesOfOptions(const Extraction& extraction, const LabelPlan& plan,
                             HouseholdOptions options, const LetterOptions& letters) {
     OptionsNotes notes;
     const bool homes = PrintsPupilHomes(extraction, letters);
-    if (options.ByHousehold && IsAddressKind(extraction.ExtractionKind)) {
+    if (MergesByAddress(extraction, options)) {
         notes.Households.push_back(HouseholdSavingMessage(plan.LabelsSaved(), plan.KeptApart));
     }
     for (std::string& unused : HouseholdsUnused(extraction, options, letters)) {

@@ -84,8 +84,7 @@ void PrintListing(const Extraction& extraction, const LabelPlan& labels, bool co
 // (households) or more (two homes of a pupil).
 bool CountsLabels(const Extraction& extraction, HouseholdOptions households,
                   const LetterOptions& letters) {
-    return (households.ByHousehold && IsAddressKind(extraction.ExtractionKind)) ||
-           PrintsPupilHomes(extraction, letters);
+    return MergesByAddress(extraction, households) || PrintsPupilHomes(extraction, letters);
 }
 
 // Why an option given does nothing, how many labels the households saved,
@@ -96,7 +95,7 @@ void TellHouseholds(const Extraction& extraction, HouseholdOptions households,
     for (const std::string& unused : OptionsUnused(extraction, households, letters)) {
         std::fprintf(stderr, "pastillon-pdf : attention : %s\n", unused.c_str());
     }
-    if (households.ByHousehold && IsAddressKind(extraction.ExtractionKind)) {
+    if (MergesByAddress(extraction, households)) {
         std::fprintf(stderr, "pastillon-pdf : %s\n",
                      HouseholdSavingMessage(saved, keptApart).c_str());
     }
